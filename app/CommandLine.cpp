@@ -1,0 +1,80 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+
+#include "app/ProgramRunner.h"
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto needValue = [&](std::string& value) -> bool {
+            if (i + 1 >= args.size()) return false;
+            value = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--stage") {
+            int n = 0;
+            if (!needValue(v)) return {std::nullopt, "missing value for --stage"};
+            if (!ParseNumber(v, n) || n < 1)
+                return {std::nullopt, "bad value for --stage: '" + v + "' (expected a stage number >= 1)"};
+            o.stage = n;
+        } else if (a == "--seed") {
+            unsigned n = 0;
+            if (!needValue(v)) return {std::nullopt, "missing value for --seed"};
+            if (!ParseNumber(v, n))
+                return {std::nullopt, "bad value for --seed: '" + v + "' (expected a non-negative integer)"};
+            o.seed = n;
+        } else if (a == "--max-frames" || a == "--frames") {
+            long n = 0;
+            if (!needValue(v)) return {std::nullopt, "missing value for " + a};
+            if (!ParseNumber(v, n) || n < 1)
+                return {std::nullopt, "bad value for " + a + ": '" + v + "' (expected a positive integer)"};
+            if (a == "--frames") o.frames = n; else o.maxFrames = n;
+        } else if (a == "--screenshot") {
+            if (!needValue(v) || v.empty()) return {std::nullopt, "missing file name for --screenshot"};
+            o.screenshot = v;
+        } else if (a == "--assets") {
+            if (!needValue(v) || v.empty()) return {std::nullopt, "missing folder for --assets"};
+            o.assetsDir = v;
+        } else if (a == "--data-dir") {
+            if (!needValue(v) || v.empty()) return {std::nullopt, "missing folder for --data-dir"};
+            o.dataDir = v;
+        } else {
+            return {std::nullopt, "unknown argument: '" + a + "'"};
+        }
+    }
+    return {o, {}};
+}
+
+int RunProgram(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParseResult parsed = ParseCommandLine(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "game: %s (see README for the command line)\n", parsed.error.c_str());
+        return 2;
+    }
+    ProgramRunner runner(*parsed.options, argc > 0 ? argv[0] : "game");
+    return runner.Run();
+}
+
+}  // namespace app

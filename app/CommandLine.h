@@ -1,0 +1,30 @@
+#pragma once
+// The program's command line: parsing and the dispatch to desktop or headless runs.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<int> stage;
+    std::optional<unsigned> seed;
+    std::optional<long> maxFrames;
+    std::optional<std::string> screenshot;
+    std::optional<long> frames;
+    std::optional<std::string> assetsDir;
+    std::optional<std::string> dataDir;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // one line naming the bad argument when options is empty
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+int RunProgram(int argc, char** argv);
+
+}  // namespace app
