@@ -1,0 +1,5 @@
+#include "_Module/DontDestroy.h"
+
+#include "engine/GameObject.h"
+
+void DontDestroy::Start() { engine::GameObject::DontDestroyOnLoad(gameObject()); }

@@ -1,0 +1,9 @@
+#pragma once
+// Keeps its object alive across every later scene load, from its start.
+
+#include "engine/Component.h"
+
+class DontDestroy : public engine::Component {
+public:
+    void Start() override;
+};
