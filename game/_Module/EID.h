@@ -1,0 +1,70 @@
+#pragma once
+// Kind of a piece on the board: blocks, specials, obstacles and board pieces.
+// Numbers are stored in stage records and names in the block data table, so both are fixed.
+// 28 to 31 are unused and belong to no kind.
+
+#include <cstdint>
+
+namespace game {
+
+enum class EID : std::int32_t {
+    NONE = -1,
+    NORMAL = 0,
+    HORIZONTAL = 1,
+    VERTICAL = 2,
+    RHOMBUS = 3,
+    X = 4,
+    COLOR_BOMB = 5,
+    FISH = 6,
+    BLANK = 7,
+    BOX = 8,
+    OAK = 9,
+    GOLD = 10,
+    JAM = 11,
+    ICE = 12,
+    BOX_COLOR = 13,
+    GLASS_COLOR = 14,
+    SPECIAL_TILE = 15,
+    BIG_SIDE = 16,
+    BIG_SIDE_COLOR = 17,
+    BIG_SIDE_DIRECTION = 18,
+    LAVA = 19,
+    JAIL = 20,
+    TIMEBOMB_ICE = 21,
+    TIMEBOMB_LAVA = 22,
+    BANDAGE = 23,
+    GIFTBOX = 24,
+    DROP_RELIC1 = 25,
+    DROP_RELIC2 = 26,
+    TARGET_RELIC = 27,
+    TABLET_FLOOR = 32,
+    BARRICADE = 33,
+    TUNNEL_ENTRANCE = 34,
+    TUNNEL_EXIT = 35,
+    CHAMELEON = 36,
+    RAIL = 37,
+    SHIELD = 38,
+    RELIC_IN_INVISIBLE_BOX = 39,
+    INVISIBLE_BOX = 40,
+    GEAR = 41,
+    GEAR_CORE = 42,
+    TABLET = 43,
+    DROP_RELIC3 = 44,
+    ACTINIARIA = 45,
+    CLAM = 46,
+    RAIL_COVER = 47,
+    METAL_BOX = 48,
+    TURN_BOX = 49,
+    FIZZ = 50,
+    DOUBLE = 51,
+    CONNECTION = 52,
+    CREATOR_LAVA = 53,
+    CREATOR_BOMB = 54,
+    METAL_OAK = 55,
+    FACTION = 56,
+    BOOSTER_GREATBOMB = 57,
+    COIN_BOX = 58,
+    BOOSTER_ASTERISK = 59,
+};
+
+}  // namespace game
