@@ -2,4 +2,8 @@
 
 #include "engine/GameObject.h"
 
+namespace game {
+
 void DontDestroy::Start() { engine::GameObject::DontDestroyOnLoad(gameObject()); }
+
+}  // namespace game

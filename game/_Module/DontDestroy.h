@@ -3,7 +3,11 @@
 
 #include "engine/Component.h"
 
+namespace game {
+
 class DontDestroy : public engine::Component {
 public:
     void Start() override;
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace game {
+
 class LogicState {
 public:
     virtual ~LogicState() = default;
@@ -17,3 +19,5 @@ public:
     std::optional<std::string> STATE_NAME;
     float StateTime = 0;
 };
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/Handle.h"
 #include "engine/Runtime.h"
 
+namespace game {
+
 template <class T>
 class Singleton : public engine::Component {
 public:
@@ -19,3 +21,5 @@ public:
 private:
     static inline engine::Handle<T> instance_;
 };
+
+}  // namespace game

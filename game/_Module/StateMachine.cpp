@@ -1,5 +1,7 @@
 #include "_Module/StateMachine.h"
 
+namespace game {
+
 void StateMachine::ChangeState(StatePtr newState) {
     if (!newState) return;
     StatePtr old = _current_state;  // keeps the old state alive through its own Exit
@@ -23,3 +25,5 @@ std::optional<std::string> StateMachine::GetStateName() const {
     if (!_current_state) return std::nullopt;
     return _current_state->GetStateName();
 }
+
+}  // namespace game

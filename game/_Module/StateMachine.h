@@ -9,6 +9,8 @@
 
 #include "_Module/LogicState.h"
 
+namespace game {
+
 class StateMachine {
 public:
     using StatePtr = std::shared_ptr<LogicState>;
@@ -24,3 +26,5 @@ public:
 private:
     StatePtr _current_state;
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 
 using namespace engine;
 
+using namespace game;
+
 namespace {
 struct TestManager : Singleton<TestManager> {
     int tag = 0;

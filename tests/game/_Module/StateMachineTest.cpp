@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace game;
+
 namespace {
 
 struct Probe : LogicState {
