@@ -10,6 +10,7 @@
 #include "engine/Draw2D.h"
 
 struct SDL_Surface;
+struct SDL_Renderer;
 
 namespace engine {
 
@@ -30,7 +31,7 @@ public:
 private:
     int w_, h_;
     SDL_Surface* surface_ = nullptr;
-    struct SDL_Renderer* renderer_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Draw2D> draw_;
 };
 
