@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+
 namespace app {
 
 ProgramRunner::ProgramRunner(Options options, std::string argv0)
@@ -9,6 +13,12 @@ ProgramRunner::ProgramRunner(Options options, std::string argv0)
 
 int ProgramRunner::Run() { return RunHeadlessBoot(); }
 
-int ProgramRunner::RunHeadlessBoot() { return 0; }
+int ProgramRunner::RunHeadlessBoot() {
+    engine::Runtime& rt = engine::Runtime::Get();
+    engine::SceneManager::Register("Boot", [](engine::Scene&) {});
+    if (!rt.LoadSceneImmediate("Boot")) return 1;
+    rt.RunFrames(options_.maxFrames.value_or(60));
+    return 0;
+}
 
 }  // namespace app

@@ -1,0 +1,55 @@
+#include "engine/Component.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace engine {
+
+Component::Component() = default;
+Component::~Component() = default;
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && !IsPendingDestroy() && gameObject_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool e) {
+    if (e == enabled_) return;
+    enabled_ = e;
+    if (!gameObject_ || !awoken_ || !gameObject_->activeInHierarchy() || IsPendingDestroy()) return;
+    if (e && !enableNotified_) {
+        enableNotified_ = true;
+        OnEnable();
+    } else if (!e && enableNotified_) {
+        enableNotified_ = false;
+        OnDisable();
+    }
+}
+
+RoutineId Component::StartCoroutine(Routine routine) {
+    if (!gameObject_ || !gameObject_->activeInHierarchy() || IsPendingDestroy()) {
+        Log::Warn("StartCoroutine refused: '{}' is inactive",
+                  gameObject_ ? gameObject_->name() : std::string("?"));
+        return 0;
+    }
+    return Runtime::Get().routines().Start(this, std::move(routine));
+}
+
+void Component::StopCoroutine(RoutineId id) { Runtime::Get().routines().Stop(id); }
+void Component::StopAllCoroutines() { Runtime::Get().routines().StopAll(this); }
+bool Component::IsRoutineRunning(RoutineId id) const {
+    return Runtime::Get().routines().IsRunning(id);
+}
+
+namespace {
+Routine InvokeAfter(std::function<void()> fn, float seconds) {
+    co_await WaitForSeconds(seconds);
+    fn();
+}
+}  // namespace
+
+RoutineId Component::Invoke(std::function<void()> fn, float seconds) {
+    return StartCoroutine(InvokeAfter(std::move(fn), seconds));
+}
+
+}  // namespace engine

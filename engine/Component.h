@@ -1,0 +1,62 @@
+#pragma once
+// Base of every behaviour attached to a GameObject, with the usual hooks and the routines
+// (coroutines) it owns. Routines stop when the owner's object goes inactive or is destroyed.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool e);
+    bool isActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Pointer callbacks of a Collider2D on the same object.
+    virtual void OnPointerDown() {}
+    virtual void OnPointerDrag() {}  // every frame while held after a press here
+    virtual void OnPointerUp() {}    // to the object that got the press
+    virtual void OnPointerEnter() {}
+    virtual void OnPointerOver() {}  // every frame while the pointer is over it
+    virtual void OnPointerExit() {}
+    // Named events from animation timelines or SendEvent.
+    virtual void OnEvent(const std::string& event, const std::string& arg) {}
+
+    // Starts a routine now: it runs until its first wait before this returns.
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+    bool IsRoutineRunning(RoutineId id) const;
+    // Runs fn after `seconds` of game time, as a routine of this component.
+    RoutineId Invoke(std::function<void()> fn, float seconds);
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableNotified_ = false;  // OnEnable delivered and OnDisable not yet
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#pragma once
+// A scene object: name, active flag, parent and ordered children, a 2D transform and its
+// components. Created through GameObject::Create (into the active scene) or a template.
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Object.h"
+#include "engine/Vector.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject final : public Object {
+public:
+    // Makes a new active object under `parent`, or as a root of the active scene.
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    // Deferred destroy: the object leaves every query now and is gone at the end of the frame.
+    static void Destroy(GameObject* obj);
+    static void Destroy(Component* comp);
+    // Moves a root object (with its children) into the scene that survives scene loads.
+    static void DontDestroyOnLoad(GameObject* obj);
+
+    explicit GameObject(std::string name);
+    ~GameObject() override;
+
+    // --- hierarchy
+    GameObject* parent() const { return parent_; }
+    void SetParent(GameObject* newParent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    GameObject* GetChild(int i) const { return children_.at(static_cast<size_t>(i)).get(); }
+    GameObject* FindChild(const std::string& name) const;  // direct children, first match
+    int GetSiblingIndex() const;
+    void SetAsLastSibling();
+    Scene* scene() const { return scene_; }
+
+    // --- activity
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    // --- transform (y grows upward; rotation is about z, in degrees)
+    Vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    float localRotationZ() const { return localRotationZ_; }
+    void SetLocalRotationZ(float deg) { localRotationZ_ = deg; }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    Vec3 position() const;  // world
+    void SetPosition(Vec3 world);
+    Vec3 lossyScale() const;
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+    // --- components
+    template <class T, class... A>
+    T* AddComponent(A&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_shared<T>(std::forward<A>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (!c->IsPendingDestroy())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (!c->IsPendingDestroy())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // Depth first, this object first; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (IsPendingDestroy() || (!includeInactive && !activeInHierarchy())) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (const auto& ch : children_)
+            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (IsPendingDestroy() || (!includeInactive && !activeInHierarchy())) return;
+        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (const auto& ch : children_) ch->GetComponentsInChildren<T>(out, includeInactive);
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* g = this; g; g = g->parent_)
+            if (auto* t = g->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+    // Delivers a named event (animation events, messages) to every enabled component.
+    void SendEvent(const std::string& event, const std::string& arg = {});
+
+private:
+    friend class Runtime;
+    friend class Scene;
+    void Attach(std::shared_ptr<Component> c);
+    void SetSceneRecursive(Scene* s);
+    void MarkPendingRecursive();
+    std::shared_ptr<GameObject> DetachFromOwner();  // from parent's children or scene roots
+
+    std::string tag_;
+    bool activeSelf_ = true;
+    GameObject* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    std::vector<std::shared_ptr<GameObject>> children_;
+    std::vector<std::shared_ptr<Component>> components_;
+    Vec3 localPosition_{};
+    float localRotationZ_ = 0;
+    Vec3 localScale_ = Vec3::One();
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/Routine.h"
+
+#include "engine/RoutineScheduler.h"
+
+namespace engine {
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
+    promise_type& p = h.promise();
+    if (p.parent) {
+        if (p.entry) p.entry->top = p.parent;
+        return p.parent;
+    }
+    if (p.entry) p.entry->done = true;
+    return std::noop_coroutine();
+}
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+    if (this != &o) {
+        if (h_) h_.destroy();
+        h_ = o.h_;
+        o.h_ = {};
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (h_) h_.destroy();
+}
+
+std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+    promise_type& child = h_.promise();
+    child.parent = parent;
+    child.entry = parent.promise().entry;
+    if (child.entry) child.entry->top = h_;
+    return h_;
+}
+
+void Routine::await_resume() {
+    if (h_ && h_.promise().error) std::rethrow_exception(h_.promise().error);
+}
+
+namespace {
+RoutineEntry& EntryOf(Routine::Handle h) { return *h.promise().entry; }
+void BeginWait(RoutineEntry& e, WaitKind kind) {
+    RoutineScheduler* s = RoutineScheduler::Current();
+    e.wait = kind;
+    e.frameSet = s ? s->frame : 0;
+    e.condition = nullptr;
+}
+}  // namespace
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const {
+    RoutineEntry& e = EntryOf(h);
+    BeginWait(e, WaitKind::Seconds);
+    RoutineScheduler* s = RoutineScheduler::Current();
+    e.until = (s ? s->time : 0) + seconds;
+}
+
+void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
+    RoutineEntry& e = EntryOf(h);
+    BeginWait(e, WaitKind::RealSeconds);
+    RoutineScheduler* s = RoutineScheduler::Current();
+    e.until = (s ? s->realTime : 0) + seconds;
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const { BeginWait(EntryOf(h), WaitKind::NextFrame); }
+
+void WaitForEndOfFrame::await_suspend(Routine::Handle h) const {
+    RoutineEntry& e = EntryOf(h);
+    BeginWait(e, WaitKind::EndOfFrame);
+    RoutineScheduler* s = RoutineScheduler::Current();
+    // Asked for during the end-of-frame step itself: the next frame's end.
+    e.fireFrame = s ? (s->inEndOfFrame ? s->frame + 1 : s->frame) : 0;
+}
+
+void WaitUntil::await_suspend(Routine::Handle h) {
+    RoutineEntry& e = EntryOf(h);
+    BeginWait(e, WaitKind::Until);
+    e.condition = std::move(condition);
+}
+
+void WaitWhile::await_suspend(Routine::Handle h) {
+    RoutineEntry& e = EntryOf(h);
+    BeginWait(e, WaitKind::Until);
+    e.condition = [c = std::move(condition)] { return !c(); };
+}
+
+}  // namespace engine

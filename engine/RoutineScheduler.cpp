@@ -1,0 +1,120 @@
+#include "engine/RoutineScheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+RoutineScheduler* g_current = nullptr;
+constexpr double kTimeEpsilon = 1e-9;
+}  // namespace
+
+RoutineScheduler* RoutineScheduler::Current() { return g_current; }
+void RoutineScheduler::SetCurrent(RoutineScheduler* s) { g_current = s; }
+
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+RoutineId RoutineScheduler::Start(const void* owner, Routine routine) {
+    Routine::Handle h = routine.release();
+    if (!h) return 0;
+    auto entry = std::make_unique<RoutineEntry>();
+    RoutineEntry* e = entry.get();
+    e->id = nextId_++;
+    e->owner = owner;
+    e->root = h;
+    e->top = h;
+    h.promise().entry = e;
+    entries_.push_back(std::move(entry));
+    RoutineId id = e->id;
+    Resume(*e);
+    return id;
+}
+
+bool RoutineScheduler::Ready(const RoutineEntry& e, long frame, double time, double realTime,
+                             bool endOfFrame) {
+    switch (e.wait) {
+        case WaitKind::None:
+            return !endOfFrame;
+        case WaitKind::Seconds:
+            return !endOfFrame && frame > e.frameSet && time + kTimeEpsilon >= e.until;
+        case WaitKind::RealSeconds:
+            return !endOfFrame && frame > e.frameSet && realTime + kTimeEpsilon >= e.until;
+        case WaitKind::NextFrame:
+            return !endOfFrame && frame > e.frameSet;
+        case WaitKind::EndOfFrame:
+            return endOfFrame && frame >= e.fireFrame;
+        case WaitKind::Until:
+            return !endOfFrame && frame > e.frameSet && e.condition && e.condition();
+    }
+    return false;
+}
+
+void RoutineScheduler::Resume(RoutineEntry& e) {
+    e.running = true;
+    ++depth_;
+    e.wait = WaitKind::None;
+    e.top.resume();
+    --depth_;
+    e.running = false;
+    std::exception_ptr error;
+    if (e.done && e.root && e.root.promise().error) error = e.root.promise().error;
+    if (e.done || e.stopRequested) Finish(e);
+    if (error) std::rethrow_exception(error);
+}
+
+void RoutineScheduler::Finish(RoutineEntry& e) {
+    if (e.running) {
+        e.stopRequested = true;
+        return;
+    }
+    e.done = true;
+    e.condition = nullptr;
+    if (e.root) {
+        Routine::Handle r = e.root;
+        e.root = {};
+        e.top = {};
+        r.destroy();
+    }
+}
+
+void RoutineScheduler::Stop(RoutineId id) {
+    for (auto& e : entries_)
+        if (e->id == id && !e->done) Finish(*e);
+    Compact();
+}
+
+void RoutineScheduler::StopAll(const void* owner) {
+    for (auto& e : entries_)
+        if (e->owner == owner && !e->done) Finish(*e);
+    Compact();
+}
+
+bool RoutineScheduler::IsRunning(RoutineId id) const {
+    for (const auto& e : entries_)
+        if (e->id == id) return !e->done && !e->stopRequested;
+    return false;
+}
+
+void RoutineScheduler::Compact() {
+    if (depth_ > 0) return;
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                  [](const auto& e) { return e->done && !e->running; }),
+                   entries_.end());
+}
+
+void RoutineScheduler::Clear() {
+    for (auto& e : entries_) {
+        e->running = false;
+        Finish(*e);
+    }
+    entries_.clear();
+}
+
+size_t RoutineScheduler::Count() const {
+    size_t n = 0;
+    for (const auto& e : entries_)
+        if (!e->done) ++n;
+    return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,431 @@
+#include "engine/Runtime.h"
+
+#include <algorithm>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+// ---------------------------------------------------------------- set-up
+
+Runtime& Runtime::Get() {
+    static Runtime* instance = new Runtime();  // never destroyed: objects may outlive main
+    return *instance;
+}
+
+Runtime::Runtime() { ResetState(); }
+
+void Runtime::Reset() { Get().ResetState(); }
+
+void Runtime::ResetState() {
+    RoutineScheduler::SetCurrent(&routines_);
+    routines_.Clear();
+    tweens_.Clear();
+    animators_.Clear();
+    DropScene(active_);
+    DropScene(persistent_);
+    active_ = std::make_unique<Scene>("Empty");
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+    pendingLoad_.clear();
+    pendingAsync_.reset();
+    registry_.clear();
+    pendingStart_.clear();
+    destroyQueue_.clear();
+    componentDestroyQueue_.clear();
+    deferredWake_.clear();
+    constructing_ = 0;
+    frameDelta_ = 1.0f / 60.0f;
+    fixedDelta_ = 0.02f;
+    delta_ = unscaledDelta_ = 0;
+    time_ = fixedTime_ = fixedAccumulator_ = unscaledTime_ = 0;
+    timeScale_ = 1;
+    frame_ = 0;
+    inFixed_ = false;
+    routines_.frame = 0;
+    routines_.time = routines_.realTime = 0;
+    routines_.inEndOfFrame = false;
+    Random::InitState(1);
+    Input::Reset();
+}
+
+void Runtime::MarkDestroyedRecursive(GameObject* g) {
+    g->pendingDestroy_ = g->destroyed_ = true;
+    for (auto& c : g->components_) c->pendingDestroy_ = c->destroyed_ = true;
+    for (auto& ch : g->children_) MarkDestroyedRecursive(ch.get());
+}
+
+void Runtime::DropScene(std::unique_ptr<Scene>& scene) {
+    if (!scene) return;
+    for (auto& r : scene->roots_) MarkDestroyedRecursive(r.get());
+    scene.reset();
+}
+
+// ---------------------------------------------------------------- stepping
+
+void Runtime::Step() {
+    RoutineScheduler::SetCurrent(&routines_);
+    ++frame_;
+    unscaledDelta_ = frameDelta_;
+    delta_ = frameDelta_ * timeScale_;
+    time_ += delta_;
+    unscaledTime_ += unscaledDelta_;
+    routines_.frame = frame_;
+    routines_.time = time_;
+    routines_.realTime = unscaledTime_;
+
+    ProcessSceneLoads();
+    RunStarts();
+
+    fixedAccumulator_ += delta_;
+    while (fixedAccumulator_ + 1e-9 >= fixedDelta_ && fixedDelta_ > 0) {
+        fixedAccumulator_ -= fixedDelta_;
+        fixedTime_ += fixedDelta_;
+        inFixed_ = true;
+        const size_t n = registry_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = registry_[i].get();
+            if (c && c->started_ && !c->IsPendingDestroy() && c->isActiveAndEnabled())
+                c->FixedUpdate();
+        }
+        inFixed_ = false;
+    }
+
+    Input::Dispatch();
+
+    {
+        const size_t n = registry_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = registry_[i].get();
+            if (c && c->started_ && !c->IsPendingDestroy() && c->isActiveAndEnabled()) c->Update();
+        }
+    }
+
+    auto alive = [](const void*) { return true; };
+    routines_.ResumeAfterUpdate(frame_, time_, unscaledTime_, alive);
+    tweens_.Tick(delta_, unscaledDelta_);
+    animators_.Tick(delta_);
+
+    {
+        const size_t n = registry_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = registry_[i].get();
+            if (c && c->started_ && !c->IsPendingDestroy() && c->isActiveAndEnabled())
+                c->LateUpdate();
+        }
+    }
+
+    routines_.inEndOfFrame = true;
+    routines_.ResumeEndOfFrame(frame_, alive);
+    routines_.inEndOfFrame = false;
+
+    FlushDestroys();
+    registry_.erase(std::remove_if(registry_.begin(), registry_.end(),
+                                   [](const Handle<Component>& h) { return !h; }),
+                    registry_.end());
+}
+
+void Runtime::RunFrames(long n) {
+    for (long i = 0; i < n; ++i) Step();
+}
+
+bool Runtime::RunUntil(const std::function<bool()>& pred, long maxFrames) {
+    for (long i = 0; i < maxFrames; ++i) {
+        if (pred()) return true;
+        Step();
+    }
+    return pred();
+}
+
+void Runtime::RunStarts() {
+    // Start may add components; those start next frame.
+    std::vector<Handle<Component>> pending;
+    pending.swap(pendingStart_);
+    for (auto& h : pending) {
+        Component* c = h.get();
+        if (!c || c->started_ || c->IsPendingDestroy()) continue;
+        if (!c->isActiveAndEnabled()) {
+            pendingStart_.push_back(h);
+            continue;
+        }
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Runtime::RegisterScene(const std::string& name, std::function<void(Scene&)> build) {
+    sceneBuilders_[name] = std::move(build);
+}
+
+bool Runtime::IsSceneRegistered(const std::string& name) const {
+    return sceneBuilders_.count(name) > 0;
+}
+
+void Runtime::LoadScene(const std::string& name) {
+    if (!IsSceneRegistered(name)) {
+        Log::Error("LoadScene: no scene named '{}'", name);
+        return;
+    }
+    pendingLoad_ = name;
+}
+
+std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(const std::string& name) {
+    if (!IsSceneRegistered(name)) {
+        Log::Error("LoadSceneAsync: no scene named '{}'", name);
+        return nullptr;
+    }
+    pendingAsync_ = std::make_shared<AsyncOperation>();
+    pendingAsync_->sceneName = name;
+    return pendingAsync_;
+}
+
+void Runtime::ProcessSceneLoads() {
+    if (!pendingLoad_.empty()) {
+        std::string name;
+        name.swap(pendingLoad_);
+        PerformLoad(name);
+    }
+    if (pendingAsync_) {
+        auto op = pendingAsync_;
+        if (op->progress < 0.9f) {
+            op->progress = 0.9f;  // the building itself happens at activation
+        } else if (op->allowSceneActivation) {
+            pendingAsync_.reset();
+            PerformLoad(op->sceneName);
+            op->progress = 1.0f;
+            op->isDone = true;
+        }
+    }
+}
+
+bool Runtime::LoadSceneImmediate(const std::string& name) {
+    if (!IsSceneRegistered(name)) {
+        Log::Error("LoadScene: no scene named '{}'", name);
+        return false;
+    }
+    return PerformLoad(name);
+}
+
+bool Runtime::PerformLoad(const std::string& name) {
+    auto it = sceneBuilders_.find(name);
+    if (it == sceneBuilders_.end()) return false;
+    // Unload the old scene: every object is disabled and destroyed now.
+    if (active_) {
+        std::vector<Handle<GameObject>> roots;
+        for (auto& r : active_->roots_) roots.emplace_back(r.get());
+        for (auto& h : roots)
+            if (GameObject* g = h.get()) DestroyNow(g);
+    }
+    active_ = std::make_unique<Scene>(name);
+    BeginConstruction();
+    it->second(*active_);
+    std::vector<Handle<GameObject>> roots;
+    for (auto& r : active_->roots_) roots.emplace_back(r.get());
+    for (auto& h : roots) deferredWake_.push_back(h);
+    EndConstruction();
+    return true;
+}
+
+void Runtime::AddRoot(std::shared_ptr<GameObject> g, Scene* scene) {
+    if (!scene) scene = active_.get();
+    g->SetSceneRecursive(scene);
+    scene->roots_.push_back(std::move(g));
+}
+
+void Runtime::MoveToPersistent(GameObject* g) {
+    if (!g || g->IsPendingDestroy()) return;
+    while (g->parent_) g = g->parent_;  // only whole root objects survive
+    if (g->scene_ == persistent_.get()) return;
+    auto owned = g->DetachFromOwner();
+    if (owned) AddRoot(std::move(owned), persistent_.get());
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Runtime::OnAttached(Component* c) {
+    registry_.emplace_back(c);
+    GameObject* g = c->gameObject_;
+    if (constructing_ > 0) {
+        deferredWake_.emplace_back(g);
+        return;
+    }
+    if (g->activeInHierarchy()) {
+        c->awoken_ = true;
+        pendingStart_.emplace_back(c);
+        c->Awake();
+        if (c->enabled_ && !c->IsPendingDestroy() && !c->enableNotified_) {
+            c->enableNotified_ = true;
+            c->OnEnable();
+        }
+    }
+}
+
+void Runtime::EndConstruction() {
+    if (--constructing_ > 0) return;
+    std::vector<Handle<GameObject>> wake;
+    wake.swap(deferredWake_);
+    for (auto& h : wake)
+        if (GameObject* g = h.get()) WakeHierarchy(g);
+}
+
+void Runtime::WakeHierarchy(GameObject* g) {
+    if (constructing_ > 0) {
+        deferredWake_.emplace_back(g);
+        return;
+    }
+    if (!g || g->IsPendingDestroy() || !g->activeInHierarchy()) return;
+    Handle<GameObject> keep(g);
+    for (size_t i = 0; i < g->components_.size(); ++i) {
+        Component* c = g->components_[i].get();
+        if (c->IsPendingDestroy()) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            pendingStart_.emplace_back(c);
+            c->Awake();
+            if (!keep || !g->activeInHierarchy()) return;
+        }
+        if (c->enabled_ && !c->enableNotified_ && !c->IsPendingDestroy()) {
+            c->enableNotified_ = true;
+            c->OnEnable();
+            if (!keep || !g->activeInHierarchy()) return;
+        }
+    }
+    std::vector<Handle<GameObject>> kids;
+    for (auto& ch : g->children_) kids.emplace_back(ch.get());
+    for (auto& k : kids)
+        if (GameObject* ch = k.get()) WakeHierarchy(ch);
+}
+
+void Runtime::SleepHierarchy(GameObject* g) {
+    for (size_t i = 0; i < g->components_.size(); ++i) {
+        Component* c = g->components_[i].get();
+        routines_.StopAll(c);
+        if (c->enableNotified_) {
+            c->enableNotified_ = false;
+            c->OnDisable();
+        }
+    }
+    std::vector<Handle<GameObject>> kids;
+    for (auto& ch : g->children_) kids.emplace_back(ch.get());
+    for (auto& k : kids)
+        if (GameObject* ch = k.get())
+            if (ch->activeSelf_) SleepHierarchy(ch);
+}
+
+// ---------------------------------------------------------------- destroy
+
+void Runtime::QueueDestroy(GameObject* g) {
+    if (!g || g->IsPendingDestroy()) return;
+    g->MarkPendingRecursive();
+    destroyQueue_.emplace_back(g);
+}
+
+void Runtime::QueueDestroy(Component* c) {
+    if (!c || c->IsPendingDestroy()) return;
+    c->pendingDestroy_ = true;
+    componentDestroyQueue_.emplace_back(c);
+}
+
+void Runtime::FlushDestroys() {
+    // Destroys may queue more destroys (OnDestroy code); run until the queues are empty.
+    for (int round = 0; round < 64 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty());
+         ++round) {
+        std::vector<Handle<Component>> comps;
+        comps.swap(componentDestroyQueue_);
+        for (auto& h : comps)
+            if (Component* c = h.get()) DestroyComponentNow(c);
+        std::vector<Handle<GameObject>> objs;
+        objs.swap(destroyQueue_);
+        for (auto& h : objs)
+            if (GameObject* g = h.get()) DestroyNow(g);
+    }
+}
+
+void Runtime::DestroyComponentNow(Component* c) {
+    routines_.StopAll(c);
+    if (c->enableNotified_) {
+        c->enableNotified_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    c->destroyed_ = c->pendingDestroy_ = true;
+    GameObject* g = c->gameObject_;
+    auto& v = g->components_;
+    auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
+    if (it != v.end()) v.erase(it);
+}
+
+void Runtime::DestroyNow(GameObject* g) {
+    Handle<GameObject> keep(g);
+    g->MarkPendingRecursive();
+    if (g->activeInHierarchy()) SleepHierarchy(g);
+    // OnDestroy for the whole subtree, then drop it.
+    std::function<void(GameObject*)> destroyTree = [&](GameObject* o) {
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            routines_.StopAll(c);
+            if (c->awoken_ && !c->destroyed_) {
+                c->destroyed_ = true;
+                c->OnDestroy();
+            }
+            c->destroyed_ = true;
+        }
+        for (size_t i = 0; i < o->children_.size(); ++i) destroyTree(o->children_[i].get());
+        o->destroyed_ = true;
+    };
+    destroyTree(g);
+    auto owned = g->DetachFromOwner();  // releases the subtree when this goes out of scope
+}
+
+// ---------------------------------------------------------------- queries
+
+void Runtime::ForEachLiveObject(const std::function<void(GameObject&)>& fn) const {
+    std::function<void(GameObject&)> walk = [&](GameObject& g) {
+        if (g.IsPendingDestroy() || !g.activeSelf()) return;
+        fn(g);
+        for (size_t i = 0; i < g.children_.size(); ++i) walk(*g.children_[i]);
+    };
+    for (const Scene* s : {active_.get(), persistent_.get()}) {
+        if (!s) continue;
+        for (size_t i = 0; i < s->roots_.size(); ++i) walk(*s->roots_[i]);
+    }
+}
+
+GameObject* Runtime::Find(const std::string& name) const {
+    GameObject* found = nullptr;
+    ForEachLiveObject([&](GameObject& g) {
+        if (!found && g.name() == name) found = &g;
+    });
+    return found;
+}
+
+// ---------------------------------------------------------------- facades
+
+float Time::deltaTime() { return Runtime::Get().deltaTime(); }
+float Time::unscaledDeltaTime() { return Runtime::Get().unscaledDeltaTime(); }
+double Time::time() { return Runtime::Get().time(); }
+double Time::unscaledTime() { return Runtime::Get().unscaledTime(); }
+double Time::realtimeSinceStartup() { return Runtime::Get().unscaledTime(); }
+float Time::timeScale() { return Runtime::Get().timeScale(); }
+void Time::SetTimeScale(float s) { Runtime::Get().SetTimeScale(s); }
+float Time::fixedDeltaTime() { return Runtime::Get().fixedDelta(); }
+long Time::frameCount() { return Runtime::Get().frameCount(); }
+
+void SceneManager::Register(const std::string& name, Builder build) {
+    Runtime::Get().RegisterScene(name, std::move(build));
+}
+bool SceneManager::IsRegistered(const std::string& name) {
+    return Runtime::Get().IsSceneRegistered(name);
+}
+void SceneManager::LoadScene(const std::string& name) { Runtime::Get().LoadScene(name); }
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    return Runtime::Get().LoadSceneAsync(name);
+}
+Scene* SceneManager::GetActiveScene() { return Runtime::Get().ActiveScene(); }
+
+}  // namespace engine

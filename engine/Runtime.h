@@ -1,0 +1,148 @@
+#pragma once
+// The running world: loaded scenes, the component registry, the clocks and the frame step.
+//
+// Frame order (one Step):
+//   1. pending scene loads and background-load progress
+//   2. Start of components that have not started
+//   3. fixed steps (accumulated scaled time, FixedUpdate each)
+//   3b. input: queued pointer events, collider pointer callbacks
+//   4. Update
+//   5. routines resumed after Update
+//   6. tweens
+//   7. animator timelines and their events
+//   8. LateUpdate
+//   9. end-of-frame routines
+//  10. deferred destroys
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/AnimatorSystem.h"
+#include "engine/AsyncOperation.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Scene.h"
+#include "engine/TweenSystem.h"
+
+namespace engine {
+
+class Runtime {
+public:
+    static Runtime& Get();
+    // Destroys every object and routine and restores the clocks (frame 0) and seed 1.
+    static void Reset();
+
+    // --- stepping
+    void Step();  // one frame of frameDelta()
+    void RunFrames(long n);
+    // Steps until pred() holds (checked before each frame); false when maxFrames ran out.
+    bool RunUntil(const std::function<bool()>& pred, long maxFrames);
+    float frameDelta() const { return frameDelta_; }
+    void SetFrameDelta(float dt) { frameDelta_ = dt; }
+    void SetFixedDelta(float dt) { fixedDelta_ = dt; }
+
+    // --- clocks (read through Time)
+    float deltaTime() const { return inFixed_ ? fixedDelta_ : delta_; }
+    float unscaledDeltaTime() const { return unscaledDelta_; }
+    double time() const { return inFixed_ ? fixedTime_ : time_; }
+    double unscaledTime() const { return unscaledTime_; }
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    float fixedDelta() const { return fixedDelta_; }
+    long frameCount() const { return frame_; }
+
+    // --- scenes
+    void RegisterScene(const std::string& name, std::function<void(Scene&)> build);
+    bool IsSceneRegistered(const std::string& name) const;
+    void LoadScene(const std::string& name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // Switches now (tests and the first boot scene).
+    bool LoadSceneImmediate(const std::string& name);
+    Scene* ActiveScene() const { return active_.get(); }
+    Scene* PersistentScene() const { return persistent_.get(); }
+
+    // --- queries (active, not marked for destroy)
+    template <class T>
+    T* FindObjectOfType() const {
+        T* found = nullptr;
+        ForEachLiveObject([&](GameObject& g) {
+            if (found) return;
+            found = g.GetComponent<T>();
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        ForEachLiveObject([&](GameObject& g) {
+            for (auto* t : g.GetComponents<T>()) out.push_back(t);
+        });
+        return out;
+    }
+    GameObject* Find(const std::string& name) const;
+    void ForEachLiveObject(const std::function<void(GameObject&)>& fn) const;
+
+    // --- systems
+    RoutineScheduler& routines() { return routines_; }
+    TweenSystem& tweens() { return tweens_; }
+    AnimatorSystem& animators() { return animators_; }
+
+    // --- used by GameObject and Component
+    void OnAttached(Component* c);
+    void WakeHierarchy(GameObject* g);
+    void SleepHierarchy(GameObject* g);
+    void QueueDestroy(GameObject* g);
+    void QueueDestroy(Component* c);
+    void AddRoot(std::shared_ptr<GameObject> g, Scene* scene);
+    bool constructing() const { return constructing_ > 0; }
+    void BeginConstruction() { ++constructing_; }
+    void EndConstruction();
+    void MoveToPersistent(GameObject* g);
+
+private:
+    Runtime();
+    void ResetState();
+    void ProcessSceneLoads();
+    bool PerformLoad(const std::string& name);
+    void RunStarts();
+    void FlushDestroys();
+    void DestroyNow(GameObject* g);
+    void DestroyComponentNow(Component* c);
+    void DropScene(std::unique_ptr<Scene>& scene);
+    static void MarkDestroyedRecursive(GameObject* g);
+
+    std::map<std::string, std::function<void(Scene&)>> sceneBuilders_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::string pendingLoad_;
+    std::shared_ptr<AsyncOperation> pendingAsync_;
+
+    std::vector<Handle<Component>> registry_;
+    std::vector<Handle<Component>> pendingStart_;
+    std::vector<Handle<GameObject>> destroyQueue_;
+    std::vector<Handle<Component>> componentDestroyQueue_;
+    std::vector<Handle<GameObject>> deferredWake_;
+    int constructing_ = 0;
+
+    RoutineScheduler routines_;
+    TweenSystem tweens_;
+    AnimatorSystem animators_;
+
+    float frameDelta_ = 1.0f / 60.0f;
+    float fixedDelta_ = 0.02f;
+    float delta_ = 0;
+    float unscaledDelta_ = 0;
+    double time_ = 0;
+    double fixedTime_ = 0;
+    double fixedAccumulator_ = 0;
+    double unscaledTime_ = 0;
+    float timeScale_ = 1;
+    long frame_ = 0;
+    bool inFixed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// Draws a sprite at its object's transform, ordered by sorting layer, then sorting order.
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Sprite.h"
+#include "engine/Vector.h"
+
+namespace engine {
+
+class SpriteRenderer : public Component {
+public:
+    SpritePtr sprite;
+    Color color{};
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+    bool flipX = false;
+    bool flipY = false;
+    Vec2 size{1, 1};  // world units at scale 1
+};
+
+}  // namespace engine

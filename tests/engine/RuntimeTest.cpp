@@ -1,0 +1,213 @@
+#include "engine/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/EngineFixture.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+
+struct Recorder : Component {
+    std::string tag;
+    explicit Recorder(std::string t = "r") : tag(std::move(t)) {}
+    void Log(const std::string& what) {
+        if (g_calls) g_calls->push_back(tag + ":" + what);
+    }
+    void Awake() override { Log("Awake"); }
+    void OnEnable() override { Log("OnEnable"); }
+    void Start() override { Log("Start"); }
+    void FixedUpdate() override { Log("FixedUpdate"); }
+    void Update() override { Log("Update"); }
+    void LateUpdate() override { Log("LateUpdate"); }
+    void OnDisable() override { Log("OnDisable"); }
+    void OnDestroy() override { Log("OnDestroy"); }
+};
+
+struct Marker : Component {};
+
+class RuntimeTest : public EngineTest {
+protected:
+    std::vector<std::string> calls;
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_calls = &calls;
+    }
+    void TearDown() override {
+        g_calls = nullptr;
+        EngineTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(RuntimeTest, LifecycleRunsInFrameOrder) {
+    GameObject* g = GameObject::Create("a");
+    g->AddComponent<Recorder>();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+    calls.clear();
+    rt().Step();
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"r:Start", "r:FixedUpdate", "r:Update", "r:LateUpdate"}));
+    calls.clear();
+    g->SetActive(false);
+    GameObject::Destroy(g);
+    rt().Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r:OnDisable", "r:OnDestroy"}));
+}
+
+TEST_F(RuntimeTest, HandleReadsNullAfterDestroyAndObjectLeavesQueriesAtOnce) {
+    GameObject* g = GameObject::Create("victim");
+    auto* m = g->AddComponent<Marker>();
+    Handle<GameObject> hg(g);
+    Handle<Marker> hm(m);
+    ASSERT_EQ(rt().Find("victim"), g);
+    ASSERT_EQ(rt().FindObjectOfType<Marker>(), m);
+
+    GameObject::Destroy(g);
+    EXPECT_EQ(rt().Find("victim"), nullptr);
+    EXPECT_EQ(rt().FindObjectOfType<Marker>(), nullptr);
+    EXPECT_TRUE(hg);  // still there until the end of the frame
+    rt().Step();
+    EXPECT_FALSE(hg);
+    EXPECT_FALSE(hm);
+    EXPECT_EQ(hm.get(), nullptr);
+}
+
+TEST_F(RuntimeTest, DestroyingParentTakesChildren) {
+    GameObject* p = GameObject::Create("p");
+    GameObject* c = GameObject::Create("c", p);
+    c->AddComponent<Recorder>("child");
+    Handle<GameObject> hc(c);
+    GameObject::Destroy(p);
+    rt().Step();
+    EXPECT_FALSE(hc);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "child:OnDestroy"), calls.end());
+}
+
+TEST_F(RuntimeTest, InactiveObjectsAreNotFoundAndDeferAwake) {
+    GameObject* g = GameObject::Create("hidden");
+    g->SetActive(false);
+    g->AddComponent<Recorder>();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(rt().FindObjectOfType<Recorder>(), nullptr);
+    g->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+    EXPECT_NE(rt().FindObjectOfType<Recorder>(), nullptr);
+}
+
+TEST_F(RuntimeTest, PlainLoadSwitchesAtNextFrameAndPersistentObjectsSurvive) {
+    SceneManager::Register("A", [](Scene&) { GameObject::Create("inA")->AddComponent<Recorder>("a"); });
+    SceneManager::Register("B", [](Scene&) { GameObject::Create("inB")->AddComponent<Recorder>("b"); });
+    ASSERT_TRUE(rt().LoadSceneImmediate("A"));
+    GameObject* keeper = GameObject::Create("keeper");
+    GameObject::DontDestroyOnLoad(keeper);
+    rt().Step();
+
+    SceneManager::LoadScene("B");
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "A");
+    calls.clear();
+    rt().Step();
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "B");
+    EXPECT_EQ(rt().Find("inA"), nullptr);
+    EXPECT_NE(rt().Find("inB"), nullptr);
+    EXPECT_EQ(rt().Find("keeper"), keeper);
+    // The old scene's objects are torn down before the new one wakes.
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[0], "a:OnDisable");
+    EXPECT_EQ(calls[1], "a:OnDestroy");
+    EXPECT_EQ(calls[2], "b:Awake");
+}
+
+TEST_F(RuntimeTest, BackgroundLoadHoldsActivationAtNinetyPercent) {
+    SceneManager::Register("Next", [](Scene&) { GameObject::Create("next"); });
+    auto op = SceneManager::LoadSceneAsync("Next");
+    ASSERT_TRUE(op);
+    op->allowSceneActivation = false;
+    rt().RunFrames(50);
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_EQ(rt().Find("next"), nullptr);
+    op->allowSceneActivation = true;
+    rt().Step();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_FLOAT_EQ(op->progress, 1.0f);
+    EXPECT_NE(rt().Find("next"), nullptr);
+}
+
+TEST_F(RuntimeTest, UnknownSceneIsRefusedAndKeepsTheCurrentOne) {
+    SceneManager::Register("A", [](Scene&) { GameObject::Create("inA"); });
+    rt().LoadSceneImmediate("A");
+    EXPECT_FALSE(rt().LoadSceneImmediate("Nope"));
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Nope"), nullptr);
+    SceneManager::LoadScene("Nope");
+    rt().Step();
+    EXPECT_NE(rt().Find("inA"), nullptr);
+}
+
+TEST_F(RuntimeTest, SceneBuilderAwakesAfterWholeSceneExists) {
+    struct Peer : Component {
+        bool sawOther = false;
+        void Awake() override { sawOther = Runtime::Get().Find("second") != nullptr; }
+    };
+    Peer* peer = nullptr;
+    SceneManager::Register("S", [&](Scene&) {
+        peer = GameObject::Create("first")->AddComponent<Peer>();
+        GameObject::Create("second");
+    });
+    rt().LoadSceneImmediate("S");
+    ASSERT_NE(peer, nullptr);
+    EXPECT_TRUE(peer->sawOther);
+}
+
+TEST_F(RuntimeTest, TemplatesInstantiateByNameAndUnknownNamesAnswerNull) {
+    Templates::Register("Thing", [](GameObject& g) { g.AddComponent<Recorder>("t"); });
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* g = Templates::Instantiate("Thing", parent);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->name(), "Thing");
+    EXPECT_EQ(g->parent(), parent);
+    EXPECT_NE(g->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"t:Awake", "t:OnEnable"}));
+    EXPECT_EQ(Templates::Instantiate("NoSuchThing"), nullptr);
+    Templates::Unregister("Thing");
+}
+
+TEST_F(RuntimeTest, FixedStepsAccumulateScaledTime) {
+    struct Counter : Component {
+        int fixed = 0;
+        void FixedUpdate() override { ++fixed; }
+    };
+    rt().SetFrameDelta(1.0f / 64.0f);
+    rt().SetFixedDelta(1.0f / 32.0f);
+    auto* c = GameObject::Create("c")->AddComponent<Counter>();
+    rt().RunFrames(64);
+    EXPECT_EQ(c->fixed, 32);
+    Time::SetTimeScale(0);
+    rt().RunFrames(10);
+    EXPECT_EQ(c->fixed, 32);
+    EXPECT_DOUBLE_EQ(Time::time(), 1.0);
+    EXPECT_DOUBLE_EQ(Time::unscaledTime(), 74.0 / 64.0);
+}
+
+TEST_F(RuntimeTest, WorldPositionFollowsParents) {
+    GameObject* p = GameObject::Create("p");
+    p->SetLocalPosition({1, 2, 0});
+    p->SetLocalScale({2, 2, 1});
+    GameObject* c = GameObject::Create("c", p);
+    c->SetLocalPosition({0.5f, -1, 0});
+    EXPECT_EQ(c->position(), Vec3(2, 0, 0));
+    c->SetParent(nullptr);
+    EXPECT_EQ(c->position(), Vec3(2, 0, 0));
+    c->SetParent(p, false);
+    EXPECT_EQ(c->localPosition(), Vec3(2, 0, 0));
+}
