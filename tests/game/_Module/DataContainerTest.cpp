@@ -194,6 +194,23 @@ TEST_F(DataContainerTest, BadBlockDataNamesAreLoggedAndTheirRowsSkipped) {
     EXPECT_TRUE(log.Contains("row 3 skipped: depth \"floor\"")) << "a later duplicate is checked too";
 }
 
+TEST(DataContainer, EveryShippedAssetLoadsWithoutAWord) {
+    StageManager::StageNumber = 0;
+    engine::LogCapture log;
+    DataContainer data;
+    data.InitData();
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+
+    const StageMapData* base = data.GetMapDataOrNULL(-2);
+    ASSERT_NE(base, nullptr);
+    for (int n = 1; n <= 10; ++n) EXPECT_NE(data.GetMapDataOrNULL(n), base) << n;
+    EXPECT_EQ(data.GetMapDataOrNULL(11), base);
+    for (int k = 1; k <= 5; ++k) EXPECT_NE(data.GetBonusMapDataOrNull(k), nullptr) << k;
+    EXPECT_NE(data.GetObstacleDataOrNULL(EID::BOX), nullptr);
+    EXPECT_NE(data.GetTutorialNumber(1), -1);
+    EXPECT_EQ(data.missionID[10], data.missionID[3599]) << "stages without a file share the base";
+}
+
 TEST(DataContainer, MissingTablesAreLoggedAndLoadingGoesOn) {
     TempAssetRoot empty;
     engine::LogCapture log;
