@@ -256,6 +256,7 @@ bool ScriptedBlockManager::PopCheck(bool isFirst) {
 
 void ScriptedBlockManager::ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedCells) {
     ++recolours;
+    recolourFixedCells.push_back(fixedCells);
     BlockManager::ChangeColorToMapSetting(fixedCells);
 }
 

@@ -71,12 +71,17 @@ public:
     bool PopCheck(bool isFirst) override;
     void ChangeColorToMapSetting(const std::vector<game::Vector2Int>& fixedCells) override;
     bool HintCheck() override;
+    void InputSwapBlock(game::GameBlock* first, game::GameBlock* second) override { ++swapInputs; }
+    void RegisterRainbow(game::EColor, game::EID, game::GameBlock*, bool) override { ++rainbowRuns; }
 
     std::function<bool(bool)> popAnswer;  // none: no group
     std::function<bool()> hintAnswer;     // none: a move exists
     int popChecks = 0;
     int recolours = 0;
     int hintChecks = 0;
+    int swapInputs = 0;
+    int rainbowRuns = 0;
+    std::vector<std::vector<game::Vector2Int>> recolourFixedCells;
 };
 
 // A stage scene with pool, board, block manager and stage manager, and the fixture's data.

@@ -157,6 +157,7 @@ TEST_F(GameTileTest, SwapMarksBothCellsAndStartsTheTurn) {
     EXPECT_TRUE(Cell(1, 0)->IsSwap);
     EXPECT_TRUE(stage->isTurnDuring);
     EXPECT_EQ(sounds, std::vector<std::string>{"BlockSwap"});
+    EXPECT_EQ(blocks->swapInputs, 1);
     board->SwapReset();
     EXPECT_FALSE(Cell(0, 0)->IsSwap);
     EXPECT_FALSE(Cell(1, 0)->IsSwap);
@@ -202,6 +203,7 @@ TEST_F(GameTileTest, SwapRefusals) {
         }
         EXPECT_FALSE(stage->isTurnDuring);
         EXPECT_TRUE(sounds.empty());
+        EXPECT_EQ(blocks->swapInputs, 0);
     }
     StageManager::isAnimOn = false;
 }
