@@ -177,6 +177,10 @@ std::string DumpBoard(const TileManager& board) {
         width = std::max(width, h->Matrix().x + 1);
         height = std::max(height, h->Matrix().y + 1);
     }
+    return DumpBoard(board, width, height);
+}
+
+std::string DumpBoard(const TileManager& board, int width, int height) {
     std::string out;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

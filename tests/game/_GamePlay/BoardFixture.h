@@ -24,7 +24,7 @@
 //
 // Dump() writes a built board back as grid lines: the cell and drop as above, then the
 // cell's NORMAL-layer piece: its colour letter for a NORMAL block, n for a colourless one,
-// * for any other kind, - for none.
+// * for any other kind, - for none. Dump(columns, rows) writes only the left-top part.
 
 #include <functional>
 #include <map>
@@ -50,6 +50,8 @@ struct ParsedBoard {
 // Text to a stage record (see the format above); a malformed line fails the running test.
 ParsedBoard ParseBoard(std::string_view text);
 std::string DumpBoard(const game::TileManager& board);
+// Only the left-top columns x rows of the board.
+std::string DumpBoard(const game::TileManager& board, int columns, int rows);
 char ColourLetter(game::EColor color);
 
 // Stage records and block data served to the board.
@@ -95,6 +97,7 @@ protected:
     void Build(std::string_view text, int stageNumber = 1);
     void Store(std::string_view text, int stageNumber = 1);
     std::string Dump() const { return DumpBoard(*board); }
+    std::string Dump(int columns, int rows) const { return DumpBoard(*board, columns, rows); }
     game::GameTile* Cell(int x, int y) const { return board->GetTileOrNull({x, y}); }
 
     FixtureData data;
