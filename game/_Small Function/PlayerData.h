@@ -11,6 +11,7 @@
 #include <string>
 
 #include "_Module/Singleton.h"
+#include "_Small Function/SaveDataClass.h"
 #include "engine/WallClock.h"
 
 namespace game {
@@ -240,6 +241,14 @@ class PlayerData : public Singleton<PlayerData> {
     void SaveHapticsEnable(bool enable);
     void LoadHapticsEnable();
 
+    // --- cloud save
+    // The JSON of the player record; its star list runs to the highest stage with stars.
+    std::string ToJsonData() const;
+    // Takes a received record and writes the whole state. The sign-in flag, push permission and
+    // star total keep their device values; stars are clamped to 0-3 for stages 1 to
+    // kTotalStage and the saving coins to the box's capacity.
+    void SetCloudData(const SaveDataClass& data);
+
     // --- general reads and writes in the stored forms above
     static void SaveGameInt(const std::string& key, int value);
     static void SaveData(const std::string& key, int value) { SaveGameInt(key, value); }
@@ -266,6 +275,7 @@ class PlayerData : public Singleton<PlayerData> {
 
   private:
     struct IntKey;
+    struct CloudPairs;
     static const IntKey kIntKeys[];
 
     static void Put(int& field, const char* key, int value);
