@@ -31,6 +31,13 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Pointer callbacks of a Collider2D on the same object.
+    virtual void OnPointerDown() {}
+    virtual void OnPointerDrag() {}  // every frame while held after a press here
+    virtual void OnPointerUp() {}    // to the object that got the press
+    virtual void OnPointerEnter() {}
+    virtual void OnPointerOver() {}  // every frame while the pointer is over it
+    virtual void OnPointerExit() {}
     // Named events from animation timelines or SendEvent.
     virtual void OnEvent(const std::string& event, const std::string& arg) {}
 

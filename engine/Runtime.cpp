@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
@@ -48,6 +49,7 @@ void Runtime::ResetState() {
     routines_.time = routines_.realTime = 0;
     routines_.inEndOfFrame = false;
     Random::InitState(1);
+    Input::Reset();
 }
 
 void Runtime::MarkDestroyedRecursive(GameObject* g) {
@@ -91,6 +93,8 @@ void Runtime::Step() {
         }
         inFixed_ = false;
     }
+
+    Input::Dispatch();
 
     {
         const size_t n = registry_.size();

@@ -5,6 +5,7 @@
 //   1. pending scene loads and background-load progress
 //   2. Start of components that have not started
 //   3. fixed steps (accumulated scaled time, FixedUpdate each)
+//   3b. input: queued pointer events, collider pointer callbacks
 //   4. Update
 //   5. routines resumed after Update
 //   6. tweens

@@ -1,0 +1,105 @@
+#include "app/DesktopWindow.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/Draw2D.h"
+#include "engine/Input.h"
+#include "engine/RenderSystem.h"
+#include "engine/Runtime.h"
+
+namespace app {
+
+bool DesktopWindow::Open(const std::string& title, int width, int height, std::string* message) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        if (message) *message = std::string("no display available (") + SDL_GetError() + ")";
+        return false;
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        if (message) *message = std::string("cannot open a window (") + SDL_GetError() + ")";
+        SDL_Quit();
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        if (message) *message = std::string("cannot draw in the window (") + SDL_GetError() + ")";
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void DesktopWindow::Run(const Hooks& hooks) {
+    engine::Runtime& rt = engine::Runtime::Get();
+    engine::Draw2D draw(renderer_);
+    const double frame = rt.frameDelta();
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    double accumulator = 0;
+    bool running = true;
+    while (running) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        const float sx = ww > 0 ? static_cast<float>(w) / ww : 1, sy = wh > 0 ? static_cast<float>(h) / wh : 1;
+        engine::RenderView view = hooks.view ? hooks.view(w, h) : engine::RenderView{{0, 0}, 5, w, h};
+        engine::Input::SetScreenToWorld([view](engine::Vec2 s) { return view.ScreenToWorld(s); });
+
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    running = false;
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button == SDL_BUTTON_LEFT)
+                        engine::Input::InjectPointerDown({e.button.x * sx, h - e.button.y * sy});
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button == SDL_BUTTON_LEFT)
+                        engine::Input::InjectPointerUp({e.button.x * sx, h - e.button.y * sy});
+                    break;
+                case SDL_MOUSEMOTION:
+                    engine::Input::InjectPointerMove({e.motion.x * sx, h - e.motion.y * sy});
+                    break;
+                case SDL_KEYDOWN:
+                    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                        engine::Input::InjectBackKey();
+                    break;
+                default:
+                    break;
+            }
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        accumulator += static_cast<double>(now - last) / static_cast<double>(freq);
+        last = now;
+        if (accumulator > 0.25) accumulator = 0.25;  // after a stall, do not race to catch up
+        while (running && accumulator >= frame) {
+            accumulator -= frame;
+            rt.Step();
+            if (hooks.finished && hooks.finished()) running = false;
+        }
+        draw.Clear({0.08f, 0.1f, 0.16f, 1});
+        engine::RenderSystem::DrawWorld(draw, view);
+        if (hooks.overlay) hooks.overlay(draw, w, h);
+        SDL_RenderPresent(renderer_);
+        SDL_Delay(1);
+    }
+}
+
+void DesktopWindow::Close() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+    SDL_Quit();
+}
+
+DesktopWindow::~DesktopWindow() {
+    if (window_ || renderer_) Close();
+}
+
+}  // namespace app

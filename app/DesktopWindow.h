@@ -1,0 +1,42 @@
+#pragma once
+// The desktop back-end: an SDL window that feeds mouse and keys into the input layer, steps
+// the game at its own fixed frame rate and draws the world at the display's refresh rate.
+
+#include <functional>
+#include <string>
+
+#include "engine/RenderView.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+class Draw2D;
+}
+
+namespace app {
+
+class DesktopWindow {
+public:
+    struct Hooks {
+        // The view for a window of the given pixel size.
+        std::function<engine::RenderView(int width, int height)> view;
+        // Drawn after the world (screen-space overlays); may be empty.
+        std::function<void(engine::Draw2D&, int width, int height)> overlay;
+        // Asked after each game frame; true ends the loop.
+        std::function<bool()> finished;
+    };
+
+    // False when no display can be opened (the message says why).
+    bool Open(const std::string& title, int width, int height, std::string* message);
+    // Runs until the window is closed or hooks.finished() answers true.
+    void Run(const Hooks& hooks);
+    void Close();
+    ~DesktopWindow();
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+// Primitive drawing over an SDL renderer: the only way pictures are made (no image files).
+// Coordinates are screen pixels with y down, as SDL has them.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Vector.h"
+
+struct SDL_Renderer;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Draw2D {
+public:
+    explicit Draw2D(SDL_Renderer* r);
+    ~Draw2D();
+    Draw2D(const Draw2D&) = delete;
+    Draw2D& operator=(const Draw2D&) = delete;
+
+    void Clear(Color c);
+    void FillRect(Vec2 center, Vec2 size, Color c);
+    void FillRoundRect(Vec2 center, Vec2 size, float radius, Color c);
+    void FrameRect(Vec2 center, Vec2 size, float thickness, Color c);
+    void FillCircle(Vec2 center, float radius, Color c);
+    void Ring(Vec2 center, float radius, float thickness, Color c);
+    void FillPolygon(const std::vector<Vec2>& points, Color c);  // convex
+    void Line(Vec2 a, Vec2 b, float thickness, Color c);
+    enum class Align { Left, Center, Right };
+    void Text(const std::string& text, Vec2 anchor, float pixelHeight, Color c,
+              Align align = Align::Center, bool bold = true);
+
+    SDL_Renderer* renderer() const { return r_; }
+
+private:
+    TTF_Font* Font(int px, bool bold);
+    SDL_Renderer* r_;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// Pointer and back-key input. The desktop back-end and headless runs inject the same events;
+// they are applied at the input step of the next frame (after the fixed steps, before Update),
+// where colliders get their pointer callbacks.
+
+#include <functional>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Vector.h"
+
+namespace engine {
+
+class Collider2D;
+
+class Input {
+public:
+    enum class EventKind { Down, Move, Up };
+    struct Event {
+        EventKind kind;
+        Vec2 screen;  // pixels, y up, origin bottom-left
+    };
+
+    static void InjectPointerDown(Vec2 screen);
+    static void InjectPointerMove(Vec2 screen);
+    static void InjectPointerUp(Vec2 screen);
+    static void InjectBackKey();
+
+    // State during the frame.
+    static Vec2 mousePosition();
+    static bool GetMouseButton();
+    static bool GetMouseButtonDown();
+    static bool GetMouseButtonUp();
+    static bool BackKeyDown();
+
+    // Screen pixels to world (set by whoever owns the camera); identity until then.
+    static void SetScreenToWorld(std::function<Vec2(Vec2)> fn);
+    static Vec2 ScreenToWorld(Vec2 screen);
+
+    // Topmost live collider under a world point, or null.
+    static Collider2D* HitTest(Vec2 world);
+
+    static void Dispatch();  // called by the runtime once per frame
+    static void Reset();
+};
+
+}  // namespace engine

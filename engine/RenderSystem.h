@@ -1,0 +1,21 @@
+#pragma once
+// Draws every live SpriteRenderer and TextMesh of the loaded scenes through a view, ordered by
+// sorting layer, then sorting order, then depth (larger z further back), then creation.
+
+#include <string>
+#include <vector>
+
+#include "engine/Draw2D.h"
+#include "engine/RenderView.h"
+
+namespace engine {
+
+class RenderSystem {
+public:
+    // Layer names from back to front; unknown names sort with "Default".
+    static void SetSortingLayers(std::vector<std::string> names);
+    static int LayerIndex(const std::string& name);
+    static void DrawWorld(Draw2D& d, const RenderView& view);
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/Assets.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/LogCapture.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Points the assets at a fresh folder for one test and back afterwards.
+struct TempAssets {
+    fs::path saved = Assets::Root();
+    fs::path dir;
+    TempAssets() {
+        std::string pattern = (fs::temp_directory_path() / "tp-assets-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
+        dir = pattern;
+        fs::create_directories(dir / "root" / "MapData");
+        Assets::SetRoot(dir / "root");
+    }
+    ~TempAssets() {
+        Assets::SetRoot(saved);
+        fs::remove_all(dir);
+    }
+};
+
+}  // namespace
+
+TEST(Assets, DefaultRootIsTheProjectAssetsFolder) {
+    EXPECT_EQ(Assets::Root(), fs::path(TP_SOURCE_DIR) / "assets");
+}
+
+TEST(Assets, ReadsJsonTextByExtensionlessPath) {
+    TempAssets assets;
+    std::ofstream(assets.dir / "root" / "MapData" / "0001.json") << "{\"a\":1}";
+    EXPECT_TRUE(Assets::Exists("MapData/0001"));
+    EXPECT_EQ(Assets::ReadText("MapData/0001"), "{\"a\":1}");
+    EXPECT_FALSE(Assets::Exists("MapData/0002"));
+    EXPECT_EQ(Assets::ReadText("MapData/0002"), std::nullopt);
+    EXPECT_EQ(Assets::ReadText("MapData"), std::nullopt);  // a folder is not an asset
+}
+
+TEST(Assets, RefusesPathsThatLeaveTheRoot) {
+    TempAssets assets;
+    std::ofstream(assets.dir / "secret.json") << "s";
+    std::ofstream(assets.dir / "root" / "MapData" / "ok.json") << "ok";
+    for (const std::string path : {"../secret", "MapData/../../secret", "/etc/passwd", "",
+                                   "MapData/..", "\\secret"}) {
+        LogCapture log;
+        EXPECT_EQ(Assets::ReadText(path), std::nullopt) << path;
+        EXPECT_FALSE(Assets::Exists(path)) << path;
+        EXPECT_TRUE(log.Contains("refused")) << path;
+    }
+    EXPECT_EQ(Assets::ReadText(std::string("MapData/ok\0x", 12)), std::nullopt);
+}
+
+}  // namespace engine
