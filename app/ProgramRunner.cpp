@@ -1,7 +1,9 @@
 #include "app/ProgramRunner.h"
 
 #include <cstdio>
+#include <cstdlib>
 
+#include "engine/AudioDevice.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
@@ -11,7 +13,13 @@ namespace app {
 ProgramRunner::ProgramRunner(Options options, std::string argv0)
     : options_(std::move(options)), argv0_(std::move(argv0)) {}
 
-int ProgramRunner::Run() { return RunHeadlessBoot(); }
+int ProgramRunner::Run() {
+    // Sound is heard only in the desktop program (a window needs a display); headless runs
+    // record it.
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!options_.headless && display) engine::AudioDevice::UseSdl();
+    return RunHeadlessBoot();
+}
 
 int ProgramRunner::RunHeadlessBoot() {
     engine::Runtime& rt = engine::Runtime::Get();
