@@ -23,8 +23,8 @@ engine::Routine Moving::Flight() {
     const engine::Vec3 from = _StartTransform ? _StartTransform->position() : here;
     const engine::Vec3 to = _EndTransform ? _EndTransform->position() : here;
     // Flat tangents: the flight eases in and out.
-    _MoveningPosition_X.keys = {{0, from.x, 0, 0}, {MoveTime, to.x, 0, 0}};
-    _MoveningPosition_Y.keys = {{0, from.y, 0, 0}, {MoveTime, to.y, 0, 0}};
+    _MoveningPosition_X = engine::AnimationCurve({{0, from.x, 0, 0}, {MoveTime, to.x, 0, 0}});
+    _MoveningPosition_Y = engine::AnimationCurve({{0, from.y, 0, 0}, {MoveTime, to.y, 0, 0}});
     float t = 0;
     while (t < MoveTime) {
         t += engine::Time::deltaTime();
