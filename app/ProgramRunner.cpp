@@ -1,10 +1,12 @@
 #include "app/ProgramRunner.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/Assets.h"
+#include "engine/AudioDevice.h"
 #include "engine/GameServices.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -32,6 +34,10 @@ int ProgramRunner::Run() {
                                               : engine::PlayerPrefs::DefaultDir();
     engine::PlayerPrefs::Open(dataDir);
     engine::GameServices::SetDataDir(dataDir);
+    // Sound is heard only in the desktop program (a window needs a display); headless runs
+    // record it.
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!options_.headless && display) engine::AudioDevice::UseSdl();
     return RunHeadlessBoot();
 }
 

@@ -29,36 +29,45 @@ enum class ECombine : std::int32_t {
     ACTIVE_GREATBOMB = 19,
 };
 
-// The combination named by the sum of two pieces' EItem values; NONE when the pair has none
-// (two boosters, a line bomb with a normal block, ...).
+// The combination table: the sum of the two pieces' EItem values and its effect.
+struct CombineKey {
+    std::int32_t itemSum;
+    ECombine combine;
+};
+
+inline constexpr CombineKey kCombineKeys[] = {
+    {2, ECombine::CROSS},
+    {5, ECombine::CROSS},
+    {8, ECombine::CROSS},
+    {17, ECombine::BIG_CROSS},
+    {20, ECombine::BIG_CROSS},
+    {32, ECombine::BIG_RHOMBUS},
+    {65, ECombine::ASTERISK},
+    {68, ECombine::ASTERISK},
+    {80, ECombine::BIG_X},
+    {128, ECombine::X_X},
+    {257, ECombine::RAINBOW_DIRECTION},
+    {260, ECombine::RAINBOW_DIRECTION},
+    {272, ECombine::RAINBOW_RHOMBUS},
+    {320, ECombine::RAINBOW_X},
+    {512, ECombine::RAINBOW_RAINBOW},
+    {1025, ECombine::FISH_HORIZONTAL},
+    {1028, ECombine::FISH_VERTICAL},
+    {1040, ECombine::FISH_RHOMBUS},
+    {1088, ECombine::FISH_X},
+    {1280, ECombine::RAINBOW_FISH},
+    {2048, ECombine::FISH_FISH},
+    {65792, ECombine::RAINBOW_NORMAL},
+    {69632, ECombine::ACTIVE_ASTERISK},
+    {81920, ECombine::ACTIVE_GREATBOMB},
+};
+
+// The combination named by an EItem sum; NONE when the pair has none (two boosters, a line bomb
+// with a normal block, ...).
 constexpr ECombine CombineOfSum(std::int32_t itemSum) {
-    switch (itemSum) {
-        case 2: return ECombine::CROSS;
-        case 5: return ECombine::CROSS;
-        case 8: return ECombine::CROSS;
-        case 17: return ECombine::BIG_CROSS;
-        case 20: return ECombine::BIG_CROSS;
-        case 32: return ECombine::BIG_RHOMBUS;
-        case 65: return ECombine::ASTERISK;
-        case 68: return ECombine::ASTERISK;
-        case 80: return ECombine::BIG_X;
-        case 128: return ECombine::X_X;
-        case 257: return ECombine::RAINBOW_DIRECTION;
-        case 260: return ECombine::RAINBOW_DIRECTION;
-        case 272: return ECombine::RAINBOW_RHOMBUS;
-        case 320: return ECombine::RAINBOW_X;
-        case 512: return ECombine::RAINBOW_RAINBOW;
-        case 1025: return ECombine::FISH_HORIZONTAL;
-        case 1028: return ECombine::FISH_VERTICAL;
-        case 1040: return ECombine::FISH_RHOMBUS;
-        case 1088: return ECombine::FISH_X;
-        case 1280: return ECombine::RAINBOW_FISH;
-        case 2048: return ECombine::FISH_FISH;
-        case 65792: return ECombine::RAINBOW_NORMAL;
-        case 69632: return ECombine::ACTIVE_ASTERISK;
-        case 81920: return ECombine::ACTIVE_GREATBOMB;
-        default: return ECombine::NONE;
-    }
+    for (const auto& key : kCombineKeys)
+        if (key.itemSum == itemSum) return key.combine;
+    return ECombine::NONE;
 }
 
 }  // namespace game

@@ -24,38 +24,29 @@ struct GridStep {
     int dy = 0;
 };
 
-constexpr GridStep StepOf(EDirection d) {
-    switch (d) {
-        case EDirection::UP: return {0, -1};
-        case EDirection::LEFT: return {-1, 0};
-        case EDirection::RIGHT: return {1, 0};
-        case EDirection::DOWN: return {0, 1};
-        case EDirection::UP_LEFT: return {-1, -1};
-        case EDirection::UP_RIGHT: return {1, -1};
-        case EDirection::DOWN_LEFT: return {-1, 1};
-        case EDirection::DOWN_RIGHT: return {1, 1};
-        default: return {0, 0};
-    }
-}
+// Indexed by direction value, UP to DOWN_RIGHT.
+inline constexpr GridStep kDirectionSteps[] = {{0, -1},  {-1, 0}, {1, 0},  {0, 1},
+                                               {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+// The opposite of each direction, indexed the same way (3 - d for the straight ones).
+inline constexpr EDirection kReverseDirections[] = {
+    EDirection::DOWN,       EDirection::RIGHT,     EDirection::LEFT,     EDirection::UP,
+    EDirection::DOWN_RIGHT, EDirection::DOWN_LEFT, EDirection::UP_RIGHT, EDirection::UP_LEFT};
 
 constexpr bool IsStraight(EDirection d) {
     const auto v = static_cast<std::int32_t>(d);
     return v >= 0 && v <= 3;
 }
 
-// The opposite direction (3 - d for the straight ones); NONE and non-members give NONE.
+// NONE and non-members make no step.
+constexpr GridStep StepOf(EDirection d) {
+    const auto v = static_cast<std::int32_t>(d);
+    return v >= 0 && v < 8 ? kDirectionSteps[v] : GridStep{};
+}
+
+// NONE and non-members give NONE.
 constexpr EDirection ReverseOf(EDirection d) {
-    switch (d) {
-        case EDirection::UP:
-        case EDirection::LEFT:
-        case EDirection::RIGHT:
-        case EDirection::DOWN: return static_cast<EDirection>(3 - static_cast<std::int32_t>(d));
-        case EDirection::UP_LEFT: return EDirection::DOWN_RIGHT;
-        case EDirection::UP_RIGHT: return EDirection::DOWN_LEFT;
-        case EDirection::DOWN_LEFT: return EDirection::UP_RIGHT;
-        case EDirection::DOWN_RIGHT: return EDirection::UP_LEFT;
-        default: return EDirection::NONE;
-    }
+    const auto v = static_cast<std::int32_t>(d);
+    return v >= 0 && v < 8 ? kReverseDirections[v] : EDirection::NONE;
 }
 
 }  // namespace game

@@ -65,12 +65,8 @@ constexpr EnumEntry<EID> kEID[] = {
 };
 
 constexpr EnumEntry<EColor> kEColor[] = {
-    {EColor::RED, "RED"},
-    {EColor::YELLOW, "YELLOW"},
-    {EColor::GREEN, "GREEN"},
-    {EColor::BLUE, "BLUE"},
-    {EColor::PURPLE, "PURPLE"},
-    {EColor::ORANGE, "ORANGE"},
+    {EColor::RED, "RED"},   {EColor::YELLOW, "YELLOW"}, {EColor::GREEN, "GREEN"},
+    {EColor::BLUE, "BLUE"}, {EColor::PURPLE, "PURPLE"}, {EColor::ORANGE, "ORANGE"},
     {EColor::NONE, "NONE"},
 };
 
@@ -98,11 +94,8 @@ constexpr EnumEntry<EDirection> kEDirection[] = {
 };
 
 constexpr EnumEntry<ETileKind> kETileKind[] = {
-    {ETileKind::NORMAL, "NORMAL"},
-    {ETileKind::VOID, "VOID"},
-    {ETileKind::START, "START"},
-    {ETileKind::END, "END"},
-    {ETileKind::LADDER, "LADDER"},
+    {ETileKind::NORMAL, "NORMAL"}, {ETileKind::VOID, "VOID"},     {ETileKind::START, "START"},
+    {ETileKind::END, "END"},       {ETileKind::LADDER, "LADDER"},
 };
 
 constexpr EnumEntry<EOneWay> kEOneWay[] = {
@@ -163,12 +156,18 @@ constexpr EnumEntry<EBlockKind> kEBlockKind[] = {
     {EBlockKind::OBSTACLE, "OBSTACLE"},
 };
 
+constexpr EnumEntry<ETutorialCondition> kETutorialCondition[] = {
+    {ETutorialCondition::NONE, "NONE"},
+    {ETutorialCondition::SWAP, "SWAP"},
+    {ETutorialCondition::TOUCH, "TOUCH"},
+};
+
 template <class E>
 struct Table;
 
-#define GAME_ENUM_TABLE(E)                                           \
-    template <>                                                      \
-    struct Table<E> {                                                \
+#define GAME_ENUM_TABLE(E)                                          \
+    template <>                                                     \
+    struct Table<E> {                                               \
         static std::span<const EnumEntry<E>> Get() { return k##E; } \
     };
 
@@ -181,6 +180,7 @@ GAME_ENUM_TABLE(EOneWay)
 GAME_ENUM_TABLE(EItem)
 GAME_ENUM_TABLE(ECombine)
 GAME_ENUM_TABLE(EBlockKind)
+GAME_ENUM_TABLE(ETutorialCondition)
 
 #undef GAME_ENUM_TABLE
 
@@ -212,10 +212,10 @@ std::optional<std::string_view> EnumNames::NameOf(E value) {
     return std::nullopt;
 }
 
-#define GAME_ENUM_INSTANTIATE(E)                                                         \
-    template std::span<const EnumEntry<E>> EnumNames::Entries<E>();                      \
-    template std::optional<E> EnumNames::FromName<E>(std::string_view);                  \
-    template std::optional<E> EnumNames::FromValue<E>(std::int32_t);                     \
+#define GAME_ENUM_INSTANTIATE(E)                                        \
+    template std::span<const EnumEntry<E>> EnumNames::Entries<E>();     \
+    template std::optional<E> EnumNames::FromName<E>(std::string_view); \
+    template std::optional<E> EnumNames::FromValue<E>(std::int32_t);    \
     template std::optional<std::string_view> EnumNames::NameOf<E>(E);
 
 GAME_ENUM_INSTANTIATE(EID)
@@ -227,6 +227,7 @@ GAME_ENUM_INSTANTIATE(EOneWay)
 GAME_ENUM_INSTANTIATE(EItem)
 GAME_ENUM_INSTANTIATE(ECombine)
 GAME_ENUM_INSTANTIATE(EBlockKind)
+GAME_ENUM_INSTANTIATE(ETutorialCondition)
 
 #undef GAME_ENUM_INSTANTIATE
 

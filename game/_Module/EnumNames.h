@@ -17,6 +17,7 @@
 #include "_Module/EItem.h"
 #include "_Module/EOneWay.h"
 #include "_Module/ETileKind.h"
+#include "_Module/ETutorialCondition.h"
 
 namespace game {
 
@@ -26,9 +27,10 @@ struct EnumEntry {
     std::string_view name;
 };
 
-// Available for EID, EColor, EDepth, EDirection, ETileKind, EOneWay, EItem, ECombine, EBlockKind.
+// Available for EID, EColor, EDepth, EDirection, ETileKind, EOneWay, EItem, ECombine, EBlockKind
+// and ETutorialCondition.
 class EnumNames {
-public:
+  public:
     // Every member in declaration order.
     template <class E>
     static std::span<const EnumEntry<E>> Entries();

@@ -1,9 +1,8 @@
-#include "_Module/ECombine.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "_Module/ECombine.h"
 #include "_Module/EnumNames.h"
 
 namespace game {

@@ -1,6 +1,6 @@
-#include "_Module/EDirection.h"
-
 #include <gtest/gtest.h>
+
+#include "_Module/EDirection.h"
 
 namespace game {
 

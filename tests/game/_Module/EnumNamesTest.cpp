@@ -1,9 +1,9 @@
-#include "_Module/EnumNames.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+
+#include "_Module/EnumNames.h"
 
 namespace game {
 
@@ -45,6 +45,7 @@ TEST(EnumNames, EveryMemberRoundTripsExactly) {
     ExpectExactRoundTrip<EItem>(9);
     ExpectExactRoundTrip<ECombine>(20);
     ExpectExactRoundTrip<EBlockKind>(4);
+    ExpectExactRoundTrip<ETutorialCondition>(3);
 }
 
 TEST(EnumNames, NamesAndNumbersAsStored) {

@@ -1,0 +1,84 @@
+#include "07. Settings/StaticGameSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kSettingsAsset = "Settings/StaticGameSettings";
+}  // namespace
+
+struct StaticGameSettings::Values {
+    std::string AOSBannerKey = "3c1e7d90b4a26f58";
+    std::string AOSInterstitialKey = "e84b02f6c7d1a395";
+    std::string AOSRewardKey = "71d5f3a08e2c64b9";
+    std::string AOSAppOpenKey = "a9e3047d5c1b86f2";
+    // The native-ads service's unit prefix belongs to the build's account: placeholder.
+    std::string AOSNativeKey = "{native-ad-unit-prefix}8136427195380617/2908164735";
+    // Store addresses belong to the published build: placeholders.
+    std::string AOSStoreURL = "https://store-page.invalid/android";
+    std::string IOSStoreURL = "https://store-page.invalid/ios";
+};
+
+std::optional<StaticGameSettings::Values>& StaticGameSettings::Loaded() {
+    static std::optional<Values> values;
+    return values;
+}
+
+const StaticGameSettings::Values& StaticGameSettings::Current() {
+    auto& values = Loaded();
+    if (!values) {
+        Values v;
+        const auto text = engine::Assets::ReadText(kSettingsAsset);
+        if (!text) {
+            engine::Log::Warn("StaticGameSettings: '{}' is missing; using the built-in values",
+                              kSettingsAsset);
+        } else {
+            const auto json = nlohmann::json::parse(*text, nullptr, false);
+            if (json.is_discarded() || !json.is_object()) {
+                engine::Log::Warn(
+                    "StaticGameSettings: '{}' is not a JSON object; using the built-in values",
+                    kSettingsAsset);
+            } else {
+                auto read = [&](const char* key, std::string& field) {
+                    auto it = json.find(key);
+                    if (it == json.end()) {
+                        engine::Log::Warn("StaticGameSettings: '{}' not set; built-in value kept", key);
+                    } else if (!it->is_string() || it->get_ref<const std::string&>().empty()) {
+                        engine::Log::Warn("StaticGameSettings: '{}' is not a text; built-in value kept",
+                                          key);
+                    } else {
+                        field = it->get<std::string>();
+                    }
+                };
+                read("AOSBannerKey", v.AOSBannerKey);
+                read("AOSInterstitialKey", v.AOSInterstitialKey);
+                read("AOSRewardKey", v.AOSRewardKey);
+                read("AOSAppOpenKey", v.AOSAppOpenKey);
+                read("AOSNativeKey", v.AOSNativeKey);
+                read("AOSStoreURL", v.AOSStoreURL);
+                read("IOSStoreURL", v.IOSStoreURL);
+            }
+        }
+        values = std::move(v);
+    }
+    return *values;
+}
+
+void StaticGameSettings::Reload() {
+    Loaded().reset();
+    Current();
+}
+
+const std::string& StaticGameSettings::AOSBannerKey() { return Current().AOSBannerKey; }
+const std::string& StaticGameSettings::AOSInterstitialKey() { return Current().AOSInterstitialKey; }
+const std::string& StaticGameSettings::AOSRewardKey() { return Current().AOSRewardKey; }
+const std::string& StaticGameSettings::AOSAppOpenKey() { return Current().AOSAppOpenKey; }
+const std::string& StaticGameSettings::AOSNativeKey() { return Current().AOSNativeKey; }
+const std::string& StaticGameSettings::AOSStoreURL() { return Current().AOSStoreURL; }
+const std::string& StaticGameSettings::IOSStoreURL() { return Current().IOSStoreURL; }
+
+}  // namespace game

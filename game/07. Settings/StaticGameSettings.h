@@ -1,0 +1,32 @@
+#pragma once
+// The game's fixed configuration. The stage count is compiled in; the advertisement keys and
+// store links are account settings, read once from assets "Settings/StaticGameSettings" with
+// the built-in values below as the fallback when the file is missing or broken.
+
+#include <optional>
+#include <string>
+
+namespace game {
+
+class StaticGameSettings {
+public:
+    static constexpr int TotalStage = 3600;
+
+    static const std::string& AOSBannerKey();
+    static const std::string& AOSInterstitialKey();
+    static const std::string& AOSRewardKey();
+    static const std::string& AOSAppOpenKey();
+    static const std::string& AOSNativeKey();
+    static const std::string& AOSStoreURL();  // the game's own store page, per platform
+    static const std::string& IOSStoreURL();
+
+    // Reads the settings file again (after the assets root changed).
+    static void Reload();
+
+private:
+    struct Values;
+    static const Values& Current();
+    static std::optional<Values>& Loaded();
+};
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+// Hands out and takes back scene objects by template name. The scene sets the templates, a
+// parent per template and the advance counts; Init makes the advance instances. Idle
+// instances leave in the order they came back. Every instance is named exactly like its
+// template, which is how PoolObject finds the template again.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "_Module/Singleton.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+
+namespace game {
+
+class DynamicObjectPool : public Singleton<DynamicObjectPool> {
+public:
+    // Scene settings.
+    std::vector<std::string> _objectPrefabs;                     // template names (engine::Templates)
+    std::vector<engine::Handle<engine::GameObject>> _objectParents;  // parent of template i's instances
+    std::vector<int> _amountToBuffer;                            // may be shorter than _objectPrefabs
+    int _defaultBufferAmount = 3;
+
+    // Rebuilds the idle lists and makes the advance instances.
+    void Init();
+    // An active instance, reused from the idle list when onlyPooled allows; null for an unknown name.
+    engine::GameObject* GetObjectForType(const std::string& objectType, bool onlyPooled);
+    // Back to the idle list (onlyPooled) or destroyed; false, object untouched, for an unknown name.
+    bool PoolObject(engine::GameObject* obj, bool onlyPooled);
+
+    const std::vector<std::deque<engine::Handle<engine::GameObject>>>& pooledObjects() const {
+        return _pooledObjects;
+    }
+
+private:
+    int IndexOf(const std::string& name) const;
+    engine::GameObject* MakeInstance(int index);
+    std::deque<engine::Handle<engine::GameObject>>& IdleList(int index);
+
+    std::vector<std::deque<engine::Handle<engine::GameObject>>> _pooledObjects;
+};
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "_Module/TestMode.h"
+
+#include "_UI/City/StarChestStatus.h"
+
+namespace game {
+
+void TestMode::Start() {
+    if (StarChestStatus* chest = starChest.get()) chest->OnTestMode();
+    if (engine::GameObject* button = editStageButton.get()) button->SetActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "_UI/City/StarChestStatus.h"
+
+namespace game {
+
+void StarChestStatus::OnTestMode() { IsEditMode = true; }
+
+}  // namespace game
