@@ -29,7 +29,7 @@ struct SavedGameMetadata {
 };
 
 class GameServices {
-  public:
+public:
     using Bytes = std::vector<std::uint8_t>;
     using OpenCallback = std::function<void(SavedGameStatus, const SavedGameMetadata&)>;
     // No value: the saved game holds no data at all (never written). An empty value: it was

@@ -16,7 +16,7 @@
 namespace game {
 
 class GpgsSaveManager : public Singleton<GpgsSaveManager> {
-  public:
+public:
     static constexpr const char* kSaveName = "SaveData";
 
     // The local player is signed in to the game services.
@@ -42,7 +42,7 @@ class GpgsSaveManager : public Singleton<GpgsSaveManager> {
     // The last JSON text sent.
     std::string saveString;
 
-  private:
+private:
     void OnSavedGameOpened(bool saving, engine::SavedGameStatus status,
                            const engine::SavedGameMetadata& game);
     void OnSavedGameWritten(engine::SavedGameStatus status, const engine::SavedGameMetadata& game);

@@ -10,7 +10,7 @@
 namespace game {
 
 class TextLogSink {
-  public:
+public:
     enum Kind {
         SuccessSave = 0,
         SuccessLoad = 1,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "05.Controllers/SavingInfomation.h"
+#include "07. Settings/StaticGameSettings.h"
 #include "_Module/EncryptedPlayerPrefs.h"
 #include "engine/Haptics.h"
 #include "engine/Log.h"
@@ -104,7 +106,7 @@ void PlayerData::LoadData() {
     engine::PlayerPrefs::Batch batch;
     for (const IntKey& k : kIntKeys) this->*k.field = LoadGameInt(k.key, k.loadDefault);
     _levelStarCount.clear();
-    for (int n = 1; n <= kTotalStage; ++n) {
+    for (int n = 1; n <= StaticGameSettings::TotalStage; ++n) {
         const int stars = LoadGameInt(StarKey(n), 0);
         if (stars != 0) _levelStarCount[n] = stars;
     }
@@ -131,9 +133,9 @@ void PlayerData::SaveAllData() {
 }
 
 void PlayerData::SetLevelStartCount(int level, int count) {
-    if (level < 1 || level > kTotalStage || count < 0 || count > 3) {
+    if (level < 1 || level > StaticGameSettings::TotalStage || count < 0 || count > 3) {
         Log::Warn("Stars {} for stage {} ignored: stages run 1 to {}, stars 0 to 3", count, level,
-                  kTotalStage);
+                  StaticGameSettings::TotalStage);
         return;
     }
     auto [it, added] = _levelStarCount.try_emplace(level, count);
@@ -167,7 +169,7 @@ void PlayerData::Put(int& field, const char* key, int value) {
 }
 
 void PlayerData::SetSavingCoin(int v) {
-    Put(_savingCoin, "SavingCoin", std::min(v, kSavingCoinCapacity));
+    Put(_savingCoin, "SavingCoin", std::min(v, SavingInfomation::isTotalSavingCoin));
 }
 
 void PlayerData::SetIsCheckDelayTgLimitedPackage(bool v) {
@@ -307,10 +309,11 @@ void PlayerData::SetCloudData(const SaveDataClass& data) {
     for (const Pair& p : CloudPairs::kPairs) this->*p.data = data.*p.record;
 
     const auto& stars = data._levelStarCount;
-    if (stars.size() > static_cast<size_t>(kTotalStage))
+    if (stars.size() > static_cast<size_t>(StaticGameSettings::TotalStage))
         Log::Warn("Cloud record lists stars for {} stages; only stages 1 to {} are kept",
-                  stars.size(), kTotalStage);
-    const int count = static_cast<int>(std::min(stars.size(), static_cast<size_t>(kTotalStage)));
+                  stars.size(), StaticGameSettings::TotalStage);
+    const int count = static_cast<int>(
+        std::min(stars.size(), static_cast<size_t>(StaticGameSettings::TotalStage)));
     int clamped = 0;
     for (int i = 0; i < count; ++i) {
         const int value = stars[static_cast<size_t>(i)];
@@ -321,10 +324,10 @@ void PlayerData::SetCloudData(const SaveDataClass& data) {
     }
     if (clamped > 0) Log::Warn("Cloud record: {} star counts outside 0 to 3 were clamped", clamped);
 
-    if (data._savingCoin > kSavingCoinCapacity)
+    if (data._savingCoin > SavingInfomation::isTotalSavingCoin)
         Log::Warn("Cloud record: saving coins {} capped at {}", data._savingCoin,
-                  kSavingCoinCapacity);
-    _savingCoin = std::min(data._savingCoin, kSavingCoinCapacity);
+                  SavingInfomation::isTotalSavingCoin);
+    _savingCoin = std::min(data._savingCoin, SavingInfomation::isTotalSavingCoin);
     _buyprimiumTicket = data._buyprimiumTicket;
     _primiumTicketRewardDate = data._primiumTicketRewardDate;
     hotTime_LastGetDateTime1 = data.hotTime_LastGetDateTime1;

@@ -16,7 +16,7 @@
 namespace game {
 
 class SaveDataClass {
-  public:
+public:
     using DateTime = engine::DateTime;
 
     int _presentLevel = 0;

@@ -14,7 +14,7 @@ using Bytes = GameServices::Bytes;
 namespace {
 
 class GameServicesTest : public EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         GameServices::Reset();

@@ -22,7 +22,7 @@ using Terms = std::vector<std::string>;
 namespace {
 
 class CloudSaveTest : public PlayerDataTest {
-  protected:
+protected:
     void SetUp() override {
         PlayerDataTest::SetUp();
         GameServices::Reset();
