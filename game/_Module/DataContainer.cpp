@@ -54,6 +54,10 @@ DataContainer::DataContainer()
     : _editMapdata(std::make_shared<const StageMapData>()),
       _baseMapdata(std::make_shared<const StageMapData>()) {}
 
+DataContainer::~DataContainer() {
+    if (BoardDataSource::Current() == this) BoardDataSource::SetCurrent(nullptr);
+}
+
 void DataContainer::InitData() {
     _baseMapdata = LoadStageRecord(kBaseRecord);
     _editMapdata = LoadStageRecord(kBaseRecord);
@@ -71,6 +75,7 @@ void DataContainer::InitData() {
                           "draw can pick a number that has no record",
                           _bonusMapData.size());
     SaveMissionID();
+    BoardDataSource::SetCurrent(this);
 }
 
 void DataContainer::LoadMapData(int stageNum) {

@@ -6,13 +6,14 @@
 //
 // The container owns all records; callers get pointers that stay valid while it lives and
 // must not change what they point at (the editor replaces its test record through
-// SetEditMapData instead).
+// SetEditMapData instead). Once loaded it is the board's data source (BoardDataSource).
 
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/_GameBlock/BlockProperty.h"
 #include "_Module/EID.h"
 #include "_Module/PracticeTutorialDataList.h"
@@ -23,26 +24,28 @@
 
 namespace game {
 
-class DataContainer : public Singleton<DataContainer> {
+class DataContainer : public Singleton<DataContainer>, public BoardDataSource {
 public:
     DataContainer();
+    ~DataContainer() override;  // stops being the board's data source
 
     // Loads, in this order: the base record (twice: base and editor test record), the block
     // data table, the record of StageManager::StageNumber, the tutorial tables, bonus records
     // 1 to 5, then every stage 1 to the total stage count with the first-mission table.
     // Nothing is cleared first: a second call parses the base and test records anew, adds only
     // what the maps lack and rebuilds missionID. Missing or refused data is logged and skipped.
+    // Afterwards the container is the board's data source.
     void InitData();
 
     // The stage's record. A stage without a file answers the base record object itself; a
     // number that was never loaded answers the editor's test record for -1 and the base
     // record otherwise. Null only when the base record itself could not be loaded.
-    const StageMapData* GetMapDataOrNULL(int stageNum) const;
-    const StageMapData* GetBonusMapDataOrNull(int number) const;
+    const StageMapData* GetMapDataOrNULL(int stageNum) const override;
+    const StageMapData* GetBonusMapDataOrNull(int number) const override;
     // A bonus number drawn uniformly from 1 to the number of bonus records loaded (1 when none
     // is loaded; GetBonusMapDataOrNull then answers null).
     int GetRandomBounsMapNumber() const;
-    const BlockProperty* GetObstacleDataOrNULL(EID id) const;
+    const BlockProperty* GetObstacleDataOrNULL(EID id) const override;
     // The practice tutorial assigned to the stage, or -1.
     int GetTutorialNumber(int stageNum) const;
     const PracticeTutorialDataList* GetTutorialDataListOrNull(int stageNum) const;

@@ -11,6 +11,8 @@
 #include "engine/Md5.h"
 #include "engine/PlayerPrefs.h"
 
+namespace game {
+
 using engine::Log;
 using engine::PlayerPrefs;
 
@@ -159,3 +161,5 @@ std::string EncryptedPlayerPrefs::FloatText(float value) {
     std::snprintf(text, sizeof text, "%.0f", static_cast<double>(scaled));
     return text;
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+namespace game {
+
 class EncryptedPlayerPrefs {
 public:
     // The settings asset holding the private key and the key table.
@@ -44,3 +46,5 @@ private:
     static inline std::string privateKey;
     static inline std::array<std::string, 5> keys;
 };
+
+}  // namespace game

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -102,6 +103,7 @@ TEST(PracticeTutorialData, EveryAskedSwapWorksOnItsStage) {
     const auto table = TutoDataList::Load(engine::Assets::ReadText("PracticeTutorialData").value_or(""),
                                           "PracticeTutorialData");
     ASSERT_TRUE(table);
+    const auto terms = nlohmann::json::parse(engine::Assets::ReadText("Localization/Terms").value_or("{}"));
     for (const auto& t : table.value->tutoDatas) {
         const StageMapData* stage = Data().GetMapDataOrNULL(t.stage);
         const auto* steps = Data().GetTutorialDataListOrNull(t.stage);
@@ -114,7 +116,8 @@ TEST(PracticeTutorialData, EveryAskedSwapWorksOnItsStage) {
 
         for (const auto& step : steps->pracTutoDatas) {
             const std::string where = "tutorial " + std::to_string(t.id);
-            EXPECT_FALSE(step.explanation.empty()) << where;
+            EXPECT_TRUE(step.explanation == "null" || terms.contains(step.explanation))
+                << where << ": \"" << step.explanation << "\" is no localisation term";
             EXPECT_TRUE(step.condition == 1 || step.condition == 2) << where;
             for (const auto code : step.highlightPosition)
                 EXPECT_TRUE(playable(Codec::DecodeCell(code))) << where << ": highlight " << code;

@@ -1,19 +1,52 @@
 #pragma once
-// The stage manager of a stage scene. For now only the two values the data loading relies on;
-// the stage rules add the rest of the stage state here.
+// The stage manager of a stage scene, as far as the board and the blocks use it: the chosen
+// stage, the move and score counters, the input locks and the spawn draw. The stage rules fill
+// in the rest (missions, heads-up display, tutorial, results).
 
+#include <vector>
+
+#include "_GamePlay/BlockInfo.h"
+#include "_Module/EDirection.h"
 #include "_Module/Singleton.h"
+#include "_Module/Vector2Int.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
 class StageManager : public Singleton<StageManager> {
 public:
-    // The stage chosen for play, 1 to 3600; 0 at launch until a stage is chosen. Lives across
-    // scenes, so it carries the choice from the map into the stage scene.
-    static inline int StageNumber = 0;
+    // One entry of the stage's spawn table (decoded basicBlocks).
+    struct SpawnEntry {
+        int weight = 0;
+        BlockInfo info;
+    };
 
-    // The stage's skip mode: off when a stage starts, on when the player skips the clear bonus.
+    static inline int StageNumber = 0;
+    static inline bool IsFeverOn = false;
+    static inline bool isAnimOn = false;
+
+    int BonusStageNumber = 0;
+    bool isEditorMode = false;
     bool IsSkipOn = false;
+    bool isTurnDuring = false;
+    int PreMoveCount = 0;
+    int PreScore = 0;
+    std::vector<SpawnEntry> spawnEntries;
+
+    // A new piece drawn by the spawn weights; kinds that carry a colour get one of the colours
+    // of the NORMAL entries. A table without weight answers a NORMAL piece.
+    BlockInfo GetBlockInfo() const;
+    // The number of distinct colours among the NORMAL entries.
+    int GetBlockColorCount() const;
+
+    void AddScore(int score);
+    void SetScoreUI() {}
+    void ShowScoreText(int score, Vector2Int cell, EColor color, float seconds) {}
+    void CollectMission(EID id, EColor color, engine::GameObject* start, int value) {}
+    bool IsSwapAbleInTuto(Vector2Int cell, EDirection direction) const { return true; }
 };
 
 }  // namespace game

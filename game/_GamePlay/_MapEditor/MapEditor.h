@@ -1,6 +1,7 @@
 #pragma once
-// The stage editor's scene manager. Its presence marks the editor scene; the rest of the editor
-// grows here. For now it only holds the save popup's state.
+// The stage editor's scene manager. Board code only asks whether it is present (cells keep
+// their hidden border lines in the editor); the stage-file save shows its save popup. The
+// editor itself fills the rest of this class in.
 
 #include <string>
 #include <utility>

@@ -92,6 +92,19 @@ TEST_F(DataContainerTest, AStageWithoutAFileAnswersTheBaseRecordObjectItself) {
     EXPECT_EQ(data_.GetMapDataOrNULL(42), base);
 }
 
+TEST_F(DataContainerTest, OnceLoadedItIsTheBoardsDataSourceUntilItGoes) {
+    BoardDataSource::SetCurrent(nullptr);
+    {
+        DataContainer loaded;
+        EXPECT_EQ(BoardDataSource::Current(), nullptr);
+        loaded.InitData();
+        EXPECT_EQ(BoardDataSource::Current(), &loaded);
+        EXPECT_EQ(BoardDataSource::MapData(42), loaded.GetMapDataOrNULL(42));
+        EXPECT_EQ(BoardDataSource::ObstacleData(EID::BOX), loaded.GetObstacleDataOrNULL(EID::BOX));
+    }
+    EXPECT_EQ(BoardDataSource::Current(), nullptr) << "no pointer to a container that is gone";
+}
+
 TEST_F(DataContainerTest, TheChosenStageIsLoadedFirstAndANegativeOneNeverShadowsTheEditor) {
     root_.Write("MapData/0000.json", Stage(0, {70003}).ToJsonText());
     StageManager::StageNumber = 0;

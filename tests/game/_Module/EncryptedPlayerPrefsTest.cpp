@@ -20,6 +20,7 @@
 using engine::Assets;
 using engine::LogCapture;
 using engine::PlayerPrefs;
+using game::EncryptedPlayerPrefs;
 namespace fs = std::filesystem;
 
 namespace {

@@ -73,3 +73,16 @@ TEST_F(SpriteContainerTest, ExceptionGroupsFollowTheSameRules) {
     EXPECT_EQ(sc->GetSpriteOrNull(ExceptionList::IDGRAVITY, EColor::NONE, 1), nullptr);
     EXPECT_EQ(sc->GetCountOfContainer(ExceptionList::IDTILE).size(), 1u);
 }
+
+#include "_Module/SpriteCatalogueDefaults.h"
+
+TEST_F(SpriteContainerTest, DefaultCatalogueHasEveryKindColourAndHitPoint) {
+    SpriteCatalogueDefaults::Fill(*sc);
+    auto s = sc->GetSpriteOrNull(EID::NORMAL, EColor::BLUE, 1);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->id(), "block:NORMAL:BLUE:1");
+    EXPECT_EQ(sc->GetSpriteOrNull(EID::BOX, EColor::NONE, 3)->id(), "block:BOX:NONE:3");
+    EXPECT_EQ(sc->GetSpriteOrNull(EID::BOX, EColor::NONE, 9)->id(), "block:BOX:RED:1");
+    EXPECT_EQ(sc->GetMissionImage(EID::ICE)->id(), "mission:ICE");
+    EXPECT_EQ(sc->GetSpriteOrNull(ExceptionList::IDTILE, EColor::NONE, 2)->id(), "tile:VOID");
+}
