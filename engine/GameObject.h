@@ -45,6 +45,10 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool active);
 
+    // Render layer (0 default; the tutorial lifts highlighted pieces to layer 5).
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
     // --- transform (y grows upward; rotation is about z, in degrees)
     Vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p) { localPosition_ = p; }
@@ -118,6 +122,7 @@ private:
 
     std::string tag_;
     bool activeSelf_ = true;
+    int layer_ = 0;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;

@@ -4,7 +4,7 @@
 namespace engine {
 
 class Haptics {
-  public:
+public:
     static bool Enabled();
     static void SetEnabled(bool enabled);
 };

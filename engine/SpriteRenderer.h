@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// How a sprite meets sprite masks (the tutorial's dark mask).
+enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
 class SpriteRenderer : public Component {
 public:
     SpritePtr sprite;
@@ -18,6 +21,7 @@ public:
     bool flipX = false;
     bool flipY = false;
     Vec2 size{1, 1};  // world units at scale 1
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 };
 
 }  // namespace engine

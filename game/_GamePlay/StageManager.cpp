@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/StageSeams.h"
+#include "_GamePlay/_Manager/AnimationManager.h"
+#include "_GamePlay/_Manager/BlockManager.h"
+#include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/ServiceSeams.h"
 #include "_Module/SoundManager.h"
 #include "_Module/StageMapData.h"
@@ -73,7 +77,7 @@ void StageManager::GameStart() {
     ComboCount = 0;
 
     const int recordNumber = isEditorMode ? -1 : StageNumber;
-    const StageMapData* record = seams.GetMapDataOrNULL(recordNumber);
+    const StageMapData* record = BoardDataSource::MapData(recordNumber);
     auto decoded = std::make_shared<StageInfo>();
     std::string fault;
     if (!record) {
@@ -116,15 +120,17 @@ void StageManager::GameStart() {
 void StageManager::SetUI() {
     GameUI* ui = gameUI.get();
     if (!ui) return;
-    StageSeams& seams = StageSeams::Current();
+    const BlockManager* blocks = BlockManager::GetInstance();
     ui->SetStageNumber(StageNumber);
     ui->SetScore(PreScore);
     ui->SetMoveCount(PreMoveCount);
     for (std::size_t i = 0; i < preMissions.size(); ++i) {
         const MissionKind& mission = *preMissions[i];
-        ui->SetMissionImage(static_cast<int>(i), mission.ID == EID::NORMAL
-                                                     ? seams.GetBlockSprite(EID::NORMAL, mission.color, 1)
-                                                     : seams.GetMissionSprite(mission.ID));
+        engine::SpritePtr sprite;
+        if (blocks)
+            sprite = mission.ID == EID::NORMAL ? blocks->GetBlockSprite(EID::NORMAL, mission.color, 1)
+                                               : blocks->GetMissionSprite(mission.ID);
+        ui->SetMissionImage(static_cast<int>(i), sprite);
     }
     for (std::size_t i = 0; i < uiMissionCounts.size(); ++i) ui->SetMissionCount(static_cast<int>(i), uiMissionCounts[i]);
     if (const PlayerData* player = PlayerData::GetInstance())
@@ -178,7 +184,7 @@ engine::Routine StageManager::WaitForAnimEnd(float t) {
 void StageManager::Move() {
     // The board refuses a swap with no moves left; the count never goes below 0.
     PreMoveCount = std::max(PreMoveCount - 1, 0);
-    StageSeams::Current().AddDropRelicCount();
+    if (TileManager* board = TileManager::GetInstance()) board->SetDropRelicCount(board->GetDropRelicCount() + 1);
     SetUI();
 }
 
@@ -352,6 +358,10 @@ bool StageManager::IsMissionClear(EID id) const {
 bool StageManager::IsMissionClearInPreMap() const {
     if (preMissions.empty()) return true;
     StageSeams& seams = StageSeams::Current();
+    const BlockManager* blocks = BlockManager::GetInstance();
+    const TileManager* board = TileManager::GetInstance();
+    const auto inView = [blocks](EID id) { return blocks ? blocks->GetCountToUseIDandPreview(id) : 0; };
+    const auto cells = [board](ETileKind kind) { return board ? board->GetPreViewTile(static_cast<int>(kind)) : 0; };
     const EID k = preMissions.front()->ID;
     switch (k) {
         case EID::GOLD:
@@ -360,11 +370,9 @@ bool StageManager::IsMissionClearInPreMap() const {
         case EID::CLAM:
         case EID::TURN_BOX:
         case EID::DOUBLE:
-            return seams.GetCountToUseIDandPreview(k) == 0;
+            return inView(k) == 0;
         case EID::JAM:
-            return seams.GetCountToUseIDandPreview(EID::JAM) ==
-                   seams.GetPreViewTile(ETileKind::END) + seams.GetPreViewTile(ETileKind::START) +
-                       seams.GetPreViewTile(ETileKind::NORMAL);
+            return inView(EID::JAM) == cells(ETileKind::END) + cells(ETileKind::START) + cells(ETileKind::NORMAL);
         case EID::TABLET:
             return !seams.IsTabletInPreViewTile();
         case EID::DROP_RELIC1:
@@ -485,7 +493,7 @@ void StageManager::GameOver() {
 }
 
 void StageManager::Continue() {
-    StageSeams::Current().SetSwapAble(true);
+    if (BlockManager* blocks = BlockManager::GetInstance()) blocks->IsSwapAble = true;
     if (GameUI* ui = gameUI.get()) ui->ShowAddMoveCountPopup(0);
     PlaySound(&SoundManager::GetFiveCount);
     ++stageFailNumber;
@@ -526,7 +534,7 @@ void StageManager::ClickItemButton(int item) {
         engine::Log::Warn("Booster button {} does not exist", item);
         return;
     }
-    if (isTurnDuring || StageSeams::Current().AnimCount() > 0) return;
+    if (isTurnDuring || AnimationManager::AnimCount > 0) return;
     GameUI* ui = gameUI.get();
     const auto pressed = static_cast<EUseItem>(item);
     if (pressed == SelectItem) {

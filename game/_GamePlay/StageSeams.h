@@ -1,8 +1,8 @@
 #pragma once
-// What the stage rules need from parts of the game that are not wired in yet: the data store,
-// the board and its blocks, the editor, the practice tutorial, the floating score texts and
-// the outside services (analytics, achievements, retention). Each operation is the one the
-// stage calls on that part; the defaults here are what a stage does without it. Install an
+// What the stage rules need from parts of the game that are not built yet: three board
+// operations, the editor, the practice tutorial, the floating score texts and the outside
+// services (analytics, achievements, retention). Each operation is the one the stage calls
+// on that part; the defaults here are what a stage does without it. Install an
 // implementation (the part itself, or a test double) with Install; null restores the defaults.
 
 #include <string>
@@ -10,11 +10,8 @@
 #include "_Module/EColor.h"
 #include "_Module/EDirection.h"
 #include "_Module/EID.h"
-#include "_Module/ETileKind.h"
 #include "_Module/ETutorialCondition.h"
-#include "_Module/StageMapData.h"
 #include "_Module/Vector2Int.h"
-#include "engine/Sprite.h"
 
 namespace engine {
 class GameObject;
@@ -29,27 +26,13 @@ public:
     static StageSeams& Current();
     static void Install(StageSeams* seams);
 
-    // --- data store (DataContainer.GetMapDataOrNULL; -1 is the editor's test record)
-    virtual const StageMapData* GetMapDataOrNULL(int stageNum) { return nullptr; }
-
-    // --- blocks (BlockManager)
-    // Without a block manager the scene's sprite catalogue answers.
-    virtual engine::SpritePtr GetBlockSprite(EID id, EColor color, int hp);
-    virtual engine::SpritePtr GetMissionSprite(EID id);
-    virtual void SetSwapAble(bool value) {}
-    // One remaining move becomes a line bomb under a flying missile, 1500 points. Without a
-    // board only the points are given, as on a board without a NORMAL block.
+    // --- board operations (BlockManager, TileManager)
+    // One remaining move becomes a line bomb under a flying missile, 1500 points. Without it
+    // only the points are given, as on a board without a NORMAL block.
     virtual void CreateChangeBlockMissile(engine::GameObject* start);
-    // Running counted effects (AnimationManager.AnimCount).
-    virtual int AnimCount() { return 0; }
-    // Pieces of a kind standing in the shown section (BlockManager.GetCountToUseIDandPreview).
-    virtual int GetCountToUseIDandPreview(EID id) { return 0; }
-
-    // --- board (TileManager)
-    virtual void AddDropRelicCount() {}  // dropReclicCount + 1
-    virtual int GetPreViewTile(ETileKind kind) { return 0; }
     virtual bool IsTabletInPreViewTile() { return false; }
     virtual bool IsBigObjInPreViewTile(EID id) { return false; }
+    // Relic missions on a multi-section stage: the view has reached the next section.
     virtual bool CheckRelicMultimap(EID id) { return false; }
 
     // --- editor (MapEditor and the automatic test run)

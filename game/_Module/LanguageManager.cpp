@@ -1,6 +1,6 @@
 #include "_Module/LanguageManager.h"
 
-#include "_Module/ServiceSeams.h"
+#include "_Small Function/PlayerData.h"
 #include "engine/DeviceInfo.h"
 #include "engine/Localization.h"
 
@@ -60,27 +60,26 @@ void LanguageManager::Apply(const char* name) {
 }
 
 void LanguageManager::Init() {
-    ServiceSeams::PlayerSettings* player = ServiceSeams::PlayerData();
-    const int stored = player ? player->NumLanguage : 0;
+    PlayerData* player = PlayerData::GetInstance();
+    const int stored = player ? player->NumLanguage() : 0;
     if (Valid(stored)) {
         Apply(LanguageName(stored));
         return;
     }
     const int number = FromDeviceLanguage(engine::DeviceInfo::systemLanguage());
-    if (player) player->NumLanguage = number;
+    if (player) player->SetNumLanguage(number);
     Apply(LanguageName(number));
 }
 
 void LanguageManager::SetLanguage(int LanguageNumber) {
     const int number = Valid(LanguageNumber) ? LanguageNumber : 1;
-    ServiceSeams::PlayerSettings* player = ServiceSeams::PlayerData();
-    if (player) player->NumLanguage = number;
+    if (PlayerData* player = PlayerData::GetInstance()) player->SetNumLanguage(number);
     Apply(LanguageName(number));
 }
 
 int LanguageManager::GetLanguagesForNotification() const {
-    const ServiceSeams::PlayerSettings* player = ServiceSeams::PlayerData();
-    const int stored = player ? player->NumLanguage : 0;
+    const PlayerData* player = PlayerData::GetInstance();
+    const int stored = player ? player->NumLanguage() : 0;
     return Valid(stored) ? kLanguages[stored - 1].column : 0;
 }
 

@@ -2,19 +2,10 @@
 
 namespace game {
 
-ServiceSeams::PlayerSettings*& ServiceSeams::PlayerSlot() {
-    static PlayerSettings* settings = nullptr;
-    return settings;
-}
-
 std::function<bool()>& ServiceSeams::SkipSlot() {
     static std::function<bool()> probe;
     return probe;
 }
-
-ServiceSeams::PlayerSettings* ServiceSeams::PlayerData() { return PlayerSlot(); }
-
-void ServiceSeams::SetPlayerData(PlayerSettings* settings) { PlayerSlot() = settings; }
 
 bool ServiceSeams::IsStageSkipOn() {
     const auto& probe = SkipSlot();
@@ -23,9 +14,6 @@ bool ServiceSeams::IsStageSkipOn() {
 
 void ServiceSeams::SetStageSkipProbe(std::function<bool()> probe) { SkipSlot() = std::move(probe); }
 
-void ServiceSeams::Reset() {
-    PlayerSlot() = nullptr;
-    SkipSlot() = nullptr;
-}
+void ServiceSeams::Reset() { SkipSlot() = nullptr; }
 
 }  // namespace game

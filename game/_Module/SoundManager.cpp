@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "_Module/ServiceSeams.h"
+#include "_Small Function/PlayerData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
@@ -112,10 +112,10 @@ const std::vector<SoundManager::NamedClip>& SoundManager::NamedClips() {
 }
 
 void SoundManager::Update() {
-    if (const ServiceSeams::PlayerSettings* player = ServiceSeams::PlayerData()) {
-        if (auto* bgm = BGMSource.get()) bgm->SetVolume(player->IsPlayBGM ? kVolume : 0.0f);
+    if (const PlayerData* player = PlayerData::GetInstance()) {
+        if (auto* bgm = BGMSource.get()) bgm->SetVolume(player->IsPlayBGM() ? kVolume : 0.0f);
         for (auto& h : SFXSource)
-            if (auto* sfx = h.get()) sfx->SetVolume(player->IsPlaySFX ? kVolume : 0.0f);
+            if (auto* sfx = h.get()) sfx->SetVolume(player->IsPlaySFX() ? kVolume : 0.0f);
     }
     if (IsAdsTime)
         if (auto* bgm = BGMSource.get()) bgm->SetVolume(0.0f);

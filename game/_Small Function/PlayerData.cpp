@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "05.Controllers/SavingInfomation.h"
+#include "07. Settings/StaticGameSettings.h"
 #include "_Module/EncryptedPlayerPrefs.h"
 #include "engine/Haptics.h"
 #include "engine/Log.h"
@@ -104,7 +106,7 @@ void PlayerData::LoadData() {
     engine::PlayerPrefs::Batch batch;
     for (const IntKey& k : kIntKeys) this->*k.field = LoadGameInt(k.key, k.loadDefault);
     _levelStarCount.clear();
-    for (int n = 1; n <= kTotalStage; ++n) {
+    for (int n = 1; n <= StaticGameSettings::TotalStage; ++n) {
         const int stars = LoadGameInt(StarKey(n), 0);
         if (stars != 0) _levelStarCount[n] = stars;
     }
@@ -131,9 +133,9 @@ void PlayerData::SaveAllData() {
 }
 
 void PlayerData::SetLevelStartCount(int level, int count) {
-    if (level < 1 || level > kTotalStage || count < 0 || count > 3) {
+    if (level < 1 || level > StaticGameSettings::TotalStage || count < 0 || count > 3) {
         Log::Warn("Stars {} for stage {} ignored: stages run 1 to {}, stars 0 to 3", count, level,
-                  kTotalStage);
+                  StaticGameSettings::TotalStage);
         return;
     }
     auto [it, added] = _levelStarCount.try_emplace(level, count);
@@ -167,7 +169,7 @@ void PlayerData::Put(int& field, const char* key, int value) {
 }
 
 void PlayerData::SetSavingCoin(int v) {
-    Put(_savingCoin, "SavingCoin", std::min(v, kSavingCoinCapacity));
+    Put(_savingCoin, "SavingCoin", std::min(v, SavingInfomation::isTotalSavingCoin));
 }
 
 void PlayerData::SetIsCheckDelayTgLimitedPackage(bool v) {
@@ -198,6 +200,143 @@ void PlayerData::SetHotTime_LastGetDateTime1(const DateTime& v) {
 void PlayerData::SetHotTime_LastGetDateTime2(const DateTime& v) {
     hotTime_LastGetDateTime2 = v;
     SaveGameDateTime(kHotTime2, v);
+}
+
+namespace {
+
+using Record = SaveDataClass;
+
+// Integers copied as they are in both directions.
+struct Pair {
+    int PlayerData::*data;
+    int Record::*record;
+};
+
+}  // namespace
+
+// Inside the class's scope for its private fields.
+struct PlayerData::CloudPairs {
+    static constexpr Pair kPairs[] = {
+        {&PlayerData::_presentLevel, &Record::_presentLevel},
+        {&PlayerData::_gold, &Record::_gold},
+        {&PlayerData::_itemHammer, &Record::_itemHammer},
+        {&PlayerData::_itemCross, &Record::_itemCross},
+        {&PlayerData::_itemBomb, &Record::_itemBomb},
+        {&PlayerData::_itemColor, &Record::_itemColor},
+        {&PlayerData::_dailyYear, &Record::_dailyYear},
+        {&PlayerData::_dailyMonth, &Record::_dailyMonth},
+        {&PlayerData::_dailyDay, &Record::_dailyDay},
+        {&PlayerData::_weeklyXDay, &Record::_weeklyXDay},
+        {&PlayerData::_rateUsYear, &Record::_rateUsYear},
+        {&PlayerData::_rateUsMonth, &Record::_rateUsMonth},
+        {&PlayerData::_rateUsDay, &Record::_rateUsDay},
+        {&PlayerData::_faceBookYear, &Record::_faceBookYear},
+        {&PlayerData::_faceBookMonth, &Record::_faceBookMonth},
+        {&PlayerData::_faceBookDay, &Record::_faceBookDay},
+        {&PlayerData::_moreGameYear, &Record::_moreGameYear},
+        {&PlayerData::_moreGameMonth, &Record::_moreGameMonth},
+        {&PlayerData::_moreGameDay, &Record::_moreGameDay},
+        {&PlayerData::_notificationYear, &Record::_notificationYear},
+        {&PlayerData::_notificationMonth, &Record::_notificationMonth},
+        {&PlayerData::_notificationDay, &Record::_notificationDay},
+        {&PlayerData::_notificationHour, &Record::_notificationHour},
+        {&PlayerData::_isPlayBGM, &Record::_isPlayBGM},
+        {&PlayerData::_isPlaySFX, &Record::_isPlaySFX},
+        {&PlayerData::_isAdsFree, &Record::_isAdsFree},
+        {&PlayerData::_numLanguage, &Record::_language},
+        {&PlayerData::_isTermsOfUse_KR, &Record::_isTermsOfUse_KR},
+        {&PlayerData::_isTermsOfUse_EU, &Record::_isTermsOfUse_EU},
+        {&PlayerData::_isRateUs, &Record::_isRateUs},
+        {&PlayerData::_rouletteDay, &Record::_rouletteDay},
+        {&PlayerData::_rouletteHour, &Record::_rouletteHour},
+        {&PlayerData::_rouletteMinute, &Record::_rouletteMinute},
+        {&PlayerData::_rouletteMonth, &Record::_rouletteMonth},
+        {&PlayerData::_rouletteSecond, &Record::_rouletteSecond},
+        {&PlayerData::_rouletteYear, &Record::_rouletteYear},
+        {&PlayerData::_isDailyRoulette, &Record::_isDailyRoulette},
+        {&PlayerData::_isAdsRoulette, &Record::_isAdsRoulette},
+        {&PlayerData::_starBoxOpenCount, &Record::_starBoxOpenCount},
+        {&PlayerData::_isTutoBonusStageBox, &Record::_isTutoBonusStageBox},
+        {&PlayerData::_limitedShopYear, &Record::_limitedShopYear},
+        {&PlayerData::_limitedShopMonth, &Record::_limitedShopMonth},
+        {&PlayerData::_limitedShopDay, &Record::_limitedShopDay},
+        {&PlayerData::_isBuyLimitedPackage, &Record::_isBuyLimitedPackage},
+        {&PlayerData::_isSeeLimitedPackage, &Record::_isSeeLimitedPackage},
+        {&PlayerData::_worldMapDay, &Record::_worldMapDay},
+        {&PlayerData::_worldMapHour, &Record::_worldMapHour},
+        {&PlayerData::_worldMapMinute, &Record::_worldMapMinute},
+        {&PlayerData::_worldMapMonth, &Record::_worldMapMonth},
+        {&PlayerData::_worldMapSecond, &Record::_worldMapSecond},
+        {&PlayerData::_worldMapYear, &Record::_worldMapYear},
+        {&PlayerData::_freeGoldCooltime, &Record::_freeGoldCooltime},
+        {&PlayerData::_primiumTicketStar, &Record::_primiumTicketStar},
+        {&PlayerData::_primiumTicketLevel, &Record::_primiumTicketLevel},
+        {&PlayerData::_primiumTicketReceiveLevel_primium,
+         &Record::_primiumTicketReceiveLevel_primium},
+        {&PlayerData::_primiumTicketReceiveLevel_free, &Record::_primiumTicketReceiveLevel_free},
+        {&PlayerData::_rewardYear, &Record::_rewardYear},
+        {&PlayerData::_rewardMonth, &Record::_rewardMonth},
+        {&PlayerData::_rewardDay, &Record::_rewardDay},
+        {&PlayerData::_rewardHour, &Record::_rewardHour},
+        {&PlayerData::_rewardMinute, &Record::_rewardMinute},
+        {&PlayerData::_rewardSecond, &Record::_rewardSecond},
+        {&PlayerData::isSeeLimitedPackage_MissionFail, &Record::isSeeLimitedPackage_MissionFail},
+    };
+};
+
+std::string PlayerData::ToJsonData() const {
+    Record r;
+    for (const Pair& p : CloudPairs::kPairs) r.*p.record = this->*p.data;
+    // Every stage up to the highest with stars, so a gap in the map loses nothing.
+    const int highest = _levelStarCount.empty() ? 0 : _levelStarCount.rbegin()->first;
+    r._levelStarCount.assign(static_cast<size_t>(highest), 0);
+    for (const auto& [level, stars] : _levelStarCount)
+        r._levelStarCount[static_cast<size_t>(level - 1)] = stars;
+    r._isPush = _isPush;
+    r._isGpgsLogin = 0;
+    r._starCount = 0;
+    r._savingCoin = _savingCoin;
+    r._buyprimiumTicket = _buyprimiumTicket;
+    r._primiumTicketRewardDate = _primiumTicketRewardDate;
+    r.hotTime_LastGetDateTime1 = hotTime_LastGetDateTime1;
+    r.hotTime_LastGetDateTime2 = hotTime_LastGetDateTime2;
+    r._isCheckDelayTgLimitedPackage = _isCheckDelayTgLimitedPackage;
+    r.isSeeLimitedPackage_Shop = DateTime_SaveType(isSeeLimitedPackage_Shop);
+    return r.ToJson();
+}
+
+void PlayerData::SetCloudData(const SaveDataClass& data) {
+    for (const Pair& p : CloudPairs::kPairs) this->*p.data = data.*p.record;
+
+    const auto& stars = data._levelStarCount;
+    if (stars.size() > static_cast<size_t>(StaticGameSettings::TotalStage))
+        Log::Warn("Cloud record lists stars for {} stages; only stages 1 to {} are kept",
+                  stars.size(), StaticGameSettings::TotalStage);
+    const int count = static_cast<int>(
+        std::min(stars.size(), static_cast<size_t>(StaticGameSettings::TotalStage)));
+    int clamped = 0;
+    for (int i = 0; i < count; ++i) {
+        const int value = stars[static_cast<size_t>(i)];
+        const int kept = std::clamp(value, 0, 3);
+        if (kept != value) ++clamped;
+        // A 0 only matters where the device has stars; elsewhere it would be a write for nothing.
+        if (kept != 0 || _levelStarCount.count(i + 1) > 0) _levelStarCount[i + 1] = kept;
+    }
+    if (clamped > 0) Log::Warn("Cloud record: {} star counts outside 0 to 3 were clamped", clamped);
+
+    if (data._savingCoin > SavingInfomation::isTotalSavingCoin)
+        Log::Warn("Cloud record: saving coins {} capped at {}", data._savingCoin,
+                  SavingInfomation::isTotalSavingCoin);
+    _savingCoin = std::min(data._savingCoin, SavingInfomation::isTotalSavingCoin);
+    _buyprimiumTicket = data._buyprimiumTicket;
+    _primiumTicketRewardDate = data._primiumTicketRewardDate;
+    hotTime_LastGetDateTime1 = data.hotTime_LastGetDateTime1;
+    hotTime_LastGetDateTime2 = data.hotTime_LastGetDateTime2;
+    _isCheckDelayTgLimitedPackage = data._isCheckDelayTgLimitedPackage;
+    isSeeLimitedPackage_Shop = data.isSeeLimitedPackage_Shop.empty()
+                                   ? DateTime{}
+                                   : DateTime_LoadType(data.isSeeLimitedPackage_Shop, DateTime{});
+    SaveAllData();
 }
 
 void PlayerData::SaveHapticsEnable() {

@@ -11,18 +11,14 @@
 #include <string>
 
 #include "_Module/Singleton.h"
+#include "_Small Function/SaveDataClass.h"
 #include "engine/WallClock.h"
 
 namespace game {
 
 class PlayerData : public Singleton<PlayerData> {
-  public:
+public:
     using DateTime = engine::DateTime;
-
-    // Stages with a star entry; also bounds what a restored record may carry.
-    static constexpr int kTotalStage = 3600;
-    // The saving box's capacity; the stored coins never exceed it.
-    static constexpr int kSavingCoinCapacity = 9000;
 
     static constexpr const char* kIsSeeLimitedPackage_Shop = "IsSeeLimitedPackage_Shop";
     static constexpr const char* kIsSeeLimitedPackage_MissionFail =
@@ -240,6 +236,14 @@ class PlayerData : public Singleton<PlayerData> {
     void SaveHapticsEnable(bool enable);
     void LoadHapticsEnable();
 
+    // --- cloud save
+    // The JSON of the player record; its star list runs to the highest stage with stars.
+    std::string ToJsonData() const;
+    // Takes a received record and writes the whole state. The sign-in flag, push permission and
+    // star total keep their device values; stars are clamped to 0-3 for stages 1 to
+    // StaticGameSettings::TotalStage and the saving coins to the box's capacity.
+    void SetCloudData(const SaveDataClass& data);
+
     // --- general reads and writes in the stored forms above
     static void SaveGameInt(const std::string& key, int value);
     static void SaveData(const std::string& key, int value) { SaveGameInt(key, value); }
@@ -264,8 +268,9 @@ class PlayerData : public Singleton<PlayerData> {
     // Text that is not a valid date gives the default (an out-of-range date counts as never set).
     static DateTime DateTime_LoadType(const std::string& text, const DateTime& defaultValue);
 
-  private:
+private:
     struct IntKey;
+    struct CloudPairs;
     static const IntKey kIntKeys[];
 
     static void Put(int& field, const char* key, int value);

@@ -6,7 +6,11 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+
+#include "engine/PlayerPrefs.h"
+#include "engine/TempDir.h"
 
 namespace {
 
@@ -30,8 +34,21 @@ Result RunGame(const std::string& args) {
 }  // namespace
 
 TEST(Program, HeadlessBootStepsFramesAndExitsZero) {
-    Result r = RunGame("--headless --max-frames 30");
+    TempDir data("tp-program");
+    Result r = RunGame("--headless --max-frames 30 --data-dir '" + data.path().string() + "'");
     EXPECT_EQ(r.status, 0) << r.output;
+    // The player's store lives in the folder given.
+    EXPECT_TRUE(std::filesystem::exists(data.path() / engine::PlayerPrefs::kFileName));
+}
+
+TEST(Program, MissingAssetsFolderIsNamedOnOneLineAndExitsTwo) {
+    TempDir data("tp-program");
+    const std::string missing = (data.path() / "no-such-assets").string();
+    Result r = RunGame("--headless --assets '" + missing + "' --data-dir '" +
+                       data.path().string() + "'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find(missing), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
 }
 
 TEST(Program, BadArgumentPrintsOneLineAndExitsTwo) {

@@ -9,7 +9,7 @@
 #include <system_error>
 
 class TempDir {
-  public:
+public:
     explicit TempDir(const std::string& prefix = "tp-test") {
         std::string pattern =
             (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
@@ -25,6 +25,6 @@ class TempDir {
 
     const std::filesystem::path& path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };

@@ -1,51 +1,51 @@
 #pragma once
-// A stage scene without a board: the stage manager, its display, the recording popups and the
-// player data, with the parts not wired in yet played by a scripted seam that serves stage
-// records and counts what the stage asked of the board, editor and services.
+// A stage scene without a built board: the stage manager, its display, the recording popups,
+// the player data and empty board managers, with stage records served from memory and the
+// parts not built yet played by a scripted seam that counts what the stage asked of them.
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/GameUI.h"
 #include "_GamePlay/RecordingStagePopups.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/StageSeams.h"
+#include "_GamePlay/_Manager/AnimationManager.h"
+#include "_GamePlay/_Manager/BlockManager.h"
+#include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/ServiceSeams.h"
 #include "_Module/StageMapData.h"
 #include "game/_Small Function/PlayerDataFixture.h"
 
-class ScriptedStageSeams : public game::StageSeams {
+class StageRecords : public game::BoardDataSource {
 public:
     std::map<int, game::StageMapData> records;
+    const game::StageMapData* GetMapDataOrNULL(int stageNum) const override {
+        auto it = records.find(stageNum);
+        return it == records.end() ? nullptr : &it->second;
+    }
+    const game::StageMapData* GetBonusMapDataOrNull(int) const override { return nullptr; }
+    const game::BlockProperty* GetObstacleDataOrNULL(game::EID) const override { return nullptr; }
+};
+
+class ScriptedStageSeams : public game::StageSeams {
+public:
     std::vector<std::string> events;
     std::vector<int> arrivals;
     int recordUpdates = 0;
     int missiles = 0;
-    int dropRelicCount = 0;
-    int swapAbleOn = 0;
-    int animCount = 0;
     int editorVictories = 0;
     int editorFails = 0;
-    std::map<game::EID, int> previewCounts;
-    std::map<game::ETileKind, int> previewTiles;
     bool tabletInPreview = false;
     bool bigSideInPreview = false;
     bool relicReachedNext = false;
 
-    const game::StageMapData* GetMapDataOrNULL(int stageNum) override {
-        auto it = records.find(stageNum);
-        return it == records.end() ? nullptr : &it->second;
-    }
-    void SetSwapAble(bool value) override { swapAbleOn += value ? 1 : 0; }
     void CreateChangeBlockMissile(engine::GameObject* start) override {
         ++missiles;
         StageSeams::CreateChangeBlockMissile(start);  // the points, as on a board without NORMAL blocks
     }
-    int AnimCount() override { return animCount; }
-    int GetCountToUseIDandPreview(game::EID id) override { return previewCounts[id]; }
-    void AddDropRelicCount() override { ++dropRelicCount; }
-    int GetPreViewTile(game::ETileKind kind) override { return previewTiles[kind]; }
     bool IsTabletInPreViewTile() override { return tabletInPreview; }
     bool IsBigObjInPreViewTile(game::EID id) override { return id == game::EID::BIG_SIDE && bigSideInPreview; }
     bool CheckRelicMultimap(game::EID) override { return relicReachedNext; }
@@ -62,7 +62,12 @@ protected:
         PlayerDataTest::SetUp();
         game::StageManager::ResetProcessWide();
         game::StageSeams::Install(&seams);
+        game::BoardDataSource::SetCurrent(&data);
+        game::AnimationManager::Clear();
         player = Create();
+        engine::GameObject* managers = engine::GameObject::Create("Managers");
+        blocks = managers->AddComponent<game::BlockManager>();
+        board = managers->AddComponent<game::TileManager>();
         stage = engine::GameObject::Create("StageManager")->AddComponent<game::StageManager>();
         ui = engine::GameObject::Create("GameUI")->AddComponent<game::GameUI>();
         popups = engine::GameObject::Create("PopupManager")->AddComponent<game::RecordingStagePopups>();
@@ -72,6 +77,8 @@ protected:
     void TearDown() override {
         game::StageManager::ResetProcessWide();
         game::ServiceSeams::Reset();
+        game::BoardDataSource::SetCurrent(nullptr);
+        game::AnimationManager::Clear();
         PlayerDataTest::TearDown();
     }
 
@@ -90,7 +97,7 @@ protected:
 
     // Stage n from the start of the play, as the board set-up state runs it.
     void Play(int n, const game::StageMapData& record) {
-        seams.records[n] = record;
+        data.records[n] = record;
         Play(n);
     }
     void Play(int n) {
@@ -100,6 +107,9 @@ protected:
     }
 
     ScriptedStageSeams seams;
+    StageRecords data;
+    game::BlockManager* blocks = nullptr;
+    game::TileManager* board = nullptr;
     game::PlayerData* player = nullptr;
     game::StageManager* stage = nullptr;
     game::GameUI* ui = nullptr;

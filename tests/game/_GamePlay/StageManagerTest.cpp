@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/LogCapture.h"
+#include "game/_GamePlay/BoardFixture.h"
 #include "game/_GamePlay/StageFixture.h"
 
 using namespace game;
@@ -56,7 +57,7 @@ TEST_F(StageTest, ReplayStartsFromZeroWithTheRecordsMoves) {
 }
 
 TEST_F(StageTest, EditorModeReadsTheTestRecord) {
-    seams.records[-1] = Record(9, {10000}, {50000});
+    data.records[-1] = Record(9, {10000}, {50000});
     stage->isEditorMode = true;
     Play(12);
     EXPECT_EQ(stage->PreMoveCount, 9);
@@ -93,8 +94,8 @@ TEST_F(StageTest, StageWithoutPlayableRecordIsRefusedNeverCleared) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        seams.records.clear();
-        if (c.present) seams.records[5] = c.record;
+        data.records.clear();
+        if (c.present) data.records[5] = c.record;
         popups->calls.clear();
         engine::LogCapture log;
         Play(5);
@@ -223,7 +224,7 @@ TEST_F(StageTest, MovesAreSpentAndGranted) {
     Play(1, TwentyMoves());
     stage->Move();
     EXPECT_EQ(stage->PreMoveCount, 19);
-    EXPECT_EQ(seams.dropRelicCount, 1);
+    EXPECT_EQ(board->GetDropRelicCount(), 1);
     EXPECT_EQ(ui->moveCountText.text, "19");
     stage->AddPreMoveCount();
     EXPECT_EQ(stage->PreMoveCount, 20);
@@ -327,7 +328,7 @@ TEST_F(StageTest, KindsThatDoNotFlyCountAtOnce) {
 }
 
 TEST_F(StageTest, EditorCountsAtOnceAndNeverFlies) {
-    seams.records[-1] = TwentyMoves();
+    data.records[-1] = TwentyMoves();
     stage->isEditorMode = true;
     Play(1);
     stage->CollectMission(EID::NORMAL, EColor::RED, nullptr, 0);
@@ -354,41 +355,73 @@ TEST_F(StageTest, MissionQueries) {
     EXPECT_TRUE(stage->IsMissionBeing(EID::DROP_RELIC1));
 }
 
-TEST_F(StageTest, CurrentSectionIsFinishedByTheFirstMissionsKind) {
-    const auto firstKind = [&](EID k) {
-        Play(1, Record(20, {10000}, {10000 + static_cast<int>(k) * 10 + 6, 50000}));
-    };
-    firstKind(EID::GOLD);
-    seams.previewCounts[EID::GOLD] = 2;
-    EXPECT_FALSE(stage->IsMissionClearInPreMap());
-    seams.previewCounts[EID::GOLD] = 0;
-    EXPECT_TRUE(stage->IsMissionClearInPreMap());
+// The shown section is judged by the first mission's kind, on a built board.
+class StageOnBoardTest : public boardtest::BoardTest {
+protected:
+    void Start(std::string_view text, std::vector<std::int32_t> missions) {
+        blocks->Clear();
+        board->Clear();
+        Build(text);
+        data.maps[1].moveCount = 20;
+        data.maps[1].missions = std::move(missions);
+        stage->Init();
+        stage->GameStart();
+        ASSERT_FALSE(stage->IsStageRefused());
+    }
+    void TearDown() override {
+        StageManager::ResetProcessWide();
+        BoardTest::TearDown();
+    }
+};
 
-    firstKind(EID::JAM);
-    seams.previewTiles = {{ETileKind::NORMAL, 70}, {ETileKind::START, 9}, {ETileKind::END, 2}};
-    seams.previewCounts[EID::JAM] = 80;
+TEST_F(StageOnBoardTest, GoldLeftInTheShownSectionKeepsItOpen) {
+    Start("colours: r g b\n"
+          ". . . . . . . . . . . .\n"
+          "@ 10,0 GOLD n 1\n",
+          {10106, 10000});
+    EXPECT_TRUE(stage->IsMissionClearInPreMap());  // the gold lies in the next section
+    board->SetPreViewLeftTopTileMatrix({9, 0});
     EXPECT_FALSE(stage->IsMissionClearInPreMap());
-    seams.previewCounts[EID::JAM] = 81;
-    EXPECT_TRUE(stage->IsMissionClearInPreMap());
+}
 
-    firstKind(EID::TABLET);
+TEST_F(StageOnBoardTest, JamMustCoverEveryPlayableCell) {
+    Start("colours: r g b\n"
+          ". . S\n"
+          "@ 0,0 JAM n 1\n"
+          "@ 2,0 JAM n 1\n",
+          {20116});
+    EXPECT_FALSE(stage->IsMissionClearInPreMap());
+    Start("colours: r g b\n"
+          ". . S\n"
+          "@ 0,0 JAM n 1\n"
+          "@ 1,0 JAM n 1\n"
+          "@ 2,0 JAM n 1\n",
+          {20116});
+    EXPECT_TRUE(stage->IsMissionClearInPreMap());
+}
+
+TEST_F(StageOnBoardTest, OtherKindsAskTheBoardOrAreAlwaysFinished) {
+    ScriptedStageSeams seams;
+    StageSeams::Install(&seams);
+    const std::string plain = "colours: r g b\n. . .\n";
+    Start(plain, {10436});  // TABLET
+    EXPECT_TRUE(stage->IsMissionClearInPreMap());
     seams.tabletInPreview = true;
     EXPECT_FALSE(stage->IsMissionClearInPreMap());
 
-    firstKind(EID::BIG_SIDE);
+    Start(plain, {10166});  // BIG_SIDE
     seams.bigSideInPreview = true;
     EXPECT_FALSE(stage->IsMissionClearInPreMap());
 
-    firstKind(EID::DROP_RELIC2);
+    Start(plain, {10266});  // DROP_RELIC2
     EXPECT_FALSE(stage->IsMissionClearInPreMap());
     seams.relicReachedNext = true;
     EXPECT_TRUE(stage->IsMissionClearInPreMap());
 
-    firstKind(EID::CLAM);
-    seams.previewCounts[EID::CLAM] = 1;
-    EXPECT_FALSE(stage->IsMissionClearInPreMap());
+    Start(plain, {10466, 10436});  // CLAM first, none on the board
+    EXPECT_TRUE(stage->IsMissionClearInPreMap());
 
-    firstKind(EID::ICE);  // any other kind
+    Start(plain, {10126});  // ICE: any other kind
     EXPECT_TRUE(stage->IsMissionClearInPreMap());
 }
 
@@ -551,7 +584,8 @@ TEST_F(StageTest, ContinuePricesAndTheFourthRunOut) {
         EXPECT_EQ(player->Gold(), gold);  // taken once
         EXPECT_EQ(stage->stageFailNumber, i + 1);
         EXPECT_EQ(stage->PreMoveCount, 5);
-        EXPECT_EQ(seams.swapAbleOn, i + 1);
+        EXPECT_TRUE(blocks->IsSwapAble);
+        blocks->IsSwapAble = false;
         stage->PreMoveCount = 0;
     }
     EXPECT_EQ(player->Gold(), 300);
@@ -652,9 +686,9 @@ TEST_F(StageTest, BoosterPressesDuringATurnOrEffectDoNothing) {
     stage->isTurnDuring = true;
     stage->ClickItemButton(1);
     stage->isTurnDuring = false;
-    seams.animCount = 1;
+    AnimationManager::AnimCount = 1;
     stage->ClickItemButton(1);
-    seams.animCount = 0;
+    AnimationManager::AnimCount = 0;
     stage->ClickItemButton(0);
     stage->ClickItemButton(5);
     EXPECT_EQ(stage->SelectItem, EUseItem::NONE);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "_Module/ServiceSeams.h"
+#include "_Small Function/PlayerData.h"
 #include "engine/DeviceInfo.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/TempDir.h"
 
 using namespace engine;
 using namespace game;
@@ -16,19 +18,27 @@ class LanguageTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ServiceSeams::Reset();
-        ServiceSeams::SetPlayerData(&player);
+        ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
         DeviceInfo::Reset();
         Localization::Reset();
-        manager = GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
+        Boot();
     }
     void TearDown() override {
-        ServiceSeams::Reset();
         DeviceInfo::Reset();
         Localization::Reset();
         EngineTest::TearDown();
+        PlayerPrefs::Close();
     }
-    ServiceSeams::PlayerSettings player;
+    // A launch: fresh objects, the player data read from the store.
+    void Boot() {
+        Runtime::Reset();
+        GameObject* services = GameObject::Create("Services");
+        player = services->AddComponent<PlayerData>();
+        player->LoadData();
+        manager = services->AddComponent<LanguageManager>();
+    }
+    TempDir dir{"tp-language"};
+    PlayerData* player = nullptr;
     LanguageManager* manager = nullptr;
 };
 }  // namespace
@@ -55,39 +65,39 @@ TEST_F(LanguageTest, FirstLaunchTakesTheDeviceLanguageAndStoresIt) {
         {SystemLanguage::Unknown, 1, "English"},
     };
     for (const Case& c : cases) {
-        player.NumLanguage = 0;
+        player->SetNumLanguage(0);
         Localization::SetCurrentLanguage("German");
         DeviceInfo::SetSystemLanguage(c.device);
         manager->Init();
-        EXPECT_EQ(player.NumLanguage, c.number) << DeviceInfo::LanguageName(c.device);
+        EXPECT_EQ(player->NumLanguage(), c.number) << DeviceInfo::LanguageName(c.device);
         EXPECT_EQ(Localization::CurrentLanguage(), c.shown) << DeviceInfo::LanguageName(c.device);
     }
 }
 
 TEST_F(LanguageTest, StoredChoiceWinsOverTheDeviceAndIsNotRewritten) {
     DeviceInfo::SetSystemLanguage(SystemLanguage::French);
-    player.NumLanguage = 14;
+    player->SetNumLanguage(14);
     manager->Init();
     EXPECT_EQ(Localization::CurrentLanguage(), "Malay");
-    EXPECT_EQ(player.NumLanguage, 14);
+    EXPECT_EQ(player->NumLanguage(), 14);
 
     // A stored number outside 1..16 counts as no choice.
     for (int bad : {17, -3, 1000}) {
-        player.NumLanguage = bad;
+        player->SetNumLanguage(bad);
         manager->Init();
-        EXPECT_EQ(player.NumLanguage, 2) << bad;
+        EXPECT_EQ(player->NumLanguage(), 2) << bad;
         EXPECT_EQ(Localization::CurrentLanguage(), "French") << bad;
     }
 }
 
 TEST_F(LanguageTest, SetLanguageStoresValidNumbersAndTurnsOthersIntoEnglish) {
     manager->SetLanguage(5);
-    EXPECT_EQ(player.NumLanguage, 5);
+    EXPECT_EQ(player->NumLanguage(), 5);
     EXPECT_EQ(Localization::CurrentLanguage(), "Italian");
     for (int bad : {17, 0, -1}) {
         manager->SetLanguage(5);
         manager->SetLanguage(bad);
-        EXPECT_EQ(player.NumLanguage, 1) << bad;
+        EXPECT_EQ(player->NumLanguage(), 1) << bad;
         EXPECT_EQ(Localization::CurrentLanguage(), "English") << bad;
     }
 }
@@ -95,7 +105,7 @@ TEST_F(LanguageTest, SetLanguageStoresValidNumbersAndTurnsOthersIntoEnglish) {
 TEST_F(LanguageTest, NotificationColumnFollowsTheStoredNumber) {
     const int columns[17] = {0, 1, 2, 3, 4, 6, 5, 7, 8, 0, 9, 10, 11, 14, 13, 12, 15};
     for (int n = 0; n <= 16; ++n) {
-        player.NumLanguage = n;
+        player->SetNumLanguage(n);
         EXPECT_EQ(manager->GetLanguagesForNotification(), columns[n]) << n;
         // The column is where the table keeps that language's texts.
         if (n >= 1) {
@@ -103,9 +113,10 @@ TEST_F(LanguageTest, NotificationColumnFollowsTheStoredNumber) {
                       LanguageManager::LanguageName(n));
         }
     }
-    player.NumLanguage = 17;
+    player->SetNumLanguage(17);
     EXPECT_EQ(manager->GetLanguagesForNotification(), 0);
-    ServiceSeams::SetPlayerData(nullptr);
+    GameObject::Destroy(player);
+    rt().Step();
     EXPECT_EQ(manager->GetLanguagesForNotification(), 0);
 }
 
@@ -118,11 +129,27 @@ TEST_F(LanguageTest, AppliesThroughTheSceneLanguageSwitch) {
 }
 
 TEST_F(LanguageTest, WithoutPlayerDataTheDeviceLanguageIsShownAndNothingStored) {
-    ServiceSeams::SetPlayerData(nullptr);
+    GameObject::Destroy(player);
+    rt().Step();
     DeviceInfo::SetSystemLanguage(SystemLanguage::German);
     manager->Init();
     EXPECT_EQ(Localization::CurrentLanguage(), "German");
     manager->SetLanguage(3000);
     EXPECT_EQ(Localization::CurrentLanguage(), "English");
-    EXPECT_EQ(player.NumLanguage, 0);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Language"));
+}
+
+TEST_F(LanguageTest, TheChoiceIsStoredAndWinsOverTheDeviceAtTheNextLaunch) {
+    DeviceInfo::SetSystemLanguage(SystemLanguage::Dutch);
+    manager->Init();  // first launch: English, stored
+    EXPECT_EQ(player->NumLanguage(), 1);
+    manager->SetLanguage(2);  // the player picks French
+    Localization::Reset();
+
+    DeviceInfo::SetSystemLanguage(SystemLanguage::German);
+    Boot();
+    EXPECT_EQ(player->NumLanguage(), 2);
+    manager->Init();
+    EXPECT_EQ(Localization::CurrentLanguage(), "French");
+    EXPECT_EQ(manager->GetLanguagesForNotification(), 2);
 }

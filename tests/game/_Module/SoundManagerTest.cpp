@@ -12,19 +12,19 @@ using namespace game;
 using Op = RecordingAudioDevice::Op;
 
 TEST_F(SoundTest, MusicVolumeFollowsTheFlagWithoutRestartingThePiece) {
-    ServiceSeams::SetPlayerData(&player);
+    PlayerData* player = MakePlayer();
     SoundManager* sm = MakeManager();
     sm->PlayBGM(1);
     rt().Step();
     AudioSource* bgm = sm->BGMSource.get();
     EXPECT_FLOAT_EQ(bgm->volume(), 0.8f);
 
-    player.IsPlayBGM = false;
+    player->SetIsPlayBGM(false);
     rt().Step();
     EXPECT_EQ(bgm->volume(), 0.0f);
     EXPECT_TRUE(bgm->isPlaying());
 
-    player.IsPlayBGM = true;
+    player->SetIsPlayBGM(true);
     rt().Step();
     EXPECT_FLOAT_EQ(bgm->volume(), 0.8f);
     EXPECT_EQ(PlaysOn(bgm, Op::Play), 1);
@@ -34,13 +34,13 @@ TEST_F(SoundTest, MusicVolumeFollowsTheFlagWithoutRestartingThePiece) {
 }
 
 TEST_F(SoundTest, EffectVolumesFollowTheirOwnFlag) {
-    ServiceSeams::SetPlayerData(&player);
+    PlayerData* player = MakePlayer();
     SoundManager* sm = MakeManager();
-    player.IsPlaySFX = false;
+    player->SetIsPlaySFX(false);
     rt().Step();
     for (auto& h : sm->SFXSource) EXPECT_EQ(h->volume(), 0.0f);
     EXPECT_FLOAT_EQ(sm->BGMSource->volume(), 0.8f);
-    player.IsPlaySFX = true;
+    player->SetIsPlaySFX(true);
     rt().Step();
     for (auto& h : sm->SFXSource) EXPECT_FLOAT_EQ(h->volume(), 0.8f);
 }
@@ -54,7 +54,7 @@ TEST_F(SoundTest, AdsTimeSilencesMusicAndNoPlayerDataLeavesVolumes) {
     rt().Step();
     EXPECT_EQ(sm->BGMSource->volume(), 0.0f);
 
-    ServiceSeams::SetPlayerData(&player);
+    MakePlayer();  // music and effects on by default
     rt().Step();
     EXPECT_EQ(sm->BGMSource->volume(), 0.0f);
     EXPECT_FLOAT_EQ(sm->SFXSource[0]->volume(), 0.8f);

@@ -10,7 +10,7 @@
 #include "engine/TempDir.h"
 
 class PlayerDataTest : public EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Haptics::SetEnabled(true);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -140,14 +141,17 @@ void SetEverything(PlayerData& data) {
     data.SaveHapticsEnable();
 }
 
-void ExpectEverything(const PlayerData& data) {
+// `deviceOnly`: keys that keep their fresh-install value (not carried by the cloud record).
+void ExpectEverything(const PlayerData& data, const std::set<std::string>& deviceOnly = {}) {
     for (size_t i = 0; i < kInts.size(); ++i)
         EXPECT_EQ((data.*kInts[i].get)(), 100 + static_cast<int>(i)) << kInts[i].key;
-    for (const auto& f : kFlags) EXPECT_EQ((data.*f.get)(), !f.loadDefault) << f.key;
+    for (const auto& f : kFlags)
+        EXPECT_EQ((data.*f.get)(), deviceOnly.count(f.key) ? f.loadDefault : !f.loadDefault)
+            << f.key;
     for (size_t i = 0; i < kDates.size(); ++i)
         EXPECT_EQ((data.*kDates[i].get)(), DateFor(i)) << kDates[i].key;
     EXPECT_EQ(data.LevelStarCounts(), (std::map<int, int>{{1, 3}, {7, 2}, {3600, 1}}));
-    EXPECT_FALSE(Haptics::Enabled());
+    EXPECT_EQ(Haptics::Enabled(), deviceOnly.count("hapticsEnabled") > 0);
 }
 
 void ExpectLoadDefaults(const PlayerData& data) {
@@ -304,4 +308,20 @@ TEST_F(PlayerDataTest, BoolTextOtherThanTrueOrFalseReadsTheDefault) {
         EXPECT_FALSE(data->IsBuyPrimiumTicket());
         EXPECT_TRUE(Haptics::Enabled());
     }
+}
+
+TEST_F(PlayerDataTest, CloudRecordCarriesEveryValueButTheDeviceOnes) {
+    PlayerData* data = Create();
+    data->LoadData();
+    SetEverything(*data);
+    std::string error;
+    const auto record = game::SaveDataClass::FromJson(data->ToJsonData(), error);
+    ASSERT_TRUE(record) << error;
+
+    PlayerPrefs::DeleteAll();
+    data = Launch();
+    data->SetCloudData(*record);
+    const std::set<std::string> deviceOnly = {"IsGpgsLogin", "IsPush", "hapticsEnabled"};
+    ExpectEverything(*data, deviceOnly);
+    ExpectEverything(*Launch(), deviceOnly);
 }

@@ -1,0 +1,118 @@
+#include "_GamePlay/BoardTemplates.h"
+
+#include "_GamePlay/ArrowController.h"
+#include "_GamePlay/DummyObject.h"
+#include "_GamePlay/GameTile.h"
+#include "_GamePlay/Rail.h"
+#include "_GamePlay/_GameBlock/BombTimer.h"
+#include "_GamePlay/_GameBlock/Gear.h"
+#include "_GamePlay/_GameBlock/GearCore.h"
+#include "_GamePlay/_GameBlock/NormalBlock.h"
+#include "_GamePlay/_GameBlock/ObConnection.h"
+#include "_GamePlay/_GameBlock/ObstacleBlock.h"
+#include "_GamePlay/_GameBlock/SideBigObject.h"
+#include "_GamePlay/_GameBlock/SideColorBigObject.h"
+#include "_GamePlay/_GameBlock/SideDirectionBigObject.h"
+#include "_GamePlay/_GameBlock/Tablet.h"
+#include "_GamePlay/_Tutorial/Highlight.h"
+#include "engine/Collider2D.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Templates.h"
+#include "engine/TextMesh.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+
+constexpr float kCell = 0.8f;
+
+template <class T>
+void Piece(GameObject& g) {
+    auto* r = g.AddComponent<engine::SpriteRenderer>();
+    r->size = {kCell, kCell};
+    g.AddComponent<engine::Collider2D>()->size = {kCell, kCell};
+    g.AddComponent<T>();
+}
+
+void Cell(GameObject& g) {
+    auto* r = g.AddComponent<engine::SpriteRenderer>();
+    r->size = {kCell, kCell};
+    auto* cell = g.AddComponent<GameTile>();
+    cell->_renderer = r;
+    // Border lines by EDirection: four edges, then four corners.
+    const engine::Vec3 at[8] = {{0, 0.4f}, {-0.4f, 0}, {0.4f, 0}, {0, -0.4f},
+                                {-0.4f, 0.4f}, {0.4f, 0.4f}, {-0.4f, -0.4f}, {0.4f, -0.4f}};
+    for (int i = 0; i < 8; ++i) {
+        GameObject* line = GameObject::Create("Line" + std::to_string(i), &g);
+        line->SetLocalPosition(at[i]);
+        line->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Make("TileLine" + std::to_string(i));
+        cell->lines[static_cast<size_t>(i)] = line;
+    }
+}
+
+void Marker(GameObject& g, const char* sprite) {
+    auto* r = g.AddComponent<engine::SpriteRenderer>();
+    r->sprite = engine::Sprite::Make(sprite);
+    g.AddComponent<Highlight>()->targets.emplace_back(r);
+}
+
+template <class T>
+void Big(GameObject& g) {
+    g.AddComponent<engine::SpriteRenderer>();
+    g.AddComponent<T>();
+}
+
+}  // namespace
+
+const std::vector<std::string>& BoardTemplates::Keys() {
+    static const std::vector<std::string> keys = {
+        "GameTile", "bckNormal", "bckObstacle", "Dice", "Cloud", "GiftBox", "ChameleonBlock", "bckIce",
+        "GearCore", "Actiniaria", "Clam", "TurnBox", "bckBombBox", "bckDouble", "ObConnection",
+        "bckLavaCreator", "ObBombCreator", "Faction", "bckCoinBox", "TimeBombText", "SpecialTile", "Arrow",
+        "BarricadeObj", "TunnelEntrance", "TunnelExit", "Rail", "CircleBombDummy", "RainbowDummy", "bckBig",
+        "bckBigColor", "bckBigDirection", "Gear", "Tablet22"};
+    return keys;
+}
+
+void BoardTemplates::Register() {
+    using engine::Templates;
+    Templates::Register("GameTile", Cell);
+    Templates::Register("bckNormal", Piece<NormalBlock>);
+    for (const char* key : {"bckObstacle", "Dice", "Cloud", "GiftBox", "ChameleonBlock", "bckIce", "Actiniaria",
+                            "Clam", "TurnBox", "bckBombBox", "bckDouble", "bckLavaCreator", "ObBombCreator",
+                            "Faction", "bckCoinBox"})
+        Templates::Register(key, Piece<ObstacleBlock>);
+    Templates::Register("GearCore", Piece<GearCore>);
+    Templates::Register("ObConnection", Piece<ObConnection>);
+    Templates::Register("TimeBombText", [](GameObject& g) {
+        auto* timer = g.AddComponent<BombTimer>();
+        timer->TurnText = g.AddComponent<engine::TextMesh>();
+    });
+    Templates::Register("SpecialTile", [](GameObject& g) { g.AddComponent<engine::SpriteRenderer>(); });
+    Templates::Register("Arrow", [](GameObject& g) {
+        g.AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Make("RelicArrow");
+        g.AddComponent<ArrowController>();
+    });
+    Templates::Register("BarricadeObj", [](GameObject& g) { Marker(g, "Barricade"); });
+    Templates::Register("TunnelEntrance", [](GameObject& g) { Marker(g, "TunnelEntrance"); });
+    Templates::Register("TunnelExit", [](GameObject& g) { Marker(g, "TunnelExit"); });
+    Templates::Register("Rail", [](GameObject& g) {
+        g.AddComponent<engine::SpriteRenderer>();
+        g.AddComponent<Rail>();
+    });
+    for (const char* key : {"CircleBombDummy", "RainbowDummy"})
+        Templates::Register(key, [](GameObject& g) {
+            g.AddComponent<engine::SpriteRenderer>()->size = {kCell, kCell};
+            g.AddComponent<DummyObject>();
+        });
+    Templates::Register("bckBig", Big<SideBigObject>);
+    Templates::Register("bckBigColor", Big<SideColorBigObject>);
+    Templates::Register("bckBigDirection", Big<SideDirectionBigObject>);
+    Templates::Register("Gear", Big<Gear>);
+    Templates::Register("Tablet22", Big<Tablet>);
+}
+
+}  // namespace game

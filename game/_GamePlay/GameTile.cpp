@@ -1,0 +1,206 @@
+#include "_GamePlay/GameTile.h"
+
+#include <algorithm>
+
+#include "_GamePlay/BoardSound.h"
+#include "_GamePlay/_GameBlock/GameBlock.h"
+#include "_GamePlay/_Manager/BlockManager.h"
+#include "_GamePlay/StageManager.h"
+#include "_GamePlay/_Manager/TileManager.h"
+#include "_GamePlay/_MapEditor/MapEditor.h"
+
+namespace game {
+
+namespace {
+bool IsOpenSide(const GameTile* neighbour) {
+    return !neighbour || neighbour->TileKind() == ETileKind::VOID || neighbour->TileKind() == ETileKind::LADDER;
+}
+}  // namespace
+
+std::vector<GameBlock*> GameTile::LiveBlocks() const {
+    std::vector<GameBlock*> out;
+    out.reserve(blocks.size());
+    for (const auto& h : blocks)
+        if (GameBlock* b = h.get()) out.push_back(b);
+    return out;
+}
+
+GameBlock* GameTile::NormalBlock() const { return GetBlockOrNULL(EDepth::NORMAL); }
+
+void GameTile::SetBombing(bool value) {
+    if (value) ++bomingCount;
+    else bomingCount = std::max(0, bomingCount - 1);
+}
+
+void GameTile::Setting(Vector2Int matrix, ETileKind tileKind, EDirection dropDirection) {
+    IsBombActive = false;
+    tile.Setting(matrix, tileKind, dropDirection);
+    bomingCount = 0;
+    IsDamagedThisTurn = IsSideDrop = IsSwap = false;
+    ApplyImage();
+    if (IsStraight(dropDirection)) reverseDirection = ReverseOf(dropDirection);
+}
+
+void GameTile::ApplyImage() {
+    if (auto* r = _renderer.get()) {
+        const TileManager* board = TileManager::GetInstance();
+        r->sprite = board ? board->GetTileSpriteOrNull(static_cast<int>(tile.tileKind)) : nullptr;
+    }
+    const bool sideways = tile.dropDirection == EDirection::LEFT || tile.dropDirection == EDirection::RIGHT;
+    gameObject()->SetLocalRotationZ(tile.tileKind == ETileKind::LADDER && sideways ? 90.0f : 0.0f);
+}
+
+void GameTile::LineSetting() {
+    for (auto& line : lines)
+        if (auto* g = line.get()) g->SetActive(false);
+    std::array<bool, 8> shown{};
+    if (tile.tileKind != ETileKind::VOID && tile.tileKind != ETileKind::LADDER) {
+        for (EDirection side : {EDirection::UP, EDirection::DOWN, EDirection::LEFT, EDirection::RIGHT})
+            shown[static_cast<size_t>(side)] = IsOpenSide(GetConnectTileOrNull(side));
+        const auto open = [&](EDirection d) { return shown[static_cast<size_t>(d)]; };
+        shown[4] = open(EDirection::UP) && open(EDirection::LEFT);
+        shown[5] = open(EDirection::UP) && open(EDirection::RIGHT);
+        shown[6] = open(EDirection::DOWN) && open(EDirection::LEFT);
+        shown[7] = open(EDirection::DOWN) && open(EDirection::RIGHT);
+    }
+    const bool inEditor = MapEditor::GetInstance() != nullptr;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        engine::GameObject* g = lines[i].get();
+        if (!g) continue;
+        if (shown[i]) g->SetActive(true);
+        else if (!inEditor) {
+            engine::GameObject::Destroy(g);
+            lines[i].reset();
+        }
+    }
+}
+
+void GameTile::ConnectTile(GameTile* cell, EDirection direction) {
+    if (!cell || connectTiles.count(direction)) return;
+    connectTiles[direction] = cell;
+}
+
+GameTile* GameTile::GetConnectTileOrNull(EDirection direction) const {
+    auto it = connectTiles.find(direction);
+    return it == connectTiles.end() ? nullptr : it->second.get();
+}
+
+void GameTile::AddBlock(GameBlock* block) {
+    if (!block) return;
+    const EDepth depth = block->property.depth;
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) {
+        GameBlock* b = it->get();
+        if (b && b->property.depth == depth) {
+            blocks.erase(std::next(it).base());
+            break;
+        }
+    }
+    blocks.emplace_back(block);
+}
+
+void GameTile::RemoveBlock(GameBlock* block) {
+    if (!block) return;
+    auto it = std::find_if(blocks.begin(), blocks.end(), [block](const auto& h) { return h.get() == block; });
+    if (it != blocks.end()) blocks.erase(it);
+}
+
+GameBlock* GameTile::GetBlockOrNULL(EDepth depth) const {
+    for (const auto& h : blocks)
+        if (GameBlock* b = h.get(); b && b->property.depth == depth) return b;
+    return nullptr;
+}
+
+GameBlock* GameTile::GetTopBlockOrNull() const {
+    GameBlock* top = nullptr;
+    for (const auto& h : blocks)
+        if (GameBlock* b = h.get(); b && b->property.depth == EDepth::TOP) top = b;
+    return top;
+}
+
+bool GameTile::IsPopAble() const {
+    for (GameBlock* b : LiveBlocks()) {
+        const auto& pop = b->property.popProperty;
+        if (!(pop.AnotherPop || pop.ColorPop)) return false;
+        if (b->isMoving || b->isDropMoving) return false;
+    }
+    return true;
+}
+
+bool GameTile::IsSwapAble(EDirection direction) const {
+    const auto live = LiveBlocks();
+    if (live.empty()) return false;
+    for (GameBlock* b : live)
+        if (!b->property.moveProperty.AnotherSwap) return false;
+    if (direction == EDirection::NONE) {
+        for (GameBlock* b : live)
+            if (b->property.depth == EDepth::NORMAL && b->property.moveProperty.Swap) return true;
+        return false;
+    }
+    return IsSwapAbleToUseDirection(direction);
+}
+
+bool GameTile::IsSwapAbleToUseDirection(EDirection direction) const {
+    const TileManager* board = TileManager::GetInstance();
+    return !(board && board->CheckBarricade(Matrix(), direction));
+}
+
+bool GameTile::IsCreateBlock() const {
+    for (GameBlock* b : LiveBlocks()) {
+        if (b->property.depth == EDepth::NORMAL) return false;
+        switch (b->id) {
+            case EID::ICE:
+            case EID::JAIL:
+            case EID::BANDAGE:
+            case EID::RELIC_IN_INVISIBLE_BOX:
+            case EID::INVISIBLE_BOX: return false;
+            default: break;
+        }
+    }
+    return true;
+}
+
+bool GameTile::IsAntiBomb() const {
+    for (GameBlock* b : LiveBlocks())
+        if (b->property.popProperty.AntiBomb) return true;
+    return false;
+}
+
+bool GameTile::IsFreeJam() const {
+    bool jam = false;
+    for (GameBlock* b : LiveBlocks()) {
+        if (b->id == EID::JAM) jam = true;
+        if (BlockManager::IsJamHater(b->id)) return false;
+    }
+    return jam;
+}
+
+void GameTile::Swap(EDirection direction) {
+    BlockManager* blocksMgr = BlockManager::GetInstance();
+    StageManager* stage = StageManager::GetInstance();
+    TileManager* board = TileManager::GetInstance();
+    if (!blocksMgr || !stage || !board) return;
+    if (!IsSwapAble(EDirection::NONE) || !blocksMgr->IsSwapAble || IsSwap || StageManager::isAnimOn) return;
+    if (!stage->IsSwapAbleInTuto(Matrix(), direction) || stage->PreMoveCount < 1) return;
+
+    GameTile* other = GetConnectTileOrNull(direction);
+    if (!other || !other->IsSwapAble(EDirection::NONE) || !board->IsPreViewTile(other)) return;
+
+    BoardSound::Play("BlockSwap");
+    GameBlock* first = NormalBlock();
+    GameBlock* second = other->NormalBlock();
+    if (!first || !second) return;
+    second->Swap(this);
+    first->Swap(other);
+    IsSwap = other->IsSwap = true;
+    stage->isTurnDuring = true;
+    blocksMgr->InputSwapBlock(first, second);
+}
+
+void GameTile::Clear() {
+    bombPopList.clear();
+    blocks.clear();
+    connectTiles.clear();
+    IsDamagedThisTurn = false;
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#pragma once
+// A live board cell: its record, its block stack (one piece per layer), its neighbours in eight
+// directions, its flags, picture and border lines, and its tunnel links.
+
+#include <array>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "_GamePlay/DirectionTile.h"
+#include "_GamePlay/Tile.h"
+#include "_Module/EColor.h"
+#include "_Module/ECombine.h"
+#include "_Module/EDepth.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/SpriteRenderer.h"
+
+namespace game {
+
+class GameBlock;
+
+class GameTile : public engine::Component {
+public:
+    using TileList = std::vector<engine::Handle<GameTile>>;
+
+    // --- members, in declaration order
+    engine::Handle<engine::SpriteRenderer> _renderer;
+    std::array<engine::Handle<engine::GameObject>, 8> lines;  // index = EDirection
+    EDirection SideDropDirection = EDirection::UP;
+    bool IsDamagedThisTurn = false;
+    bool IsSideDrop = false;
+    bool IsBombActive = false;
+    bool IsDoubleRainbow = false;
+    bool IsSwap = false;
+    bool IsSpecialTile = false;
+    int SpecialTileValue = -1;
+    bool IsRelicTarget = false;
+    std::vector<TileList> bombPopList;
+    std::vector<engine::Handle<GameBlock>> blocks;
+    std::map<EDirection, engine::Handle<GameTile>> connectTiles;
+    std::map<DirectionTile, bool> jamTiles;
+    std::vector<std::pair<TileList, bool>> rocketJamTiles;  // keyed by path, in order
+    std::map<DirectionTile, bool> shieldDirectionTiles;
+    std::vector<std::pair<TileList, bool>> shieldTileLists;
+    engine::Handle<GameTile> tunnelExitGameTile;
+    engine::Handle<GameTile> tunnelEntranceGameTile;
+    Tile tile;
+    EDirection reverseDirection = EDirection::UP;
+    int bomingCount = 0;
+
+    // --- derived properties
+    Vector2Int Matrix() const { return tile.matrix; }
+    ETileKind TileKind() const { return tile.tileKind; }
+    EDirection DropDirection() const { return tile.dropDirection; }
+    EDirection ReverseDirection() const { return reverseDirection; }
+    GameTile* ExitTile() const { return tunnelExitGameTile.get(); }
+    GameTile* EntranceTile() const { return tunnelEntranceGameTile.get(); }
+    GameBlock* NormalBlock() const;
+    bool IsBombing() const { return bomingCount > 0; }
+    void SetBombing(bool value);
+
+    // --- set-up
+    void Setting(Vector2Int matrix, ETileKind tileKind, EDirection dropDirection);
+    void ApplyImage();
+    void LineSetting();
+    void ConnectTile(GameTile* cell, EDirection direction);
+    GameTile* GetConnectTileOrNull(EDirection direction) const;
+    void SetEntranceTunnel(GameTile* cell) { tunnelEntranceGameTile = cell; }
+    void SetExitTunnel(GameTile* cell) { tunnelExitGameTile = cell; }
+    engine::Vec3 GetPosition() const { return gameObject()->localPosition(); }
+    engine::Vec3 GetWorldPosition() const { return gameObject()->position(); }
+
+    // --- the block stack
+    void AddBlock(GameBlock* block);
+    void RemoveBlock(GameBlock* block);
+    GameBlock* GetBlockOrNULL(EDepth depth) const;
+    GameBlock* GetTopBlockOrNull() const;
+
+    // --- tests
+    bool IsPopAble() const;
+    bool IsSwapAble(EDirection direction) const;
+    bool IsSwapAbleToUseDirection(EDirection direction) const;
+    bool IsCreateBlock() const;
+    bool IsAntiBomb() const;
+    bool IsFreeJam() const;
+
+    // The player's swap of this cell's normal block with its neighbour's.
+    void Swap(EDirection direction);
+    void Clear();
+
+    // --- falling (drop paths and gravity fill these in)
+    bool IsDropAble(EDirection direction) const { return false; }
+    bool IsDroppedAble() const { return false; }
+
+    // --- damage routing and blasts (filled in with damage routing and the blast waves)
+    void RegisterSidePop(EColor color) {}
+    void RegisterBombSidePop() {}
+    void RegisterFloorPop() {}
+    void RegisterJamPop() {}
+    void RegisterBombPop(GameBlock* block) {}
+    void RegisterCombinePop(ECombine combine, EColor color) {}
+
+private:
+    std::vector<GameBlock*> LiveBlocks() const;
+};
+
+}  // namespace game

@@ -1,0 +1,186 @@
+#include "_GamePlay/_GameBlock/GameBlock.h"
+
+#include <algorithm>
+
+#include "_GamePlay/BoardDataSource.h"
+#include "_GamePlay/DummyObject.h"
+#include "_GamePlay/GameTile.h"
+#include "_GamePlay/_GameBlock/BombTimer.h"
+#include "_GamePlay/_Manager/BlockManager.h"
+#include "_GamePlay/StageManager.h"
+#include "_GamePlay/_Manager/TileManager.h"
+#include "_Module/DynamicObjectPool.h"
+#include "engine/GameObject.h"
+
+namespace game {
+
+namespace {
+// Children that belong to the piece's look: the time-bomb counter and the bomb decoration.
+template <class T>
+T* ChildOf(const engine::GameObject* obj) {
+    for (int i = 0; i < obj->childCount(); ++i)
+        if (auto* c = obj->GetChild(i)->GetComponentInChildren<T>(true)) return c;
+    return nullptr;
+}
+
+void HandBackForDestroy(engine::GameObject* obj) {
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    if (!pool || !pool->PoolObject(obj, false)) engine::GameObject::Destroy(obj);
+}
+}  // namespace
+
+GameTile* GameBlock::Tile() const { return tile.get(); }
+
+void GameBlock::Init() {
+    if (!blockRenderer) blockRenderer = gameObject()->GetComponent<engine::SpriteRenderer>();
+    if (!collider) collider = gameObject()->GetComponent<engine::Collider2D>();
+    property.moveProperty = {};
+    property.popProperty = {};
+}
+
+void GameBlock::Setting(EColor color_, EID id_, int hp_, int etc_) {
+    color = id_ == EID::COLOR_BOMB ? EColor::NONE : color_;
+    id = id_;
+    etc = etc_;
+    if (BombTimer* timer = ChildOf<BombTimer>(gameObject())) timer->SetTurn(etc_);
+    if (DummyObject* dummy = ChildOf<DummyObject>(gameObject())) dummy->Clear();
+    IsMatchMark = IsDropped = isRainbowActive = IsCombine = false;
+    hp = hp_;
+    if (auto* r = blockRenderer.get()) r->color = engine::Color{1, 1, 1, 1};
+}
+
+void GameBlock::SetProperty(const BlockProperty* record) {
+    if (record) {
+        property.depth = record->depth;
+        property.moveProperty = record->moveProperty;
+        property.popProperty = record->popProperty;
+        SetColliderEnable(record->depth == EDepth::NORMAL || record->depth == EDepth::TOP);
+        return;
+    }
+    property.depth = EDepth::NORMAL;
+    property.moveProperty = {true, true, true, true};
+    property.popProperty = {};
+    property.popProperty.ColorPop = property.popProperty.BombPop = true;
+    property.popProperty.Break = property.popProperty.AnotherPop = true;
+    SetColliderEnable(true);
+}
+
+void GameBlock::SetTile(GameTile* cell) {
+    if (cell) tile = cell;
+}
+
+void GameBlock::ApplySprite() {
+    const BlockManager* manager = BlockManager::GetInstance();
+    engine::SpriteRenderer* r = blockRenderer.get();
+    if (!r) return;
+    const bool ownPicture = !(id == EID::TABLET || (manager && manager->IsBigBlock(id)));
+    r->sprite = ownPicture && manager ? manager->GetBlockSprite(id, color, hp) : nullptr;
+    r->sortingOrder = static_cast<int>(property.depth);
+}
+
+void GameBlock::Pop(bool isShowParticle) {
+    GameTile* cell = Tile();
+    if (cell && cell->IsDamagedThisTurn) return;
+    if (StageManager* stage = StageManager::GetInstance()) {
+        stage->PreScore += 50;
+        stage->SetScoreUI();
+        if (cell) stage->ShowScoreText(50, cell->Matrix(), color, 0.7f);
+    }
+    if (cell && property.depth == EDepth::NORMAL) cell->RegisterSidePop(color);
+}
+
+void GameBlock::Attacked(int damage, bool isShowParticle) {
+    GameTile* cell = Tile();
+    if (cell && id != EID::GOLD && id != EID::TABLET_FLOOR) cell->IsDamagedThisTurn = true;
+    hp = std::max(0, hp - damage);
+}
+
+void GameBlock::BombPop() {
+    if (isMasterBlock || IsBombed) return;
+    GameTile* cell = Tile();
+    if (cell && cell->IsDamagedThisTurn && property.depth != EDepth::FLOOR) return;
+    IsBombed = true;
+    Attacked(1, true);
+}
+
+void GameBlock::JamPop() {
+    if (GameTile* cell = Tile()) cell->RegisterJamPop();
+}
+
+bool GameBlock::Drop(GameTile* target) {
+    IsDropped = false;
+    return true;
+}
+
+bool GameBlock::Move(GameTile* target) {
+    IsDropped = false;
+    return true;
+}
+
+void GameBlock::Remove() {
+    if (StageManager* stage = StageManager::GetInstance()) stage->CollectMission(id, color, gameObject(), 0);
+}
+
+void GameBlock::Clear() {
+    StopCoroutine(moveRoutine_);
+    moveRoutine_ = 0;
+    IsBombed = isMoving = IsMatchMark = isMasterBlock = isRainbowActive = isDropMoving = IsCombine = false;
+    directionMatchCounts.clear();
+    serventBlocks.clear();
+    destination.clear();
+    id = EID::NONE;
+    tile.reset();
+    myMasterBlock.reset();
+    if (BombTimer* timer = ChildOf<BombTimer>(gameObject())) HandBackForDestroy(timer->gameObject());
+    if (DummyObject* dummy = ChildOf<DummyObject>(gameObject())) HandBackForDestroy(dummy->gameObject());
+    if (BlockManager* manager = BlockManager::GetInstance()) manager->RemoveBlockFromList(this);
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    // Without a pool to take it back the block must at least leave the board's sight.
+    if (!pool || !pool->PoolObject(gameObject(), true)) gameObject()->SetActive(false);
+}
+
+void GameBlock::SetHighlight(bool value) {
+    if (auto* r = blockRenderer.get()) {
+        r->sortingOrder = static_cast<int>(property.depth) + (value ? 1000 : 0);
+        r->maskInteraction = value ? engine::SpriteMaskInteraction::None
+                                   : engine::SpriteMaskInteraction::VisibleInsideMask;
+    }
+    gameObject()->SetLayer(value ? 5 : 0);
+    if (id == EID::RHOMBUS || id == EID::COLOR_BOMB)
+        if (DummyObject* dummy = ChildOf<DummyObject>(gameObject())) dummy->SetHighlight(value);
+}
+
+void GameBlock::SetPosition(GameTile* cell) {
+    GameTile* at = cell ? cell : Tile();
+    if (at) gameObject()->SetLocalPosition(at->GetPosition());
+}
+
+void GameBlock::SetTilePosition() {
+    if (GameTile* cell = Tile()) SetPosition(cell);
+}
+
+bool GameBlock::IsDropAble() const { return property.moveProperty.Drop && Tile(); }
+
+bool GameBlock::IsDropAbleMaybe() const {
+    if (!IsDropAble()) return false;
+    const TileManager* board = TileManager::GetInstance();
+    if (!board) return false;
+    GameTile* current = Tile();
+    GameTile* next = board->GetNextTileOrNull(current);
+    // A drop path visits each cell once, so it is never longer than the board.
+    for (size_t steps = 0; next && steps <= board->TileCount(); ++steps) {
+        const bool handsOn = current->IsDropAble(current->DropDirection());
+        if (handsOn && next->IsDroppedAble()) return true;
+        if (!handsOn) return false;
+        current = board->GetNextTileOrNull(current);
+        next = board->GetNextTileOrNull(next);
+        if (!current) return false;
+    }
+    return false;
+}
+
+void GameBlock::SetColliderEnable(bool value) {
+    if (auto* c = collider.get()) c->SetEnabled(value);
+}
+
+}  // namespace game

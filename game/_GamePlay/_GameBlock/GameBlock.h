@@ -1,0 +1,110 @@
+#pragma once
+// A piece in a board cell: its kind, colour, hit points and extra value, the behaviour record of
+// its kind, its cell and the per-turn marks that matching, blasting and falling set on it. The
+// virtual operations are how cells, board, block manager and turn loop act on a piece.
+//
+// Set-up order of every creator: BlockManager::GetGameBlockOrNull (runs Init), Setting,
+// SetProperty, ApplySprite, SetTile, SetPosition(nullptr). SetProperty comes before SetTile so
+// that the block joins its cell on the layer of its own kind.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "_GamePlay/_GameBlock/Block.h"
+#include "_GamePlay/_GameBlock/BlockProperty.h"
+#include "_Module/EColor.h"
+#include "_Module/EDirection.h"
+#include "_Module/EID.h"
+#include "engine/Collider2D.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Vector.h"
+
+namespace game {
+
+class GameTile;
+
+class GameBlock : public Block {
+public:
+    // --- fields, in declaration order
+    engine::Handle<engine::Collider2D> collider;
+    bool IsMatchMark = false;
+    bool IsDropped = false;
+    bool IsCombine = false;
+    int RainbowLightningCount = 0;
+    bool IsBombed = false;
+    std::map<EDirection, int> directionMatchCounts;
+    std::vector<engine::Handle<GameBlock>> serventBlocks;
+    BlockProperty property;
+    engine::Handle<engine::SpriteRenderer> blockRenderer;
+    EColor color = EColor::RED;
+    engine::Handle<GameTile> tile;
+    EID id = EID::NORMAL;
+    bool isPopConditionClear = false;
+    int hp = 1;
+    engine::Vec2 dragStartPosition;
+    engine::Vec2 dragEndPosition;
+    bool isMouseDown = false;
+    bool isMoving = false;
+    bool isTunnel = false;
+    bool isMasterBlock = false;
+    bool isRainbowActive = false;
+    EID masterID = EID::NORMAL;
+    int etc = 0;
+    engine::Handle<GameBlock> myMasterBlock;
+    float speed = 0;
+    bool isDropMoving = false;
+    std::vector<engine::Vec3> destination;
+
+    // --- properties
+    EColor Color() const { return color; }
+    GameTile* Tile() const;
+    EID ID() const { return id; }
+    const BlockProperty& Property() const { return property; }
+    int HP() const { return hp; }
+    int ETC() const { return etc; }
+    bool IsMoving() const { return isMoving; }
+    bool IsMasterBlock() const { return isMasterBlock; }
+    EID MasterItemKind() const { return masterID; }
+    engine::SpriteRenderer* Renderer() const { return blockRenderer.get(); }
+
+    // --- virtual operations
+    virtual void Init();
+    virtual void Setting(EColor color_, EID id_, int hp_, int etc_);
+    virtual void SetProperty(const BlockProperty* record);
+    virtual void SetTile(GameTile* cell);
+    virtual void ApplySprite();
+    virtual void Pop(bool isShowParticle);
+    virtual void Attacked(int damage, bool isShowParticle);
+    virtual void BombPop();
+    virtual void JamPop();
+    virtual void SidePop(EColor sideColor, EDirection direction) {}
+    virtual void BombSidePop() {}
+    // Used up by a group that makes a special (filled in with special creation).
+    virtual void ItemCreatePop(GameBlock* masterBlock) {}
+    virtual bool Drop(GameTile* target);
+    virtual bool Move(GameTile* target);
+    virtual void Remove();
+    virtual void Clear();
+    // The swap move into the cell (filled in with block movement).
+    virtual void Swap(GameTile* cell) {}
+    virtual void ActiveAbility() {}
+    virtual void SetHighlight(bool value);
+
+    // --- non-virtual
+    void SetPosition(GameTile* cell);
+    void SetTilePosition();
+    bool IsDropAble() const;
+    bool IsDropAbleMaybe() const;
+    void SetAnimTrigger(const std::string& name) {}
+    void SetAnimBool(const std::string& name, bool value) {}
+    void SetColliderEnable(bool value);
+
+protected:
+    // The running timed move (Move), stopped by Clear.
+    engine::RoutineId moveRoutine_ = 0;
+};
+
+}  // namespace game

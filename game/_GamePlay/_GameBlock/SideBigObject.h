@@ -1,0 +1,10 @@
+#pragma once
+// The 2 x 2 big object hit from its sides. Its hit rules come with the obstacle phase.
+
+#include "_GamePlay/_GameBlock/BigObject.h"
+
+namespace game {
+
+class SideBigObject : public BigObject {};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+// The 2 x 2 big object that explodes like two colour bombs when destroyed. Its hit rules come with the obstacle phase.
+
+#include "_GamePlay/_GameBlock/BigObject.h"
+
+namespace game {
+
+class SideDirectionBigObject : public BigObject {};
+
+}  // namespace game

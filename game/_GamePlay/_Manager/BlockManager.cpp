@@ -1,0 +1,260 @@
+#include "_GamePlay/_Manager/BlockManager.h"
+
+#include <algorithm>
+
+#include "_GamePlay/BoardDataSource.h"
+#include "_GamePlay/GameTile.h"
+#include "_GamePlay/_GameBlock/GameBlock.h"
+#include "_GamePlay/_Manager/TileManager.h"
+#include "_Module/DynamicObjectPool.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+
+namespace game {
+
+namespace {
+
+struct TemplateChoice {
+    const char* name;
+    bool reuse;
+};
+
+// The template of a kind that has block data.
+TemplateChoice TemplateOfKindWithData(EID id) {
+    switch (id) {
+        case EID::OAK: return {"Dice", true};
+        case EID::BANDAGE: return {"Cloud", true};
+        case EID::GIFTBOX: return {"GiftBox", true};
+        case EID::CHAMELEON: return {"ChameleonBlock", true};
+        case EID::RELIC_IN_INVISIBLE_BOX: return {"bckIce", true};
+        case EID::GEAR_CORE: return {"GearCore", true};
+        case EID::ACTINIARIA: return {"Actiniaria", true};
+        case EID::CLAM: return {"Clam", true};
+        case EID::TURN_BOX: return {"TurnBox", true};
+        case EID::FIZZ: return {"bckBombBox", true};
+        case EID::DOUBLE: return {"bckDouble", true};
+        case EID::CONNECTION: return {"ObConnection", true};
+        case EID::CREATOR_LAVA: return {"bckLavaCreator", true};
+        case EID::CREATOR_BOMB: return {"ObBombCreator", true};
+        case EID::FACTION: return {"Faction", true};
+        case EID::COIN_BOX: return {"bckCoinBox", true};
+        default: return {"bckObstacle", false};
+    }
+}
+
+const char* BigObjectTemplate(EID id) {
+    switch (id) {
+        case EID::BIG_SIDE: return "bckBig";
+        case EID::BIG_SIDE_COLOR: return "bckBigColor";
+        case EID::BIG_SIDE_DIRECTION: return "bckBigDirection";
+        case EID::GEAR: return "Gear";
+        case EID::TABLET: return "Tablet22";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+std::vector<GameBlock*> BlockManager::LiveBlocks() const {
+    std::vector<GameBlock*> out;
+    out.reserve(blockList.size());
+    for (const auto& h : blockList)
+        if (GameBlock* b = h.get()) out.push_back(b);
+    return out;
+}
+
+void BlockManager::Init() {
+    if (!spriteContainer) spriteContainer = SpriteContainer::FindInScene();
+    RelicCoolTime1 = RelicCoolTime2 = 1;
+    for (const auto& key : kCombineKeys) combines.emplace(key.itemSum, key.combine);
+    InitBlockKind();
+    bigObjList = {EID::BIG_SIDE, EID::BIG_SIDE_COLOR, EID::BIG_SIDE_DIRECTION, EID::GEAR};
+    bigSizeDictionary = {{EID::BIG_SIDE, {2, 2}},
+                         {EID::BIG_SIDE_COLOR, {2, 2}},
+                         {EID::BIG_SIDE_DIRECTION, {2, 2}},
+                         {EID::GEAR, {3, 3}}};
+    IsEndObstacleActive = true;
+    FireworkCount = 0;
+}
+
+void BlockManager::InitBlockKind() {
+    blockKindList[EBlockKind::NORMAL] = {EID::NORMAL};
+    blockKindList[EBlockKind::BOMB] = {EID::HORIZONTAL, EID::VERTICAL,  EID::X,
+                                       EID::RHOMBUS,    EID::COLOR_BOMB, EID::FISH,
+                                       EID::BOOSTER_ASTERISK, EID::BOOSTER_GREATBOMB};
+    blockKindList[EBlockKind::OBSTACLE] = {
+        EID::OAK,          EID::BOX,          EID::BOX_COLOR,  EID::GLASS_COLOR,       EID::LAVA,
+        EID::ICE,          EID::BIG_SIDE,     EID::BIG_SIDE_COLOR, EID::BIG_SIDE_DIRECTION, EID::JAIL,
+        EID::TIMEBOMB_ICE, EID::TIMEBOMB_LAVA, EID::SHIELD,    EID::ACTINIARIA,        EID::CLAM,
+        EID::BANDAGE,      EID::CONNECTION,   EID::CREATOR_LAVA, EID::CREATOR_BOMB,    EID::METAL_OAK,
+        EID::FACTION,      EID::COIN_BOX};
+}
+
+void BlockManager::Clear() {
+    clearBombCount = 0;
+    StopAllCoroutines();
+    firstBlock.reset();
+    secondBlock.reset();
+    ClearPopCondition();
+    combines.clear();
+    popList.clear();
+    blockKindList.clear();
+    giftList.clear();
+    // Each block's Clear takes it out of blockList, so walk a copy.
+    const auto copy = LiveBlocks();
+    for (GameBlock* b : copy) b->Clear();
+    combine = ECombine::NONE;
+    hasJamInCombine = false;
+    FireworkCount = 0;
+    swapCount = 0;
+    rainbowBoxList.clear();
+    blockList.clear();
+    bigObjList.clear();
+    bigSizeDictionary.clear();
+}
+
+EBlockKind BlockManager::GetBlockKind(EID id) const {
+    for (const auto& [kind, ids] : blockKindList)
+        if (std::find(ids.begin(), ids.end(), id) != ids.end()) return kind;
+    return EBlockKind::NONE;
+}
+
+bool BlockManager::IsBigBlock(EID id) const {
+    return std::find(bigObjList.begin(), bigObjList.end(), id) != bigObjList.end();
+}
+
+Vector2Int BlockManager::GetBigObjSize(EID id) const {
+    auto it = bigSizeDictionary.find(id);
+    return it == bigSizeDictionary.end() ? Vector2Int{0, 0} : it->second;
+}
+
+engine::GameObject* BlockManager::GetBigObject(EID id) const {
+    const char* name = BigObjectTemplate(id);
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    if (!name || !pool) return nullptr;
+    return pool->GetObjectForType(name, false);
+}
+
+engine::SpritePtr BlockManager::GetBigSideColorSprite(EColor color) const {
+    const auto i = static_cast<int>(color);
+    if (color == EColor::NONE || i < 0 || i >= static_cast<int>(bigSideColorPartSprite.size())) return nullptr;
+    return bigSideColorPartSprite[static_cast<size_t>(i)];
+}
+
+bool BlockManager::IsJamHater(EID id) {
+    switch (id) {
+        case EID::BOX:
+        case EID::OAK:
+        case EID::ICE:
+        case EID::BOX_COLOR:
+        case EID::GLASS_COLOR:
+        case EID::LAVA:
+        case EID::JAIL:
+        case EID::BANDAGE:
+        case EID::GIFTBOX:
+        case EID::CHAMELEON:
+        case EID::SHIELD:
+        case EID::CLAM:
+        case EID::CONNECTION:
+        case EID::METAL_OAK: return true;
+        default: return false;
+    }
+}
+
+GameBlock* BlockManager::GetGameBlockOrNull(EID id) {
+    const TemplateChoice choice =
+        BoardDataSource::ObstacleData(id) ? TemplateOfKindWithData(id) : TemplateChoice{"bckNormal", true};
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    engine::GameObject* obj = pool ? pool->GetObjectForType(choice.name, choice.reuse) : nullptr;
+    if (!obj) return nullptr;
+    auto* block = obj->GetComponent<GameBlock>();
+    if (!block) {
+        engine::Log::Warn("BlockManager: template '{}' has no block", choice.name);
+        pool->PoolObject(obj, false);
+        return nullptr;
+    }
+    block->Init();
+    blockList.emplace_back(block);
+    if (id == EID::TIMEBOMB_ICE || id == EID::TIMEBOMB_LAVA) {
+        if (engine::GameObject* counter = pool->GetObjectForType("TimeBombText", false))
+            counter->SetParent(obj, false);
+    }
+    return block;
+}
+
+void BlockManager::AddBlock(GameBlock* block) {
+    if (!block) return;
+    for (const auto& h : blockList)
+        if (h.get() == block) return;
+    blockList.emplace_back(block);
+}
+
+void BlockManager::RemoveBlockFromList(GameBlock* block) {
+    if (!block) return;
+    auto it = std::find_if(blockList.begin(), blockList.end(), [block](const auto& h) { return h.get() == block; });
+    if (it != blockList.end()) blockList.erase(it);
+}
+
+engine::SpritePtr BlockManager::GetBlockSprite(EID id, EColor color, int hp) const {
+    const SpriteContainer* sprites = spriteContainer.get();
+    return sprites ? sprites->GetSpriteOrNull(id, color, hp) : nullptr;
+}
+
+engine::SpritePtr BlockManager::GetMissionSprite(EID id) const {
+    const SpriteContainer* sprites = spriteContainer.get();
+    return sprites ? sprites->GetMissionImage(id) : nullptr;
+}
+
+std::vector<GameBlock*> BlockManager::GetBlocksToUseID(EID id) const {
+    std::vector<GameBlock*> out;
+    for (GameBlock* b : LiveBlocks())
+        if (b->id == id) out.push_back(b);
+    return out;
+}
+
+int BlockManager::GetCountToUseIDandPreview(EID id) const {
+    const TileManager* board = TileManager::GetInstance();
+    int n = 0;
+    for (GameBlock* b : LiveBlocks())
+        if (b->id == id && b->Tile() && board && board->IsPreViewTile(b->Tile())) ++n;
+    return n;
+}
+
+GameBlock* BlockManager::GetRandomNormalBlockOrNull() const {
+    const TileManager* board = TileManager::GetInstance();
+    std::vector<GameBlock*> candidates;
+    for (GameBlock* b : LiveBlocks()) {
+        GameTile* cell = b->Tile();
+        if (b->id == EID::NORMAL && cell && board && board->IsPreViewTile(cell) && !cell->GetTopBlockOrNull())
+            candidates.push_back(b);
+    }
+    if (candidates.empty()) return nullptr;
+    return candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+}
+
+void BlockManager::BombEnd() {
+    for (GameBlock* b : LiveBlocks()) b->IsBombed = false;
+}
+
+void BlockManager::HighlightOff() {
+    for (GameBlock* b : LiveBlocks()) b->SetHighlight(false);
+}
+
+void BlockManager::SetBlockCollider(bool value) {
+    for (GameBlock* b : LiveBlocks()) b->SetColliderEnable(value);
+}
+
+void BlockManager::SetBlockPosition() {
+    for (GameBlock* b : LiveBlocks()) b->SetTilePosition();
+}
+
+void BlockManager::ClearPopCondition() {
+    popList.clear();
+    for (GameBlock* b : LiveBlocks()) {
+        b->isPopConditionClear = false;
+        b->IsMatchMark = false;
+    }
+}
+
+}  // namespace game

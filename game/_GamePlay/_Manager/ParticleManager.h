@@ -1,0 +1,17 @@
+#pragma once
+// Makes the board's hit effects. The registered effects come with the presentation; until an
+// entry matches, a request shows nothing.
+
+#include "_Module/EColor.h"
+#include "_Module/EID.h"
+#include "_Module/Singleton.h"
+#include "engine/Vector.h"
+
+namespace game {
+
+class ParticleManager : public Singleton<ParticleManager> {
+public:
+    void ShowParticle(EID id, EColor color, int hp, engine::Vec3 position) {}
+};
+
+}  // namespace game

@@ -1,0 +1,684 @@
+#include "_GamePlay/_Manager/TileManager.h"
+
+#include <algorithm>
+
+#include "_GamePlay/ArrowController.h"
+#include "_GamePlay/BoardDataSource.h"
+#include "_GamePlay/CameraWork.h"
+#include "_GamePlay/GameTile.h"
+#include "_GamePlay/Rail.h"
+#include "_GamePlay/TabletContainer.h"
+#include "_GamePlay/_GameBlock/BigObject.h"
+#include "_GamePlay/_GameBlock/GameBlock.h"
+#include "_GamePlay/_GameBlock/Gear.h"
+#include "_GamePlay/_GameBlock/GearCore.h"
+#include "_GamePlay/_GameBlock/ObConnection.h"
+#include "_GamePlay/_GameBlock/Tablet.h"
+#include "_GamePlay/_Manager/BlockManager.h"
+#include "_GamePlay/_Manager/ObstacleLogic.h"
+#include "_GamePlay/StageManager.h"
+#include "_GamePlay/_Tutorial/Highlight.h"
+#include "_Module/DynamicObjectPool.h"
+#include "_Module/EnumNames.h"
+#include "_Module/StageMapData.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SpriteRenderer.h"
+
+namespace game {
+
+namespace {
+
+using Codec = StageMapCodec;
+constexpr int kSection = Codec::kSectionCells;
+constexpr int kMaxSections = 9;  // one digit per section count in mapSize
+
+bool IsMember(EDirection d) { return static_cast<int>(d) >= 0 && static_cast<int>(d) <= 3; }
+
+// A stored tile value; entries the record lacks, and kinds that do not exist, are void.
+Codec::Tile TileAt(const StageMapData& record, std::size_t index, bool& bad) {
+    if (index >= record.tiles.size()) {
+        bad = true;
+        return {ETileKind::VOID, EDirection::DOWN};
+    }
+    const std::int32_t v = record.tiles[index];
+    const std::int32_t kind = v % 10, direction = v / 10;
+    Codec::Tile t;
+    if (v < 0 || kind > static_cast<int>(ETileKind::LADDER)) {
+        bad = true;
+        t.kind = ETileKind::VOID;
+    } else {
+        t.kind = static_cast<ETileKind>(kind);
+    }
+    t.drop = static_cast<EDirection>(direction);
+    if (v < 0 || !IsMember(t.drop)) {
+        bad = true;
+        t.drop = EDirection::DOWN;
+    }
+    return t;
+}
+
+bool IsVoidValue(const StageMapData& record, std::size_t index) {
+    bool bad = false;
+    return TileAt(record, index, bad).kind == ETileKind::VOID;
+}
+
+// Kinds whose stored colour NONE asks for a random stage colour.
+bool TakesRandomColour(EID id) {
+    switch (id) {
+        case EID::NORMAL:
+        case EID::HORIZONTAL:
+        case EID::VERTICAL:
+        case EID::RHOMBUS:
+        case EID::X:
+        case EID::CHAMELEON: return true;
+        default: return false;
+    }
+}
+
+EColor ColourOf(int stored) {
+    return EnumNames::IsMember<EColor>(stored) ? static_cast<EColor>(stored) : EColor::NONE;
+}
+
+void Place(engine::GameObject* obj, engine::Vec3 local, std::optional<float> rotation) {
+    obj->SetLocalPosition(local);
+    if (rotation) obj->SetLocalRotationZ(*rotation);
+}
+
+// The standard set-up of a new piece: the layer is known before the piece joins its cell.
+void SetUpPiece(GameBlock* piece, EColor color, EID id, int hp, int etc, GameTile* cell) {
+    piece->Setting(color, id, hp, etc);
+    piece->SetProperty(BoardDataSource::ObstacleData(id));
+    piece->ApplySprite();
+    piece->SetTile(cell);
+    piece->SetPosition(nullptr);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- construction
+
+void TileManager::GameStart() {
+    ShuffleOn = false;
+    IsRailEnd = true;
+    isMultiCameraWorkEnd = true;
+    preMapNumber = 0;
+}
+
+const StageMapData* TileManager::CurrentRecord() const {
+    const StageManager* stage = StageManager::GetInstance();
+    const bool editor = stage && stage->isEditorMode;
+    const StageMapData* record = BoardDataSource::MapData(editor ? -1 : StageManager::StageNumber);
+    if (StageManager::IsFeverOn) record = BoardDataSource::BonusMapData(stage ? stage->BonusStageNumber : 0);
+    return record;
+}
+
+engine::GameObject* TileManager::NewObject(const char* key, GameTile* onCell) const {
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    engine::GameObject* obj = pool ? pool->GetObjectForType(key, false) : nullptr;
+    if (!obj) {
+        engine::Log::Warn("TileManager: no '{}' object to place", key);
+        return nullptr;
+    }
+    if (onCell) obj->SetParent(onCell->gameObject(), false);
+    return obj;
+}
+
+void TileManager::SettingTile() {
+    tileStartPosition = {cameraPositionValue.x - 3.2f, 3.0f};
+    tileSize = tileSpriteSize * 0.01f;
+    if (const StageMapData* record = CurrentRecord()) BuildCells(*record);
+    ConnectTile();
+    SettingBlock();
+    ConnectEndToStartTile();
+    SettleStartBoard();
+    if (BlockManager* blocks = BlockManager::GetInstance()) blocks->ClearPopCondition();
+    settingBlockList.clear();
+    if (isAnotherDirection) CreateGravityCoroutine();
+}
+
+void TileManager::BuildCells(const StageMapData& record) {
+    multimapOrder = record.multimapOrder;
+    if (multimapOrder.size() == 1) {
+        const Vector2Int balance = GetTileBalence();
+        tileStartPosition.x += static_cast<float>(balance.x) * tileSize.x * 0.5f;
+        tileStartPosition.y += static_cast<float>(balance.y) * tileSize.y * 0.5f - 1.2f;
+    }
+    if (multimapOrder.empty()) {
+        engine::Log::Warn("TileManager: stage record without a section order; showing section 0");
+        preViewMap_leftTopTile_matrix = {0, 0};
+    } else {
+        const int n = multimapOrder[0];
+        preViewMap_leftTopTile_matrix = {n / 10 * kSection, n % 10 * kSection};
+    }
+    map99Matrix = {record.mapSize / 10, record.mapSize % 10};
+    if (map99Matrix.x < 1 || map99Matrix.y < 1 || map99Matrix.x > kMaxSections || map99Matrix.y > kMaxSections) {
+        engine::Log::Error("TileManager: mapSize {} names no board; no cell is made", record.mapSize);
+        return;
+    }
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    if (!pool) {
+        engine::Log::Error("TileManager: no object pool; no cell is made");
+        return;
+    }
+    const int columns = kSection * map99Matrix.x, rows = kSection * map99Matrix.y;
+    bool badTiles = false;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            engine::GameObject* obj = pool->GetObjectForType("GameTile", true);
+            if (!obj) continue;
+            obj->SetLocalPosition({tileStartPosition.x + tileSize.x * static_cast<float>(x),
+                                   tileStartPosition.y - tileSize.y * static_cast<float>(y), 0});
+            auto* cell = obj->GetComponent<GameTile>();
+            if (!cell) continue;
+            const Codec::Tile t = TileAt(record, static_cast<std::size_t>(y * columns + x), badTiles);
+            cell->Setting({x, y}, t.kind, t.drop);
+            tileDictionary.Add({x, y}, cell);
+            if (t.drop != EDirection::DOWN) isAnotherDirection = true;
+            if (t.kind == ETileKind::END) endTiles.emplace_back(cell);
+            if (t.kind == ETileKind::START) startTiles.emplace_back(cell);
+        }
+    }
+    if (badTiles)
+        engine::Log::Warn("TileManager: stage {} has missing or unknown cell values; they are void",
+                          StageManager::StageNumber);
+}
+
+void TileManager::ConnectTile() {
+    const auto& cells = tileDictionary.Ordered();
+    for (const auto& h : cells) {
+        GameTile* cell = h.get();
+        if (!cell) continue;
+        for (int d = 0; d < 8; ++d) {
+            const auto direction = static_cast<EDirection>(d);
+            if (GameTile* neighbour = GetConnectedTileOrNull(cell->Matrix(), direction))
+                cell->ConnectTile(neighbour, direction);
+        }
+    }
+    for (const auto& h : cells)
+        if (GameTile* cell = h.get()) cell->LineSetting();
+}
+
+void TileManager::SettingBlock() {
+    std::vector<Vector2Int> leaveEmpty;
+    if (const StageMapData* record = CurrentRecord()) {
+        const std::size_t n = Codec::ObjectRowCount(*record);
+        for (std::size_t i = 0; i < n; ++i) PlaceObject(Codec::DecodeObject(Codec::RowAt(*record, i)), leaveEmpty);
+    }
+    FillEmptyCells(leaveEmpty);
+    ObstacleLogic::LavaCount = ObstacleLogic::BandageCount = 0;
+    if (const BlockManager* blocks = BlockManager::GetInstance()) {
+        for (const GameBlock* b : blocks->GetBlocksToUseID(EID::LAVA)) ObstacleLogic::LavaCount += b->hp;
+        for (const GameBlock* b : blocks->GetBlocksToUseID(EID::BANDAGE)) ObstacleLogic::BandageCount += b->hp;
+    }
+    SetRailUnion();
+    SetConnectionUnions();
+}
+
+void TileManager::PlaceObject(const Codec::Object& o, std::vector<Vector2Int>& leaveEmpty) {
+    const Vector2Int at{o.cell.x, o.cell.y};
+    if (!EnumNames::IsMember<EID>(static_cast<std::int32_t>(o.kind))) {
+        engine::Log::Warn("TileManager: object of unknown kind {} at ({}, {}) skipped", static_cast<int>(o.kind), at.x, at.y);
+        return;
+    }
+    if (o.kind == EID::BLANK) {
+        leaveEmpty.push_back(at);
+        return;
+    }
+    GameTile* cell = GetTileOrNull(at);
+    if (!cell) {
+        engine::Log::Warn("TileManager: object of kind {} at ({}, {}) lies off the board", static_cast<int>(o.kind), at.x, at.y);
+        return;
+    }
+    const BlockManager* blocks = BlockManager::GetInstance();
+    if (o.kind == EID::TABLET || (blocks && blocks->IsBigBlock(o.kind))) {
+        PlaceBigObject(o, cell);
+        return;
+    }
+    switch (o.kind) {
+        case EID::SPECIAL_TILE: {
+            cell->IsSpecialTile = true;
+            cell->SpecialTileValue = o.etc;
+            engine::GameObject* marker = NewObject("SpecialTile", nullptr);
+            if (!marker) return;
+            if (auto* r = marker->GetComponent<engine::SpriteRenderer>(); r && blocks)
+                r->sprite = blocks->GetBlockSprite(EID::SPECIAL_TILE, EColor::NONE, o.hp);
+            engine::Vec3 p = GetTilePosition(at);
+            float rotation = marker->localRotationZ();
+            switch (cell->DropDirection()) {
+                case EDirection::DOWN: p.y += tileSize.y - 0.1f; break;
+                case EDirection::UP: p.y -= tileSize.y - 0.1f; rotation = 180; break;
+                case EDirection::LEFT: p.x += tileSize.x - 0.1f; rotation = 270; break;
+                case EDirection::RIGHT: p.x -= tileSize.x - 0.1f; rotation = 90; break;
+                default: break;
+            }
+            marker->SetPosition(p);
+            marker->SetLocalRotationZ(rotation);
+            etcObjects.emplace_back(marker);
+            return;
+        }
+        case EID::TARGET_RELIC: {
+            cell->IsRelicTarget = true;
+            engine::GameObject* arrow = NewObject("Arrow", cell);
+            if (!arrow) return;
+            if (auto* controller = arrow->GetComponent<ArrowController>()) controller->tile = cell;
+            switch (cell->DropDirection()) {
+                case EDirection::UP: Place(arrow, {0, 0.4f}, 180.0f); break;
+                case EDirection::LEFT: Place(arrow, {-0.4f, 0}, 270.0f); break;
+                case EDirection::RIGHT: Place(arrow, {0.4f, 0}, 90.0f); break;
+                case EDirection::DOWN: Place(arrow, {0, -0.3f}, 0.0f); break;
+                default: break;
+            }
+            return;
+        }
+        case EID::BARRICADE: {
+            engine::GameObject* wall = NewObject("BarricadeObj", cell);
+            if (!wall) return;
+            if (!Codec::IsLeftWall(o)) {
+                barricadesHorizontalObjs[at] = wall;
+                Place(wall, {0, 0.4f}, 90.0f);
+            } else {
+                barricadesVerticalObjs[at] = wall;
+                Place(wall, {-0.4f, 0}, 0.0f);
+            }
+            return;
+        }
+        case EID::TUNNEL_ENTRANCE:
+        case EID::TUNNEL_EXIT: PlaceTunnelEnd(o, cell); return;
+        case EID::RAIL: {
+            engine::GameObject* obj = NewObject("Rail", cell);
+            if (!obj) return;
+            obj->SetLocalPosition({0, 0, 0});
+            const Codec::RailFields f = Codec::DecodeRail(o);
+            if (auto* rail = obj->GetComponent<Rail>()) {
+                rail->Setting(cell, RailOnMatrix{at, RailProperty{f.power, f.isRemove, f.order, f.railKind}});
+                rails.emplace_back(rail);
+            }
+            return;
+        }
+        case EID::CONNECTION: {
+            engine::GameObject* obj = NewObject("ObConnection", nullptr);
+            if (!obj) return;
+            auto* rope = obj->GetComponent<ObConnection>();
+            if (!rope) {
+                engine::Log::Warn("TileManager: 'ObConnection' object without a rope piece");
+                engine::GameObject::Destroy(obj);
+                return;
+            }
+            if (BlockManager* manager = BlockManager::GetInstance()) manager->AddBlock(rope);
+            rope->Init();
+            SetUpPiece(rope, ColourOf(o.color), EID::CONNECTION, o.hp, o.etc, cell);
+            const Codec::RopeFields f = Codec::DecodeRope(o);
+            rope->SettingConnection(cell, ConnectionOnMatrix{at, ConnectionProperty{f.hp, f.order, f.direction}});
+            connections.emplace_back(rope);
+            return;
+        }
+        default: PlacePiece(o, cell, leaveEmpty); return;
+    }
+}
+
+void TileManager::PlaceTunnelEnd(const Codec::Object& o, GameTile* cell) {
+    const Codec::Cell partner = Codec::TunnelPartner(o);
+    GameTile* other = GetTileOrNull({partner.x, partner.y});
+    const bool entrance = o.kind == EID::TUNNEL_ENTRANCE;
+    if (entrance) cell->SetExitTunnel(other);
+    else cell->SetEntranceTunnel(other);
+    engine::GameObject* marker = NewObject(entrance ? "TunnelEntrance" : "TunnelExit", cell);
+    if (!marker) return;
+    tunnels.emplace_back(marker);
+    const std::optional<float> keep;
+    switch (cell->DropDirection()) {
+        case EDirection::UP:
+            entrance ? Place(marker, {0, 0.33f}, 180.0f) : Place(marker, {0, -0.33f}, keep);
+            break;
+        case EDirection::LEFT:
+            entrance ? Place(marker, {-0.33f, 0}, 270.0f) : Place(marker, {0.33f, 0}, 90.0f);
+            break;
+        case EDirection::RIGHT:
+            entrance ? Place(marker, {0.33f, 0}, 90.0f) : Place(marker, {-0.33f, 0}, 270.0f);
+            break;
+        case EDirection::DOWN:
+            entrance ? Place(marker, {0, -0.33f}, keep) : Place(marker, {0, 0.33f}, 180.0f);
+            break;
+        default: break;
+    }
+}
+
+void TileManager::PlacePiece(const Codec::Object& o, GameTile* cell, std::vector<Vector2Int>& leaveEmpty) {
+    BlockManager* blocks = BlockManager::GetInstance();
+    GameBlock* piece = blocks ? blocks->GetGameBlockOrNull(o.kind) : nullptr;
+    if (!piece) return;
+    EColor color = ColourOf(o.color);
+    if (TakesRandomColour(o.kind)) {
+        if (color == EColor::NONE) {
+            const StageManager* stage = StageManager::GetInstance();
+            const int n = stage ? stage->GetBlockColorCount() : 0;
+            color = static_cast<EColor>(engine::Random::Range(0, n));
+        } else {
+            settingBlockList.push_back(cell->Matrix());
+        }
+    }
+    if (o.kind == EID::DROP_RELIC1 || o.kind == EID::DROP_RELIC2 || o.kind == EID::DROP_RELIC3) color = EColor::NONE;
+    if (o.kind == EID::RELIC_IN_INVISIBLE_BOX) leaveEmpty.push_back(cell->Matrix());
+    SetUpPiece(piece, color, o.kind, o.hp, o.etc, cell);
+    if (o.kind == EID::RHOMBUS || o.kind == EID::COLOR_BOMB) {
+        engine::GameObject* dummy = NewObject(o.kind == EID::RHOMBUS ? "CircleBombDummy" : "RainbowDummy", nullptr);
+        if (!dummy) return;
+        dummy->SetParent(piece->gameObject(), false);
+        dummy->SetLocalPosition({0, 0, 0});
+        engine::SpriteRenderer* own = piece->Renderer();
+        if (o.kind == EID::RHOMBUS)
+            if (auto* r = dummy->GetComponent<engine::SpriteRenderer>(); r && own) r->sprite = own->sprite;
+        if (own) own->sprite = nullptr;
+    }
+}
+
+void TileManager::PlaceBigObject(const Codec::Object& o, GameTile* leftTop) {
+    BlockManager* blocks = BlockManager::GetInstance();
+    if (!blocks) return;
+    engine::GameObject* obj = blocks->GetBigObject(o.kind);
+    if (!obj) {
+        engine::Log::Warn("TileManager: no big object for kind {}", static_cast<int>(o.kind));
+        return;
+    }
+    obj->SetParent(leftTop->gameObject(), false);
+    obj->SetLocalPosition({0.4f, -0.4f, 0});
+    auto* big = obj->GetComponent<BigObject>();
+    if (!big) {
+        engine::Log::Warn("TileManager: big object of kind {} has no BigObject", static_cast<int>(o.kind));
+        engine::GameObject::Destroy(obj);
+        return;
+    }
+    const Vector2Int at = leftTop->Matrix();
+    Vector2Int size;
+    if (o.kind == EID::TABLET) {
+        const TabletContainer* catalogue = tabletContainer.get();
+        size = catalogue ? catalogue->GetSize(o.hp) : Vector2Int{0, 0};
+        if (o.etc == 1 || o.etc == 2) std::swap(size.x, size.y);
+    } else {
+        size = blocks->GetBigObjSize(o.kind);
+    }
+    const EColor color = ColourOf(o.color);
+    big->Setting(color, at, size);
+    BlockList pieces;
+    for (int i = 0; i < size.x; ++i) {
+        for (int j = 0; j < size.y; ++j) {
+            GameTile* cell = GetTileOrNull({at.x + i, at.y + j});
+            if (!cell) continue;  // an area reaching off the board covers what is there
+            GameBlock* piece = blocks->GetGameBlockOrNull(o.kind);
+            if (!piece) continue;
+            SetUpPiece(piece, color, o.kind, o.hp, o.etc, cell);
+            pieces.emplace_back(piece);
+        }
+    }
+    bigObjectDictionary.emplace_back(big, std::move(pieces));
+
+    if (o.kind == EID::TABLET) {
+        auto* tablet = obj->GetComponent<Tablet>();
+        if (tablet && tabletContainer) tablet->SetSprite(tabletContainer->GetSprite(o.hp));
+        switch (o.etc) {
+            case 0: obj->SetLocalRotationZ(180); break;
+            case 1: obj->SetLocalRotationZ(90); break;
+            case 2: obj->SetLocalRotationZ(270); break;
+            case 3: obj->SetLocalRotationZ(0); break;
+            default: break;
+        }
+        obj->SetLocalPosition({static_cast<float>(size.x) * 0.4f - 0.4f, -static_cast<float>(size.y) * 0.4f + 0.4f, 0});
+        if (tablet) tablets.emplace_back(tablet);
+        return;
+    }
+    if (o.kind == EID::GEAR) {
+        auto* gear = obj->GetComponent<Gear>();
+        if (!gear) return;
+        obj->SetLocalPosition({0.8f, -0.8f, 0});
+        const Vector2Int ring[8] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
+        gear->tiles.clear();
+        for (const Vector2Int& r : ring)
+            if (GameTile* cell = GetTileOrNull(at + r)) gear->tiles.emplace_back(cell);
+        GameTile* centre = GetTileOrNull(at + Vector2Int{1, 1});
+        GameBlock* core = centre ? blocks->GetGameBlockOrNull(EID::GEAR_CORE) : nullptr;
+        if (!core) return;
+        SetUpPiece(core, EColor::NONE, EID::GEAR_CORE, 1, 0, centre);
+        gear->Setting(dynamic_cast<GearCore*>(core), !Codec::IsCounterClockwiseGear(o));
+        gears.emplace_back(gear);
+    }
+}
+
+void TileManager::FillEmptyCells(const std::vector<Vector2Int>& leaveEmpty) {
+    BlockManager* blocks = BlockManager::GetInstance();
+    const StageManager* stage = StageManager::GetInstance();
+    if (!blocks || !stage) return;
+    bool warned = false;
+    for (const auto& h : tileDictionary.Ordered()) {
+        GameTile* cell = h.get();
+        if (!cell || cell->NormalBlock()) continue;
+        if (cell->TileKind() == ETileKind::LADDER || cell->TileKind() == ETileKind::VOID) continue;
+        if (std::find(leaveEmpty.begin(), leaveEmpty.end(), cell->Matrix()) != leaveEmpty.end()) continue;
+        BlockInfo info = stage->GetBlockInfo();
+        for (int draws = 1; info.ID != EID::NORMAL && draws < kMaxSpawnDraws; ++draws) info = stage->GetBlockInfo();
+        if (info.ID != EID::NORMAL && !warned) {
+            warned = true;
+            engine::Log::Warn("TileManager: the spawn table of stage {} gives no NORMAL piece; filling with normal blocks",
+                              StageManager::StageNumber);
+        }
+        const EColor color = static_cast<int>(info.color) >= 0 && info.color < EColor::NONE ? info.color : EColor::RED;
+        GameBlock* piece = blocks->GetGameBlockOrNull(EID::NORMAL);
+        if (!piece) continue;
+        SetUpPiece(piece, color, EID::NORMAL, 1, 0, cell);
+    }
+}
+
+void TileManager::SettleStartBoard() {
+    BlockManager* blocks = BlockManager::GetInstance();
+    if (!blocks) return;
+    // No ready match: recolour until a search finds no group, at most kMaxRecolourPasses times.
+    for (int pass = 0; blocks->PopCheck(true) && pass < kMaxRecolourPasses; ++pass) {
+        blocks->ChangeColorToMapSetting(settingBlockList);
+        blocks->ClearPopCondition();
+    }
+    if (blocks->HintCheck()) return;
+
+    // No move: deal the plain blocks of the window anew until one works.
+    std::vector<std::pair<engine::Handle<GameBlock>, engine::Handle<GameTile>>> dealt;
+    for (int deal = 0; deal < kMaxDeals; ++deal) {
+        std::vector<GameTile*> cells;
+        std::vector<GameBlock*> pieces;
+        for (const auto& h : tileDictionary.Ordered()) {
+            GameTile* cell = h.get();
+            if (!cell || !IsPreViewTile(cell) || !cell->IsSwapAble(EDirection::NONE) || !cell->IsPopAble()) continue;
+            GameBlock* piece = cell->NormalBlock();
+            if (!piece || piece->id != EID::NORMAL) continue;
+            cells.push_back(cell);
+            pieces.push_back(piece);
+        }
+        dealt.clear();
+        for (GameBlock* piece : pieces) {
+            const int pick = engine::Random::Range(0, static_cast<int>(cells.size()));
+            GameTile* cell = cells[static_cast<size_t>(pick)];
+            cells.erase(cells.begin() + pick);
+            piece->SetTile(cell);
+            dealt.emplace_back(piece, cell);
+        }
+        const bool accepted = IsAbleToMatchWhenSwap() && !blocks->PopCheck(false);
+        blocks->ClearPopCondition();
+        if (accepted) break;
+    }
+    for (auto& [piece, cell] : dealt) {
+        if (!piece || !cell) continue;
+        piece->SetTile(cell.get());
+        piece->SetPosition(cell.get());
+    }
+}
+
+bool TileManager::IsAbleToMatchWhenSwap() const {
+    BlockManager* blocks = BlockManager::GetInstance();
+    return blocks && blocks->HintCheck();
+}
+
+// ---------------------------------------------------------------- teardown
+
+void TileManager::Clear() {
+    ShuffleOn = false;
+    IsRailEnd = true;
+    isMultiCameraWorkEnd = true;
+    settingBlockList.clear();
+    startTiles.clear();
+    endTiles.clear();
+    for (auto& [big, pieces] : bigObjectDictionary) {
+        pieces.clear();
+        if (BigObject* b = big.get()) engine::GameObject::Destroy(b->gameObject());
+    }
+    bigObjectDictionary.clear();
+    for (const auto& h : tileDictionary.Ordered()) {
+        if (GameTile* cell = h.get()) {
+            engine::GameObject::Destroy(cell->gameObject());
+            cell->Clear();
+        }
+    }
+    tileDictionary.clear();
+    for (auto& path : endToStartTiles) path.clear();
+    endToStartTiles.clear();
+    for (const auto& rope : connections)
+        if (ObConnection* c = rope.get()) engine::GameObject::Destroy(c->gameObject());
+    connections.clear();
+    connectionUnions.clear();
+    for (auto& [at, wall] : barricadesVerticalObjs) engine::GameObject::Destroy(wall.get());
+    barricadesVerticalObjs.clear();
+    for (auto& [at, wall] : barricadesHorizontalObjs) engine::GameObject::Destroy(wall.get());
+    barricadesHorizontalObjs.clear();
+    for (const auto& rail : rails)
+        if (Rail* r = rail.get()) engine::GameObject::Destroy(r->gameObject());
+    rails.clear();
+    railUnions.clear();
+    for (const auto& gear : gears)
+        if (Gear* g = gear.get()) engine::GameObject::Destroy(g->gameObject());
+    gears.clear();
+    for (auto& obj : etcObjects) engine::GameObject::Destroy(obj.get());
+    etcObjects.clear();
+    tablets.clear();
+    tunnels.clear();
+    preMapNumber = 0;
+    StopAllCoroutines();
+}
+
+// ---------------------------------------------------------------- geometry and queries
+
+Vector2Int TileManager::GetTileBalence() const {
+    const StageMapData* record = CurrentRecord();
+    if (!record) return {0, 0};
+    const auto rowEmpty = [&](int y) {
+        for (int x = 0; x < kSection; ++x)
+            if (!IsVoidValue(*record, static_cast<std::size_t>(y * kSection + x))) return false;
+        return true;
+    };
+    const auto columnEmpty = [&](int x) {
+        for (int y = 0; y < kSection; ++y)
+            if (!IsVoidValue(*record, static_cast<std::size_t>(y * kSection + x))) return false;
+        return true;
+    };
+    const auto count = [](int first, int step, const auto& empty) {
+        int n = 0;
+        for (int i = first; n < 4 && empty(i); i += step) ++n;
+        return n;
+    };
+    const int by = count(0, 1, rowEmpty) - count(8, -1, rowEmpty);
+    const int bx = count(8, -1, columnEmpty) - count(0, 1, columnEmpty);
+    return {bx, by};
+}
+
+bool TileManager::IsPreViewTile(const GameTile* cell) const {
+    if (!cell) return false;
+    const Vector2Int m = cell->Matrix();
+    const Vector2Int lt = preViewMap_leftTopTile_matrix;
+    return lt.x <= m.x && m.x <= lt.x + 8 && lt.y <= m.y && m.y <= lt.y + 8;
+}
+
+int TileManager::GetPreViewTile(int tileKind) const {
+    int n = 0;
+    for (const auto& h : tileDictionary.Ordered())
+        if (GameTile* cell = h.get(); cell && IsPreViewTile(cell) && static_cast<int>(cell->TileKind()) == tileKind) ++n;
+    return n;
+}
+
+void TileManager::SetCameraPosition() {
+    CameraWork* camera = mainCamera.get();
+    if (!camera) return;
+    const Vector2Int lt = preViewMap_leftTopTile_matrix;
+    camera->Move(tileStartPosition.x + tileSize.x * static_cast<float>(lt.x + 4),
+                 tileStartPosition.y + tileSize.y * static_cast<float>(-lt.y - 4) + 1.3f, 1.0f);
+}
+
+engine::Vec3 TileManager::GetTilePosition(Vector2Int position) const {
+    const GameTile* cell = GetTileOrNull(position);
+    return cell ? cell->GetPosition() : engine::Vec3{0, 0, 0};
+}
+
+GameTile* TileManager::GetConnectedTileOrNull(Vector2Int position, EDirection direction) const {
+    if (!GetTileOrNull(position)) return nullptr;
+    const GridStep step = StepOf(direction);
+    return GetTileOrNull({position.x + step.dx, position.y + step.dy});
+}
+
+engine::SpritePtr TileManager::GetTileSpriteOrNull(int kind) const {
+    if (kind < 0 || kind >= static_cast<int>(tileSprites.size())) return nullptr;
+    return tileSprites[static_cast<size_t>(kind)];
+}
+
+GameTile* TileManager::GetUnderTile(int x) const {
+    GameTile* best = nullptr;
+    for (const auto& h : tileDictionary.Ordered()) {
+        GameTile* cell = h.get();
+        if (!cell || !IsPreViewTile(cell) || cell->Matrix().x != x) continue;
+        if (!best || cell->Matrix().y > best->Matrix().y) best = cell;
+    }
+    return best;
+}
+
+GameTile* TileManager::GetLeftTile(int y) const {
+    GameTile* best = nullptr;
+    for (const auto& h : tileDictionary.Ordered()) {
+        GameTile* cell = h.get();
+        if (!cell || !IsPreViewTile(cell) || cell->Matrix().y != y) continue;
+        if (!best || cell->Matrix().x < best->Matrix().x) best = cell;
+    }
+    return best;
+}
+
+void TileManager::SwapReset() {
+    for (const auto& h : tileDictionary.Ordered())
+        if (GameTile* cell = h.get()) cell->IsSwap = false;
+}
+
+void TileManager::SetSpecialHighlight(bool value, Vector2Int position) {
+    const auto lift = [value](engine::GameObject* obj) {
+        if (!obj) return;
+        if (auto* h = obj->GetComponent<Highlight>()) {
+            h->Init();
+            h->SetHighlight(value);
+        }
+    };
+    for (auto& [at, wall] : barricadesVerticalObjs) lift(wall.get());
+    for (auto& [at, wall] : barricadesHorizontalObjs) lift(wall.get());
+    for (auto& marker : tunnels) lift(marker.get());
+    for (const auto& rail : rails)
+        if (Rail* r = rail.get(); r && r->railOnMatrix.matrix == position) r->SetHighlight(value);
+    for (auto& [big, pieces] : bigObjectDictionary)
+        if (BigObject* b = big.get(); b && b->leftTopPosition == position) b->SetHighlight(value);
+    for (const auto& gear : gears)
+        if (Gear* g = gear.get()) g->SetHighlight(position, value);
+}
+
+bool TileManager::CheckBarricade(Vector2Int position, EDirection direction) const {
+    const auto has = [](const auto& walls, Vector2Int key) {
+        auto it = walls.find(key);
+        return it != walls.end() && it->second.get() != nullptr;
+    };
+    switch (direction) {
+        case EDirection::UP: return has(barricadesHorizontalObjs, position);
+        case EDirection::DOWN: return has(barricadesHorizontalObjs, {position.x, position.y + 1});
+        case EDirection::RIGHT: return has(barricadesVerticalObjs, {position.x + 1, position.y});
+        default: return has(barricadesVerticalObjs, position);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,137 @@
+#pragma once
+// The board of a stage: the cells and every board-wide registry (drop paths, START and END
+// cells, big objects and tablets, walls, rails, gears, rope pieces, tunnel markers, the 9 x 9
+// window and the order of the sections). Builds a board from a stage record and takes it down.
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "_GamePlay/RailUnion.h"
+#include "_GamePlay/_GameBlock/ObConnectionUnion.h"
+#include "_GamePlay/_Manager/TileDictionary.h"
+#include "_Module/EDirection.h"
+#include "_Module/ETileKind.h"
+#include "_Module/Singleton.h"
+#include "_Module/StageMapCodec.h"
+#include "_Module/Vector2Int.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Sprite.h"
+#include "engine/Vector.h"
+
+namespace game {
+
+class BigObject;
+class CameraWork;
+class GameBlock;
+class GameTile;
+class Gear;
+class ObConnection;
+class Rail;
+class StageMapData;
+class Tablet;
+class TabletContainer;
+
+class TileManager : public Singleton<TileManager> {
+public:
+    using TileList = std::vector<engine::Handle<GameTile>>;
+    using BlockList = std::vector<engine::Handle<GameBlock>>;
+
+    // --- members, in declaration order
+    engine::Vec2 cameraPositionValue{0, 0};
+    engine::Vec2 tileStartPosition{-3.2f, 3.2f};
+    engine::Vec2 tileSpriteSize{80, 80};
+    Vector2Int map99Matrix{1, 1};
+    engine::Handle<CameraWork> mainCamera;
+    std::vector<engine::SpritePtr> tileSprites;  // by ETileKind
+    engine::Handle<TabletContainer> tabletContainer;
+    bool ShuffleOn = false;
+    bool IsRailEnd = false;
+    std::vector<TileList> endToStartTiles;
+    TileList startTiles;
+    TileList endTiles;
+    std::vector<engine::Handle<engine::GameObject>> etcObjects;
+    TileDictionary tileDictionary;
+    std::vector<std::pair<engine::Handle<BigObject>, BlockList>> bigObjectDictionary;  // in placing order
+    std::vector<engine::Handle<Tablet>> tablets;
+    std::map<Vector2Int, engine::Handle<engine::GameObject>> barricadesHorizontalObjs;
+    std::map<Vector2Int, engine::Handle<engine::GameObject>> barricadesVerticalObjs;
+    std::vector<engine::Handle<Rail>> rails;
+    std::vector<RailUnion> railUnions;
+    std::vector<engine::Handle<Gear>> gears;
+    std::vector<engine::Handle<ObConnection>> connections;
+    std::vector<ObConnectionUnion> connectionUnions;
+    std::vector<engine::Handle<engine::GameObject>> tunnels;
+    std::vector<Vector2Int> settingBlockList;
+    engine::Vec2 tileSize{0.8f, 0.8f};
+    Vector2Int preViewMap_leftTopTile_matrix{0, 0};
+    std::vector<int> multimapOrder;
+    int preMapNumber = 0;
+    bool isMultiCameraWorkEnd = true;
+    int _dropReclicCount = 0;
+    bool isAnotherDirection = false;
+
+    // --- properties
+    engine::Vec2 TileSize() const { return tileSize; }
+    Vector2Int PreViewLeftTopTileMatrix() const { return preViewMap_leftTopTile_matrix; }
+    void SetPreViewLeftTopTileMatrix(Vector2Int m) { preViewMap_leftTopTile_matrix = m; }
+    bool IsMultiCameraWorkEnd() const { return isMultiCameraWorkEnd; }
+    int GetDropRelicCount() const { return _dropReclicCount; }
+    void SetDropRelicCount(int n) { _dropReclicCount = n; }
+    std::size_t TileCount() const { return tileDictionary.size(); }
+
+    // --- construction
+    void GameStart();
+    void SettingTile();
+    void SettingBlock();
+    void ConnectTile();
+
+    // --- teardown
+    void Clear();
+
+    // --- geometry and queries
+    Vector2Int GetTileBalence() const;
+    bool IsPreViewTile(const GameTile* cell) const;
+    int GetPreViewTile(int tileKind) const;
+    void SetCameraPosition();
+    GameTile* GetTileOrNull(Vector2Int position) const { return tileDictionary.Find(position); }
+    engine::Vec3 GetTilePosition(Vector2Int position) const;
+    GameTile* GetConnectedTileOrNull(Vector2Int position, EDirection direction) const;
+    engine::SpritePtr GetTileSpriteOrNull(int kind) const;
+    GameTile* GetUnderTile(int x) const;
+    GameTile* GetLeftTile(int y) const;
+    void SwapReset();
+    void SetSpecialHighlight(bool value, Vector2Int position);
+    bool CheckBarricade(Vector2Int position, EDirection direction) const;
+
+    // --- a move exists (the hint search answers one)
+    bool IsAbleToMatchWhenSwap() const;
+
+    // --- filled in with drop paths, rails and ropes, and gravity arrows
+    void ConnectEndToStartTile() {}
+    GameTile* GetNextTileOrNull(const GameTile* cell) const { return nullptr; }
+    void SetRailUnion() {}
+    void SetConnectionUnions() {}
+    void CreateGravityCoroutine() {}
+
+    // Bounds of the start board's two settling loops.
+    static constexpr int kMaxRecolourPasses = 2700;
+    static constexpr int kMaxDeals = 1002;
+    // The fill redraws the spawn table until it draws a NORMAL piece; a table that (almost)
+    // never does must not stall the build.
+    static constexpr int kMaxSpawnDraws = 1000;
+
+private:
+    const StageMapData* CurrentRecord() const;
+    void BuildCells(const StageMapData& record);
+    void PlaceObject(const StageMapCodec::Object& object, std::vector<Vector2Int>& leaveEmpty);
+    void PlaceBigObject(const StageMapCodec::Object& object, GameTile* leftTop);
+    void PlacePiece(const StageMapCodec::Object& object, GameTile* cell, std::vector<Vector2Int>& leaveEmpty);
+    void PlaceTunnelEnd(const StageMapCodec::Object& object, GameTile* cell);
+    void FillEmptyCells(const std::vector<Vector2Int>& leaveEmpty);
+    void SettleStartBoard();
+    engine::GameObject* NewObject(const char* key, GameTile* onCell) const;
+};
+
+}  // namespace game

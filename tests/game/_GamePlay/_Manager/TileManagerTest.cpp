@@ -1,0 +1,524 @@
+#include "_GamePlay/_Manager/TileManager.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "_GamePlay/ArrowController.h"
+#include "_GamePlay/CameraWork.h"
+#include "_GamePlay/DummyObject.h"
+#include "_GamePlay/GameTile.h"
+#include "_GamePlay/Rail.h"
+#include "_GamePlay/TabletContainer.h"
+#include "_GamePlay/_GameBlock/GameBlock.h"
+#include "_GamePlay/_GameBlock/Gear.h"
+#include "_GamePlay/_GameBlock/GearCore.h"
+#include "_GamePlay/_GameBlock/ObConnection.h"
+#include "_GamePlay/_GameBlock/Tablet.h"
+#include "_GamePlay/_Manager/ObstacleLogic.h"
+#include "_GamePlay/_Tutorial/Highlight.h"
+#include "engine/GameObject.h"
+#include "engine/LogCapture.h"
+#include "engine/Random.h"
+#include "game/_GamePlay/BoardFixture.h"
+
+using namespace game;
+using boardtest::BoardTest;
+
+namespace {
+
+class TileManagerTest : public BoardTest {
+protected:
+    // A full 9 x 9 section of one token, as grid lines.
+    static std::string Section(const std::string& token, int rows = 9, int columns = 9) {
+        std::string out;
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < columns; ++x) out += (x ? " " : "") + token;
+            out += '\n';
+        }
+        return out;
+    }
+    static bool Near(engine::Vec3 a, engine::Vec3 b) {
+        return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f && std::abs(a.z - b.z) < 1e-4f;
+    }
+};
+
+// ---------------------------------------------------------------- geometry
+
+TEST_F(TileManagerTest, OneSectionBoardIsCentredByItsEmptyEdges) {
+    // Two void columns on the left, one void row at the top.
+    std::string text;
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) text += (x ? " " : "") + std::string(y == 0 || x < 2 ? "#" : ".");
+        text += '\n';
+    }
+    Build(text);
+    EXPECT_EQ(board->GetTileBalence(), (Vector2Int{-2, 1}));
+    EXPECT_NEAR(board->tileStartPosition.x, -3.2f - 0.8f, 1e-5f);
+    EXPECT_NEAR(board->tileStartPosition.y, 3.0f + 0.4f - 1.2f, 1e-5f);
+    EXPECT_FLOAT_EQ(board->TileSize().x, 0.8f);
+    EXPECT_FLOAT_EQ(board->TileSize().y, 0.8f);
+    // Cell (x, y) stands one cell size per step, rows downward.
+    EXPECT_TRUE(Near(Cell(3, 2)->GetPosition(), {-4.0f + 0.8f * 3, 2.2f - 0.8f * 2, 0}));
+    EXPECT_TRUE(Near(board->GetTilePosition({3, 2}), Cell(3, 2)->GetPosition()));
+}
+
+TEST_F(TileManagerTest, BalanceCountsOnlyEdgeRunsOfAtMostFour) {
+    struct Case {
+        const char* name;
+        std::set<int> voidRows;
+        Vector2Int expected;
+    };
+    const Case cases[] = {
+        {"row 0 used, rows 1 and 2 empty", {1, 2}, {0, 0}},
+        {"five empty rows at the top count four", {0, 1, 2, 3, 4}, {0, 4}},
+        {"empty rows at the bottom", {7, 8}, {0, -2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text;
+        for (int y = 0; y < 9; ++y) text += Section(c.voidRows.count(y) ? "#" : ".", 1);
+        Store(text);
+        StageManager::StageNumber = 1;
+        EXPECT_EQ(board->GetTileBalence(), c.expected);
+    }
+}
+
+TEST_F(TileManagerTest, MultiSectionBoardIsNeverShifted) {
+    std::string text;
+    for (int y = 0; y < 9; ++y) text += Section(y < 2 ? "#" : ".", 1, 18);
+    Build(text + "order: 0 10\n");
+    EXPECT_EQ(board->map99Matrix, (Vector2Int{2, 1}));
+    EXPECT_EQ(board->tileStartPosition, (engine::Vec2{-3.2f, 3.0f}));
+    EXPECT_EQ(board->TileCount(), 162u);
+}
+
+TEST_F(TileManagerTest, TheWindowIsNineByNineFromItsLeftTopCell) {
+    std::string text = Section(".", 9, 27);
+    Build(text + "order: 10 0 20\n");
+    EXPECT_EQ(board->PreViewLeftTopTileMatrix(), (Vector2Int{9, 0}));
+    EXPECT_TRUE(board->IsPreViewTile(Cell(9, 0)));
+    EXPECT_TRUE(board->IsPreViewTile(Cell(17, 8)));
+    EXPECT_FALSE(board->IsPreViewTile(Cell(18, 0)));
+    EXPECT_FALSE(board->IsPreViewTile(Cell(8, 4)));
+    EXPECT_FALSE(board->IsPreViewTile(nullptr));
+    EXPECT_EQ(board->GetPreViewTile(static_cast<int>(ETileKind::NORMAL)), 81);
+    EXPECT_EQ(board->GetUnderTile(12), Cell(12, 8));
+    EXPECT_EQ(board->GetLeftTile(3), Cell(9, 3));
+    EXPECT_EQ(board->GetUnderTile(3), nullptr);
+}
+
+TEST_F(TileManagerTest, LookupsAnswerNoneOffTheBoard) {
+    Build(". .\n. .");
+    EXPECT_EQ(board->GetConnectedTileOrNull({0, 0}, EDirection::LEFT), nullptr);
+    EXPECT_EQ(board->GetConnectedTileOrNull({0, 0}, EDirection::NONE), Cell(0, 0));
+    EXPECT_EQ(board->GetConnectedTileOrNull({0, 0}, EDirection::DOWN_RIGHT), Cell(1, 1));
+    EXPECT_EQ(board->GetConnectedTileOrNull({40, 40}, EDirection::NONE), nullptr);
+    EXPECT_EQ(board->GetTilePosition({40, 40}), (engine::Vec3{0, 0, 0}));
+    EXPECT_EQ(board->GetTileSpriteOrNull(-1), nullptr);
+    EXPECT_EQ(board->GetTileSpriteOrNull(0), nullptr);  // the scene gave no pictures
+    EXPECT_EQ(Cell(0, 0)->_renderer->sprite, nullptr);
+}
+
+TEST_F(TileManagerTest, CellsShowThePictureOfTheirKind) {
+    board->tileSprites = {engine::Sprite::Make("normal"), engine::Sprite::Make("void")};
+    Build(". #\nS .");
+    EXPECT_EQ(Cell(0, 0)->_renderer->sprite->id(), "normal");
+    EXPECT_EQ(Cell(1, 0)->_renderer->sprite->id(), "void");
+    EXPECT_EQ(Cell(0, 1)->_renderer->sprite, nullptr);  // beyond the picture array
+}
+
+TEST_F(TileManagerTest, CameraGoesToTheWindowCentre) {
+    engine::GameObject* cam = engine::GameObject::Create("Camera");
+    board->mainCamera = cam->AddComponent<CameraWork>();
+    Build(Section(".", 9, 18) + "order: 10 0\n");
+    board->SetCameraPosition();
+    EXPECT_TRUE(CameraWork::IsMoving);
+    rt().RunFrames(70);
+    EXPECT_FALSE(CameraWork::IsMoving);
+    const engine::Vec2 origin = board->tileStartPosition;
+    EXPECT_TRUE(Near(cam->localPosition(), {origin.x + 0.8f * 13, origin.y - 0.8f * 4 + 1.3f, -10}));
+}
+
+// ---------------------------------------------------------------- construction
+
+TEST_F(TileManagerTest, CellsGetKindsDropDirectionsAndStartEndLists) {
+    Build("S . E^\n. L> #\n");
+    EXPECT_EQ(Dump(3, 2), "Sr .r E^r\n.r L>- #-\n");
+    EXPECT_EQ(Cell(2, 0)->TileKind(), ETileKind::END);
+    EXPECT_EQ(Cell(2, 0)->DropDirection(), EDirection::UP);
+    EXPECT_TRUE(board->isAnotherDirection);
+    ASSERT_EQ(board->endTiles.size(), 1u);
+    EXPECT_EQ(board->endTiles[0].get(), Cell(2, 0));
+    ASSERT_EQ(board->startTiles.size(), 1u);
+    EXPECT_EQ(board->startTiles[0].get(), Cell(0, 0));
+    EXPECT_EQ(Cell(0, 0)->GetConnectTileOrNull(EDirection::DOWN_RIGHT), Cell(1, 1));
+}
+
+TEST_F(TileManagerTest, TheFillLeavesVoidLadderBlankAndInvisibleRelicCellsEmpty) {
+    Build("colours: g\n.- L ._ #\n.- .- .-\n@ 2,1 RELIC_IN_INVISIBLE_BOX\n");
+    EXPECT_EQ(Dump(4, 2), ".g L- .- #-\n.g .g .* #-\n");
+    // The relic box stands in the normal layer of its cell and nothing else was added.
+    ASSERT_EQ(Cell(2, 1)->blocks.size(), 1u);
+    EXPECT_EQ(Cell(2, 1)->NormalBlock()->ID(), EID::RELIC_IN_INVISIBLE_BOX);
+    EXPECT_TRUE(Cell(2, 0)->blocks.empty());
+}
+
+TEST_F(TileManagerTest, RandomStoredColoursComeFromTheFirstStageColours) {
+    // Two stage colours (blue, purple): colour NONE becomes RED or YELLOW, whatever they are.
+    std::string text = "colours: b p\n" + Section(".?", 8) + Section(".p", 1);
+    Build(text);
+    std::set<EColor> seen;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 9; ++x) seen.insert(Cell(x, y)->NormalBlock()->Color());
+    EXPECT_EQ(seen, (std::set<EColor>{EColor::RED, EColor::YELLOW}));
+    for (int x = 0; x < 9; ++x) EXPECT_EQ(Cell(x, 8)->NormalBlock()->Color(), EColor::PURPLE);
+}
+
+TEST_F(TileManagerTest, StoredColoursStayOutOfTheRecolouring) {
+    int searches = 0;
+    blocks->popAnswer = [&](bool isFirst) { return isFirst && ++searches == 1; };
+    Build("colours: r g\n.b .? .-\n@ 2,0 X y\n");
+    ASSERT_EQ(blocks->recolourFixedCells.size(), 1u);
+    EXPECT_EQ(blocks->recolourFixedCells[0], (std::vector<Vector2Int>{{0, 0}, {2, 0}}));
+    EXPECT_TRUE(board->settingBlockList.empty());  // only during set-up
+    EXPECT_EQ(Cell(0, 0)->NormalBlock()->Color(), EColor::BLUE);
+}
+
+TEST_F(TileManagerTest, RecolouringStopsAfterItsLimit) {
+    blocks->popAnswer = [](bool) { return true; };
+    Build("colours: r\n.- .-");
+    EXPECT_EQ(blocks->recolours, TileManager::kMaxRecolourPasses);
+    // 2701 first-set-up searches; then the hint check passes.
+    EXPECT_EQ(blocks->popChecks, TileManager::kMaxRecolourPasses + 1);
+}
+
+TEST_F(TileManagerTest, ABoardWithoutAMoveIsDealtAtMostSoOften) {
+    blocks->hintAnswer = [] { return false; };
+    Build("colours: r g b\n" + Section(".-", 3, 3) + "@ 1,1 BOX");
+    EXPECT_EQ(blocks->hintChecks, 1 + TileManager::kMaxDeals);
+    // After the last deal every dealt piece stands in its cell, one per cell, drawn there.
+    std::set<GameBlock*> pieces;
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            GameBlock* b = Cell(x, y)->NormalBlock();
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->Tile(), Cell(x, y));
+            EXPECT_EQ(b->gameObject()->localPosition(), Cell(x, y)->GetPosition());
+            EXPECT_EQ(Cell(x, y)->blocks.size(), 1u);
+            pieces.insert(b);
+        }
+    }
+    EXPECT_EQ(pieces.size(), 9u);
+    EXPECT_EQ(Cell(1, 1)->NormalBlock()->ID(), EID::BOX);  // not a plain block: never dealt
+}
+
+TEST_F(TileManagerTest, ADealThatWorksEndsTheDealing) {
+    int hints = 0;
+    blocks->hintAnswer = [&] { return ++hints > 3; };  // the start check and two deals fail
+    Build("colours: r g\n" + Section(".-", 2, 2));
+    EXPECT_EQ(blocks->hintChecks, 4);
+}
+
+TEST_F(TileManagerTest, ObjectRowsEndAtTheFirstEndMarkerOrShortestArray) {
+    std::string text = "colours: r\n. . . . . . .\n";
+    for (int x = 0; x < 7; ++x) text += "@ " + std::to_string(x) + ",0 NORMAL g\n";
+    StageMapData* record = nullptr;
+    Store(text);
+    record = &data.maps[1];
+    record->object_EtcID[5] = -1;
+    StageManager::StageNumber = 1;
+    blocks->Init();
+    board->GameStart();
+    board->SettingTile();
+    EXPECT_EQ(Dump(7, 1), ".g .g .g .g .g .r .r\n");
+
+    blocks->Clear();
+    board->Clear();
+    record->object_EtcID[5] = 5000;
+    record->object_ColorHp.resize(3);
+    blocks->Init();
+    board->SettingTile();
+    EXPECT_EQ(Dump(7, 1), ".g .g .g .r .r .r .r\n");
+}
+
+TEST_F(TileManagerTest, BrokenRecordsBuildWhatTheyCanAndSayWhy) {
+    engine::LogCapture log;
+    Store("colours: r\n. .\n@ 30,30 BOX\n! 1 31 601\n! 0 999 601\n");
+    data.maps[1].tiles.resize(1);  // the rest of the cells are missing
+    StageManager::StageNumber = 1;
+    blocks->Init();
+    board->SettingTile();
+    EXPECT_EQ(board->TileCount(), 81u);
+    EXPECT_EQ(Cell(1, 0)->TileKind(), ETileKind::VOID);
+    EXPECT_TRUE(log.Contains("off the board"));
+    EXPECT_TRUE(log.Contains("unknown kind"));
+    EXPECT_TRUE(log.Contains("missing or unknown cell values"));
+
+    blocks->Clear();
+    board->Clear();
+    data.maps[1].mapSize = 1000;
+    board->SettingTile();
+    EXPECT_EQ(board->TileCount(), 0u);
+    EXPECT_TRUE(log.Contains("names no board"));
+}
+
+TEST_F(TileManagerTest, ASpawnTableWithoutNormalPiecesStillFills) {
+    engine::LogCapture log;
+    Store(". .");
+    boardtest::SetSpawn(*stage, {{10, BlockInfo{EID::BOX, EColor::GREEN, 1, 0}}});
+    StageManager::StageNumber = 1;
+    blocks->Init();
+    board->SettingTile();
+    EXPECT_EQ(Dump(2, 1), ".g .g\n");
+    EXPECT_TRUE(log.Contains("no NORMAL piece"));
+}
+
+TEST_F(TileManagerTest, MarkersWallsTunnelsAndRails) {
+    Build(
+        "colours: r\n"
+        ". .< . .^\n"
+        ". . . .\n"
+        "@ 0,0 SPECIAL_TILE n 4 2\n"
+        "@ 1,0 TARGET_RELIC\n"
+        "@ 3,0 TARGET_RELIC\n"
+        "@ 2,0 BARRICADE n 1 0\n"
+        "@ 2,1 BARRICADE n 1 1\n"
+        "@ 0,1 TUNNEL_EXIT n 1 301\n"
+        "@ 3,1 TUNNEL_ENTRANCE n 1 1\n"
+        "@ 1,1 RAIL 3 4 21\n");
+    GameTile* special = Cell(0, 0);
+    EXPECT_TRUE(special->IsSpecialTile);
+    EXPECT_EQ(special->SpecialTileValue, 2);
+    ASSERT_EQ(board->etcObjects.size(), 1u);
+    EXPECT_TRUE(Near(board->etcObjects[0]->position(), special->GetPosition() + engine::Vec3{0, 0.7f, 0}));
+
+    EXPECT_TRUE(Cell(1, 0)->IsRelicTarget);
+    auto* arrow = Cell(1, 0)->gameObject()->GetComponentInChildren<ArrowController>();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->tile.get(), Cell(1, 0));
+    EXPECT_TRUE(Near(arrow->gameObject()->localPosition(), {-0.4f, 0, 0}));
+    EXPECT_FLOAT_EQ(arrow->gameObject()->localRotationZ(), 270);
+    auto* up = Cell(3, 0)->gameObject()->GetComponentInChildren<ArrowController>();
+    EXPECT_TRUE(Near(up->gameObject()->localPosition(), {0, 0.4f, 0}));
+
+    EXPECT_TRUE(board->CheckBarricade({2, 0}, EDirection::UP));
+    EXPECT_TRUE(board->CheckBarricade({2, 1}, EDirection::LEFT));
+    EXPECT_TRUE(board->CheckBarricade({1, 1}, EDirection::RIGHT));
+    EXPECT_TRUE(board->CheckBarricade({2, -1}, EDirection::DOWN));
+    EXPECT_FALSE(board->CheckBarricade({2, 1}, EDirection::UP));
+    EXPECT_FALSE(Cell(1, 1)->IsSwapAble(EDirection::RIGHT));
+
+    EXPECT_EQ(Cell(3, 1)->ExitTile(), Cell(0, 1));
+    EXPECT_EQ(Cell(0, 1)->EntranceTile(), Cell(3, 1));
+    ASSERT_EQ(board->tunnels.size(), 2u);
+    EXPECT_TRUE(Near(board->tunnels[0]->localPosition(), {0, 0.33f, 0}));   // exit, dropping down
+    EXPECT_FLOAT_EQ(board->tunnels[0]->localRotationZ(), 180);
+    EXPECT_TRUE(Near(board->tunnels[1]->localPosition(), {0, -0.33f, 0}));  // entrance
+
+    ASSERT_EQ(board->rails.size(), 1u);
+    const RailOnMatrix& rail = board->rails[0]->railOnMatrix;
+    EXPECT_EQ(rail.matrix, (Vector2Int{1, 1}));
+    EXPECT_EQ(rail.property.power, 3);
+    EXPECT_TRUE(rail.property.isRemove);
+    EXPECT_EQ(rail.property.order, 2);
+    EXPECT_EQ(rail.property.railKind, EOneWay::UP_TO_DOWN);
+}
+
+TEST_F(TileManagerTest, BombDecorationsCarryThePicture) {
+    Build("colours: r\n. .\n@ 0,0 RHOMBUS g\n@ 1,0 COLOR_BOMB\n");
+    for (int x : {0, 1}) {
+        GameBlock* b = Cell(x, 0)->NormalBlock();
+        ASSERT_NE(b->gameObject()->GetComponentInChildren<DummyObject>(), nullptr) << x;
+        EXPECT_EQ(b->Renderer()->sprite, nullptr);
+    }
+    EXPECT_EQ(Cell(1, 0)->NormalBlock()->Color(), EColor::NONE);
+}
+
+TEST_F(TileManagerTest, TabletsAreTurnedAndSizedByTheirCatalogue) {
+    auto* catalogue = board->gameObject()->AddComponent<TabletContainer>();
+    catalogue->sizes = {{3, 2}};
+    catalogue->sprites = {engine::Sprite::Make("tablet0")};
+    board->tabletContainer = catalogue;
+    Build("colours: r\n" + Section(".", 4, 4) + "@ 1,0 TABLET n 0 1\n");
+    ASSERT_EQ(board->tablets.size(), 1u);
+    Tablet* tablet = board->tablets[0].get();
+    EXPECT_EQ(tablet->size, (Vector2Int{2, 3}));
+    EXPECT_FLOAT_EQ(tablet->gameObject()->localRotationZ(), 90);
+    EXPECT_TRUE(Near(tablet->gameObject()->localPosition(), {0.4f, -0.8f, 0}));
+    EXPECT_EQ(tablet->gameObject()->parent(), Cell(1, 0)->gameObject());
+    ASSERT_EQ(board->bigObjectDictionary.size(), 1u);
+    EXPECT_EQ(board->bigObjectDictionary[0].second.size(), 6u);
+    // Column by column from the left-top cell.
+    EXPECT_EQ(board->bigObjectDictionary[0].second[1]->Tile(), Cell(1, 1));
+    EXPECT_EQ(board->bigObjectDictionary[0].second[3]->Tile(), Cell(2, 0));
+    EXPECT_NE(Cell(2, 2)->GetBlockOrNULL(EDepth::TABLET), nullptr);
+    EXPECT_NE(Cell(2, 2)->NormalBlock(), nullptr);  // the fill still puts blocks on tablets
+}
+
+TEST_F(TileManagerTest, GearsTurnByTheirExtraValue) {
+    Build("colours: r\n" + Section(".", 3, 6) + "@ 0,0 GEAR n 1 1\n@ 3,0 GEAR n 1 0\n");
+    ASSERT_EQ(board->gears.size(), 2u);
+    Gear* counter = board->gears[0].get();
+    Gear* clockwise = board->gears[1].get();
+    EXPECT_FALSE(counter->isClockwise);
+    EXPECT_TRUE(clockwise->isClockwise);
+    ASSERT_EQ(clockwise->tiles.size(), 8u);
+    EXPECT_EQ(clockwise->tiles[0].get(), Cell(3, 0));
+    EXPECT_EQ(clockwise->tiles[3].get(), Cell(5, 1));
+    EXPECT_EQ(clockwise->tiles[7].get(), Cell(3, 1));
+    EXPECT_EQ(counter->tiles[0].get(), Cell(0, 1));  // the ring reversed
+    EXPECT_EQ(counter->tiles[7].get(), Cell(0, 0));
+    ASSERT_NE(clockwise->core.get(), nullptr);
+    EXPECT_EQ(clockwise->core->Tile(), Cell(4, 1));
+    EXPECT_EQ(clockwise->core->gear.get(), clockwise);
+    EXPECT_EQ(Cell(4, 1)->NormalBlock()->ID(), EID::GEAR_CORE);
+    EXPECT_EQ(blocks->GetBlocksToUseID(EID::GEAR).size(), 18u);
+    EXPECT_TRUE(Near(clockwise->gameObject()->localPosition(), {0.8f, -0.8f, 0}));
+}
+
+TEST_F(TileManagerTest, BigObjectsReachingOffTheBoardCoverWhatIsThere) {
+    Build("colours: r\n" + Section(".") + "@ 8,8 BIG_SIDE g\n");
+    ASSERT_EQ(board->bigObjectDictionary.size(), 1u);
+    EXPECT_EQ(board->bigObjectDictionary[0].second.size(), 1u);
+}
+
+TEST_F(TileManagerTest, RopesLavaAndBandagesAreCounted) {
+    Build("colours: r\n. . .\n@ 0,0 CONNECTION n 2 304\n@ 1,0 LAVA n 3\n@ 2,0 LAVA n 2\n@ 2,0 BANDAGE n 4\n");
+    ASSERT_EQ(board->connections.size(), 1u);
+    ObConnection* rope = board->connections[0].get();
+    EXPECT_EQ(rope->connectionOnMatrix.property.hp, 2);
+    EXPECT_EQ(rope->connectionOnMatrix.property.order, 3);
+    EXPECT_EQ(rope->connectionOnMatrix.property.direction, EOneWay::UP_TO_DOWN);
+    EXPECT_EQ(Cell(0, 0)->GetTopBlockOrNull(), rope);
+    EXPECT_EQ(rope->HP(), 2);
+    EXPECT_EQ(blocks->GetBlocksToUseID(EID::CONNECTION).size(), 1u);
+    EXPECT_EQ(ObstacleLogic::LavaCount, 5);
+    EXPECT_EQ(ObstacleLogic::BandageCount, 4);
+}
+
+TEST_F(TileManagerTest, BonusAndEditorRecordsReplaceTheStage) {
+    data.maps[-1] = boardtest::ParseBoard("E").record;
+    data.bonusMaps[2] = boardtest::ParseBoard("S S").record;
+    Store("L");
+    StageManager::StageNumber = 1;
+    stage->isEditorMode = true;
+    board->SettingTile();
+    EXPECT_EQ(Cell(0, 0)->TileKind(), ETileKind::END);
+    board->Clear();
+    StageManager::IsFeverOn = true;
+    stage->BonusStageNumber = 2;
+    board->SettingTile();
+    EXPECT_EQ(Cell(1, 0)->TileKind(), ETileKind::START);
+    board->Clear();
+    stage->BonusStageNumber = 3;  // no such bonus record: an empty board
+    board->SettingTile();
+    EXPECT_EQ(board->TileCount(), 0u);
+}
+
+TEST_F(TileManagerTest, SpecialHighlightLiftsEveryWallButRailsOnlyAtTheCell) {
+    Build("colours: r\n. .\n@ 0,0 BARRICADE n 1 0\n@ 1,0 BARRICADE n 1 1\n@ 1,0 TUNNEL_EXIT n 1 0\n");
+    board->SetSpecialHighlight(true, {0, 0});
+    for (auto* walls : {&board->barricadesHorizontalObjs, &board->barricadesVerticalObjs})
+        for (auto& [at, wall] : *walls) EXPECT_EQ(wall->GetComponent<engine::SpriteRenderer>()->sortingOrder, 1400);
+    EXPECT_EQ(board->tunnels[0]->GetComponent<engine::SpriteRenderer>()->sortingOrder, 1400);
+    board->SetSpecialHighlight(false, {0, 0});
+    EXPECT_EQ(board->tunnels[0]->GetComponent<engine::SpriteRenderer>()->sortingOrder, 400);
+}
+
+TEST_F(TileManagerTest, ASeededBuildIsTheSameTwice) {
+    const std::string text = "colours: r g b y\n" + Section(".-", 9) + "@ 4,4 BOX\n@ 2,2 NORMAL n\n";
+    engine::Random::InitState(77);
+    Build(text);
+    const std::string first = Dump();
+    blocks->Clear();
+    board->Clear();
+    rt().Step();
+    engine::Random::InitState(77);
+    Build(text);
+    EXPECT_EQ(Dump(), first);
+    engine::Random::InitState(78);
+    blocks->Clear();
+    board->Clear();
+    Build(text);
+    EXPECT_NE(Dump(), first);
+}
+
+// ---------------------------------------------------------------- teardown
+
+TEST_F(TileManagerTest, ClearTakesEverythingDownAndTwiceIsHarmless) {
+    auto* catalogue = board->gameObject()->AddComponent<TabletContainer>();
+    catalogue->sizes = {{2, 2}};
+    board->tabletContainer = catalogue;
+    Build(
+        "colours: r g\n" + Section(".", 4, 6) +
+        "@ 0,0 TABLET n 0 3\n@ 3,0 GEAR\n@ 2,2 BARRICADE n 1 1\n@ 0,3 SPECIAL_TILE\n"
+        "@ 1,3 TUNNEL_EXIT n 1 203\n@ 2,3 TUNNEL_ENTRANCE n 1 103\n@ 5,3 RAIL 1 1 10\n@ 4,3 CONNECTION n 1 101\n");
+    std::vector<engine::Handle<engine::GameObject>> objects;
+    for (const auto& h : board->tileDictionary.Ordered()) objects.emplace_back(h->gameObject());
+    for (auto& o : board->etcObjects) objects.push_back(o);
+    for (auto& t : board->tunnels) objects.push_back(t);
+    for (auto& [at, w] : board->barricadesVerticalObjs) objects.push_back(w);
+    objects.emplace_back(board->rails[0]->gameObject());
+    objects.emplace_back(board->gears[0]->gameObject());
+    objects.emplace_back(board->tablets[0]->gameObject());
+    board->ShuffleOn = true;
+    board->IsRailEnd = false;
+    board->preMapNumber = 2;
+    bool routineRan = false;
+    board->StartCoroutine([](bool& flag) -> engine::Routine {
+        co_await engine::WaitForSeconds(0.5f);
+        flag = true;
+    }(routineRan));
+
+    blocks->Clear();
+    board->Clear();
+    EXPECT_EQ(board->GetTileOrNull({0, 0}), nullptr);
+    EXPECT_EQ(board->TileCount(), 0u);
+    EXPECT_TRUE(board->tablets.empty());
+    EXPECT_TRUE(board->tunnels.empty());
+    EXPECT_TRUE(board->gears.empty() && board->rails.empty() && board->connections.empty());
+    EXPECT_TRUE(board->bigObjectDictionary.empty() && board->etcObjects.empty());
+    EXPECT_TRUE(board->barricadesVerticalObjs.empty() && board->barricadesHorizontalObjs.empty());
+    EXPECT_TRUE(board->startTiles.empty() && board->endTiles.empty());
+    EXPECT_FALSE(board->ShuffleOn);
+    EXPECT_TRUE(board->IsRailEnd);
+    EXPECT_EQ(board->preMapNumber, 0);
+    board->Clear();
+    blocks->Init();
+    EXPECT_TRUE(blocks->blockList.empty());
+
+    rt().RunFrames(40);
+    EXPECT_FALSE(routineRan);
+    for (const auto& o : objects) EXPECT_EQ(o.get(), nullptr);
+}
+
+TEST_F(TileManagerTest, ASecondBoardShowsNothingOfTheFirst) {
+    auto* catalogue = board->gameObject()->AddComponent<TabletContainer>();
+    catalogue->sizes = {{2, 2}};
+    board->tabletContainer = catalogue;
+    Build("colours: r\n. .\n. .\n@ 0,0 TABLET n 0 3\n");
+    ASSERT_EQ(board->tablets.size(), 1u);
+    blocks->Clear();
+    board->Clear();
+    rt().Step();
+    Build("colours: g\n. .\n. .\n");
+    EXPECT_TRUE(board->tablets.empty());
+    EXPECT_TRUE(board->bigObjectDictionary.empty());
+    EXPECT_EQ(Dump(2, 2), ".g .g\n.g .g\n");
+    EXPECT_EQ(blocks->blockList.size(), 4u);
+}
+
+TEST_F(TileManagerTest, ClearOnANeverBuiltBoardOnlyResetsFlags) {
+    board->ShuffleOn = true;
+    board->IsRailEnd = false;
+    board->isMultiCameraWorkEnd = false;
+    board->Clear();
+    EXPECT_FALSE(board->ShuffleOn);
+    EXPECT_TRUE(board->IsRailEnd);
+    EXPECT_TRUE(board->IsMultiCameraWorkEnd());
+    EXPECT_EQ(board->TileCount(), 0u);
+}
+
+}  // namespace
