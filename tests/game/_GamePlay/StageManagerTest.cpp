@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "_Module/DataContainer.h"
 #include "engine/LogCapture.h"
 #include "game/_GamePlay/BoardFixture.h"
 #include "game/_GamePlay/StageFixture.h"
@@ -118,6 +119,26 @@ TEST_F(StageTest, StageWithoutPlayableRecordIsRefusedNeverCleared) {
     Play(5, TwentyMoves());
     EXPECT_FALSE(stage->IsStageRefused());
     EXPECT_EQ(stage->PreMoveCount, 20);
+}
+
+TEST_F(StageTest, ShippedStagesStartFromTheDataStore) {
+    auto* store = engine::GameObject::Create("DataContainer")->AddComponent<DataContainer>();
+    store->InitData();
+    ASSERT_EQ(BoardDataSource::Current(), store);
+    for (int n = 1; n <= 12; ++n) {
+        SCOPED_TRACE(n);
+        engine::LogCapture log;
+        Play(n);
+        EXPECT_FALSE(stage->IsStageRefused());
+        EXPECT_FALSE(log.Contains("skipped"));
+        EXPECT_GE(stage->PreMoveCount, 20);
+        EXPECT_FALSE(stage->preMissions.empty());
+        EXPECT_FALSE(stage->IsStageClear());
+    }
+    Play(1);
+    EXPECT_EQ(stage->star1Score, 4000);
+    EXPECT_EQ(stage->uiMissionCounts, (std::vector<int>{15}));
+    EXPECT_EQ(stage->GetBlockColorCount(), 4);
 }
 
 TEST_F(StageTest, BadEntriesAreSkippedAndTheRestIsPlayed) {
