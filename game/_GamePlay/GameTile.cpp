@@ -5,7 +5,7 @@
 #include "_GamePlay/BoardSound.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/BlockManager.h"
-#include "_GamePlay/_Manager/StageManager.h"
+#include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_GamePlay/_MapEditor/MapEditor.h"
 
