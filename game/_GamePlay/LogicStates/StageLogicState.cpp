@@ -17,7 +17,8 @@ void StageLogicState::Change(std::shared_ptr<LogicState> next) {
 }
 
 bool StageLogicState::SkipTest() {
-    if (!StageManager::IsSkipOn) return false;
+    StageManager* s = Stage();
+    if (!s || !s->IsSkipOn) return false;
     ChangeTo<WaitUserInputLogic>();
     return true;
 }

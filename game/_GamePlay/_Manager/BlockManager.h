@@ -12,6 +12,7 @@
 #include "_Module/EColor.h"
 #include "_Module/ECombine.h"
 #include "_Module/EID.h"
+#include "_GamePlay/HintInfo.h"
 #include "_Module/Singleton.h"
 #include "_Module/SpriteContainer.h"
 #include "_Module/Vector2Int.h"
@@ -94,8 +95,8 @@ public:
     // --- filled in by match finding, the hint search, swapping and the colour bomb
     virtual bool PopCheck(bool isFirst) { return false; }
     virtual void ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedCells) { popList.clear(); }
-    // Whether some swap makes a match or a combination.
-    virtual bool HintCheck() { return true; }
+    // One possible move (a match or a combination), or null when the board has none.
+    virtual std::shared_ptr<HintInfo> HintCheck() { return std::make_shared<HintInfo>(); }
     virtual void InputSwapBlock(GameBlock* first, GameBlock* second) {}
     virtual void RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam) {}
 

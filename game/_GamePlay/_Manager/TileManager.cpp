@@ -15,7 +15,7 @@
 #include "_GamePlay/_GameBlock/ObConnection.h"
 #include "_GamePlay/_GameBlock/Tablet.h"
 #include "_GamePlay/_Manager/BlockManager.h"
-#include "_GamePlay/_Manager/ObstacleLogic.h"
+#include "_GamePlay/LogicStates/ObstacleLogic.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Tutorial/Highlight.h"
 #include "_Module/DynamicObjectPool.h"
@@ -476,7 +476,7 @@ void TileManager::SettleStartBoard() {
         blocks->ChangeColorToMapSetting(settingBlockList);
         blocks->ClearPopCondition();
     }
-    if (blocks->HintCheck()) return;
+    if (blocks->HintCheck() != nullptr) return;
 
     // No move: deal the plain blocks of the window anew until one works.
     std::vector<std::pair<engine::Handle<GameBlock>, engine::Handle<GameTile>>> dealt;
@@ -512,7 +512,7 @@ void TileManager::SettleStartBoard() {
 
 bool TileManager::IsAbleToMatchWhenSwap() const {
     BlockManager* blocks = BlockManager::GetInstance();
-    return blocks && blocks->HintCheck();
+    return blocks && blocks->HintCheck() != nullptr;
 }
 
 // ---------------------------------------------------------------- teardown

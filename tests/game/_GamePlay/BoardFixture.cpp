@@ -10,7 +10,7 @@
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
-#include "_GamePlay/_Manager/ObstacleLogic.h"
+#include "_GamePlay/LogicStates/ObstacleLogic.h"
 #include "_Module/EnumNames.h"
 #include "engine/GameObject.h"
 
@@ -270,9 +270,10 @@ void ScriptedBlockManager::ChangeColorToMapSetting(const std::vector<Vector2Int>
     BlockManager::ChangeColorToMapSetting(fixedCells);
 }
 
-bool ScriptedBlockManager::HintCheck() {
+std::shared_ptr<game::HintInfo> ScriptedBlockManager::HintCheck() {
     ++hintChecks;
-    return hintAnswer ? hintAnswer() : true;
+    const bool move = hintAnswer ? hintAnswer() : true;
+    return move ? std::make_shared<game::HintInfo>() : nullptr;
 }
 
 // ---------------------------------------------------------------- scene

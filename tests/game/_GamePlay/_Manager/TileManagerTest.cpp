@@ -16,7 +16,7 @@
 #include "_GamePlay/_GameBlock/GearCore.h"
 #include "_GamePlay/_GameBlock/ObConnection.h"
 #include "_GamePlay/_GameBlock/Tablet.h"
-#include "_GamePlay/_Manager/ObstacleLogic.h"
+#include "_GamePlay/LogicStates/ObstacleLogic.h"
 #include "_GamePlay/_Tutorial/Highlight.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
