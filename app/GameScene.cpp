@@ -2,9 +2,14 @@
 
 #include "_GamePlay/BoardTemplates.h"
 #include "_GamePlay/CameraWork.h"
+#include "_GamePlay/GameUI.h"
+#include "_GamePlay/RecordingStagePopups.h"
+#include "_GamePlay/StageManager.h"
+#include "_GamePlay/_Manager/LogicManager.h"
+#include "_GamePlay/_Manager/ParticleManager.h"
+#include "_GamePlay/_Manager/PlayManager.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
-#include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/DynamicObjectPool.h"
 #include "_Module/EnumNames.h"
@@ -43,8 +48,20 @@ void Build(engine::Scene&) {
     for (const auto& kind : game::EnumNames::Entries<game::ETileKind>())
         board->tileSprites.push_back(engine::Sprite::Make("tile:" + std::string(kind.name)));
     managers->AddComponent<game::BlockManager>();
-    managers->AddComponent<game::StageManager>();
+    auto* stage = managers->AddComponent<game::StageManager>();
     managers->AddComponent<game::AnimationManager>();
+    managers->AddComponent<game::ParticleManager>();
+    managers->AddComponent<game::LogicManager>();
+
+    // The in-stage display and, until the popup subsystem exists, its recording stand-in.
+    GameObject* ui = GameObject::Create("GameUI");
+    auto* gameUI = ui->AddComponent<game::GameUI>();
+    auto* popups = ui->AddComponent<game::RecordingStagePopups>();
+    gameUI->popupManager = popups;
+    stage->gameUI = gameUI;
+
+    // Last, so every manager exists when the stage starts.
+    GameObject::Create("PlayManager")->AddComponent<game::PlayManager>();
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/DesktopStage.h"
+#include "app/HeadlessStageRun.h"
+#include "app/StageScreenshot.h"
 #include "engine/Assets.h"
 #include "engine/AudioDevice.h"
 #include "engine/GameServices.h"
@@ -38,7 +41,35 @@ int ProgramRunner::Run() {
     // record it.
     const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!options_.headless && display) engine::AudioDevice::UseSdl();
-    return RunHeadlessBoot();
+    if (options_.headless) return options_.stage ? RunHeadlessStage(*options_.stage) : RunHeadlessBoot();
+    if (options_.screenshot) return RunScreenshot();
+    return RunDesktop();
+}
+
+int ProgramRunner::RunHeadlessStage(int stage) {
+    const std::uint32_t seed = options_.seed.value_or(1);
+    StageRunResult r =
+        HeadlessStageRun::Play(stage, seed, options_.maxFrames.value_or(HeadlessStageRun::kDefaultMaxFrames));
+    std::printf("%s\n", r.ToJson().c_str());
+    std::fflush(stdout);
+    return r.result == "clear" || r.result == "fail" ? 0 : 1;
+}
+
+int ProgramRunner::RunScreenshot() {
+    return StageScreenshot::Write(*options_.screenshot, options_.stage.value_or(1),
+                                  options_.frames.value_or(120), options_.seed.value_or(1))
+               ? 0
+               : 1;
+}
+
+int ProgramRunner::RunDesktop() {
+    std::string why;
+    if (!DesktopStage::Play(options_.stage.value_or(1), options_.seed.value_or(1), &why)) {
+        std::fprintf(stderr, "game: %s; playing stage %d headless instead\n", why.c_str(),
+                     options_.stage.value_or(1));
+        return RunHeadlessStage(options_.stage.value_or(1));
+    }
+    return 0;
 }
 
 int ProgramRunner::RunHeadlessBoot() {

@@ -14,6 +14,9 @@ public:
 
 private:
     int RunHeadlessBoot();
+    int RunHeadlessStage(int stage);
+    int RunScreenshot();
+    int RunDesktop();
 
     Options options_;
     std::string argv0_;

@@ -1,6 +1,9 @@
 #include "_GamePlay/RecordingStagePopups.h"
 
+#include "_GamePlay/LogicStates/WaitUserInputLogic.h"
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/_Manager/BlockManager.h"
+#include "_GamePlay/_Manager/LogicManager.h"
 #include "_Small Function/PlayerData.h"
 
 namespace game {
@@ -49,12 +52,26 @@ int RecordingStagePopups::Count(const std::string& prefix) const {
     return n;
 }
 
-void RecordingStagePopups::OnCongratulationClear() { Record("OnCongratulationClear"); }
+void RecordingStagePopups::OnCongratulationClear() {
+    Record("OnCongratulationClear");
+    // The clear banner plays for a moment; its end hands the loop back to the waiting state,
+    // which goes on to the bonus bombing, and fires the specials left on the board.
+    Invoke(
+        [] {
+            if (auto* logic = LogicManager::GetInstance())
+                logic->ChangeLogicState(std::make_shared<LogicStates::WaitUserInputLogic>());
+            if (auto* blocks = BlockManager::GetInstance()) blocks->ShowClearBomb();
+        },
+        kBannerSeconds);
+}
 
 void RecordingStagePopups::OnMissionClear(int stars) {
     Record("OnMissionClear(" + std::to_string(stars) + ")");
     ++clearResults;
     lastClearStars = stars;
+    // The clear result keeps the stage's best stars.
+    if (PlayerData* player = PlayerData::GetInstance())
+        player->SetLevelStartCount(StageManager::StageNumber, stars);
 }
 
 void RecordingStagePopups::OnBuyToRemainMove(int continues) {

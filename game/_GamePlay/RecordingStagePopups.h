@@ -16,6 +16,7 @@ namespace game {
 class RecordingStagePopups : public engine::Component, public IStagePopups {
 public:
     static constexpr int kMaxContinues = 3;
+    static constexpr float kBannerSeconds = 1.2f;  // how long the clear banner shows
     // The gold a continue costs after `continues` continues.
     static int ContinuePrice(int continues);
 

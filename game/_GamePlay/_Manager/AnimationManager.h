@@ -20,7 +20,7 @@ public:
     float dropMaxSpeed = 8;
     float movingRange = 0.1f;
     float swapSpeed = 0.2f;
-    float createBlockTime = 0;
+    float createBlockTime = 0.1f;
 
     static void Clear() { AnimCount = RainbowCount = FactionCount = AutoTargetBombCount = 0; }
     // The scene's tunables, or the construction values when the scene has no manager.

@@ -1,0 +1,24 @@
+#include "app/DesktopStage.h"
+
+#include "app/DesktopWindow.h"
+#include "app/StageHud.h"
+#include "app/StageSession.h"
+#include "engine/Input.h"
+
+namespace app {
+
+bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
+    DesktopWindow window;
+    if (!window.Open("Tile Puzzle - stage " + std::to_string(stage), 720, 1180, why)) return false;
+    StageSession::Begin(stage, seed, false);
+    DesktopWindow::Hooks hooks;
+    hooks.view = &StageHud::View;
+    hooks.overlay = &StageHud::Draw;
+    // Without the pause popup the back key leaves the stage.
+    hooks.finished = [] { return engine::Input::BackKeyDown(); };
+    window.Run(hooks);
+    window.Close();
+    return true;
+}
+
+}  // namespace app

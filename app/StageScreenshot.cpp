@@ -1,0 +1,32 @@
+#include "app/StageScreenshot.h"
+
+#include <cstdio>
+
+#include "app/StageHud.h"
+#include "app/StageSession.h"
+#include "engine/OffscreenCanvas.h"
+#include "engine/RenderSystem.h"
+#include "engine/Runtime.h"
+
+namespace app {
+
+bool StageScreenshot::Write(const std::string& file, int stage, long frames, std::uint32_t seed) {
+    StageSession::Begin(stage, seed, true);
+    engine::Runtime::Get().RunFrames(frames);
+    engine::OffscreenCanvas canvas(kWidth, kHeight);
+    if (!canvas.ok()) {
+        std::fprintf(stderr, "game: cannot draw offscreen\n");
+        return false;
+    }
+    canvas.draw().Clear({0.08f, 0.1f, 0.16f, 1});
+    engine::RenderSystem::DrawWorld(canvas.draw(), StageHud::View(kWidth, kHeight));
+    StageHud::Draw(canvas.draw(), kWidth, kHeight);
+    std::string error;
+    if (!canvas.SavePng(file, &error)) {
+        std::fprintf(stderr, "game: screenshot not written: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+// Renders a frame of a stage to a PNG without a window.
+
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+class StageScreenshot {
+public:
+    static constexpr int kWidth = 720;
+    static constexpr int kHeight = 1180;
+    // Plays the stage with the automatic player for `frames` frames, then draws it.
+    static bool Write(const std::string& file, int stage, long frames, std::uint32_t seed);
+};
+
+}  // namespace app
