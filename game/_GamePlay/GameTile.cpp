@@ -118,7 +118,10 @@ GameBlock* GameTile::GetTopBlockOrNull() const {
 }
 
 bool GameTile::IsPopAble() const {
-    for (GameBlock* b : LiveBlocks()) {
+    // Asked for every neighbour in every match search: no copy of the stack.
+    for (const auto& h : blocks) {
+        const GameBlock* b = h.get();
+        if (!b) continue;
         const auto& pop = b->property.popProperty;
         if (!(pop.AnotherPop || pop.ColorPop)) return false;
         if (b->isMoving || b->isDropMoving) return false;
@@ -172,6 +175,44 @@ bool GameTile::IsFreeJam() const {
         if (BlockManager::IsJamHater(b->id)) return false;
     }
     return jam;
+}
+
+bool GameTile::IsDroppedAble() const {
+    const ETileKind kind = TileKind();
+    if (kind == ETileKind::VOID || kind == ETileKind::START || kind == ETileKind::LADDER) return false;
+    for (const auto& h : blocks) {
+        const GameBlock* b = h.get();
+        if (!b) continue;
+        if (!b->property.moveProperty.AnotherDrop) return false;
+        if (b->property.depth == EDepth::NORMAL && !b->IsDropped) return false;
+    }
+    return true;
+}
+
+bool GameTile::IsDropAble(EDirection direction) const {
+    bool hasNormal = false;
+    for (const auto& h : blocks) {
+        const GameBlock* b = h.get();
+        if (!b) continue;
+        if (!b->property.moveProperty.AnotherDrop) return false;
+        if (b->property.depth == EDepth::NORMAL) {
+            if (!b->property.moveProperty.Drop) return false;
+            hasNormal = true;
+        }
+    }
+    if (!hasNormal) return false;
+    if (const GameTile* exit = ExitTile()) return exit->IsDroppedAble();
+    if (direction == EDirection::NONE) return true;
+    const TileManager* board = TileManager::GetInstance();
+    if (board && board->CheckBarricade(Matrix(), direction)) return false;
+    const GameTile* target = GetConnectTileOrNull(direction);
+    // Ladders pass a block on along their own drop direction; a ring of ladders must not hang.
+    const std::size_t bound = board ? board->TileCount() : 0;
+    for (std::size_t steps = 0; target && target->TileKind() == ETileKind::LADDER; ++steps) {
+        if (steps > bound) return false;
+        target = target->GetConnectTileOrNull(target->DropDirection());
+    }
+    return target && target->IsDroppedAble();
 }
 
 void GameTile::Swap(EDirection direction) {

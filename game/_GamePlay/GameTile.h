@@ -90,9 +90,11 @@ public:
     void Swap(EDirection direction);
     void Clear();
 
-    // --- falling (drop paths and gravity fill these in)
-    bool IsDropAble(EDirection direction) const { return false; }
-    bool IsDroppedAble() const { return false; }
+    // --- falling
+    // This cell can hand its normal block on (NONE: without testing a target).
+    bool IsDropAble(EDirection direction) const;
+    // This cell can take a falling block now.
+    bool IsDroppedAble() const;
 
     // --- damage routing and blasts (filled in with damage routing and the blast waves)
     void RegisterSidePop(EColor color) {}

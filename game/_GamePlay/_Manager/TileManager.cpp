@@ -644,6 +644,19 @@ GameTile* TileManager::GetLeftTile(int y) const {
     return best;
 }
 
+GameTile* TileManager::GetNextTileOrNull(const GameTile* cell) const {
+    if (!cell) return nullptr;
+    const Vector2Int at = cell->Matrix();
+    for (const auto& path : endToStartTiles) {
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            const GameTile* step = path[i].get();
+            if (!step || step->Matrix() != at) continue;
+            return i == 0 ? nullptr : path[i - 1].get();
+        }
+    }
+    return nullptr;
+}
+
 void TileManager::SwapReset() {
     for (const auto& h : tileDictionary.Ordered())
         if (GameTile* cell = h.get()) cell->IsSwap = false;

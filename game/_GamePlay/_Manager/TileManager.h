@@ -110,7 +110,8 @@ public:
 
     // --- filled in with drop paths, rails and ropes, and gravity arrows
     void ConnectEndToStartTile() {}
-    GameTile* GetNextTileOrNull(const GameTile* cell) const { return nullptr; }
+    // One step downstream on the first drop path that holds the cell.
+    GameTile* GetNextTileOrNull(const GameTile* cell) const;
     void SetRailUnion() {}
     void SetConnectionUnions() {}
     void CreateGravityCoroutine() {}
