@@ -257,4 +257,32 @@ void BlockManager::ClearPopCondition() {
     }
 }
 
+bool BlockManager::IsMovingEnd() const {
+    for (GameBlock* b : LiveBlocks())
+        if (b->isMoving) return false;
+    return true;
+}
+
+bool BlockManager::IsDropMoving() const {
+    for (GameBlock* b : LiveBlocks())
+        if (b->isDropMoving) return true;
+    return false;
+}
+
+void BlockManager::EndDrop() {
+    for (GameBlock* b : LiveBlocks()) {
+        b->IsDropped = false;
+        GameTile* cell = b->Tile();
+        if (!cell) continue;
+        const GameTile* below = cell->GetConnectTileOrNull(cell->DropDirection());
+        if (below && below->TileKind() != ETileKind::START && below->IsDropAble(below->DropDirection()))
+            b->IsDropped = true;
+    }
+}
+
+void BlockManager::EndBlockSwap() {
+    --swapCount;
+    if (TileManager* board = TileManager::GetInstance()) board->SwapReset();
+}
+
 }  // namespace game

@@ -91,6 +91,17 @@ public:
     void SetBlockPosition();
     void ClearPopCondition();
 
+    // --- movement
+    // No registered block runs a timed move.
+    bool IsMovingEnd() const;
+    // Some registered block is still falling.
+    bool IsDropMoving() const;
+    // Recomputes every block's drop mark after a gravity step.
+    void EndDrop();
+    // A swap move starts or ends (the end clears the cells' swap marks).
+    void StartBlockSwap() { ++swapCount; }
+    void EndBlockSwap();
+
     // --- filled in by match finding, the hint search, swapping and the colour bomb
     virtual bool PopCheck(bool isFirst) { return false; }
     virtual void ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedCells) { popList.clear(); }

@@ -56,6 +56,19 @@ BlockInfo StageManager::GetBlockInfo() const {
     return info;
 }
 
+bool StageManager::IsMissionBeing(EID id) const {
+    return std::any_of(preMissions.begin(), preMissions.end(), [id](const Mission& m) { return m.ID == id; });
+}
+
+bool StageManager::IsMissionClear(EID id) const {
+    auto it = std::find_if(preMissions.begin(), preMissions.end(), [id](const Mission& m) { return m.ID == id; });
+    return it != preMissions.end() && it->count == 0;
+}
+
+bool StageManager::IsStageClear() const {
+    return std::all_of(preMissions.begin(), preMissions.end(), [](const Mission& m) { return m.count == 0; });
+}
+
 void StageManager::AddScore(int score) {
     PreScore += score;
     SetScoreUI();

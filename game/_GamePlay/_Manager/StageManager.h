@@ -42,6 +42,22 @@ public:
     // The number of distinct colours among the NORMAL entries.
     int GetBlockColorCount() const;
 
+    // One mission of the stage: the kind and how many are still to collect (0: done).
+    struct Mission {
+        EID ID = EID::NORMAL;
+        EColor color = EColor::RED;
+        int count = 0;
+    };
+    std::vector<Mission> preMissions;
+    bool tutorialActive = false;  // the practice tutorial is shown
+
+    bool IsMissionBeing(EID id) const;
+    // The first mission of the kind exists and is done.
+    bool IsMissionClear(EID id) const;
+    // Every mission is done (no mission at all counts as done).
+    bool IsStageClear() const;
+    bool IsTutorialActive() const { return tutorialActive; }
+
     void AddScore(int score);
     void SetScoreUI() {}
     void ShowScoreText(int score, Vector2Int cell, EColor color, float seconds) {}
