@@ -5,7 +5,7 @@
 #include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
-#include "_GamePlay/_Manager/StageManager.h"
+#include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/DynamicObjectPool.h"
 #include "engine/GameObject.h"
@@ -392,6 +392,34 @@ void BlockManager::ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedC
         }
     }
     popList.clear();
+}
+
+bool BlockManager::IsMovingEnd() const {
+    for (GameBlock* b : LiveBlocks())
+        if (b->isMoving) return false;
+    return true;
+}
+
+bool BlockManager::IsDropMoving() const {
+    for (GameBlock* b : LiveBlocks())
+        if (b->isDropMoving) return true;
+    return false;
+}
+
+void BlockManager::EndDrop() {
+    for (GameBlock* b : LiveBlocks()) {
+        b->IsDropped = false;
+        GameTile* cell = b->Tile();
+        if (!cell) continue;
+        const GameTile* below = cell->GetConnectTileOrNull(cell->DropDirection());
+        if (below && below->TileKind() != ETileKind::START && below->IsDropAble(below->DropDirection()))
+            b->IsDropped = true;
+    }
+}
+
+void BlockManager::EndBlockSwap() {
+    --swapCount;
+    if (TileManager* board = TileManager::GetInstance()) board->SwapReset();
 }
 
 }  // namespace game

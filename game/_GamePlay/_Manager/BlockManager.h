@@ -100,6 +100,17 @@ public:
     virtual void ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedCells);
 
     // --- filled in by the hint search, swapping and the colour bomb
+    // --- movement
+    // No registered block runs a timed move.
+    bool IsMovingEnd() const;
+    // Some registered block is still falling.
+    bool IsDropMoving() const;
+    // Recomputes every block's drop mark after a gravity step.
+    void EndDrop();
+    // A swap move starts or ends (the end clears the cells' swap marks).
+    void StartBlockSwap() { ++swapCount; }
+    void EndBlockSwap();
+
     // Whether some swap makes a match or a combination.
     virtual bool HintCheck() { return true; }
     virtual void InputSwapBlock(GameBlock* first, GameBlock* second) {}
