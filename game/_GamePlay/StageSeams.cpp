@@ -1,5 +1,7 @@
 #include "_GamePlay/StageSeams.h"
 
+#include "_GamePlay/_Manager/BlockManager.h"
+
 #include "_GamePlay/StageManager.h"
 
 namespace game {
@@ -20,7 +22,10 @@ StageSeams& StageSeams::Current() {
 void StageSeams::Install(StageSeams* seams) { Installed() = seams; }
 
 void StageSeams::CreateChangeBlockMissile(engine::GameObject* start) {
-    if (StageManager* stage = StageManager::GetInstance()) stage->AddScore(StageManager::kMissileScore);
+    if (BlockManager* blocks = BlockManager::GetInstance())
+        blocks->CreateChangeBlockMissile(start);
+    else if (StageManager* stage = StageManager::GetInstance())
+        stage->AddScore(StageManager::kMissileScore);
 }
 
 }  // namespace game

@@ -7,7 +7,11 @@
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
+#include "_GamePlay/LogicStates/PopLogic.h"
+#include "_GamePlay/_Manager/AnimationManager.h"
+#include "_GamePlay/_Manager/LogicManager.h"
 #include "_Module/DynamicObjectPool.h"
+#include "_Module/Moving.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -420,6 +424,105 @@ void BlockManager::EndDrop() {
 void BlockManager::EndBlockSwap() {
     --swapCount;
     if (TileManager* board = TileManager::GetInstance()) board->SwapReset();
+}
+
+}  // namespace game
+
+// ---------------------------------------------------------------- stage-clear bonus
+
+namespace game {
+
+namespace {
+bool InWindow(const GameBlock* b) {
+    const GameTile* cell = b ? b->Tile() : nullptr;
+    const TileManager* board = TileManager::GetInstance();
+    return cell && (!board || board->IsPreViewTile(cell));
+}
+bool IsFiredByBonus(EID id) {
+    return id == EID::HORIZONTAL || id == EID::VERTICAL || id == EID::RHOMBUS || id == EID::X ||
+           id == EID::FISH;
+}
+}  // namespace
+
+void BlockManager::CreateChangeBlockMissile(engine::GameObject* start) {
+    StageManager* stage = StageManager::GetInstance();
+    std::vector<GameBlock*> targets;
+    for (GameBlock* b : LiveBlocks())
+        if (b->id == EID::NORMAL && InWindow(b)) targets.push_back(b);
+    if (targets.empty()) {
+        if (stage) stage->AddScore(StageManager::kMissileScore);
+        return;
+    }
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    engine::GameObject* missile = pool ? pool->GetObjectForType("RemainMoveParticle", true) : nullptr;
+    Moving* moving = missile ? missile->GetComponent<Moving>() : nullptr;
+    if (!moving) return;
+    ++FireworkCount;
+    const int index = engine::Random::Range(0, static_cast<int>(targets.size()));
+    GameBlock* target = targets[static_cast<size_t>(index)];
+    target->Setting(target->color, index % 2 == 1 ? EID::VERTICAL : EID::HORIZONTAL, 1, 0);
+    if (stage) stage->AddScore(StageManager::kMissileScore);
+    engine::Handle<GameBlock> targetHandle(target);
+    engine::Handle<engine::GameObject> missileHandle(missile);
+    moving->StartAnim(start, target->gameObject(), [targetHandle, missileHandle] {
+        DynamicObjectPool* p = DynamicObjectPool::GetInstance();
+        if (GameBlock* b = targetHandle.get()) {
+            b->ApplySprite();
+            if (p)
+                if (engine::GameObject* burst = p->GetObjectForType("Particle_ChangeItem", true))
+                    burst->SetPosition(b->gameObject()->position());
+        }
+        if (engine::GameObject* m = missileHandle.get()) {
+            if (!p || !p->PoolObject(m, false)) engine::GameObject::Destroy(m);
+        }
+        FireworkCount = std::max(0, FireworkCount - 1);
+    }, 0.4f);
+}
+
+void BlockManager::ShowClearBomb() {
+    ++clearBombCount;
+    StartCoroutine(ClearBombStep(clearBombCount));
+}
+
+engine::Routine BlockManager::ClearBombStep(int step) {
+    std::vector<engine::Handle<GameBlock>> bombs;
+    for (GameBlock* b : LiveBlocks())
+        if (b->id == EID::COLOR_BOMB && InWindow(b)) bombs.emplace_back(b);
+    firstBlock.reset();
+    secondBlock.reset();
+    if (!bombs.empty()) {
+        GameBlock* chosen = bombs[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(bombs.size())))].get();
+        // Never ORANGE: the colour is drawn from the first five.
+        const EColor colour = static_cast<EColor>(engine::Random::Range(0, 5));
+        if (chosen)
+            if (GameTile* cell = chosen->Tile()) cell->RegisterCombinePop(ECombine::RAINBOW_NORMAL, colour);
+    }
+    co_await engine::WaitUntil([] { return AnimationManager::AnimCount == 0; });
+    std::vector<engine::Handle<GameBlock>> listed;
+    for (GameBlock* b : LiveBlocks())
+        if (IsFiredByBonus(b->id) && InWindow(b)) listed.emplace_back(b);
+    if (static_cast<int>(listed.size()) < step) {
+        for (auto& h : listed)
+            if (GameBlock* b = h.get()) b->Pop(true);
+    } else {
+        std::vector<bool> popped(listed.size(), false);
+        for (int i = 0; i < step; ++i) {
+            const auto k = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(listed.size())));
+            if (popped[k]) continue;  // the draw still counts
+            popped[k] = true;
+            if (GameBlock* b = listed[k].get()) b->Pop(true);
+        }
+    }
+    if (auto* logic = LogicManager::GetInstance())
+        logic->ChangeLogicState(std::make_shared<LogicStates::PopLogic>());
+}
+
+bool BlockManager::IsActiveBomb() const {
+    for (GameBlock* b : LiveBlocks()) {
+        const int id = static_cast<int>(b->id);
+        if (id >= 1 && id <= 6 && InWindow(b)) return true;
+    }
+    return false;
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "_Module/SpriteContainer.h"
 #include "_Module/Vector2Int.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "engine/Sprite.h"
 #include "engine/Vector.h"
 
@@ -119,6 +120,16 @@ public:
 
 private:
     std::vector<GameBlock*> LiveBlocks() const;
+
+    // --- stage-clear bonus
+    // One remaining move: a missile to a random normal block of the window, which becomes a
+    // line bomb; 1500 points (only the points when no such block exists).
+    void CreateChangeBlockMissile(engine::GameObject* start);
+    // One bomb step: the specials left in the window go off, then the loop goes to "POP".
+    void ShowClearBomb();
+    // A line, rhombus, X, colour bomb or fish stands in the window.
+    bool IsActiveBomb() const;
+    engine::Routine ClearBombStep(int step);
 
     // The group being flooded; kept so that a search allocates nothing once warm.
     std::vector<GameBlock*> groupScratch_;
