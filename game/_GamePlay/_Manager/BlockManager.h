@@ -118,8 +118,6 @@ public:
     virtual void InputSwapBlock(GameBlock* first, GameBlock* second) {}
     virtual void RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam) {}
 
-private:
-    std::vector<GameBlock*> LiveBlocks() const;
 
     // --- stage-clear bonus
     // One remaining move: a missile to a random normal block of the window, which becomes a
@@ -129,7 +127,11 @@ private:
     void ShowClearBomb();
     // A line, rhombus, X, colour bomb or fish stands in the window.
     bool IsActiveBomb() const;
+
+private:
+    std::vector<GameBlock*> LiveBlocks() const;
     engine::Routine ClearBombStep(int step);
+
 
     // The group being flooded; kept so that a search allocates nothing once warm.
     std::vector<GameBlock*> groupScratch_;
