@@ -18,14 +18,37 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Templates.h"
+#include "_Module/AutoDestroy.h"
+#include "_Module/Moving.h"
 
 namespace app {
 
 namespace {
 
+// Effect templates of the stage that the board's own templates do not cover.
+void RegisterEffectTemplates() {
+    engine::Templates::Register("RemainMoveParticle", [](engine::GameObject& g) {
+        auto* r = g.AddComponent<engine::SpriteRenderer>();
+        r->sprite = engine::Sprite::Make("fx:missile");
+        r->size = {0.5f, 0.5f};
+        r->sortingOrder = 3000;
+        g.AddComponent<game::Moving>();
+    });
+    engine::Templates::Register("Particle_ChangeItem", [](engine::GameObject& g) {
+        auto* r = g.AddComponent<engine::SpriteRenderer>();
+        r->sprite = engine::Sprite::Make("fx:burst");
+        r->sortingOrder = 3000;
+        auto* a = g.AddComponent<game::AutoDestroy>();
+        a->minTime = a->maxTime = 0.3f;
+    });
+}
+
 void Build(engine::Scene&) {
     using engine::GameObject;
     game::BoardTemplates::Register();
+    RegisterEffectTemplates();
 
     GameObject* cameraObject = GameObject::Create(engine::Camera::kMainName);
     auto* camera = cameraObject->AddComponent<engine::Camera>();
@@ -39,6 +62,8 @@ void Build(engine::Scene&) {
     GameObject* managers = GameObject::Create("Managers");
     auto* pool = managers->AddComponent<game::DynamicObjectPool>();
     pool->_objectPrefabs = game::BoardTemplates::Keys();
+    pool->_objectPrefabs.push_back("RemainMoveParticle");
+    pool->_objectPrefabs.push_back("Particle_ChangeItem");
     pool->_objectParents.assign(pool->_objectPrefabs.size(), engine::Handle<GameObject>(boardRoot));
     pool->_amountToBuffer.assign(pool->_objectPrefabs.size(), 0);
     pool->_amountToBuffer[0] = 81;  // "GameTile": a whole section of cells up front
