@@ -5,7 +5,7 @@
 #include "_GamePlay/BoardSound.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/BlockManager.h"
-#include "_GamePlay/_Manager/StageManager.h"
+#include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_GamePlay/_MapEditor/MapEditor.h"
 
@@ -122,7 +122,10 @@ GameBlock* GameTile::GetTopBlockOrNull() const {
 }
 
 bool GameTile::IsPopAble() const {
-    for (GameBlock* b : LiveBlocks()) {
+    // Asked for every neighbour in every match search: no copy of the stack.
+    for (const auto& h : blocks) {
+        const GameBlock* b = h.get();
+        if (!b) continue;
         const auto& pop = b->property.popProperty;
         if (!(pop.AnotherPop || pop.ColorPop)) return false;
         if (b->isMoving || b->isDropMoving) return false;

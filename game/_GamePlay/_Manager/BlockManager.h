@@ -91,6 +91,15 @@ public:
     void SetBlockPosition();
     void ClearPopCondition();
 
+    // --- match finding. A search is preceded by ClearPopCondition; groups go to popList.
+    // isFirst: the start board is being built, so the whole board counts, not only the window.
+    virtual bool PopCheck(bool isFirst);
+    bool NormalPopCheck(const std::vector<GameBlock*>& group, bool isFirst);
+    static bool FishCheck(const std::vector<GameBlock*>& group);
+    // Start board only: new colours for the blocks of the found groups, except on fixedCells.
+    virtual void ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedCells);
+
+    // --- filled in by the hint search, swapping and the colour bomb
     // --- movement
     // No registered block runs a timed move.
     bool IsMovingEnd() const;
@@ -102,9 +111,6 @@ public:
     void StartBlockSwap() { ++swapCount; }
     void EndBlockSwap();
 
-    // --- filled in by match finding, the hint search, swapping and the colour bomb
-    virtual bool PopCheck(bool isFirst) { return false; }
-    virtual void ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedCells) { popList.clear(); }
     // Whether some swap makes a match or a combination.
     virtual bool HintCheck() { return true; }
     virtual void InputSwapBlock(GameBlock* first, GameBlock* second) {}
@@ -112,6 +118,9 @@ public:
 
 private:
     std::vector<GameBlock*> LiveBlocks() const;
+
+    // The group being flooded; kept so that a search allocates nothing once warm.
+    std::vector<GameBlock*> groupScratch_;
 };
 
 }  // namespace game

@@ -18,7 +18,7 @@
 #include "_GamePlay/_GameBlock/Tablet.h"
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_Manager/ObstacleLogic.h"
-#include "_GamePlay/_Manager/StageManager.h"
+#include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Tutorial/Highlight.h"
 #include "_Module/DynamicObjectPool.h"
 #include "_Module/EnumNames.h"

@@ -267,7 +267,7 @@ TEST_F(TileManagerTest, BrokenRecordsBuildWhatTheyCanAndSayWhy) {
 TEST_F(TileManagerTest, ASpawnTableWithoutNormalPiecesStillFills) {
     engine::LogCapture log;
     Store(". .");
-    stage->spawnEntries = {{10, BlockInfo{EID::BOX, EColor::GREEN, 1, 0}}};
+    boardtest::SetSpawn(*stage, {{10, BlockInfo{EID::BOX, EColor::GREEN, 1, 0}}});
     StageManager::StageNumber = 1;
     blocks->Init();
     board->SettingTile();

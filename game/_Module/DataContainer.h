@@ -1,0 +1,83 @@
+#pragma once
+// Everything the game reads from its authored data, loaded in one call at boot (and again when
+// the editor starts) and served by stage number for the rest of the run: every stage record,
+// the bonus records, the base record, the block data of each kind, the practice-tutorial
+// tables and each stage's first mission kind.
+//
+// The container owns all records; callers get pointers that stay valid while it lives and
+// must not change what they point at (the editor replaces its test record through
+// SetEditMapData instead). Once loaded it is the board's data source (BoardDataSource).
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "_GamePlay/BoardDataSource.h"
+#include "_GamePlay/_GameBlock/BlockProperty.h"
+#include "_Module/EID.h"
+#include "_Module/PracticeTutorialDataList.h"
+#include "_Module/RecordResult.h"
+#include "_Module/Singleton.h"
+#include "_Module/StageMapData.h"
+#include "_Module/TutoData.h"
+
+namespace game {
+
+class DataContainer : public Singleton<DataContainer>, public BoardDataSource {
+public:
+    DataContainer();
+    ~DataContainer() override;  // stops being the board's data source
+
+    // Loads, in this order: the base record (twice: base and editor test record), the block
+    // data table, the record of StageManager::StageNumber, the tutorial tables, bonus records
+    // 1 to 5, then every stage 1 to the total stage count with the first-mission table.
+    // Nothing is cleared first: a second call parses the base and test records anew, adds only
+    // what the maps lack and rebuilds missionID. Missing or refused data is logged and skipped.
+    // Afterwards the container is the board's data source.
+    void InitData();
+
+    // The stage's record. A stage without a file answers the base record object itself; a
+    // number that was never loaded answers the editor's test record for -1 and the base
+    // record otherwise. Null only when the base record itself could not be loaded.
+    const StageMapData* GetMapDataOrNULL(int stageNum) const override;
+    const StageMapData* GetBonusMapDataOrNull(int number) const override;
+    // A bonus number drawn uniformly from 1 to the number of bonus records loaded (1 when none
+    // is loaded; GetBonusMapDataOrNull then answers null).
+    int GetRandomBounsMapNumber() const;
+    const BlockProperty* GetObstacleDataOrNULL(EID id) const override;
+    // The practice tutorial assigned to the stage, or -1.
+    int GetTutorialNumber(int stageNum) const;
+    const PracticeTutorialDataList* GetTutorialDataListOrNull(int stageNum) const;
+
+    // The editor's save: the record as JSON into its stage file (ResourceLoader::SaveMapInfo).
+    RecordResult<std::filesystem::path> SaveMapData(const StageMapData& mapData) const;
+    // The editor keeps a copy of the record it opened, renumbered to StageManager::StageNumber.
+    void SetFirstMapData(const StageMapData& data);
+    // The editor's current record, served for stage number -1 in editor test play.
+    void SetEditMapData(StageMapData data);
+
+    // First-mission kind per stage: entry [n - 1] belongs to stage n; -1 for a stage without
+    // missions. Total stage count + 1 entries after InitData; the last one stays 0.
+    std::vector<int> missionID;
+
+private:
+    using Record = std::shared_ptr<const StageMapData>;
+
+    void LoadMapData(int stageNum);
+    void LoadObstacleData();
+    void LoadTutoData();
+    void LoadBonusMapData(int number);
+    void SaveMissionID();
+
+    std::map<int, Record> _mapData;  // a stage without a file shares the base record
+    std::map<EID, BlockProperty> _obstacleData;
+    std::map<int, TutoData> _tutoData;                      // by stage
+    std::map<int, PracticeTutorialDataList> _pracTutoData;  // by tutorial number
+    std::map<int, Record> _bonusMapData;                    // by bonus number 1 to 5
+    Record _editMapdata;
+    Record _baseMapdata;
+    StageMapData _firstMapdata;
+};
+
+}  // namespace game
