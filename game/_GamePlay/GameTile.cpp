@@ -201,7 +201,10 @@ bool GameTile::IsDroppedAble() const {
         case ETileKind::LADDER: return false;
         default: break;
     }
-    for (GameBlock* b : LiveBlocks()) {
+    // Asked over and over by the match search and the marking passes: no copy of the stack.
+    for (const auto& h : blocks) {
+        const GameBlock* b = h.get();
+        if (!b) continue;
         if (!b->property.moveProperty.AnotherDrop) return false;
         if (b->property.depth == EDepth::NORMAL && !b->IsDropped) return false;
     }
@@ -209,11 +212,17 @@ bool GameTile::IsDroppedAble() const {
 }
 
 bool GameTile::IsDropAble(EDirection direction) const {
-    if (!NormalBlock()) return false;
-    for (GameBlock* b : LiveBlocks()) {
+    bool hasNormal = false;
+    for (const auto& h : blocks) {
+        const GameBlock* b = h.get();
+        if (!b) continue;
         if (!b->property.moveProperty.AnotherDrop) return false;
-        if (b->property.depth == EDepth::NORMAL && !b->property.moveProperty.Drop) return false;
+        if (b->property.depth == EDepth::NORMAL) {
+            if (!b->property.moveProperty.Drop) return false;
+            hasNormal = true;
+        }
     }
+    if (!hasNormal) return false;
     // A tunnel entrance always hands on into its exit, whatever the direction asked.
     if (const GameTile* exit = ExitTile()) return exit->IsDroppedAble();
     if (direction == EDirection::NONE) return true;
