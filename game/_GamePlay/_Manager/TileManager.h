@@ -10,6 +10,7 @@
 #include "_GamePlay/RailUnion.h"
 #include "_GamePlay/_GameBlock/ObConnectionUnion.h"
 #include "_GamePlay/_Manager/TileDictionary.h"
+#include "_Module/EColor.h"
 #include "_Module/EDirection.h"
 #include "_Module/ETileKind.h"
 #include "_Module/Singleton.h"
@@ -107,6 +108,10 @@ public:
 
     // --- a move exists (the hint search answers one)
     bool IsAbleToMatchWhenSwap() const;
+
+    // --- hits on a big object's cell pieces reach the object (filled in with damage routing)
+    void BigSidePop(GameBlock* block, EColor color, EDirection direction) {}
+    void BigBombPop(GameBlock* block) {}
 
     // --- filled in with drop paths, rails and ropes, and gravity arrows
     void ConnectEndToStartTile() {}
