@@ -11,6 +11,7 @@
 #include "_GamePlay/RailUnion.h"
 #include "_GamePlay/_GameBlock/ObConnectionUnion.h"
 #include "_GamePlay/_Manager/TileDictionary.h"
+#include "_Module/EColor.h"
 #include "_Module/EDirection.h"
 #include "_Module/ETileKind.h"
 #include "_Module/Singleton.h"
@@ -138,6 +139,10 @@ public:
     // --- gravity arrows
     void ShowGravity();
     void CreateGravityCoroutine();
+
+    // --- hits on a big object's cell pieces reach the object (filled in with damage routing)
+    void BigSidePop(GameBlock* block, EColor color, EDirection direction) {}
+    void BigBombPop(GameBlock* block) {}
 
     // --- filled in with rails and ropes
     void SetRailUnion() {}
