@@ -3,6 +3,7 @@
 #include "_GamePlay/ArrowController.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/ObstacleTemplates.h"
 #include "_GamePlay/Rail.h"
 #include "_GamePlay/_GameBlock/BombTimer.h"
 #include "_GamePlay/_GameBlock/Gear.h"
@@ -83,10 +84,8 @@ void BoardTemplates::Register() {
     using engine::Templates;
     Templates::Register("GameTile", Cell);
     Templates::Register("bckNormal", Piece<NormalBlock>);
-    for (const char* key : {"bckObstacle", "Dice", "Cloud", "GiftBox", "ChameleonBlock", "bckIce", "Actiniaria",
-                            "Clam", "TurnBox", "bckBombBox", "bckDouble", "bckLavaCreator", "ObBombCreator",
-                            "Faction", "bckCoinBox"})
-        Templates::Register(key, Piece<ObstacleBlock>);
+    for (const char* key : {"bckObstacle", "bckLavaCreator", "ObBombCreator"}) Templates::Register(key, Piece<ObstacleBlock>);
+    ObstacleTemplates::Register();
     Templates::Register("GearCore", Piece<GearCore>);
     Templates::Register("ObConnection", Piece<ObConnection>);
     Templates::Register("TimeBombText", [](GameObject& g) {

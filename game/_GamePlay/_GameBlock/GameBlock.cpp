@@ -51,6 +51,7 @@ GameTile* GameBlock::Tile() const { return tile.get(); }
 void GameBlock::Init() {
     if (!blockRenderer) blockRenderer = gameObject()->GetComponent<engine::SpriteRenderer>();
     if (!collider) collider = gameObject()->GetComponent<engine::Collider2D>();
+    if (!animator) animator = gameObject()->GetComponent<engine::Animator>();
     property.moveProperty = {};
     property.popProperty = {};
 }
@@ -157,8 +158,11 @@ void GameBlock::Clear() {
     if (DummyObject* dummy = ChildOf<DummyObject>(gameObject())) HandBackForDestroy(dummy->gameObject());
     if (BlockManager* manager = BlockManager::GetInstance()) manager->RemoveBlockFromList(this);
     DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    // A template that is always taken new is never taken from its idle list: destroy its
+    // objects instead of parking them there for ever.
+    const bool park = !BlockManager::IsTakenNew(gameObject()->name());
     // Without a pool to take it back the block must at least leave the board's sight.
-    if (!pool || !pool->PoolObject(gameObject(), true)) gameObject()->SetActive(false);
+    if (!pool || !pool->PoolObject(gameObject(), park)) gameObject()->SetActive(false);
 }
 
 void GameBlock::SetHighlight(bool value) {
@@ -199,6 +203,23 @@ bool GameBlock::IsDropAbleMaybe() const {
         if (!current) return false;
     }
     return false;
+}
+
+bool GameBlock::HasAnimParameter(const std::string& name) const {
+    const engine::Animator* a = animator.get();
+    return a && a->controller() && a->controller()->FindParameter(name) >= 0;
+}
+
+void GameBlock::SetAnimTrigger(const std::string& name) {
+    if (HasAnimParameter(name)) animator->SetTrigger(name);
+}
+
+void GameBlock::SetAnimBool(const std::string& name, bool value) {
+    if (HasAnimParameter(name)) animator->SetBool(name, value);
+}
+
+void GameBlock::SetAnimInteger(const std::string& name, int value) {
+    if (HasAnimParameter(name)) animator->SetInteger(name, value);
 }
 
 void GameBlock::SetColliderEnable(bool value) {

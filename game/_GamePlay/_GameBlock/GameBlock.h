@@ -16,6 +16,7 @@
 #include "_Module/EColor.h"
 #include "_Module/EDirection.h"
 #include "_Module/EID.h"
+#include "engine/Animator.h"
 #include "engine/Collider2D.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
@@ -30,6 +31,7 @@ class GameBlock : public Block {
 public:
     // --- fields, in declaration order
     engine::Handle<engine::Collider2D> collider;
+    engine::Handle<engine::Animator> animator;  // optional
     bool IsMatchMark = false;
     bool IsDropped = false;
     bool IsCombine = false;
@@ -98,8 +100,11 @@ public:
     void SetTilePosition();
     bool IsDropAble() const;
     bool IsDropAbleMaybe() const;
-    void SetAnimTrigger(const std::string& name) {}
-    void SetAnimBool(const std::string& name, bool value) {}
+    // Without an animator, or one that lacks the parameter, nothing happens.
+    void SetAnimTrigger(const std::string& name);
+    void SetAnimBool(const std::string& name, bool value);
+    void SetAnimInteger(const std::string& name, int value);
+    bool HasAnimParameter(const std::string& name) const;
     void SetColliderEnable(bool value);
 
     // --- movement

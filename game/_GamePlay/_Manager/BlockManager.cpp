@@ -184,6 +184,15 @@ GameBlock* BlockManager::GetGameBlockOrNull(EID id) {
     return block;
 }
 
+bool BlockManager::IsTakenNew(const std::string& templateName) { return templateName == "bckObstacle"; }
+
+void BlockManager::AddOpenBox(GameTile* tile, const BlockInfo& info) {
+    if (!tile) return;
+    for (const auto& [cell, reward] : giftList)
+        if (cell.get() == tile) return;
+    giftList.emplace_back(tile, info);
+}
+
 void BlockManager::AddBlock(GameBlock* block) {
     if (!block) return;
     for (const auto& h : blockList)

@@ -76,6 +76,8 @@ public:
 
     // --- factory and registry
     GameBlock* GetGameBlockOrNull(EID id);
+    // Whether the factory takes a new object of this template every time (never a parked one).
+    static bool IsTakenNew(const std::string& templateName);
     void AddBlock(GameBlock* block);
     void RemoveBlockFromList(GameBlock* block);
     engine::SpritePtr GetBlockSprite(EID id, EColor color, int hp) const;
@@ -83,6 +85,9 @@ public:
     std::vector<GameBlock*> GetBlocksToUseID(EID id) const;
     int GetCountToUseIDandPreview(EID id) const;
     GameBlock* GetRandomNormalBlockOrNull() const;
+
+    // --- rewards of opened gift boxes: the first per cell is kept
+    void AddOpenBox(GameTile* tile, const BlockInfo& info);
 
     // --- over every registered block
     void BombEnd();

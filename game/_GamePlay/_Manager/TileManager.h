@@ -11,6 +11,7 @@
 #include "_GamePlay/RailUnion.h"
 #include "_GamePlay/_GameBlock/ObConnectionUnion.h"
 #include "_GamePlay/_Manager/TileDictionary.h"
+#include "_Module/EColor.h"
 #include "_Module/EDirection.h"
 #include "_Module/EID.h"
 #include "_Module/ETileKind.h"
@@ -159,6 +160,10 @@ public:
     bool IsBigObjInPreViewTile(EID kind) const;
     // Slides the window after the relics of that kind; true once it has reached the next section.
     bool CheckRelicMultimap(EID kind);
+
+    // --- hits on a big object's cell pieces reach the object (filled in with damage routing)
+    void BigSidePop(GameBlock* block, EColor color, EDirection direction) {}
+    void BigBombPop(GameBlock* block) {}
 
     // --- filled in with ropes
     void SetConnectionUnions() {}
