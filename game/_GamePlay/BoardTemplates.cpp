@@ -5,6 +5,7 @@
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/MissileParticleCreater.h"
+#include "_GamePlay/ObstacleTemplates.h"
 #include "_GamePlay/RainbowLineController.h"
 #include "_GamePlay/Rail.h"
 #include "_GamePlay/_GameBlock/BombTimer.h"
@@ -32,6 +33,7 @@ namespace {
 using engine::GameObject;
 
 constexpr float kCell = 0.8f;
+constexpr float kGravityArrowSeconds = 1.0f;
 
 template <class T>
 void Piece(GameObject& g) {
@@ -77,8 +79,8 @@ const std::vector<std::string>& BoardTemplates::Keys() {
         "GearCore", "Actiniaria", "Clam", "TurnBox", "bckBombBox", "bckDouble", "ObConnection",
         "bckLavaCreator", "ObBombCreator", "Faction", "bckCoinBox", "TimeBombText", "SpecialTile", "Arrow",
         "BarricadeObj", "TunnelEntrance", "TunnelExit", "Rail", "CircleBombDummy", "RainbowDummy", "bckBig",
-        "bckBigColor", "bckBigDirection", "Gear", "Tablet22", "AutoTargetBomb", "WhiteSmoke", "RainbowAnim",
-        "RainbowLineRenderers"};
+        "bckBigColor", "bckBigDirection", "Gear", "Tablet22", "GravityObj", "Particle_JewelMove", "AutoTargetBomb",
+        "WhiteSmoke", "RainbowAnim", "RainbowLineRenderers"};
     return keys;
 }
 
@@ -86,10 +88,8 @@ void BoardTemplates::Register() {
     using engine::Templates;
     Templates::Register("GameTile", Cell);
     Templates::Register("bckNormal", Piece<NormalBlock>);
-    for (const char* key : {"bckObstacle", "Dice", "Cloud", "GiftBox", "ChameleonBlock", "bckIce", "Actiniaria",
-                            "Clam", "TurnBox", "bckBombBox", "bckDouble", "bckLavaCreator", "ObBombCreator",
-                            "Faction", "bckCoinBox"})
-        Templates::Register(key, Piece<ObstacleBlock>);
+    for (const char* key : {"bckObstacle", "bckLavaCreator", "ObBombCreator"}) Templates::Register(key, Piece<ObstacleBlock>);
+    ObstacleTemplates::Register();
     Templates::Register("GearCore", Piece<GearCore>);
     Templates::Register("ObConnection", Piece<ObConnection>);
     Templates::Register("TimeBombText", [](GameObject& g) {
@@ -113,6 +113,14 @@ void BoardTemplates::Register() {
             g.AddComponent<engine::SpriteRenderer>()->size = {kCell, kCell};
             g.AddComponent<DummyObject>();
         });
+    // A falling-way arrow: drawn pointing DOWN and turned by whoever places it; it removes
+    // itself once shown.
+    Templates::Register("GravityObj", [](GameObject& g) {
+        g.AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Make("gravity:DOWN");
+        auto* life = g.AddComponent<AutoDestroy>();
+        life->minTime = life->maxTime = kGravityArrowSeconds;
+    });
+    Templates::Register("Particle_JewelMove", [](GameObject& g) { g.AddComponent<engine::SpriteRenderer>(); });
     Templates::Register("bckBig", Big<SideBigObject>);
     Templates::Register("bckBigColor", Big<SideColorBigObject>);
     Templates::Register("bckBigDirection", Big<SideDirectionBigObject>);

@@ -60,6 +60,11 @@ protected:
         HitProbe::log = nullptr;
         BoardTest::TearDown();
     }
+    // Jam as the shipped block data has it: neither blasts nor floor hits break it.
+    void LastingJam() {
+        data.blockData[EID::JAM].popProperty.Break = false;
+        data.blockData[EID::JAM].popProperty.BombPop = false;
+    }
     static int JamPieces(const GameTile* cell) {
         int n = 0;
         for (const auto& h : cell->blocks)
@@ -495,6 +500,7 @@ TEST_F(GameTileTest, AnAntiBombPieceStopsItsRayButTheWavesRunOn) {
 TEST_F(GameTileTest, JamTravelsAlongTheRays) {
     // Fired on jam: the left ray loses its jam at the ice, takes it up again on the jam
     // beyond; the right ray loses it at the box for good.
+    LastingJam();
     Build(".r .r .r .r .r .r ._ .r .r\n@ 1,0 JAM\n@ 2,0 ICE\n@ 4,0 JAM\n@ 6,0 BOX n 3");
     Cell(4, 0)->RegisterBombPop(EID::HORIZONTAL, EColor::RED);
     ASSERT_TRUE(RunUntilSettled());
@@ -575,6 +581,7 @@ TEST_F(GameTileTest, ColourBombCombinationsNeedABlockOnTheCell) {
 }
 
 TEST_F(GameTileTest, TheDoubleColourBombFloodsJamWhenTheCombinationCarriesIt) {
+    LastingJam();
     BuildOpen("@ 2,4 ICE\n");
     blocks->hasJamInCombine = true;
     Cell(4, 4)->RegisterCombinePop(ECombine::RAINBOW_RAINBOW, EColor::RED);
@@ -610,6 +617,82 @@ TEST_F(GameTileTest, TheCentreOnlyLosesItsFloor) {
     ASSERT_TRUE(RunUntilSettled());
     EXPECT_EQ(Cell(4, 4)->GetBlockOrNULL(EDepth::FLOOR)->HP(), 1);
     EXPECT_EQ(Cell(4, 4)->NormalBlock()->HP(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- falling
+
+TEST_F(GameTileTest, WhichCellsTakeAFallingBlock) {
+    Build("colours: r\n._ # S_ L .r .r ._ .r .r\n@ 6,0 JAM\n@ 7,0 JAM\n@ 8,0 ICE\n");
+    for (int x : {5, 7, 8}) Cell(x, 0)->NormalBlock()->IsDropped = true;
+    const struct {
+        int x;
+        bool takes;
+        const char* why;
+    } cases[] = {
+        {0, true, "empty"},
+        {1, false, "void"},
+        {2, false, "START never takes one"},
+        {3, false, "a ladder is passed, never rested on"},
+        {4, false, "its block stays"},
+        {5, true, "its block is about to leave"},
+        {6, true, "a floor piece that lets blocks through"},
+        {7, true, "floor piece and a leaving block"},
+        {8, false, "a cover that keeps blocks out"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Cell(c.x, 0)->IsDroppedAble(), c.takes) << c.why;
+}
+
+TEST_F(GameTileTest, WhichCellsHandTheirBlockOn) {
+    Build(
+        "colours: r\n"
+        ". . . . . . . . .\n"
+        "._ ._ L . ._ . ._ ._ L>\n"
+        ". . ._ . . ._ . .\n"
+        "@ 1,1 BARRICADE n 1 0\n"      // top edge of (1, 1)
+        "@ 4,0 TUNNEL_ENTRANCE n 1 402\n"
+        "@ 4,2 TUNNEL_EXIT n 1 400\n"
+        "@ 5,0 TUNNEL_ENTRANCE n 1 502\n"
+        "@ 5,2 TUNNEL_EXIT n 1 500\n"
+        "@ 6,0 BOX\n"
+        "@ 7,0 ICE\n");
+    const struct {
+        int x, y;
+        EDirection direction;
+        bool handsOn;
+        const char* why;
+    } cases[] = {
+        {0, 0, EDirection::DOWN, true, "empty cell below"},
+        {0, 0, EDirection::NONE, true, "no target asked"},
+        {0, 0, EDirection::UP, false, "no cell that way"},
+        {0, 0, EDirection::RIGHT, false, "the neighbour keeps its block"},
+        {1, 0, EDirection::DOWN, false, "wall below"},
+        {1, 0, EDirection::NONE, true, "walls only count with a direction"},
+        {2, 0, EDirection::DOWN, true, "through the ladder into the empty cell"},
+        {8, 0, EDirection::DOWN, false, "the ladder leads off the board"},
+        {4, 0, EDirection::DOWN, false, "a tunnel entrance asks only its exit, which is full"},
+        {5, 0, EDirection::UP, true, "the exit is empty, whatever the direction"},
+        {6, 0, EDirection::DOWN, false, "a fixed obstacle"},
+        {7, 0, EDirection::DOWN, false, "a cover without AnotherDrop"},
+        {0, 1, EDirection::DOWN, false, "no block"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Cell(c.x, c.y)->IsDropAble(c.direction), c.handsOn) << "(" << c.x << ", " << c.y << ") " << c.why;
+
+    GameBlock* piece = Cell(0, 0)->NormalBlock();
+    piece->property.moveProperty.Drop = false;
+    EXPECT_FALSE(Cell(0, 0)->IsDropAble(EDirection::NONE));
+}
+
+TEST_F(GameTileTest, LadderRunsThatGoRoundEndTheirWalk) {
+    Build("colours: r\nL> L<\n");
+    EXPECT_EQ(GameTile::PassLadders(Cell(0, 0)), nullptr);
+    int passed = -1;
+    EXPECT_EQ(GameTile::PassLadders(nullptr, &passed), nullptr);
+    EXPECT_EQ(passed, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "_GamePlay/ArrowController.h"
+#include "_GamePlay/BoardSound.h"
 #include "_GamePlay/CameraWork.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
@@ -282,7 +283,7 @@ TEST_F(TileManagerTest, BrokenRecordsBuildWhatTheyCanAndSayWhy) {
 TEST_F(TileManagerTest, ASpawnTableWithoutNormalPiecesStillFills) {
     engine::LogCapture log;
     Store(". .");
-    stage->spawnEntries = {{10, BlockInfo{EID::BOX, EColor::GREEN, 1, 0}}};
+    boardtest::SetSpawn(*stage, {{10, BlockInfo{EID::BOX, EColor::GREEN, 1, 0}}});
     StageManager::StageNumber = 1;
     blocks->Init();
     board->SettingTile();
@@ -536,10 +537,230 @@ TEST_F(TileManagerTest, ClearOnANeverBuiltBoardOnlyResetsFlags) {
     EXPECT_EQ(board->TileCount(), 0u);
 }
 
+// ---------------------------------------------------------------- rails and gears
+
+TEST_F(TileManagerTest, RailUnionsAreMadePerOrderInOrderOfFirstAppearance) {
+    Build("colours: r\n. . .\n. . .\n@ 0,1 RAIL 1 2 50\n@ 0,0 RAIL 1 2 20\n@ 1,1 RAIL 1 2 50\n@ 1,0 RAIL 3 2 20\n");
+    ASSERT_EQ(board->railUnions.size(), 2u);
+    EXPECT_EQ(board->railUnions[0].order, 5);
+    EXPECT_EQ(board->railUnions[1].order, 2);
+    EXPECT_EQ(board->railUnions[0].rails.size(), 2u);
+    EXPECT_EQ(board->railUnions[1].rails[1]->railOnMatrix.matrix, (Vector2Int{1, 0}));
+}
+
+TEST_F(TileManagerTest, TheRailTurnStepsEachUnionByItsPowerWithItsWaits) {
+    std::vector<std::string> sounds;
+    BoardSound::SetPlayer([&](std::string_view clip) {
+        if (clip != "BlockDrop") sounds.emplace_back(clip);
+    });
+    Build("colours: r\n.r .y .g\n@ 0,0 RAIL 2 2 10\n@ 1,0 RAIL 2 2 10\n@ 2,0 RAIL 2 2 10\n");
+    EXPECT_TRUE(board->MovingRail());
+    EXPECT_FALSE(board->IsRailEnd);
+    rt().RunFrames(18);  // 0.28 s
+    EXPECT_EQ(Dump(3, 1), ".r .y .g\n");
+    rt().RunFrames(3);   // the 0.3 s wait has passed
+    EXPECT_EQ(Dump(3, 1), ".g .r .y\n");
+    EXPECT_EQ(sounds, (std::vector<std::string>{"RailActive", "Gear"}));
+    rt().RunFrames(12);  // blocks settled, but not yet 0.2 s
+    EXPECT_EQ(Dump(3, 1), ".g .r .y\n");
+    rt().RunFrames(3);
+    EXPECT_EQ(Dump(3, 1), ".y .g .r\n");
+    EXPECT_FALSE(board->IsRailEnd);
+    ASSERT_TRUE(rt().RunUntil([&] { return board->IsRailEnd; }, 64));
+    EXPECT_EQ(sounds.size(), 3u);
+    EXPECT_GE(rt().time(), 0.3 + 0.2 + 0.2 + 0.1 - 1e-6);
+    EXPECT_LT(rt().time(), 0.3 + 0.2 + 0.2 + 0.1 + 5.0 / 64);
+}
+
+TEST_F(TileManagerTest, TheRailTurnWaitsUntilNoBlockMoves) {
+    Build("colours: r\n.r .y\n. .\n@ 0,0 RAIL 1 2 10\n@ 1,0 RAIL 1 2 10\n");
+    GameBlock* busy = Cell(0, 1)->NormalBlock();
+    ASSERT_NE(busy, nullptr);
+    busy->isMoving = true;
+    board->MovingRail();
+    rt().RunFrames(64);
+    EXPECT_EQ(Dump(2, 1), ".y .r\n");  // the step ran
+    EXPECT_FALSE(board->IsRailEnd);    // but waits for the moving block
+    busy->isMoving = false;
+    ASSERT_TRUE(rt().RunUntil([&] { return board->IsRailEnd; }, 30));
+    EXPECT_GE(rt().time(), 1.0 + 0.2 + 0.1 - 1e-6);
+}
+
+TEST_F(TileManagerTest, WithoutRailsTheRailTurnIsOverAtOnce) {
+    Build("colours: r\n. .\n");
+    EXPECT_FALSE(board->MovingRail());
+    EXPECT_TRUE(board->IsRailEnd);
+    rt().RunFrames(30);
+    EXPECT_TRUE(board->IsRailEnd);
+}
+
+TEST_F(TileManagerTest, TheGearTurnMovesEveryGearAndEndsAfterItsWait) {
+    std::vector<std::string> sounds;
+    BoardSound::SetPlayer([&](std::string_view clip) { sounds.emplace_back(clip); });
+    Build("colours: r\n.r .y .g .r .y .g\n.o .- .b .o .- .b\n.p .r .y .p .r .y\n@ 0,0 GEAR n 1 0\n@ 3,0 GEAR n 1 1\n");
+    board->MovingGear();
+    EXPECT_FALSE(board->IsRailEnd);
+    EXPECT_EQ(Dump(6, 1), ".o .r .y .y .g .b\n");
+    EXPECT_EQ(sounds, (std::vector<std::string>{"GearActive"}));
+    rt().RunFrames(12);
+    EXPECT_FALSE(board->IsRailEnd);
+    ASSERT_TRUE(rt().RunUntil([&] { return board->IsRailEnd; }, 3));
+}
+
+TEST_F(TileManagerTest, WithoutGearsTheGearTurnIsSilent) {
+    std::vector<std::string> sounds;
+    BoardSound::SetPlayer([&](std::string_view clip) { sounds.emplace_back(clip); });
+    Build("colours: r\n. .\n");
+    board->MovingGear();
+    EXPECT_FALSE(board->IsRailEnd);
+    ASSERT_TRUE(rt().RunUntil([&] { return board->IsRailEnd; }, 15));
+    EXPECT_TRUE(sounds.empty());
+}
+
+TEST_F(TileManagerTest, TeardownDuringARailTurnLeavesItEnded) {
+    Build("colours: r\n.r .y\n@ 0,0 RAIL 1 2 10\n@ 1,0 RAIL 1 2 10\n");
+    board->MovingRail();
+    rt().RunFrames(5);
+    blocks->Clear();
+    board->Clear();
+    EXPECT_TRUE(board->IsRailEnd);
+    rt().RunFrames(64);
+    EXPECT_TRUE(board->IsRailEnd);
+}
+
+// ---------------------------------------------------------------- section window and tour
+
+TEST_F(TileManagerTest, ASingleSectionStageHasNoTourAndNoNextSection) {
+    engine::GameObject* cam = engine::GameObject::Create("Camera");
+    board->mainCamera = cam->AddComponent<CameraWork>();
+    Build("colours: r\n" + Section(".") + "@ 4,4 DROP_RELIC1\n");
+    EXPECT_FALSE(board->IsMultiMap());
+    board->GoNextMap();
+    EXPECT_EQ(board->preMapNumber, 0);
+    EXPECT_EQ(board->PreViewLeftTopTileMatrix(), (Vector2Int{0, 0}));
+    EXPECT_FALSE(board->CheckRelicMultimap(EID::DROP_RELIC1));
+    EXPECT_FALSE(CameraWork::IsMoving);
+}
+
+TEST_F(TileManagerTest, TheTourGlidesFromTheLastSectionToTheFirst) {
+    engine::GameObject* cam = engine::GameObject::Create("Camera");
+    auto* camera = cam->AddComponent<CameraWork>();
+    board->mainCamera = camera;
+    std::vector<float> glideEnds;
+    camera->onMoveEnd = [&] { glideEnds.push_back(cam->localPosition().y); };
+    Build("colours: r\n" + Section(".", 27, 9) + "order: 0 1 2\n");
+    ASSERT_TRUE(board->IsMultiMap());
+    const engine::Vec2 o = board->tileStartPosition;
+    const float view2 = o.y + 0.8f * (-18 - 4) + 1.3f;
+
+    board->StartMultiCameraWork();
+    EXPECT_FALSE(board->IsMultiCameraWorkEnd());
+    // Placed one cell and 1.3 below its view of the bottom section (the glide has only begun).
+    rt().RunFrames(0);
+    EXPECT_NEAR(cam->localPosition().x, o.x + 0.8f * 4, 1e-4f);
+    EXPECT_NEAR(cam->localPosition().y, o.y + 0.8f * (-18 - 5), 1e-4f);
+    EXPECT_NEAR(view2 - cam->localPosition().y, 0.8f + 1.3f, 1e-4f);
+
+    rt().RunFrames(64 * 3 - 8);  // just short of three 1 s glides
+    EXPECT_FALSE(board->IsMultiCameraWorkEnd());
+    rt().RunFrames(16);
+    EXPECT_TRUE(board->IsMultiCameraWorkEnd());
+    ASSERT_EQ(glideEnds.size(), 3u);
+    EXPECT_NEAR(glideEnds[0], view2, 1e-4f);
+    EXPECT_NEAR(glideEnds[1], o.y + 0.8f * (-9 - 4) + 1.3f, 1e-4f);
+    EXPECT_NEAR(glideEnds[2], o.y + 0.8f * -4 + 1.3f, 1e-4f);
+    EXPECT_EQ(board->PreViewLeftTopTileMatrix(), (Vector2Int{0, 0}));
+}
+
+TEST_F(TileManagerTest, TheTourWithoutACameraEndsAtOnce) {
+    Build("colours: r\n" + Section(".", 18, 9) + "order: 0 1\n");
+    board->StartMultiCameraWork();
+    EXPECT_TRUE(board->IsMultiCameraWorkEnd());
+}
+
+TEST_F(TileManagerTest, GoNextMapMovesTheWindowUntilTheLastSection) {
+    engine::GameObject* cam = engine::GameObject::Create("Camera");
+    board->mainCamera = cam->AddComponent<CameraWork>();
+    Build("colours: r\n" + Section(".", 18, 18) + "order: 0 10 11\n");
+    board->GoNextMap();
+    EXPECT_EQ(board->preMapNumber, 1);
+    EXPECT_EQ(board->PreViewLeftTopTileMatrix(), (Vector2Int{9, 0}));
+    EXPECT_TRUE(CameraWork::IsMoving);
+    rt().RunFrames(70);
+    const engine::Vec2 o = board->tileStartPosition;
+    EXPECT_TRUE(Near(cam->localPosition(), {o.x + 0.8f * 13, o.y - 0.8f * 4 + 1.3f, -10}));
+    board->GoNextMap();
+    EXPECT_EQ(board->PreViewLeftTopTileMatrix(), (Vector2Int{9, 9}));
+    rt().RunFrames(70);
+    board->GoNextMap();  // the last section
+    EXPECT_EQ(board->preMapNumber, 2);
+    EXPECT_EQ(board->PreViewLeftTopTileMatrix(), (Vector2Int{9, 9}));
+    EXPECT_FALSE(CameraWork::IsMoving);
+    EXPECT_FALSE(board->CheckRelicMultimap(EID::DROP_RELIC2));
+}
+
+TEST_F(TileManagerTest, TabletsAndBigObjectsAreFoundInTheWindowByTheirLeftTopCell) {
+    auto* catalogue = board->gameObject()->AddComponent<TabletContainer>();
+    catalogue->sizes = {{2, 2}};
+    board->tabletContainer = catalogue;
+    Build("colours: r\n" + Section(".", 9, 18) + "order: 0 10\n@ 7,2 BIG_SIDE\n@ 10,0 TABLET n 0 3\n");
+    EXPECT_TRUE(board->IsBigObjInPreViewTile(EID::BIG_SIDE));
+    EXPECT_FALSE(board->IsBigObjInPreViewTile(EID::BIG_SIDE_COLOR));
+    EXPECT_FALSE(board->IsTabletInPreViewTile());
+    board->GoNextMap();
+    // The big object reaches into the window, but its left-top cell does not.
+    EXPECT_FALSE(board->IsBigObjInPreViewTile(EID::BIG_SIDE));
+    EXPECT_TRUE(board->IsTabletInPreViewTile());
+}
+
+struct RelicWindowCase {
+    const char* name;
+    const char* order;
+    Vector2Int window;  // before the check
+    Vector2Int relic;
+    Vector2Int after;
+    bool reached;
+};
+
+class RelicWindowTest : public TileManagerTest, public ::testing::WithParamInterface<RelicWindowCase> {};
+
+TEST_P(RelicWindowTest, TheWindowFollowsTheRelicsTowardTheNextSection) {
+    const RelicWindowCase& c = GetParam();
+    engine::GameObject* cam = engine::GameObject::Create("Camera");
+    board->mainCamera = cam->AddComponent<CameraWork>();
+    Build("colours: r\n" + Section(".", 18, 18) + "order: " + c.order + "\n@ " + std::to_string(c.relic.x) + "," +
+          std::to_string(c.relic.y) + " DROP_RELIC2\n");
+    board->SetPreViewLeftTopTileMatrix(c.window);
+    EXPECT_EQ(board->CheckRelicMultimap(EID::DROP_RELIC2), c.reached);
+    EXPECT_EQ(board->PreViewLeftTopTileMatrix(), c.after);
+    // The camera follows a window that moved without reaching the section; GoNextMap places it
+    // once the section is reached.
+    EXPECT_EQ(CameraWork::IsMoving, !c.reached && c.after != c.window);
+    // Other kinds never move the window.
+    EXPECT_FALSE(board->CheckRelicMultimap(EID::NORMAL));
+    EXPECT_EQ(board->PreViewLeftTopTileMatrix(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, RelicWindowTest,
+    ::testing::Values(RelicWindowCase{"DownNotYet", "0 1", {0, 0}, {3, 6}, {0, 4}, false},
+                      RelicWindowCase{"DownReached", "0 1", {0, 4}, {3, 11}, {0, 9}, true},
+                      RelicWindowCase{"DownFarFromTheEdge", "0 1", {0, 0}, {3, 5}, {0, 0}, false},
+                      RelicWindowCase{"NoRelicInTheWindow", "0 1", {9, 0}, {3, 6}, {9, 0}, false},
+                      RelicWindowCase{"UpNotYet", "1 0", {0, 9}, {3, 12}, {0, 6}, false},
+                      RelicWindowCase{"UpReached", "1 0", {0, 3}, {3, 6}, {0, 0}, true},
+                      RelicWindowCase{"RightNotYet", "0 10", {0, 0}, {6, 3}, {4, 0}, false},
+                      RelicWindowCase{"RightReached", "0 10", {4, 0}, {11, 3}, {9, 0}, true},
+                      RelicWindowCase{"LeftNotYet", "10 0", {9, 0}, {12, 3}, {6, 0}, false},
+                      RelicWindowCase{"LeftReached", "10 0", {3, 0}, {6, 3}, {0, 0}, true},
+                      // Diagonal: the vertical step first, the horizontal one when the relics are
+                      // not near the bottom edge.
+                      RelicWindowCase{"DiagonalDownFirst", "0 11", {0, 0}, {6, 6}, {0, 4}, false},
+                      RelicWindowCase{"DiagonalThenRight", "0 11", {0, 0}, {6, 3}, {4, 0}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 
 // ---------------------------------------------------------------- damage routing
-
-
 
 TEST_F(TileManagerTest, HitsOnAPieceGoToItsBigObjectWithTheCell) {
     UseBigProbes();
@@ -615,3 +836,152 @@ TEST_F(TileManagerTest, TabletClearForgetsOnlyAKnownTablet) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- drop paths and falling
+
+namespace {
+
+// The drop paths as "x,y x,y ..." (downstream first), joined by " | ".
+std::string Paths(const TileManager& board) {
+    std::string out;
+    for (const auto& path : board.endToStartTiles) {
+        if (!out.empty()) out += " | ";
+        std::string one;
+        for (const auto& h : path) {
+            if (!one.empty()) one += ' ';
+            one += std::to_string(h->Matrix().x) + "," + std::to_string(h->Matrix().y);
+        }
+        out += one;
+    }
+    return out;
+}
+
+// One visit of the drop state: mark, one gravity step, marks recomputed on leaving.
+void GravityStep(TileManager& board, BlockManager& blocks) {
+    board.DropCheck();
+    board.Drop();
+    blocks.EndDrop();
+}
+
+}  // namespace
+
+TEST_F(TileManagerTest, DropPathsRunDownstreamFirstFromStartThenEndCells) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* paths;
+    } cases[] = {
+        {"two START paths meet: the earlier owns the rest", "S> . S<\n# ._ #\n# E_ #\n", "1,2 1,1 1,0 0,0 | 2,0"},
+        {"a START on an earlier path gets itself alone", "S\nS\nE\n", "0,2 0,1 0,0 | 0,1"},
+        {"an END no START reaches is walked upstream to the turn", ".> .\n# .\n# E\n", "1,2 1,1 1,0"},
+        {"an END whose upstream cell drops off the board", ".<\nE\n", "0,1"},
+        {"ladders are stepped over", "S\nL\nE\n", "0,2 0,0"},
+        {"a tunnel leads on to its exit", "S ._\n._ E\n@ 0,0 TUNNEL_ENTRANCE n 1 101\n@ 1,1 TUNNEL_EXIT n 1 0\n",
+         "1,1 0,0"},
+        {"a START path stops before a void cell", "S\n#\n", "0,0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(std::string("colours: r\n") + c.text);
+        EXPECT_EQ(Paths(*board), c.paths);
+        board->Clear();
+        blocks->Clear();
+    }
+}
+
+TEST_F(TileManagerTest, NextAndPreviousFollowTheFirstPathThatHoldsTheCell) {
+    Build("colours: r\nS\nS\nE\n#\n");
+    EXPECT_EQ(board->GetNextTileOrNull(Cell(0, 0)), Cell(0, 1));
+    EXPECT_EQ(board->GetNextTileOrNull(Cell(0, 2)), nullptr);  // the resting cell
+    EXPECT_EQ(board->GetPreviousTileOrNull(Cell(0, 1)), Cell(0, 0));
+    EXPECT_EQ(board->GetPreviousTileOrNull(Cell(0, 0)), nullptr);
+    EXPECT_EQ(board->GetNextTileOrNull(Cell(0, 3)), nullptr);  // on no path
+    EXPECT_FALSE(board->IsExistEndToStartTile(Cell(0, 3)));
+    EXPECT_TRUE(board->IsExistEndToStartTile(Cell(0, 1)));
+}
+
+TEST_F(TileManagerTest, DropDataThatGoesRoundInACircleStillEnds) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* paths;
+        bool said;
+    } cases[] = {
+        {"a tunnel back up the END's own run", ".\n.\nE_\n@ 0,1 TUNNEL_ENTRANCE n 1 0\n@ 0,0 TUNNEL_EXIT n 1 1\n",
+         "0,2 0,1 0,0", true},
+        {"drop directions that turn in a circle", "S> .\n.^ .<_\n", "0,1 1,1 1,0 0,0", false},
+        {"ladders that lead into each other", "S #\nL> L<\n", "0,0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        Build(std::string("colours: r\n") + c.text);
+        EXPECT_EQ(Paths(*board), c.paths);
+        EXPECT_EQ(log.Contains("runs in a circle"), c.said);
+        for (int i = 0; i < 3; ++i) GravityStep(*board, *blocks);
+        board->ShowGravity();
+        rt().RunFrames(200);
+        board->Clear();
+        blocks->Clear();
+    }
+}
+
+TEST_F(TileManagerTest, GravityStepsOnSmallBoards) {
+    const struct {
+        const char* name;
+        const char* text;
+        int columns, rows;
+        std::vector<std::string> afterEachStep;
+    } cases[] = {
+        {"one cell per step along a path into an END", "Sy\n._\n._\nE_\n", 1, 4,
+         {"S-\n.y\n.-\nE-\n", "S-\n.-\n.y\nE-\n", "S-\n.-\n.-\nEy\n"}},
+        {"a path that ends in no END never moves", "Sy Sg\n._ ._\nEr .r\n", 2, 3,
+         {"S- Sg\n.y .-\nEr .r\n", "S- Sg\n.y .-\nEr .r\n"}},
+        {"the later of two meeting START paths never falls", "S>y .g S<b\n# ._ #\n# E_ #\n", 3, 3,
+         {"S>- .y S<b\n#- .g #-\n#- E- #-\n", "S>- .- S<b\n#- .y #-\n#- Eg #-\n", "S>- .- S<b\n#- .y #-\n#- Eg #-\n"}},
+        {"a ladder is passed, never rested on", "Sy\nL\nE_\n", 1, 3, {"S-\nL-\nEy\n"}},
+        {"a tunnel entrance drops into its exit", "Sy ._\n._ E_\n@ 0,0 TUNNEL_ENTRANCE n 1 101\n@ 1,1 TUNNEL_EXIT n 1 0\n",
+         2, 2, {"S- .-\n.- Ey\n"}},
+        {"LEFT side drops first; RIGHT only when no LEFT one is marked anywhere",
+         "Sy Sr Sy So Sy\n. .b .p .g .\nE_ E E E E_\n@ 0,1 BOX\n@ 4,1 BOX\n@ 1,2 BOX\n@ 2,2 BOX\n@ 3,2 BOX\n", 5, 3,
+         {"Sy S- Sy So Sy\n.* .r .p .g .*\nEb E* E* E* E-\n", "Sy S- Sy S- Sy\n.* .r .p .o .*\nEb E* E* E* Eg\n"}},
+        {"no side drop under an empty START cell", "# Sb\nS_ .g\nE_ E\n@ 1,2 BOX\n", 2, 3, {"#- Sb\nS- .g\nE- E*\n"}},
+        {"a side drop under a START cell shut by a cover", "# Sb\nS_ .g\nE_ E\n@ 1,2 BOX\n@ 0,1 ICE\n", 2, 3,
+         {"#- S-\nS- .b\nEg E*\n"}},
+        // (1, 1) must not slide into (0, 2) while (0, 1) falls there; the START's block may
+        // slide into (0, 1) as it empties, since above it is only a void cell.
+        {"no side drop into a cell whose upstream block still falls", "# Sb\n.y .g\nE_ E\n@ 1,2 BOX\n", 2, 3,
+         {"#- S-\n.b .g\nEy E*\n"}},
+        {"a tunnel entrance never side-drops",
+         "# Sb\nS_ .g\nE_ E\n@ 1,2 BOX\n@ 0,1 ICE\n@ 1,1 TUNNEL_ENTRANCE n 1 102\n@ 1,2 TUNNEL_EXIT n 1 101\n", 2, 3,
+         {"#- Sb\nS- .g\nE- E*\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(std::string("colours: r\n") + c.text);
+        for (std::size_t i = 0; i < c.afterEachStep.size(); ++i) {
+            GravityStep(*board, *blocks);
+            EXPECT_EQ(Dump(c.columns, c.rows), c.afterEachStep[i]) << "after step " << i + 1;
+        }
+        board->Clear();
+        blocks->Clear();
+    }
+}
+
+TEST_F(TileManagerTest, MarkingNeverTouchesTheRestingCell) {
+    // The END's block could go on into the cell below, but the END is where blocks rest.
+    Build("colours: r\nSy\nEg\n._\n");
+    GameBlock* resting = Cell(0, 1)->NormalBlock();
+    EXPECT_FALSE(board->CheckDrop());
+    EXPECT_FALSE(resting->IsDropped);
+}
+
+TEST_F(TileManagerTest, StraightMarksRunUpAWholeColumnAtOnce) {
+    Build("colours: r\nSy\n.g\n.b\nE_\n");
+    EXPECT_TRUE(board->DropCheck());
+    for (int y = 0; y < 3; ++y) EXPECT_TRUE(Cell(0, y)->NormalBlock()->IsDropped) << y;
+    EXPECT_FALSE(board->IsAbleToCreateBlock());
+    board->Drop();
+    EXPECT_EQ(Dump(1, 4), "S-\n.y\n.g\nEb\n");
+    EXPECT_TRUE(board->IsAbleToCreateBlock());
+}
