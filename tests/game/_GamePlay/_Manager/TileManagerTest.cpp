@@ -26,6 +26,7 @@
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
+#include "engine/Templates.h"
 #include "game/_GamePlay/BoardFixture.h"
 
 using namespace game;
@@ -33,8 +34,22 @@ using boardtest::BoardTest;
 
 namespace {
 
+// A big object that writes down the hits its pieces forward to it.
+struct BigProbe : BigObject {
+    std::vector<std::string> hits;
+    static std::string At(Vector2Int c) { return std::to_string(c.x) + "," + std::to_string(c.y); }
+    void SidePop(EColor, EDirection direction, Vector2Int cell) override {
+        hits.push_back("side " + At(cell) + " " + std::to_string(static_cast<int>(direction)));
+    }
+    void BombPop(Vector2Int cell) override { hits.push_back("blast " + At(cell)); }
+};
+
 class TileManagerTest : public BoardTest {
 protected:
+    void UseBigProbes() {
+        engine::Templates::Register("bckBig", [](engine::GameObject& g) { g.AddComponent<BigProbe>(); });
+    }
+    BigProbe* Big(size_t i) const { return dynamic_cast<BigProbe*>(board->bigObjectDictionary[i].first.get()); }
     // A full 9 x 9 section of one token, as grid lines.
     static std::string Section(const std::string& token, int rows = 9, int columns = 9) {
         std::string out;
@@ -773,6 +788,82 @@ INSTANTIATE_TEST_SUITE_P(
                       RelicWindowCase{"DiagonalDownFirst", "0 11", {0, 0}, {6, 6}, {0, 4}, false},
                       RelicWindowCase{"DiagonalThenRight", "0 11", {0, 0}, {6, 3}, {4, 0}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+
+// ---------------------------------------------------------------- damage routing
+
+TEST_F(TileManagerTest, HitsOnAPieceGoToItsBigObjectWithTheCell) {
+    UseBigProbes();
+    Build("colours: r\n" + Section(".", 3, 4) + "@ 0,0 BIG_SIDE\n@ 2,1 BIG_SIDE\n");
+    ASSERT_EQ(board->bigObjectDictionary.size(), 2u);
+    GameBlock* second = Cell(3, 2)->NormalBlock();
+    board->BigSidePop(second, EColor::RED, EDirection::LEFT);
+    board->BigBombPop(Cell(0, 1)->NormalBlock());
+    board->BigBombPop(Cell(0, 2)->NormalBlock());  // an ordinary block belongs to no big object
+    EXPECT_EQ(Big(0)->hits, std::vector<std::string>{"blast 0,1"});
+    EXPECT_EQ(Big(1)->hits, std::vector<std::string>{"side 3,2 1"});
+}
+
+TEST_F(TileManagerTest, BigClearTakesTheObjectOffTheBoardOnce) {
+    UseBigProbes();
+    Build("colours: r\n" + Section(".", 2, 3) + "@ 0,0 BIG_SIDE\n");
+    BigProbe* big = Big(0);
+    GameBlock* leftTop = Cell(0, 0)->NormalBlock();
+    EXPECT_EQ(board->GetLeftTopBlockInBigObjOrNull(big), leftTop);
+    const size_t registered = blocks->blockList.size();
+    board->BigClear(big);
+    EXPECT_TRUE(board->bigObjectDictionary.empty());
+    EXPECT_EQ(Dump(3, 2), ".- .- .r\n.- .- .r\n");
+    EXPECT_EQ(blocks->blockList.size(), registered - 4);
+    EXPECT_EQ(leftTop->ID(), EID::NONE);
+    EXPECT_EQ(board->GetLeftTopBlockInBigObjOrNull(big), nullptr);
+    board->BigClear(big);  // already gone: nothing
+    rt().Step();
+    EXPECT_TRUE(board->CheckEndBigAnim());
+}
+
+TEST_F(TileManagerTest, EndOfAStepResetsCellsAndBigObjects) {
+    UseBigProbes();
+    Build("colours: r\n" + Section(".", 2, 2) + "@ 0,0 BIG_SIDE\n");
+    BigProbe* big = Big(0);
+    big->isDamaged[{1, 1}] = true;
+    big->isDamagedOnce = true;
+    big->IsEndAnim = false;
+    EXPECT_FALSE(board->CheckEndBigAnim());
+    Cell(1, 0)->IsDamagedThisTurn = true;
+    Cell(0, 1)->IsBombActive = true;
+    board->TileBombEnd();
+    board->ClearBombCondition();
+    EXPECT_FALSE(Cell(1, 0)->IsDamagedThisTurn);
+    EXPECT_FALSE(Cell(0, 1)->IsBombActive);
+    EXPECT_FALSE((big->isDamaged[{1, 1}]));
+    EXPECT_FALSE(big->isDamagedOnce);
+}
+
+TEST_F(TileManagerTest, AGroupTouchesJamOnlyUntilAPieceWithoutACell) {
+    Build("colours: r\n. . .\n@ 2,0 JAM\n");
+    GameBlock* a = Cell(0, 0)->NormalBlock();
+    GameBlock* b = Cell(1, 0)->NormalBlock();
+    GameBlock* onJam = Cell(2, 0)->NormalBlock();
+    EXPECT_TRUE(board->IsJamTiles({a, b, onJam}));
+    EXPECT_FALSE(board->IsJamTiles({a, b}));
+    Cell(1, 0)->RemoveBlock(b);
+    b->tile.reset();
+    EXPECT_FALSE(board->IsJamTiles({a, b, onJam}));
+    EXPECT_FALSE(board->IsJamTiles({}));
+}
+
+TEST_F(TileManagerTest, TabletClearForgetsOnlyAKnownTablet) {
+    auto* catalogue = board->gameObject()->AddComponent<TabletContainer>();
+    catalogue->sizes = {{2, 2}};
+    board->tabletContainer = catalogue;
+    Build("colours: r\n. .\n. .\n@ 0,0 TABLET n 0 3\n");
+    ASSERT_EQ(board->tablets.size(), 1u);
+    board->TabletClear(nullptr);
+    EXPECT_EQ(board->tablets.size(), 1u);
+    board->TabletClear(board->tablets[0].get());
+    EXPECT_TRUE(board->tablets.empty());
+}
 
 }  // namespace
 
