@@ -76,13 +76,9 @@ void GameTile::LineSetting() {
 }
 
 void GameTile::ConnectTile(GameTile* cell, EDirection direction) {
-    if (!cell || connectTiles.count(direction)) return;
-    connectTiles[direction] = cell;
-}
-
-GameTile* GameTile::GetConnectTileOrNull(EDirection direction) const {
-    auto it = connectTiles.find(direction);
-    return it == connectTiles.end() ? nullptr : it->second.get();
+    const auto i = static_cast<std::size_t>(direction);
+    if (!cell || i >= connectTiles.size() || connectTiles[i]) return;
+    connectTiles[i] = cell;
 }
 
 void GameTile::AddBlock(GameBlock* block) {
@@ -203,16 +199,17 @@ bool GameTile::IsDropAble(EDirection direction) const {
     if (!hasNormal) return false;
     if (const GameTile* exit = ExitTile()) return exit->IsDroppedAble();
     if (direction == EDirection::NONE) return true;
-    const TileManager* board = TileManager::GetInstance();
-    if (board && board->CheckBarricade(Matrix(), direction)) return false;
     const GameTile* target = GetConnectTileOrNull(direction);
     // Ladders pass a block on along their own drop direction; a ring of ladders must not hang.
-    const std::size_t bound = board ? board->TileCount() : 0;
     for (std::size_t steps = 0; target && target->TileKind() == ETileKind::LADDER; ++steps) {
-        if (steps > bound) return false;
+        const TileManager* board = TileManager::GetInstance();
+        if (!board || steps > board->TileCount()) return false;
         target = target->GetConnectTileOrNull(target->DropDirection());
     }
-    return target && target->IsDroppedAble();
+    // The target test first: on a settled board it fails before the barricade lookup.
+    if (!target || !target->IsDroppedAble()) return false;
+    const TileManager* board = TileManager::GetInstance();
+    return !(board && board->CheckBarricade(Matrix(), direction));
 }
 
 void GameTile::Swap(EDirection direction) {
@@ -240,7 +237,7 @@ void GameTile::Swap(EDirection direction) {
 void GameTile::Clear() {
     bombPopList.clear();
     blocks.clear();
-    connectTiles.clear();
+    for (auto& neighbour : connectTiles) neighbour.reset();
     IsDamagedThisTurn = false;
 }
 

@@ -39,7 +39,8 @@ public:
     bool IsRelicTarget = false;
     std::vector<TileList> bombPopList;
     std::vector<engine::Handle<GameBlock>> blocks;
-    std::map<EDirection, engine::Handle<GameTile>> connectTiles;
+    // Indexed by EDirection; asked for in every match search, hence no map.
+    std::array<engine::Handle<GameTile>, 8> connectTiles;
     std::map<DirectionTile, bool> jamTiles;
     std::vector<std::pair<TileList, bool>> rocketJamTiles;  // keyed by path, in order
     std::map<DirectionTile, bool> shieldDirectionTiles;
@@ -66,7 +67,10 @@ public:
     void ApplyImage();
     void LineSetting();
     void ConnectTile(GameTile* cell, EDirection direction);
-    GameTile* GetConnectTileOrNull(EDirection direction) const;
+    GameTile* GetConnectTileOrNull(EDirection direction) const {
+        const auto i = static_cast<std::size_t>(direction);
+        return i < connectTiles.size() ? connectTiles[i].get() : nullptr;
+    }
     void SetEntranceTunnel(GameTile* cell) { tunnelEntranceGameTile = cell; }
     void SetExitTunnel(GameTile* cell) { tunnelExitGameTile = cell; }
     engine::Vec3 GetPosition() const { return gameObject()->localPosition(); }
