@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 
 #include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/BoardTemplates.h"
@@ -13,7 +14,8 @@
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
-#include "_GamePlay/_Manager/StageManager.h"
+#include "_GamePlay/StageInfo.h"
+#include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/DynamicObjectPool.h"
 #include "engine/GameObject.h"
@@ -63,17 +65,13 @@ void BuildBoard(BenchData& data) {
     auto* blocks = managers->AddComponent<BlockManager>();
     auto* stage = managers->AddComponent<StageManager>();
     managers->AddComponent<AnimationManager>();
-    for (int c = 0; c < 5; ++c) stage->spawnEntries.push_back({10, BlockInfo{EID::NORMAL, static_cast<EColor>(c), 1, 0}});
+    stage->stageInfo = std::make_shared<StageInfo>();
+    for (int c = 0; c < 5; ++c)
+        stage->stageInfo->AddBasicBlock(std::make_shared<BlockInfo>(BlockInfo{EID::NORMAL, static_cast<EColor>(c), 1, 0}), 10);
     StageManager::StageNumber = 1;
     blocks->Init();
     board->GameStart();
-    board->SettingTile();
-    // The drop paths, bottom first.
-    for (int x = 0; x < kSide; ++x) {
-        std::vector<engine::Handle<GameTile>> path;
-        for (int y = kSide - 1; y >= 0; --y) path.emplace_back(board->GetTileOrNull({x, y}));
-        board->endToStartTiles.push_back(path);
-    }
+    board->SettingTile();  // also lays a drop path down every column
 }
 
 void RandomColours() {

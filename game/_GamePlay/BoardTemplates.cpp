@@ -3,6 +3,7 @@
 #include "_GamePlay/ArrowController.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/ObstacleTemplates.h"
 #include "_GamePlay/Rail.h"
 #include "_GamePlay/_GameBlock/BombTimer.h"
 #include "_GamePlay/_GameBlock/Gear.h"
@@ -15,6 +16,7 @@
 #include "_GamePlay/_GameBlock/SideDirectionBigObject.h"
 #include "_GamePlay/_GameBlock/Tablet.h"
 #include "_GamePlay/_Tutorial/Highlight.h"
+#include "_Module/AutoDestroy.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
@@ -28,6 +30,7 @@ namespace {
 using engine::GameObject;
 
 constexpr float kCell = 0.8f;
+constexpr float kGravityArrowSeconds = 1.0f;
 
 template <class T>
 void Piece(GameObject& g) {
@@ -73,7 +76,7 @@ const std::vector<std::string>& BoardTemplates::Keys() {
         "GearCore", "Actiniaria", "Clam", "TurnBox", "bckBombBox", "bckDouble", "ObConnection",
         "bckLavaCreator", "ObBombCreator", "Faction", "bckCoinBox", "TimeBombText", "SpecialTile", "Arrow",
         "BarricadeObj", "TunnelEntrance", "TunnelExit", "Rail", "CircleBombDummy", "RainbowDummy", "bckBig",
-        "bckBigColor", "bckBigDirection", "Gear", "Tablet22"};
+        "bckBigColor", "bckBigDirection", "Gear", "Tablet22", "GravityObj", "Particle_JewelMove"};
     return keys;
 }
 
@@ -81,10 +84,8 @@ void BoardTemplates::Register() {
     using engine::Templates;
     Templates::Register("GameTile", Cell);
     Templates::Register("bckNormal", Piece<NormalBlock>);
-    for (const char* key : {"bckObstacle", "Dice", "Cloud", "GiftBox", "ChameleonBlock", "bckIce", "Actiniaria",
-                            "Clam", "TurnBox", "bckBombBox", "bckDouble", "bckLavaCreator", "ObBombCreator",
-                            "Faction", "bckCoinBox"})
-        Templates::Register(key, Piece<ObstacleBlock>);
+    for (const char* key : {"bckObstacle", "bckLavaCreator", "ObBombCreator"}) Templates::Register(key, Piece<ObstacleBlock>);
+    ObstacleTemplates::Register();
     Templates::Register("GearCore", Piece<GearCore>);
     Templates::Register("ObConnection", Piece<ObConnection>);
     Templates::Register("TimeBombText", [](GameObject& g) {
@@ -108,6 +109,14 @@ void BoardTemplates::Register() {
             g.AddComponent<engine::SpriteRenderer>()->size = {kCell, kCell};
             g.AddComponent<DummyObject>();
         });
+    // A falling-way arrow: drawn pointing DOWN and turned by whoever places it; it removes
+    // itself once shown.
+    Templates::Register("GravityObj", [](GameObject& g) {
+        g.AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Make("gravity:DOWN");
+        auto* life = g.AddComponent<AutoDestroy>();
+        life->minTime = life->maxTime = kGravityArrowSeconds;
+    });
+    Templates::Register("Particle_JewelMove", [](GameObject& g) { g.AddComponent<engine::SpriteRenderer>(); });
     Templates::Register("bckBig", Big<SideBigObject>);
     Templates::Register("bckBigColor", Big<SideColorBigObject>);
     Templates::Register("bckBigDirection", Big<SideDirectionBigObject>);

@@ -5,7 +5,7 @@
 #include "_GamePlay/BoardSound.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/BlockManager.h"
-#include "_GamePlay/_Manager/StageManager.h"
+#include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_GamePlay/_MapEditor/MapEditor.h"
 
@@ -15,6 +15,10 @@ namespace {
 bool IsOpenSide(const GameTile* neighbour) {
     return !neighbour || neighbour->TileKind() == ETileKind::VOID || neighbour->TileKind() == ETileKind::LADDER;
 }
+
+// The largest board has nine sections of 9 x 9 cells each way; a ladder run longer than that
+// goes round in a circle.
+constexpr int kMaxBoardCells = 81 * 81;
 }  // namespace
 
 std::vector<GameBlock*> GameTile::LiveBlocks() const {
@@ -173,9 +177,27 @@ bool GameTile::IsFreeJam() const {
     return jam;
 }
 
+GameTile* GameTile::PassLadders(GameTile* cell, int* passed) {
+    int n = 0;
+    while (cell && cell->TileKind() == ETileKind::LADDER) {
+        if (++n > kMaxBoardCells) {
+            cell = nullptr;
+            break;
+        }
+        cell = cell->GetConnectTileOrNull(cell->DropDirection());
+    }
+    if (passed) *passed = n;
+    return cell;
+}
+
+// The two fall tests run for every cell in every match search: they walk the stack in place.
 bool GameTile::IsDroppedAble() const {
-    const ETileKind kind = TileKind();
-    if (kind == ETileKind::VOID || kind == ETileKind::START || kind == ETileKind::LADDER) return false;
+    switch (tile.tileKind) {
+        case ETileKind::VOID:
+        case ETileKind::START:
+        case ETileKind::LADDER: return false;
+        default: break;
+    }
     for (const auto& h : blocks) {
         const GameBlock* b = h.get();
         if (!b) continue;
@@ -197,19 +219,50 @@ bool GameTile::IsDropAble(EDirection direction) const {
         }
     }
     if (!hasNormal) return false;
+    // A tunnel entrance always hands on into its exit, whatever the direction asked.
     if (const GameTile* exit = ExitTile()) return exit->IsDroppedAble();
     if (direction == EDirection::NONE) return true;
-    const GameTile* target = GetConnectTileOrNull(direction);
-    // Ladders pass a block on along their own drop direction; a ring of ladders must not hang.
-    for (std::size_t steps = 0; target && target->TileKind() == ETileKind::LADDER; ++steps) {
-        const TileManager* board = TileManager::GetInstance();
-        if (!board || steps > board->TileCount()) return false;
-        target = target->GetConnectTileOrNull(target->DropDirection());
-    }
     // The target test first: on a settled board it fails before the barricade lookup.
+    const GameTile* target = PassLadders(GetConnectTileOrNull(direction));
     if (!target || !target->IsDroppedAble()) return false;
     const TileManager* board = TileManager::GetInstance();
     return !(board && board->CheckBarricade(Matrix(), direction));
+}
+
+void GameTile::Drop() {
+    if (!IsDropAble(EDirection::NONE) || !NormalBlock()) return;
+    EDirection direction = tile.dropDirection;
+    if (IsSideDrop) {
+        // The side pass has already checked this way.
+        direction = SideDropDirection;
+        IsSideDrop = false;
+    } else if (!IsDropAble(direction)) {
+        return;
+    }
+    if (GameTile* exit = ExitTile()) {
+        for (GameBlock* b : LiveBlocks()) {
+            if (b->property.depth != EDepth::NORMAL || !b->IsDropAble()) continue;
+            if (b->EnterTunnel(exit, EDirection::NONE, EDirection::NONE)) {
+                RemoveBlock(b);
+                return;
+            }
+        }
+        return;
+    }
+    GameTile* next = GetConnectTileOrNull(direction);
+    if (!next || next->TileKind() == ETileKind::VOID) return;
+    int ladders = 0;
+    GameTile* target = PassLadders(next, &ladders);
+    if (!target) return;
+    for (GameBlock* b : LiveBlocks()) {
+        if (b->property.depth != EDepth::NORMAL || !b->IsDropAble()) continue;
+        // Past a ladder the block is carried like through a tunnel and never rests on it.
+        const bool went = ladders > 0 ? b->EnterTunnel(target, EDirection::NONE, EDirection::NONE) : b->Drop(target);
+        if (went) {
+            RemoveBlock(b);
+            return;
+        }
+    }
 }
 
 void GameTile::Swap(EDirection direction) {

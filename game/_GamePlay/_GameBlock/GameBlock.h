@@ -16,6 +16,7 @@
 #include "_Module/EColor.h"
 #include "_Module/EDirection.h"
 #include "_Module/EID.h"
+#include "engine/Animator.h"
 #include "engine/Collider2D.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
@@ -30,6 +31,7 @@ class GameBlock : public Block {
 public:
     // --- fields, in declaration order
     engine::Handle<engine::Collider2D> collider;
+    engine::Handle<engine::Animator> animator;  // optional
     bool IsMatchMark = false;
     bool IsDropped = false;
     bool IsCombine = false;
@@ -88,8 +90,8 @@ public:
     virtual bool Move(GameTile* target);
     virtual void Remove();
     virtual void Clear();
-    // The swap move into the cell (filled in with block movement).
-    virtual void Swap(GameTile* cell) {}
+    // The swap move into the cell; the block belongs to its old cell until the move ends.
+    virtual void Swap(GameTile* cell);
     virtual void ActiveAbility() {}
     virtual void SetHighlight(bool value);
 
@@ -98,13 +100,32 @@ public:
     void SetTilePosition();
     bool IsDropAble() const;
     bool IsDropAbleMaybe() const;
-    void SetAnimTrigger(const std::string& name) {}
-    void SetAnimBool(const std::string& name, bool value) {}
+    // Without an animator, or one that lacks the parameter, nothing happens.
+    void SetAnimTrigger(const std::string& name);
+    void SetAnimBool(const std::string& name, bool value);
+    void SetAnimInteger(const std::string& name, int value);
+    bool HasAnimParameter(const std::string& name) const;
     void SetColliderEnable(bool value);
+
+    // --- movement
+    // Advances the fall along the waypoints in the fixed step.
+    void FixedUpdate() override;
+    // A new block enters at a START cell: it joins the cell and falls in from 0.8 cell upstream.
+    void SetStartTile(GameTile* cell);
+    // Carries the block to a distant cell (tunnel, ladders, the end of a rail chain); it falls
+    // in from half a cell before it. False when the target is occupied or, without a start
+    // direction, while the block is still on its way to its present cell.
+    bool EnterTunnel(GameTile* target, EDirection startDirection, EDirection endDirection);
+    // The shuffle's 0.22 s glide to the cell; the shuffle sets the cell itself.
+    void MoveShuffle(GameTile* cell);
 
 protected:
     // The running timed move (Move), stopped by Clear.
     engine::RoutineId moveRoutine_ = 0;
+
+private:
+    engine::Routine TunnelRoutine(engine::Handle<GameTile> target, EDirection endDirection);
+    engine::RoutineId tunnelRoutine_ = 0;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
-#include "_GamePlay/_Manager/StageManager.h"
+#include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/DynamicObjectPool.h"
 #include "engine/GameObject.h"
@@ -182,6 +182,15 @@ GameBlock* BlockManager::GetGameBlockOrNull(EID id) {
             counter->SetParent(obj, false);
     }
     return block;
+}
+
+bool BlockManager::IsTakenNew(const std::string& templateName) { return templateName == "bckObstacle"; }
+
+void BlockManager::AddOpenBox(GameTile* tile, const BlockInfo& info) {
+    if (!tile) return;
+    for (const auto& [cell, reward] : giftList)
+        if (cell.get() == tile) return;
+    giftList.emplace_back(tile, info);
 }
 
 void BlockManager::AddBlock(GameBlock* block) {
@@ -442,6 +451,34 @@ void BlockManager::ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedC
         }
     }
     popList.clear();
+}
+
+bool BlockManager::IsMovingEnd() const {
+    for (GameBlock* b : LiveBlocks())
+        if (b->isMoving) return false;
+    return true;
+}
+
+bool BlockManager::IsDropMoving() const {
+    for (GameBlock* b : LiveBlocks())
+        if (b->isDropMoving) return true;
+    return false;
+}
+
+void BlockManager::EndDrop() {
+    for (GameBlock* b : LiveBlocks()) {
+        b->IsDropped = false;
+        GameTile* cell = b->Tile();
+        if (!cell) continue;
+        const GameTile* below = cell->GetConnectTileOrNull(cell->DropDirection());
+        if (below && below->TileKind() != ETileKind::START && below->IsDropAble(below->DropDirection()))
+            b->IsDropped = true;
+    }
+}
+
+void BlockManager::EndBlockSwap() {
+    --swapCount;
+    if (TileManager* board = TileManager::GetInstance()) board->SwapReset();
 }
 
 }  // namespace game

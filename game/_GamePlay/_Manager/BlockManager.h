@@ -78,6 +78,8 @@ public:
 
     // --- factory and registry
     GameBlock* GetGameBlockOrNull(EID id);
+    // Whether the factory takes a new object of this template every time (never a parked one).
+    static bool IsTakenNew(const std::string& templateName);
     void AddBlock(GameBlock* block);
     void RemoveBlockFromList(GameBlock* block);
     engine::SpritePtr GetBlockSprite(EID id, EColor color, int hp) const;
@@ -85,6 +87,9 @@ public:
     std::vector<GameBlock*> GetBlocksToUseID(EID id) const;
     int GetCountToUseIDandPreview(EID id) const;
     GameBlock* GetRandomNormalBlockOrNull() const;
+
+    // --- rewards of opened gift boxes: the first per cell is kept
+    void AddOpenBox(GameTile* tile, const BlockInfo& info);
 
     // --- over every registered block
     void BombEnd();
@@ -100,6 +105,17 @@ public:
     static bool FishCheck(const std::vector<GameBlock*>& group);
     // Start board only: new colours for the blocks of the found groups, except on fixedCells.
     virtual void ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedCells);
+
+    // --- movement
+    // No registered block runs a timed move.
+    bool IsMovingEnd() const;
+    // Some registered block is still falling.
+    bool IsDropMoving() const;
+    // Recomputes every block's drop mark after a gravity step.
+    void EndDrop();
+    // A swap move starts or ends (the end clears the cells' swap marks).
+    void StartBlockSwap() { ++swapCount; }
+    void EndBlockSwap();
 
     // --- filled in by the hint search, swapping and the colour bomb
     // Whether some swap makes a match or a combination.

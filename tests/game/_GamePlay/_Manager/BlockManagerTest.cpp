@@ -334,7 +334,7 @@ TEST_F(MatchTest, RecolouringSparesFixedCellsAndDrawsOncePerBlock) {
         EXPECT_EQ(At(m.x, m.y)->color, expected) << m.x << "," << m.y;
     }
     // A draw of no colour leaves every block as it is.
-    stage->spawnEntries = {{10, BlockInfo{EID::NORMAL, EColor::NONE, 1, 0}}};
+    boardtest::SetSpawn(*stage, {{10, BlockInfo{EID::NORMAL, EColor::NONE, 1, 0}}});
     for (int i = 0; i < 3; ++i) At(i, 0)->Setting(EColor::RED, EID::NORMAL, 1, 0);
     ASSERT_TRUE(Search(true));
     blocks->BlockManager::ChangeColorToMapSetting({});

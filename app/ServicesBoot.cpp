@@ -1,0 +1,26 @@
+#include "app/ServicesBoot.h"
+
+#include "_Module/DataContainer.h"
+#include "_Module/DontDestroy.h"
+#include "_Module/LanguageManager.h"
+#include "_Module/SoundManager.h"
+#include "_Small Function/PlayerData.h"
+#include "engine/GameObject.h"
+
+namespace app {
+
+void ServicesBoot::Run() {
+    if (game::DataContainer::GetInstance()) return;
+    engine::GameObject* services = engine::GameObject::Create("Services");
+    services->AddComponent<game::DontDestroy>();
+    engine::GameObject::DontDestroyOnLoad(services);
+    auto* player = services->AddComponent<game::PlayerData>();
+    player->LoadData();
+    auto* data = services->AddComponent<game::DataContainer>();
+    data->InitData();
+    game::SoundManager::BuildDefault(*services);
+    auto* language = services->AddComponent<game::LanguageManager>();
+    language->Init();
+}
+
+}  // namespace app
