@@ -119,13 +119,9 @@ void GameTile::LineSetting() {
 }
 
 void GameTile::ConnectTile(GameTile* cell, EDirection direction) {
-    if (!cell || connectTiles.count(direction)) return;
-    connectTiles[direction] = cell;
-}
-
-GameTile* GameTile::GetConnectTileOrNull(EDirection direction) const {
-    auto it = connectTiles.find(direction);
-    return it == connectTiles.end() ? nullptr : it->second.get();
+    const auto i = static_cast<std::size_t>(direction);
+    if (!cell || i >= connectTiles.size() || connectTiles[i]) return;
+    connectTiles[i] = cell;
 }
 
 void GameTile::AddBlock(GameBlock* block) {
@@ -233,6 +229,7 @@ GameTile* GameTile::PassLadders(GameTile* cell, int* passed) {
     return cell;
 }
 
+// The two fall tests run for every cell in every match search: they walk the stack in place.
 bool GameTile::IsDroppedAble() const {
     switch (tile.tileKind) {
         case ETileKind::VOID:
@@ -265,10 +262,11 @@ bool GameTile::IsDropAble(EDirection direction) const {
     // A tunnel entrance always hands on into its exit, whatever the direction asked.
     if (const GameTile* exit = ExitTile()) return exit->IsDroppedAble();
     if (direction == EDirection::NONE) return true;
-    const TileManager* board = TileManager::GetInstance();
-    if (board && board->CheckBarricade(Matrix(), direction)) return false;
+    // The target test first: on a settled board it fails before the barricade lookup.
     const GameTile* target = PassLadders(GetConnectTileOrNull(direction));
-    return target && target->IsDroppedAble();
+    if (!target || !target->IsDroppedAble()) return false;
+    const TileManager* board = TileManager::GetInstance();
+    return !(board && board->CheckBarricade(Matrix(), direction));
 }
 
 void GameTile::Drop() {
@@ -337,7 +335,7 @@ void GameTile::Clear() {
     shieldTileLists.clear();
     bomingCount = 0;
     blocks.clear();
-    connectTiles.clear();
+    for (auto& neighbour : connectTiles) neighbour.reset();
     IsDamagedThisTurn = false;
 }
 
