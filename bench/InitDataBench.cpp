@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "_GamePlay/_Manager/StageManager.h"
+#include "_GamePlay/StageManager.h"
 #include "_Module/DataContainer.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "_GamePlay/_GameBlock/SideDirectionBigObject.h"
 #include "_GamePlay/_GameBlock/Tablet.h"
 #include "_GamePlay/_Tutorial/Highlight.h"
+#include "_Module/AutoDestroy.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
@@ -29,6 +30,7 @@ namespace {
 using engine::GameObject;
 
 constexpr float kCell = 0.8f;
+constexpr float kGravityArrowSeconds = 1.0f;
 
 template <class T>
 void Piece(GameObject& g) {
@@ -74,7 +76,7 @@ const std::vector<std::string>& BoardTemplates::Keys() {
         "GearCore", "Actiniaria", "Clam", "TurnBox", "bckBombBox", "bckDouble", "ObConnection",
         "bckLavaCreator", "ObBombCreator", "Faction", "bckCoinBox", "TimeBombText", "SpecialTile", "Arrow",
         "BarricadeObj", "TunnelEntrance", "TunnelExit", "Rail", "CircleBombDummy", "RainbowDummy", "bckBig",
-        "bckBigColor", "bckBigDirection", "Gear", "Tablet22"};
+        "bckBigColor", "bckBigDirection", "Gear", "Tablet22", "GravityObj", "Particle_JewelMove"};
     return keys;
 }
 
@@ -107,6 +109,14 @@ void BoardTemplates::Register() {
             g.AddComponent<engine::SpriteRenderer>()->size = {kCell, kCell};
             g.AddComponent<DummyObject>();
         });
+    // A falling-way arrow: drawn pointing DOWN and turned by whoever places it; it removes
+    // itself once shown.
+    Templates::Register("GravityObj", [](GameObject& g) {
+        g.AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Make("gravity:DOWN");
+        auto* life = g.AddComponent<AutoDestroy>();
+        life->minTime = life->maxTime = kGravityArrowSeconds;
+    });
+    Templates::Register("Particle_JewelMove", [](GameObject& g) { g.AddComponent<engine::SpriteRenderer>(); });
     Templates::Register("bckBig", Big<SideBigObject>);
     Templates::Register("bckBigColor", Big<SideColorBigObject>);
     Templates::Register("bckBigDirection", Big<SideDirectionBigObject>);

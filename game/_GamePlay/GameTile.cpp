@@ -5,7 +5,7 @@
 #include "_GamePlay/BoardSound.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/BlockManager.h"
-#include "_GamePlay/_Manager/StageManager.h"
+#include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_GamePlay/_MapEditor/MapEditor.h"
 
@@ -15,6 +15,10 @@ namespace {
 bool IsOpenSide(const GameTile* neighbour) {
     return !neighbour || neighbour->TileKind() == ETileKind::VOID || neighbour->TileKind() == ETileKind::LADDER;
 }
+
+// The largest board has nine sections of 9 x 9 cells each way; a ladder run longer than that
+// goes round in a circle.
+constexpr int kMaxBoardCells = 81 * 81;
 }  // namespace
 
 std::vector<GameBlock*> GameTile::LiveBlocks() const {
@@ -118,7 +122,10 @@ GameBlock* GameTile::GetTopBlockOrNull() const {
 }
 
 bool GameTile::IsPopAble() const {
-    for (GameBlock* b : LiveBlocks()) {
+    // Asked for every neighbour in every match search: no copy of the stack.
+    for (const auto& h : blocks) {
+        const GameBlock* b = h.get();
+        if (!b) continue;
         const auto& pop = b->property.popProperty;
         if (!(pop.AnotherPop || pop.ColorPop)) return false;
         if (b->isMoving || b->isDropMoving) return false;
@@ -172,6 +179,84 @@ bool GameTile::IsFreeJam() const {
         if (BlockManager::IsJamHater(b->id)) return false;
     }
     return jam;
+}
+
+GameTile* GameTile::PassLadders(GameTile* cell, int* passed) {
+    int n = 0;
+    while (cell && cell->TileKind() == ETileKind::LADDER) {
+        if (++n > kMaxBoardCells) {
+            cell = nullptr;
+            break;
+        }
+        cell = cell->GetConnectTileOrNull(cell->DropDirection());
+    }
+    if (passed) *passed = n;
+    return cell;
+}
+
+bool GameTile::IsDroppedAble() const {
+    switch (tile.tileKind) {
+        case ETileKind::VOID:
+        case ETileKind::START:
+        case ETileKind::LADDER: return false;
+        default: break;
+    }
+    for (GameBlock* b : LiveBlocks()) {
+        if (!b->property.moveProperty.AnotherDrop) return false;
+        if (b->property.depth == EDepth::NORMAL && !b->IsDropped) return false;
+    }
+    return true;
+}
+
+bool GameTile::IsDropAble(EDirection direction) const {
+    if (!NormalBlock()) return false;
+    for (GameBlock* b : LiveBlocks()) {
+        if (!b->property.moveProperty.AnotherDrop) return false;
+        if (b->property.depth == EDepth::NORMAL && !b->property.moveProperty.Drop) return false;
+    }
+    // A tunnel entrance always hands on into its exit, whatever the direction asked.
+    if (const GameTile* exit = ExitTile()) return exit->IsDroppedAble();
+    if (direction == EDirection::NONE) return true;
+    const TileManager* board = TileManager::GetInstance();
+    if (board && board->CheckBarricade(Matrix(), direction)) return false;
+    const GameTile* target = PassLadders(GetConnectTileOrNull(direction));
+    return target && target->IsDroppedAble();
+}
+
+void GameTile::Drop() {
+    if (!IsDropAble(EDirection::NONE) || !NormalBlock()) return;
+    EDirection direction = tile.dropDirection;
+    if (IsSideDrop) {
+        // The side pass has already checked this way.
+        direction = SideDropDirection;
+        IsSideDrop = false;
+    } else if (!IsDropAble(direction)) {
+        return;
+    }
+    if (GameTile* exit = ExitTile()) {
+        for (GameBlock* b : LiveBlocks()) {
+            if (b->property.depth != EDepth::NORMAL || !b->IsDropAble()) continue;
+            if (b->EnterTunnel(exit, EDirection::NONE, EDirection::NONE)) {
+                RemoveBlock(b);
+                return;
+            }
+        }
+        return;
+    }
+    GameTile* next = GetConnectTileOrNull(direction);
+    if (!next || next->TileKind() == ETileKind::VOID) return;
+    int ladders = 0;
+    GameTile* target = PassLadders(next, &ladders);
+    if (!target) return;
+    for (GameBlock* b : LiveBlocks()) {
+        if (b->property.depth != EDepth::NORMAL || !b->IsDropAble()) continue;
+        // Past a ladder the block is carried like through a tunnel and never rests on it.
+        const bool went = ladders > 0 ? b->EnterTunnel(target, EDirection::NONE, EDirection::NONE) : b->Drop(target);
+        if (went) {
+            RemoveBlock(b);
+            return;
+        }
+    }
 }
 
 void GameTile::Swap(EDirection direction) {

@@ -90,9 +90,16 @@ public:
     void Swap(EDirection direction);
     void Clear();
 
-    // --- falling (drop paths and gravity fill these in)
-    bool IsDropAble(EDirection direction) const { return false; }
-    bool IsDroppedAble() const { return false; }
+    // --- falling
+    // This cell can hand its normal block on (NONE: without asking the cell it would go to).
+    bool IsDropAble(EDirection direction) const;
+    // This cell can take a falling block now.
+    bool IsDroppedAble() const;
+    // Hands this cell's normal block on along its side-drop mark or its drop direction.
+    void Drop();
+    // The first cell past a run of ladders, each passed along its own drop direction; null when
+    // the run leads off the board or round in a circle. `passed` counts the ladders.
+    static GameTile* PassLadders(GameTile* cell, int* passed = nullptr);
 
     // --- damage routing and blasts (filled in with damage routing and the blast waves)
     void RegisterSidePop(EColor color) {}

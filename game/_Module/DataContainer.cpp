@@ -5,7 +5,7 @@
 #include <string>
 
 #include "07. Settings/StaticGameSettings.h"
-#include "_GamePlay/_Manager/StageManager.h"
+#include "_GamePlay/StageManager.h"
 #include "_Module/EnumNames.h"
 #include "_Module/ObstacleDataList.h"
 #include "_Module/ResourceLoader.h"

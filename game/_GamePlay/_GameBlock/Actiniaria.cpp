@@ -1,6 +1,6 @@
 #include "_GamePlay/_GameBlock/Actiniaria.h"
 
-#include "_GamePlay/_Manager/StageManager.h"
+#include "_GamePlay/StageManager.h"
 #include "_Module/SoundManager.h"
 
 namespace game {

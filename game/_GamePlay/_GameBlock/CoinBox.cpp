@@ -1,7 +1,7 @@
 #include "_GamePlay/_GameBlock/CoinBox.h"
 
 #include "_GamePlay/GameTile.h"
-#include "_GamePlay/_Manager/StageManager.h"
+#include "_GamePlay/StageManager.h"
 #include "_Module/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"

@@ -3,7 +3,7 @@
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/ParticleManager.h"
-#include "_GamePlay/_Manager/StageManager.h"
+#include "_GamePlay/StageManager.h"
 #include "engine/GameObject.h"
 
 namespace game {

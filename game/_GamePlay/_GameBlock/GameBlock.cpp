@@ -2,15 +2,22 @@
 
 #include <algorithm>
 
+#include <cmath>
+
 #include "_GamePlay/BoardDataSource.h"
+#include "_GamePlay/BoardSound.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/_GameBlock/BombTimer.h"
+#include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
-#include "_GamePlay/_Manager/StageManager.h"
+#include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/DynamicObjectPool.h"
 #include "engine/GameObject.h"
+#include "engine/Sequence.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
 
 namespace game {
 
@@ -26,6 +33,16 @@ T* ChildOf(const engine::GameObject* obj) {
 void HandBackForDestroy(engine::GameObject* obj) {
     DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
     if (!pool || !pool->PoolObject(obj, false)) engine::GameObject::Destroy(obj);
+}
+
+engine::Vec2 CellSize() {
+    const TileManager* board = TileManager::GetInstance();
+    return board ? board->TileSize() : engine::Vec2{0.8f, 0.8f};
+}
+
+// A callback in the tweening library's next update, gone with the object.
+void NextTweenUpdate(engine::GameObject* obj, std::function<void()> fn) {
+    engine::Tweens::NewSequence().AppendCallback(std::move(fn)).SetTarget(obj);
 }
 }  // namespace
 
@@ -125,6 +142,11 @@ void GameBlock::Remove() {
 void GameBlock::Clear() {
     StopCoroutine(moveRoutine_);
     moveRoutine_ = 0;
+    // A pooled block must not come back half-way through a swap, glide or tunnel passage.
+    engine::Tweens::KillAll(gameObject());
+    StopCoroutine(tunnelRoutine_);
+    tunnelRoutine_ = 0;
+    isTunnel = false;
     IsBombed = isMoving = IsMatchMark = isMasterBlock = isRainbowActive = isDropMoving = IsCombine = false;
     directionMatchCounts.clear();
     serventBlocks.clear();
@@ -202,6 +224,142 @@ void GameBlock::SetAnimInteger(const std::string& name, int value) {
 
 void GameBlock::SetColliderEnable(bool value) {
     if (auto* c = collider.get()) c->SetEnabled(value);
+}
+
+// ---------------------------------------------------------------- movement
+
+void GameBlock::FixedUpdate() {
+    const AnimationManager& tune = AnimationManager::Tunables();
+    if (isDropMoving && !destination.empty() && !isMoving) {
+        const float dt = engine::Time::deltaTime();
+        speed = std::min(speed + tune.dropAcc * dt, tune.dropMaxSpeed);
+        engine::GameObject* obj = gameObject();
+        engine::Vec3 at = obj->localPosition();
+        const engine::Vec3 to = destination.front();
+        const float dx = to.x - at.x, dy = to.y - at.y;
+        const float planar = std::sqrt(dx * dx + dy * dy);
+        const float reach = speed * dt;
+        if (planar <= reach) {
+            at.x = to.x;
+            at.y = to.y;
+        } else {
+            at.x += dx / planar * reach;
+            at.y += dy / planar * reach;
+        }
+        at.z = 0;
+        const engine::Vec3 left = to - at;
+        if (left.x * left.x + left.y * left.y + left.z * left.z < tune.movingRange) {
+            at = to;
+            destination.erase(destination.begin());
+        }
+        obj->SetLocalPosition(at);
+    }
+    // With nothing left below, the fall ends; otherwise the block keeps its speed for the next cell.
+    if (isDropMoving && destination.empty() && !IsDropAbleMaybe()) {
+        BoardSound::Play("BlockDrop");
+        isDropMoving = false;
+        speed = 0;
+    }
+    if (!isDropMoving) destination.clear();
+}
+
+void GameBlock::SetStartTile(GameTile* cell) {
+    if (!cell) return;
+    SetTile(cell);
+    isMoving = false;
+    const engine::Vec2 size = CellSize();
+    engine::Vec3 at = cell->GetPosition();
+    switch (cell->DropDirection()) {
+        case EDirection::UP: at.y -= size.y * 0.8f; break;
+        case EDirection::LEFT: at.x += size.x * 0.8f; break;
+        case EDirection::RIGHT: at.x -= size.x * 0.8f; break;
+        case EDirection::DOWN: at.y += size.y * 0.8f; break;
+        default: break;
+    }
+    gameObject()->SetLocalPosition(at);
+    destination.push_back(cell->GetPosition());
+    if (!isDropMoving) {
+        isDropMoving = true;
+        speed = AnimationManager::Tunables().dropStartSpeed;
+    }
+}
+
+bool GameBlock::EnterTunnel(GameTile* target, EDirection startDirection, EDirection endDirection) {
+    IsDropped = false;
+    if (!target || target->NormalBlock()) return false;
+    if (startDirection == EDirection::NONE && !destination.empty()) return false;
+    isMoving = false;
+    isTunnel = true;
+    tunnelRoutine_ = StartCoroutine(TunnelRoutine(target, endDirection));
+    if (tunnelRoutine_ == 0) {
+        // An inactive block cannot run its passage and stays where it is.
+        isTunnel = false;
+        return false;
+    }
+    return true;
+}
+
+engine::Routine GameBlock::TunnelRoutine(engine::Handle<GameTile> target, EDirection endDirection) {
+    GameTile* to = target.get();
+    engine::Vec3 entry = to->GetPosition();
+    const EDirection end = endDirection == EDirection::NONE ? to->DropDirection() : endDirection;
+    const engine::Handle<GameTile> entrance = tile;
+    tile.reset();
+    SetTile(to);
+    const engine::Vec2 size = CellSize();
+    switch (end) {
+        case EDirection::UP: entry.y -= 0.5f * size.y; break;
+        case EDirection::LEFT: entry.x += 0.5f * size.x; break;
+        case EDirection::RIGHT: entry.x -= 0.5f * size.x; break;
+        case EDirection::DOWN: entry.y += 0.5f * size.y; break;
+        default: break;
+    }
+    if (!isDropMoving) {
+        isDropMoving = true;
+        speed = AnimationManager::Tunables().dropStartSpeed;
+    }
+    destination.push_back(to->GetPosition());
+    NextTweenUpdate(gameObject(), [this] { isTunnel = false; });
+    co_await engine::WaitWhile([this] { return isTunnel; });
+    // A block that has already arrived (a long frame) stays on its cell.
+    if (!destination.empty()) gameObject()->SetLocalPosition(entry);
+    co_await engine::WaitForSeconds(0.02f);
+    NextTweenUpdate(gameObject(), [this] { isMoving = false; });
+    if (GameTile* from = entrance.get()) from->RemoveBlock(this);
+    tunnelRoutine_ = 0;
+}
+
+void GameBlock::Swap(GameTile* cell) {
+    if (StageManager::isAnimOn || !cell) return;
+    if (BlockManager* manager = BlockManager::GetInstance()) manager->StartBlockSwap();
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    const engine::Handle<engine::GameObject> particle(pool ? pool->GetObjectForType("Particle_JewelMove", true) : nullptr);
+    if (engine::GameObject* p = particle.get()) {
+        p->SetParent(gameObject(), false);
+        p->SetLocalPosition({0, 0, 0});
+    }
+    const engine::Handle<GameTile> to(cell);
+    engine::Tweens::NewSequence()
+        .Append(engine::Tweens::MoveLocal(gameObject(), cell->GetPosition(), AnimationManager::Tunables().swapSpeed))
+        .AppendCallback([this, to] {
+            if (GameTile* c = to.get()) SetTile(c);
+        })
+        .AppendCallback([] {
+            if (BlockManager* manager = BlockManager::GetInstance()) manager->EndBlockSwap();
+        })
+        .AppendCallback([particle] {
+            DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+            if (engine::GameObject* p = particle.get(); p && pool) pool->PoolObject(p, true);
+        })
+        .SetTarget(gameObject());
+}
+
+void GameBlock::MoveShuffle(GameTile* cell) {
+    if (!cell) return;
+    isMoving = true;
+    engine::Tweens::MoveLocal(gameObject(), cell->GetPosition(), 0.22f)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([this] { isMoving = false; });
 }
 
 }  // namespace game

@@ -90,8 +90,8 @@ public:
     virtual bool Move(GameTile* target);
     virtual void Remove();
     virtual void Clear();
-    // The swap move into the cell (filled in with block movement).
-    virtual void Swap(GameTile* cell) {}
+    // The swap move into the cell; the block belongs to its old cell until the move ends.
+    virtual void Swap(GameTile* cell);
     virtual void ActiveAbility() {}
     virtual void SetHighlight(bool value);
 
@@ -107,9 +107,25 @@ public:
     bool HasAnimParameter(const std::string& name) const;
     void SetColliderEnable(bool value);
 
+    // --- movement
+    // Advances the fall along the waypoints in the fixed step.
+    void FixedUpdate() override;
+    // A new block enters at a START cell: it joins the cell and falls in from 0.8 cell upstream.
+    void SetStartTile(GameTile* cell);
+    // Carries the block to a distant cell (tunnel, ladders, the end of a rail chain); it falls
+    // in from half a cell before it. False when the target is occupied or, without a start
+    // direction, while the block is still on its way to its present cell.
+    bool EnterTunnel(GameTile* target, EDirection startDirection, EDirection endDirection);
+    // The shuffle's 0.22 s glide to the cell; the shuffle sets the cell itself.
+    void MoveShuffle(GameTile* cell);
+
 protected:
     // The running timed move (Move), stopped by Clear.
     engine::RoutineId moveRoutine_ = 0;
+
+private:
+    engine::Routine TunnelRoutine(engine::Handle<GameTile> target, EDirection endDirection);
+    engine::RoutineId tunnelRoutine_ = 0;
 };
 
 }  // namespace game

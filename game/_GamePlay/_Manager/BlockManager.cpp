@@ -5,6 +5,7 @@
 #include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
+#include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/DynamicObjectPool.h"
 #include "engine/GameObject.h"
@@ -260,10 +261,174 @@ void BlockManager::SetBlockPosition() {
 
 void BlockManager::ClearPopCondition() {
     popList.clear();
-    for (GameBlock* b : LiveBlocks()) {
-        b->isPopConditionClear = false;
-        b->IsMatchMark = false;
+    for (const auto& h : blockList) {
+        if (GameBlock* b = h.get()) {
+            b->isPopConditionClear = false;
+            b->IsMatchMark = false;
+        }
     }
+}
+
+// ---------------------------------------------------------------- match finding
+
+namespace {
+
+constexpr EDirection kStraight[] = {EDirection::UP, EDirection::LEFT, EDirection::RIGHT, EDirection::DOWN};
+
+bool IsUsable(const GameTile* cell, bool isFirst, const TileManager* board) {
+    return cell && cell->IsPopAble() && (isFirst || !board || board->IsPreViewTile(cell));
+}
+
+// The block can leave its cell in the coming gravity step.
+bool CanFallNow(const GameBlock* block, const GameTile* cell) {
+    return block->IsDropAble() && cell->IsDropAble(cell->DropDirection());
+}
+
+// IsDropAbleMaybe starts by asking whether the block's cell can hand it on, so it never holds
+// without CanFallNow; testing that first keeps the path walk off a settled board.
+bool WillFall(const GameBlock* block, bool canFallNow) { return canFallNow && block->IsDropAbleMaybe(); }
+
+}  // namespace
+
+bool BlockManager::PopCheck(bool isFirst) {
+    const TileManager* board = TileManager::GetInstance();
+    bool found = false;
+    // The search adds and removes no block, so the registry can be walked by index.
+    for (std::size_t i = 0; i < blockList.size(); ++i) {
+        GameBlock* seed = blockList[i].get();
+        if (!seed) continue;
+        GameTile* seedCell = seed->Tile();
+        // A block that cannot leave its cell now is settled (see WillFall).
+        if (!IsUsable(seedCell, isFirst, board) || CanFallNow(seed, seedCell)) continue;
+        if (seed->IsMatchMark || seed->IsCombine || seed->id == EID::COLOR_BOMB) continue;
+
+        std::vector<GameBlock*>& group = groupScratch_;
+        group.clear();
+        group.push_back(seed);
+        seed->IsMatchMark = true;
+        const EColor colour = seed->color;
+        for (std::size_t m = 0; m < group.size(); ++m) {
+            const GameTile* memberCell = group[m]->Tile();
+            if (!memberCell) continue;
+            for (EDirection d : kStraight) {
+                GameTile* cell = memberCell->GetConnectTileOrNull(d);
+                if (!IsUsable(cell, isFirst, board)) continue;
+                GameBlock* next = cell->NormalBlock();
+                if (!next || next->IsCombine) continue;
+                const bool canFall = CanFallNow(next, cell);
+                if (WillFall(next, canFall)) break;
+                if (next->id == EID::COLOR_BOMB || canFall || next->color != colour || next->IsMatchMark) continue;
+                group.push_back(next);
+                next->IsMatchMark = true;
+            }
+        }
+        // Smaller groups are dropped; their marks keep them from seeding again in this search.
+        if (group.size() >= 3 && NormalPopCheck(group, isFirst)) found = true;
+    }
+    return found;
+}
+
+bool BlockManager::NormalPopCheck(const std::vector<GameBlock*>& group, bool isFirst) {
+    const TileManager* board = TileManager::GetInstance();
+    bool accepted = group.size() >= 4 && FishCheck(group);
+    for (std::size_t k = 0; !accepted && k < std::size(kStraight); ++k) {
+        const EDirection d = kStraight[k];
+        bool success = false;
+        // Every member is looked at even after a run is found: a block about to fall anywhere
+        // beside the group still rejects it.
+        for (GameBlock* member : group) {
+            const GameTile* memberCell = member->Tile();
+            if (memberCell && WillFall(member, CanFallNow(member, memberCell))) return false;
+            if (!IsUsable(memberCell, isFirst, board) || memberCell->IsDropAble(memberCell->DropDirection())) continue;
+            GameTile* cell = memberCell->GetConnectTileOrNull(d);
+            if (!IsUsable(cell, isFirst, board)) continue;
+            GameBlock* next = cell->NormalBlock();
+            if (!next) continue;
+            const bool canFall = CanFallNow(next, cell);
+            if (WillFall(next, canFall)) return false;
+            if (canFall) continue;
+            int n = 2;
+            for (;;) {
+                if (next->color != member->color) {
+                    --n;
+                    break;
+                }
+                cell = cell->GetConnectTileOrNull(d);
+                if (!IsUsable(cell, isFirst, board) || !(next = cell->NormalBlock())) break;
+                if (WillFall(next, CanFallNow(next, cell))) return false;
+                ++n;
+            }
+            if (n >= 3) success = true;
+        }
+        accepted = success;
+    }
+    if (!accepted) return false;
+    auto& kept = popList.emplace_back();
+    kept.reserve(group.size());
+    for (GameBlock* b : group) kept.emplace_back(b);
+    return true;
+}
+
+bool BlockManager::FishCheck(const std::vector<GameBlock*>& group) {
+    const auto isMember = [&group](const GameTile* cell) {
+        if (!cell || !cell->IsPopAble()) return false;
+        const GameBlock* b = cell->NormalBlock();
+        return b && std::find(group.begin(), group.end(), b) != group.end();
+    };
+    for (const GameBlock* member : group) {
+        const GameTile* cell = member->Tile();
+        if (cell && isMember(cell->GetConnectTileOrNull(EDirection::DOWN)) &&
+            isMember(cell->GetConnectTileOrNull(EDirection::RIGHT)) &&
+            isMember(cell->GetConnectTileOrNull(EDirection::DOWN_RIGHT)))
+            return true;
+    }
+    return false;
+}
+
+void BlockManager::ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedCells) {
+    const StageManager* stage = StageManager::GetInstance();
+    for (const auto& group : popList) {
+        for (const auto& h : group) {
+            GameBlock* b = h.get();
+            if (!b || !stage) continue;
+            // One draw per block and pass, also for blocks that keep their colour.
+            const EColor drawn = stage->GetBlockInfo().color;
+            if (drawn == EColor::NONE || drawn == b->color) continue;
+            const GameTile* cell = b->Tile();
+            if (cell && std::find(fixedCells.begin(), fixedCells.end(), cell->Matrix()) != fixedCells.end()) continue;
+            b->Setting(drawn, b->id, b->hp, b->etc);
+            b->ApplySprite();
+        }
+    }
+    popList.clear();
+}
+
+bool BlockManager::IsMovingEnd() const {
+    for (GameBlock* b : LiveBlocks())
+        if (b->isMoving) return false;
+    return true;
+}
+
+bool BlockManager::IsDropMoving() const {
+    for (GameBlock* b : LiveBlocks())
+        if (b->isDropMoving) return true;
+    return false;
+}
+
+void BlockManager::EndDrop() {
+    for (GameBlock* b : LiveBlocks()) {
+        b->IsDropped = false;
+        GameTile* cell = b->Tile();
+        if (!cell) continue;
+        const GameTile* below = cell->GetConnectTileOrNull(cell->DropDirection());
+        if (below && below->TileKind() != ETileKind::START && below->IsDropAble(below->DropDirection()))
+            b->IsDropped = true;
+    }
+}
+
+void BlockManager::EndBlockSwap() {
+    --swapCount;
+    if (TileManager* board = TileManager::GetInstance()) board->SwapReset();
 }
 
 }  // namespace game

@@ -96,9 +96,26 @@ public:
     void SetBlockPosition();
     void ClearPopCondition();
 
-    // --- filled in by match finding, the hint search, swapping and the colour bomb
-    virtual bool PopCheck(bool isFirst) { return false; }
-    virtual void ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedCells) { popList.clear(); }
+    // --- match finding. A search is preceded by ClearPopCondition; groups go to popList.
+    // isFirst: the start board is being built, so the whole board counts, not only the window.
+    virtual bool PopCheck(bool isFirst);
+    bool NormalPopCheck(const std::vector<GameBlock*>& group, bool isFirst);
+    static bool FishCheck(const std::vector<GameBlock*>& group);
+    // Start board only: new colours for the blocks of the found groups, except on fixedCells.
+    virtual void ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedCells);
+
+    // --- filled in by the hint search, swapping and the colour bomb
+    // --- movement
+    // No registered block runs a timed move.
+    bool IsMovingEnd() const;
+    // Some registered block is still falling.
+    bool IsDropMoving() const;
+    // Recomputes every block's drop mark after a gravity step.
+    void EndDrop();
+    // A swap move starts or ends (the end clears the cells' swap marks).
+    void StartBlockSwap() { ++swapCount; }
+    void EndBlockSwap();
+
     // Whether some swap makes a match or a combination.
     virtual bool HintCheck() { return true; }
     virtual void InputSwapBlock(GameBlock* first, GameBlock* second) {}
@@ -106,6 +123,9 @@ public:
 
 private:
     std::vector<GameBlock*> LiveBlocks() const;
+
+    // The group being flooded; kept so that a search allocates nothing once warm.
+    std::vector<GameBlock*> groupScratch_;
 };
 
 }  // namespace game

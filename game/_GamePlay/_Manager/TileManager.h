@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "_GamePlay/BlockInfo.h"
 #include "_GamePlay/RailUnion.h"
 #include "_GamePlay/_GameBlock/ObConnectionUnion.h"
 #include "_GamePlay/_Manager/TileDictionary.h"
@@ -18,6 +19,7 @@
 #include "_Module/Vector2Int.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "engine/Sprite.h"
 #include "engine/Vector.h"
 
@@ -113,12 +115,38 @@ public:
     void BigSidePop(GameBlock* block, EColor color, EDirection direction) {}
     void BigBombPop(GameBlock* block) {}
 
-    // --- filled in with drop paths, rails and ropes, and gravity arrows
-    void ConnectEndToStartTile() {}
-    GameTile* GetNextTileOrNull(const GameTile* cell) const { return nullptr; }
+    // --- drop paths and falling
+    // Builds the drop paths once per board, after the blocks are placed.
+    void ConnectEndToStartTile();
+    bool IsExistEndToStartTile(const GameTile* cell) const;
+    // One step downstream / upstream on the (first) path that holds the cell.
+    GameTile* GetNextTileOrNull(const GameTile* cell) const;
+    GameTile* GetPreviousTileOrNull(const GameTile* cell) const;
+    // Marking passes: they set IsDropped on what will fall and answer whether anything was marked.
+    bool CheckDrop();
+    bool CheckDirectionDrop(EDirection side);
+    bool CheckNotBlockState(GameTile* target, GameTile* source, EDirection side) const;
+    bool DropCheck();
+    // One gravity step: every block that can fall moves at most one cell, nearest the END cells first.
+    void Drop();
+    bool IsAbleToCreateBlock() const;
+
+    // --- refill and relics
+    // One refill pass: at most one new piece on each START cell that can take one.
+    void CreateBlock();
+    void CreateBlockTest();
+    // Makes every END cell a relic target when the stage collects relics and marks none.
+    void RelicException();
+    bool CheckRelicDrop() const;
+    void RelicRemove();
+
+    // --- gravity arrows
+    void ShowGravity();
+    void CreateGravityCoroutine();
+
+    // --- filled in with rails and ropes
     void SetRailUnion() {}
     void SetConnectionUnions() {}
-    void CreateGravityCoroutine() {}
 
     // Bounds of the start board's two settling loops.
     static constexpr int kMaxRecolourPasses = 2700;
@@ -126,6 +154,9 @@ public:
     // The fill redraws the spawn table until it draws a NORMAL piece; a table that (almost)
     // never does must not stall the build.
     static constexpr int kMaxSpawnDraws = 1000;
+    // The upstream walk from an END cell that no START path reached.
+    static constexpr int kMaxUpstreamCells = 1000;
+    static constexpr float kGravityWaveSeconds = 0.15f;
 
 private:
     const StageMapData* CurrentRecord() const;
@@ -137,6 +168,13 @@ private:
     void FillEmptyCells(const std::vector<Vector2Int>& leaveEmpty);
     void SettleStartBoard();
     engine::GameObject* NewObject(const char* key, GameTile* onCell) const;
+    // Where a cell's block goes by its drop direction: the tunnel exit, else past the ladders.
+    GameTile* StraightDestination(GameTile* cell) const;
+    // Takes a new block of the kind onto the START cell; null when the factory has none.
+    GameBlock* MakeStartBlock(GameTile* cell, EColor color, EID id, int hp, int etc);
+    BlockInfo SpecialTilePick(GameTile* cell, const BlockInfo& plain);
+    BlockInfo RelicTilePick(GameTile* cell, const BlockInfo& plain);
+    engine::Routine GravityRoutine();
 };
 
 }  // namespace game

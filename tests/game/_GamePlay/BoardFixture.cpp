@@ -95,6 +95,12 @@ char ColourLetter(EColor color) {
     return i >= 0 && i <= 6 ? letters[i] : '?';
 }
 
+void SetSpawn(StageManager& stage, const std::vector<SpawnEntry>& entries) {
+    stage.stageInfo = std::make_shared<StageInfo>();
+    for (const auto& e : entries)
+        stage.stageInfo->AddBasicBlock(std::make_shared<BlockInfo>(e.info), static_cast<float>(e.weight));
+}
+
 ParsedBoard ParseBoard(std::string_view text) {
     ParsedBoard out;
     std::vector<std::vector<GridCell>> grid;
@@ -106,7 +112,7 @@ ParsedBoard ParseBoard(std::string_view text) {
         if (tokens.empty() || tokens[0].rfind("//", 0) == 0) continue;
         if (tokens[0] == "colours:") {
             for (size_t i = 1; i < tokens.size(); ++i) {
-                StageManager::SpawnEntry e;
+                SpawnEntry e;
                 e.weight = 10;
                 e.info.ID = EID::NORMAL;
                 e.info.color = static_cast<EColor>(ParseColour(tokens[i]));
@@ -308,7 +314,7 @@ void BoardTest::TearDown() {
 void BoardTest::Store(std::string_view text, int stageNumber) {
     ParsedBoard parsed = ParseBoard(text);
     data.maps[stageNumber] = parsed.record;
-    stage->spawnEntries = parsed.spawn;
+    SetSpawn(*stage, parsed.spawn);
 }
 
 void BoardTest::Build(std::string_view text, int stageNumber) {

@@ -34,7 +34,7 @@
 
 #include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/_Manager/BlockManager.h"
-#include "_GamePlay/_Manager/StageManager.h"
+#include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/DynamicObjectPool.h"
 #include "_Module/StageMapData.h"
@@ -42,9 +42,17 @@
 
 namespace boardtest {
 
+// One spawn-table entry as a test writes it.
+struct SpawnEntry {
+    int weight = 0;
+    game::BlockInfo info;
+};
+// Gives the stage exactly these spawn entries, in order.
+void SetSpawn(game::StageManager& stage, const std::vector<SpawnEntry>& entries);
+
 struct ParsedBoard {
     game::StageMapData record;
-    std::vector<game::StageManager::SpawnEntry> spawn;
+    std::vector<SpawnEntry> spawn;
 };
 
 // Text to a stage record (see the format above); a malformed line fails the running test.

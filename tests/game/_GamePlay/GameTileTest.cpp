@@ -209,3 +209,79 @@ TEST_F(GameTileTest, SwapRefusals) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- falling
+
+TEST_F(GameTileTest, WhichCellsTakeAFallingBlock) {
+    Build("colours: r\n._ # S_ L .r .r ._ .r .r\n@ 6,0 JAM\n@ 7,0 JAM\n@ 8,0 ICE\n");
+    for (int x : {5, 7, 8}) Cell(x, 0)->NormalBlock()->IsDropped = true;
+    const struct {
+        int x;
+        bool takes;
+        const char* why;
+    } cases[] = {
+        {0, true, "empty"},
+        {1, false, "void"},
+        {2, false, "START never takes one"},
+        {3, false, "a ladder is passed, never rested on"},
+        {4, false, "its block stays"},
+        {5, true, "its block is about to leave"},
+        {6, true, "a floor piece that lets blocks through"},
+        {7, true, "floor piece and a leaving block"},
+        {8, false, "a cover that keeps blocks out"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Cell(c.x, 0)->IsDroppedAble(), c.takes) << c.why;
+}
+
+TEST_F(GameTileTest, WhichCellsHandTheirBlockOn) {
+    Build(
+        "colours: r\n"
+        ". . . . . . . . .\n"
+        "._ ._ L . ._ . ._ ._ L>\n"
+        ". . ._ . . ._ . .\n"
+        "@ 1,1 BARRICADE n 1 0\n"      // top edge of (1, 1)
+        "@ 4,0 TUNNEL_ENTRANCE n 1 402\n"
+        "@ 4,2 TUNNEL_EXIT n 1 400\n"
+        "@ 5,0 TUNNEL_ENTRANCE n 1 502\n"
+        "@ 5,2 TUNNEL_EXIT n 1 500\n"
+        "@ 6,0 BOX\n"
+        "@ 7,0 ICE\n");
+    const struct {
+        int x, y;
+        EDirection direction;
+        bool handsOn;
+        const char* why;
+    } cases[] = {
+        {0, 0, EDirection::DOWN, true, "empty cell below"},
+        {0, 0, EDirection::NONE, true, "no target asked"},
+        {0, 0, EDirection::UP, false, "no cell that way"},
+        {0, 0, EDirection::RIGHT, false, "the neighbour keeps its block"},
+        {1, 0, EDirection::DOWN, false, "wall below"},
+        {1, 0, EDirection::NONE, true, "walls only count with a direction"},
+        {2, 0, EDirection::DOWN, true, "through the ladder into the empty cell"},
+        {8, 0, EDirection::DOWN, false, "the ladder leads off the board"},
+        {4, 0, EDirection::DOWN, false, "a tunnel entrance asks only its exit, which is full"},
+        {5, 0, EDirection::UP, true, "the exit is empty, whatever the direction"},
+        {6, 0, EDirection::DOWN, false, "a fixed obstacle"},
+        {7, 0, EDirection::DOWN, false, "a cover without AnotherDrop"},
+        {0, 1, EDirection::DOWN, false, "no block"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Cell(c.x, c.y)->IsDropAble(c.direction), c.handsOn) << "(" << c.x << ", " << c.y << ") " << c.why;
+
+    GameBlock* piece = Cell(0, 0)->NormalBlock();
+    piece->property.moveProperty.Drop = false;
+    EXPECT_FALSE(Cell(0, 0)->IsDropAble(EDirection::NONE));
+}
+
+TEST_F(GameTileTest, LadderRunsThatGoRoundEndTheirWalk) {
+    Build("colours: r\nL> L<\n");
+    EXPECT_EQ(GameTile::PassLadders(Cell(0, 0)), nullptr);
+    int passed = -1;
+    EXPECT_EQ(GameTile::PassLadders(nullptr, &passed), nullptr);
+    EXPECT_EQ(passed, 0);
+}
+
+}  // namespace

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "_GamePlay/_Manager/StageManager.h"
+#include "_GamePlay/StageManager.h"
 #include "_GamePlay/_MapEditor/MapEditor.h"
 #include "_Module/ResourceLoader.h"
 #include "StageMapFixture.h"

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/_GameBlock/BombTimer.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_GameBlock/Tablet.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "game/_GamePlay/BoardFixture.h"
 
 using namespace game;
@@ -162,5 +167,179 @@ TEST_F(BlockManagerTest, SweepsOverEveryRegisteredBlock) {
         EXPECT_EQ(h->gameObject()->localPosition(), h->Tile()->GetPosition());
     }
 }
+
+}  // namespace
+
+// ---------------------------------------------------------------- match finding
+
+namespace {
+
+using boardtest::ColourLetter;
+
+// A board text from a picture: a colour letter is a block of that colour, '.' a filler block
+// in a checkerboard of yellow and green (no two fillers of one colour side by side), '_' an
+// empty cell.
+std::string Picture(const std::vector<std::string>& rows) {
+    std::string out;
+    for (size_t y = 0; y < rows.size(); ++y) {
+        std::istringstream in(rows[y]);
+        size_t x = 0;
+        for (std::string t; in >> t; ++x) {
+            out += x ? " ." : ".";
+            out += t == "." ? ((x + y) % 2 ? 'g' : 'y') : t[0];
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string Cells(const std::vector<engine::Handle<GameBlock>>& group) {
+    std::string out;
+    for (const auto& h : group) {
+        const Vector2Int m = h->Tile()->Matrix();
+        out += (out.empty() ? "" : " ") + std::to_string(m.x) + "," + std::to_string(m.y);
+    }
+    return out;
+}
+
+class MatchTest : public BlockManagerTest {
+protected:
+    bool Search(bool isFirst = false) {
+        blocks->ClearPopCondition();
+        return blocks->BlockManager::PopCheck(isFirst);
+    }
+    std::vector<std::string> Groups() const {
+        std::vector<std::string> out;
+        for (const auto& g : blocks->popList) out.push_back(Cells(g));
+        return out;
+    }
+    GameBlock* At(int x, int y) const { return Cell(x, y)->NormalBlock(); }
+    // Column x as one drop path, bottom first, so that IsDropAbleMaybe can see a hole below.
+    void PathDownColumn(int x, int rows) {
+        std::vector<engine::Handle<GameTile>> path;
+        for (int y = rows - 1; y >= 0; --y) path.emplace_back(Cell(x, y));
+        board->endToStartTiles.push_back(path);
+    }
+};
+
+TEST_F(MatchTest, GroupsNeedARunOfThreeOrASquare) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> picture;
+        std::vector<std::string> groups;  // cells in flood order
+    };
+    const Case cases[] = {
+        {"three across", {". r r r .", ". . . . ."}, {"1,0 2,0 3,0"}},
+        {"three down", {". r .", ". r .", ". r .", ". . ."}, {"1,0 1,1 1,2"}},
+        {"two only", {". r r . .", ". . . . ."}, {}},
+        {"L of five", {"r r r .", "r . . .", "r . . ."}, {"0,0 1,0 0,1 2,0 0,2"}},
+        {"square", {". . . .", ". r r .", ". r r .", ". . . ."}, {"1,1 2,1 1,2 2,2"}},
+        {"zig-zag of four", {"r r . .", ". r r .", ". . . ."}, {}},
+        {"two groups", {"r r r .", ". . . .", "b b b ."}, {"0,0 1,0 2,0", "0,2 1,2 2,2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        blocks->Clear();
+        board->Clear();
+        blocks->Init();
+        Build(Picture(c.picture));
+        EXPECT_EQ(Search(), !c.groups.empty());
+        EXPECT_EQ(Groups(), c.groups);
+    }
+}
+
+TEST_F(MatchTest, RejectedGroupStaysMarkedForTheRestOfTheSearch) {
+    Build(Picture({"r r . .", ". r r .", ". . . ."}));
+    EXPECT_FALSE(Search());
+    EXPECT_TRUE(blocks->popList.empty());
+    for (Vector2Int m : {Vector2Int{0, 0}, {1, 0}, {1, 1}, {2, 1}}) EXPECT_TRUE(At(m.x, m.y)->IsMatchMark);
+}
+
+TEST_F(MatchTest, BlockAboutToFallBesideARun) {
+    // The green block at one end of the red run has a hole below it. Looking LEFT comes before
+    // RIGHT, so only the block on the left stops the run.
+    struct Case {
+        const char* name;
+        int column;
+        bool found;
+    };
+    for (const Case& c : {Case{"on the left", 0, false}, Case{"on the right", 4, true}}) {
+        SCOPED_TRACE(c.name);
+        blocks->Clear();
+        board->Clear();
+        std::vector<std::string> picture = {". . . . .", ". r r r .", ". . . . ."};
+        picture[2][static_cast<size_t>(c.column) * 2] = '_';
+        Build(Picture(picture));
+        PathDownColumn(c.column, 3);
+        ASSERT_TRUE(At(c.column, 1)->IsDropAbleMaybe());
+        EXPECT_EQ(Search(), c.found);
+        EXPECT_EQ(Groups(), c.found ? std::vector<std::string>{"1,1 2,1 3,1"} : std::vector<std::string>{});
+    }
+    // Once the left block has landed the run counts.
+    GameBlock* faller = At(0, 1);
+    Cell(0, 1)->RemoveBlock(faller);
+    faller->tile.reset();
+    faller->SetTile(Cell(0, 2));
+    EXPECT_TRUE(Search());
+}
+
+TEST_F(MatchTest, ColourBombsAndCombiningPairsNeverMatch) {
+    Build(".y .r .r .- .r .r .y\n"
+          ".g .y .g .y .g .y .g\n"
+          ".y .g .r .r .r .g .y\n"
+          ".g .y .g .y .g .y .g\n"
+          "@ 3,0 COLOR_BOMB");
+    At(3, 2)->IsCombine = true;
+    EXPECT_FALSE(Search());
+    EXPECT_FALSE(At(3, 0)->IsMatchMark);
+    EXPECT_FALSE(At(3, 2)->IsMatchMark);
+    At(3, 2)->IsCombine = false;
+    EXPECT_TRUE(Search());
+    EXPECT_EQ(Groups(), std::vector<std::string>{"2,2 3,2 4,2"});
+}
+
+TEST_F(MatchTest, OnlyTheWindowCountsUnlessTheStartBoardIsBuilt) {
+    // Two sections across; the window shows columns 0-8. A red run of five over columns 6-10.
+    std::vector<std::string> picture(2);
+    for (int x = 0; x < 18; ++x) {
+        picture[0] += x ? " " : "";
+        picture[0] += x >= 6 && x <= 10 ? "r" : ".";
+        picture[1] += x ? " ." : ".";
+    }
+    Build(Picture(picture));
+    EXPECT_TRUE(Search(false));
+    EXPECT_EQ(Groups(), std::vector<std::string>{"6,0 7,0 8,0"});
+    EXPECT_TRUE(Search(true));
+    EXPECT_EQ(Groups(), std::vector<std::string>{"6,0 7,0 8,0 9,0 10,0"});
+    board->SetPreViewLeftTopTileMatrix({9, 0});
+    EXPECT_FALSE(Search(false));  // 9 and 10 only
+}
+
+TEST_F(MatchTest, RecolouringSparesFixedCellsAndDrawsOncePerBlock) {
+    Build(Picture({"r r r .", ". . . .", "b b b ."}) + "colours: r g\n");
+    ASSERT_TRUE(Search(true));
+    const std::vector<Vector2Int> fixed = {{1, 0}};
+    // What the draws will be, in order: one per block of every group, the fixed one included.
+    engine::Random::InitState(7);
+    std::vector<EColor> draws;
+    for (int i = 0; i < 6; ++i) draws.push_back(stage->GetBlockInfo().color);
+    engine::Random::InitState(7);
+    blocks->BlockManager::ChangeColorToMapSetting(fixed);
+    EXPECT_TRUE(blocks->popList.empty());
+    const Vector2Int order[] = {{0, 0}, {1, 0}, {2, 0}, {0, 2}, {1, 2}, {2, 2}};
+    for (int i = 0; i < 6; ++i) {
+        const Vector2Int m = order[i];
+        const EColor before = m.y == 0 ? EColor::RED : EColor::BLUE;
+        const EColor expected = m == fixed[0] ? before : draws[static_cast<size_t>(i)];
+        EXPECT_EQ(At(m.x, m.y)->color, expected) << m.x << "," << m.y;
+    }
+    // A draw of no colour leaves every block as it is.
+    boardtest::SetSpawn(*stage, {{10, BlockInfo{EID::NORMAL, EColor::NONE, 1, 0}}});
+    for (int i = 0; i < 3; ++i) At(i, 0)->Setting(EColor::RED, EID::NORMAL, 1, 0);
+    ASSERT_TRUE(Search(true));
+    blocks->BlockManager::ChangeColorToMapSetting({});
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(At(i, 0)->color, EColor::RED);
+}
+
 
 }  // namespace

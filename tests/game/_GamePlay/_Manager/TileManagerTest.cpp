@@ -267,7 +267,7 @@ TEST_F(TileManagerTest, BrokenRecordsBuildWhatTheyCanAndSayWhy) {
 TEST_F(TileManagerTest, ASpawnTableWithoutNormalPiecesStillFills) {
     engine::LogCapture log;
     Store(". .");
-    stage->spawnEntries = {{10, BlockInfo{EID::BOX, EColor::GREEN, 1, 0}}};
+    boardtest::SetSpawn(*stage, {{10, BlockInfo{EID::BOX, EColor::GREEN, 1, 0}}});
     StageManager::StageNumber = 1;
     blocks->Init();
     board->SettingTile();
@@ -522,3 +522,152 @@ TEST_F(TileManagerTest, ClearOnANeverBuiltBoardOnlyResetsFlags) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- drop paths and falling
+
+namespace {
+
+// The drop paths as "x,y x,y ..." (downstream first), joined by " | ".
+std::string Paths(const TileManager& board) {
+    std::string out;
+    for (const auto& path : board.endToStartTiles) {
+        if (!out.empty()) out += " | ";
+        std::string one;
+        for (const auto& h : path) {
+            if (!one.empty()) one += ' ';
+            one += std::to_string(h->Matrix().x) + "," + std::to_string(h->Matrix().y);
+        }
+        out += one;
+    }
+    return out;
+}
+
+// One visit of the drop state: mark, one gravity step, marks recomputed on leaving.
+void GravityStep(TileManager& board, BlockManager& blocks) {
+    board.DropCheck();
+    board.Drop();
+    blocks.EndDrop();
+}
+
+}  // namespace
+
+TEST_F(TileManagerTest, DropPathsRunDownstreamFirstFromStartThenEndCells) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* paths;
+    } cases[] = {
+        {"two START paths meet: the earlier owns the rest", "S> . S<\n# ._ #\n# E_ #\n", "1,2 1,1 1,0 0,0 | 2,0"},
+        {"a START on an earlier path gets itself alone", "S\nS\nE\n", "0,2 0,1 0,0 | 0,1"},
+        {"an END no START reaches is walked upstream to the turn", ".> .\n# .\n# E\n", "1,2 1,1 1,0"},
+        {"an END whose upstream cell drops off the board", ".<\nE\n", "0,1"},
+        {"ladders are stepped over", "S\nL\nE\n", "0,2 0,0"},
+        {"a tunnel leads on to its exit", "S ._\n._ E\n@ 0,0 TUNNEL_ENTRANCE n 1 101\n@ 1,1 TUNNEL_EXIT n 1 0\n",
+         "1,1 0,0"},
+        {"a START path stops before a void cell", "S\n#\n", "0,0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(std::string("colours: r\n") + c.text);
+        EXPECT_EQ(Paths(*board), c.paths);
+        board->Clear();
+        blocks->Clear();
+    }
+}
+
+TEST_F(TileManagerTest, NextAndPreviousFollowTheFirstPathThatHoldsTheCell) {
+    Build("colours: r\nS\nS\nE\n#\n");
+    EXPECT_EQ(board->GetNextTileOrNull(Cell(0, 0)), Cell(0, 1));
+    EXPECT_EQ(board->GetNextTileOrNull(Cell(0, 2)), nullptr);  // the resting cell
+    EXPECT_EQ(board->GetPreviousTileOrNull(Cell(0, 1)), Cell(0, 0));
+    EXPECT_EQ(board->GetPreviousTileOrNull(Cell(0, 0)), nullptr);
+    EXPECT_EQ(board->GetNextTileOrNull(Cell(0, 3)), nullptr);  // on no path
+    EXPECT_FALSE(board->IsExistEndToStartTile(Cell(0, 3)));
+    EXPECT_TRUE(board->IsExistEndToStartTile(Cell(0, 1)));
+}
+
+TEST_F(TileManagerTest, DropDataThatGoesRoundInACircleStillEnds) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* paths;
+        bool said;
+    } cases[] = {
+        {"a tunnel back up the END's own run", ".\n.\nE_\n@ 0,1 TUNNEL_ENTRANCE n 1 0\n@ 0,0 TUNNEL_EXIT n 1 1\n",
+         "0,2 0,1 0,0", true},
+        {"drop directions that turn in a circle", "S> .\n.^ .<_\n", "0,1 1,1 1,0 0,0", false},
+        {"ladders that lead into each other", "S #\nL> L<\n", "0,0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        Build(std::string("colours: r\n") + c.text);
+        EXPECT_EQ(Paths(*board), c.paths);
+        EXPECT_EQ(log.Contains("runs in a circle"), c.said);
+        for (int i = 0; i < 3; ++i) GravityStep(*board, *blocks);
+        board->ShowGravity();
+        rt().RunFrames(200);
+        board->Clear();
+        blocks->Clear();
+    }
+}
+
+TEST_F(TileManagerTest, GravityStepsOnSmallBoards) {
+    const struct {
+        const char* name;
+        const char* text;
+        int columns, rows;
+        std::vector<std::string> afterEachStep;
+    } cases[] = {
+        {"one cell per step along a path into an END", "Sy\n._\n._\nE_\n", 1, 4,
+         {"S-\n.y\n.-\nE-\n", "S-\n.-\n.y\nE-\n", "S-\n.-\n.-\nEy\n"}},
+        {"a path that ends in no END never moves", "Sy Sg\n._ ._\nEr .r\n", 2, 3,
+         {"S- Sg\n.y .-\nEr .r\n", "S- Sg\n.y .-\nEr .r\n"}},
+        {"the later of two meeting START paths never falls", "S>y .g S<b\n# ._ #\n# E_ #\n", 3, 3,
+         {"S>- .y S<b\n#- .g #-\n#- E- #-\n", "S>- .- S<b\n#- .y #-\n#- Eg #-\n", "S>- .- S<b\n#- .y #-\n#- Eg #-\n"}},
+        {"a ladder is passed, never rested on", "Sy\nL\nE_\n", 1, 3, {"S-\nL-\nEy\n"}},
+        {"a tunnel entrance drops into its exit", "Sy ._\n._ E_\n@ 0,0 TUNNEL_ENTRANCE n 1 101\n@ 1,1 TUNNEL_EXIT n 1 0\n",
+         2, 2, {"S- .-\n.- Ey\n"}},
+        {"LEFT side drops first; RIGHT only when no LEFT one is marked anywhere",
+         "Sy Sr Sy So Sy\n. .b .p .g .\nE_ E E E E_\n@ 0,1 BOX\n@ 4,1 BOX\n@ 1,2 BOX\n@ 2,2 BOX\n@ 3,2 BOX\n", 5, 3,
+         {"Sy S- Sy So Sy\n.* .r .p .g .*\nEb E* E* E* E-\n", "Sy S- Sy S- Sy\n.* .r .p .o .*\nEb E* E* E* Eg\n"}},
+        {"no side drop under an empty START cell", "# Sb\nS_ .g\nE_ E\n@ 1,2 BOX\n", 2, 3, {"#- Sb\nS- .g\nE- E*\n"}},
+        {"a side drop under a START cell shut by a cover", "# Sb\nS_ .g\nE_ E\n@ 1,2 BOX\n@ 0,1 ICE\n", 2, 3,
+         {"#- S-\nS- .b\nEg E*\n"}},
+        // (1, 1) must not slide into (0, 2) while (0, 1) falls there; the START's block may
+        // slide into (0, 1) as it empties, since above it is only a void cell.
+        {"no side drop into a cell whose upstream block still falls", "# Sb\n.y .g\nE_ E\n@ 1,2 BOX\n", 2, 3,
+         {"#- S-\n.b .g\nEy E*\n"}},
+        {"a tunnel entrance never side-drops",
+         "# Sb\nS_ .g\nE_ E\n@ 1,2 BOX\n@ 0,1 ICE\n@ 1,1 TUNNEL_ENTRANCE n 1 102\n@ 1,2 TUNNEL_EXIT n 1 101\n", 2, 3,
+         {"#- Sb\nS- .g\nE- E*\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(std::string("colours: r\n") + c.text);
+        for (std::size_t i = 0; i < c.afterEachStep.size(); ++i) {
+            GravityStep(*board, *blocks);
+            EXPECT_EQ(Dump(c.columns, c.rows), c.afterEachStep[i]) << "after step " << i + 1;
+        }
+        board->Clear();
+        blocks->Clear();
+    }
+}
+
+TEST_F(TileManagerTest, MarkingNeverTouchesTheRestingCell) {
+    // The END's block could go on into the cell below, but the END is where blocks rest.
+    Build("colours: r\nSy\nEg\n._\n");
+    GameBlock* resting = Cell(0, 1)->NormalBlock();
+    EXPECT_FALSE(board->CheckDrop());
+    EXPECT_FALSE(resting->IsDropped);
+}
+
+TEST_F(TileManagerTest, StraightMarksRunUpAWholeColumnAtOnce) {
+    Build("colours: r\nSy\n.g\n.b\nE_\n");
+    EXPECT_TRUE(board->DropCheck());
+    for (int y = 0; y < 3; ++y) EXPECT_TRUE(Cell(0, y)->NormalBlock()->IsDropped) << y;
+    EXPECT_FALSE(board->IsAbleToCreateBlock());
+    board->Drop();
+    EXPECT_EQ(Dump(1, 4), "S-\n.y\n.g\nEb\n");
+    EXPECT_TRUE(board->IsAbleToCreateBlock());
+}

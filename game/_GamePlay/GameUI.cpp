@@ -1,0 +1,159 @@
+#include "_GamePlay/GameUI.h"
+
+#include "_Module/SoundManager.h"
+
+namespace game {
+
+namespace {
+bool InItemRange(int i) { return i >= 0 && i < GameUI::kItemSlots; }
+}  // namespace
+
+IStagePopups* GameUI::Popups() const { return dynamic_cast<IStagePopups*>(popupManager.get()); }
+
+GameUI::MissionSlot* GameUI::Slot(int i) {
+    if (i < 0 || i >= static_cast<int>(missionSlots.size())) return nullptr;
+    return &missionSlots[static_cast<std::size_t>(i)];
+}
+
+void GameUI::SetStageNumber(int n) { stageNumberText.text = "Stage " + std::to_string(n); }
+
+void GameUI::SetScore(int n) { scoreText.text = std::to_string(n); }
+
+void GameUI::SetMoveCount(int n) {
+    moveCountText.shown = true;
+    moveCountText.text = std::to_string(n);
+}
+
+void GameUI::SetMissionImage(int i, engine::SpritePtr sprite) {
+    MissionSlot* slot = Slot(i);
+    if (!slot) return;
+    slot->imageShown = true;
+    slot->sprite = std::move(sprite);
+    slot->count.shown = true;
+    slot->checkShown = false;
+}
+
+void GameUI::SetMissionCount(int i, int n) {
+    MissionSlot* slot = Slot(i);
+    if (!slot) return;
+    slot->containerShown = true;
+    if (n != 0) {
+        slot->count.shown = true;
+        slot->count.text = std::to_string(n);
+    } else {
+        slot->count.text = "0";
+        SetMissionCheck(i);
+    }
+}
+
+void GameUI::SetMissionCheck(int i) {
+    MissionSlot* slot = Slot(i);
+    if (!slot) return;
+    slot->count.shown = false;
+    slot->checkShown = true;
+}
+
+void GameUI::ShowParticle_Mission(int i) {
+    if (MissionSlot* slot = Slot(i)) slot->particleShown = true;
+}
+
+engine::GameObject* GameUI::GetMissionTransform(int i) const {
+    if (i < 0 || i >= static_cast<int>(missionSlots.size())) return nullptr;
+    return missionSlots[static_cast<std::size_t>(i)].anchor.get();
+}
+
+void GameUI::SetItemCount(int hammer, int cross, int bomb, int colour) {
+    const int stocks[kItemSlots] = {hammer, cross, bomb, colour};
+    for (int i = 0; i < kItemSlots; ++i)
+        itemCounts[static_cast<std::size_t>(i)] = stocks[i] == 0 ? "+" : std::to_string(stocks[i]);
+}
+
+void GameUI::OnItemOutline(int i) {
+    OffItemOutline();
+    if (InItemRange(i)) itemOutlines[static_cast<std::size_t>(i)] = true;
+}
+
+void GameUI::OffItemOutline() { itemOutlines.fill(false); }
+
+void GameUI::StarOn(int i) {
+    if (i < 0 || i >= kStars) return;
+    starsLit[static_cast<std::size_t>(i)] = true;
+    if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->GetStarInPlay);
+}
+
+void GameUI::SetActiceFalse() {
+    moveCountText.shown = false;
+    scoreText.shown = false;
+    for (auto& slot : missionSlots) {
+        slot.count.shown = false;
+        slot.imageShown = false;
+        slot.containerShown = false;
+    }
+}
+
+void GameUI::ShowReward_PlayAdButton() {
+    ++rewardPlayItemRefreshes;
+    rewardPlayItemTriggers.emplace_back("Show");
+}
+
+void GameUI::ShowFiveCountPopup() {
+    if (IStagePopups* p = Popups()) p->OnMoveWarring();
+    if (isReward_PlayItem) return;
+    if (!rewardPlayItemShown) {
+        rewardPlayItemShown = true;
+        ++rewardPlayItemRefreshes;
+        rewardPlayItemTriggers.emplace_back("Show");
+    }
+    rewardPlayItemTriggers.emplace_back("Impact");
+    isReward_PlayItem = true;
+}
+
+void GameUI::ShowVictoryPopup() {
+    if (IStagePopups* p = Popups()) p->OnCongratulationClear();
+}
+
+void GameUI::ShowClearPopup(int stars) {
+    if (IStagePopups* p = Popups()) p->OnMissionClear(stars == 0 ? 1 : stars);
+}
+
+void GameUI::ShowFailPopup(int continues) {
+    if (IStagePopups* p = Popups()) p->OnBuyToRemainMove(continues);
+}
+
+void GameUI::ShowMissionFail() {
+    if (IStagePopups* p = Popups()) p->OnMissionFail();
+}
+
+void GameUI::ShowAddMoveCountPopup(int type) {
+    if (IStagePopups* p = Popups()) p->OnClickMovePlus(type);
+}
+
+void GameUI::ShowItemPopup(int slot) {
+    if (IStagePopups* p = Popups()) p->OnClickUseItem(slot);
+}
+
+void GameUI::ClickBuyItem(int slot) {
+    if (IStagePopups* p = Popups()) p->OnClickBuyItem(slot);
+}
+
+void GameUI::CancelItem() {
+    if (IStagePopups* p = Popups()) p->OnBackKey();
+}
+
+void GameUI::ShowShufflePopup() {
+    if (IStagePopups* p = Popups()) p->OnShufflePop();
+}
+
+void GameUI::ShowComboPopup(int count) {
+    if (IStagePopups* p = Popups()) p->OnComboPop(count);
+}
+
+void GameUI::ShowMissionGuid() {
+    if (IStagePopups* p = Popups()) p->OnClickMissionGuid();
+}
+
+void GameUI::CallLoadingTutorialPop(const std::string& scene, int picture) {
+    if (IStagePopups* p = Popups()) p->CallLoadingTutorialPop(scene, picture);
+}
+
+}  // namespace game

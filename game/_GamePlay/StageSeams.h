@@ -1,0 +1,60 @@
+#pragma once
+// What the stage rules need from parts of the game that are not built yet: three board
+// operations, the editor, the practice tutorial, the floating score texts and the outside
+// services (analytics, achievements, retention). Each operation is the one the stage calls
+// on that part; the defaults here are what a stage does without it. Install an
+// implementation (the part itself, or a test double) with Install; null restores the defaults.
+
+#include <string>
+
+#include "_Module/EColor.h"
+#include "_Module/EDirection.h"
+#include "_Module/EID.h"
+#include "_Module/ETutorialCondition.h"
+#include "_Module/Vector2Int.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class StageSeams {
+public:
+    virtual ~StageSeams() = default;
+
+    static StageSeams& Current();
+    static void Install(StageSeams* seams);
+
+    // --- board operations (BlockManager, TileManager)
+    // One remaining move becomes a line bomb under a flying missile, 1500 points. Without it
+    // only the points are given, as on a board without a NORMAL block.
+    virtual void CreateChangeBlockMissile(engine::GameObject* start);
+    virtual bool IsTabletInPreViewTile() { return false; }
+    virtual bool IsBigObjInPreViewTile(EID id) { return false; }
+    // Relic missions on a multi-section stage: the view has reached the next section.
+    virtual bool CheckRelicMultimap(EID id) { return false; }
+
+    // --- editor (MapEditor and the automatic test run)
+    virtual void EditorShowVictoryPopup() {}
+    virtual void EditorShowFailPopup() {}
+    virtual void AutoTestClear(int stageNumber, int clearMoveCount) {}
+
+    // --- practice tutorial (the stage's TutorialController; none by default)
+    virtual void TutorialInit() {}
+    virtual void TutorialConditionClear(ETutorialCondition condition) {}
+    virtual void TutorialHideHand() {}
+    virtual bool IsTutorialActive() { return false; }
+    virtual bool IsSwapAbleInTuto(Vector2Int cell, EDirection direction) { return true; }
+
+    // --- presentation: the floating score number at a cell
+    virtual void ShowScoreText(int score, Vector2Int cell, EColor color, float time) {}
+
+    // --- services
+    virtual void LogEvent(const std::string& name) {}  // analytics
+    virtual void TrackArrival(int stageNumber) {}      // retention report of a first clear
+    virtual void UpdateRecord() {}                      // achievements
+    virtual void SetRewardButtonReady() {}              // LoadManager.checkIsCanRewardBtn
+};
+
+}  // namespace game
