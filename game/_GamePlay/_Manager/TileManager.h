@@ -13,6 +13,7 @@
 #include "_GamePlay/_Manager/TileDictionary.h"
 #include "_Module/EColor.h"
 #include "_Module/EDirection.h"
+#include "_Module/EID.h"
 #include "_Module/ETileKind.h"
 #include "_Module/Singleton.h"
 #include "_Module/StageMapCodec.h"
@@ -111,10 +112,6 @@ public:
     // --- a move exists (the hint search answers one)
     bool IsAbleToMatchWhenSwap() const;
 
-    // --- hits on a big object's cell pieces reach the object (filled in with damage routing)
-    void BigSidePop(GameBlock* block, EColor color, EDirection direction) {}
-    void BigBombPop(GameBlock* block) {}
-
     // --- drop paths and falling
     // Builds the drop paths once per board, after the blocks are placed.
     void ConnectEndToStartTile();
@@ -144,8 +141,31 @@ public:
     void ShowGravity();
     void CreateGravityCoroutine();
 
-    // --- filled in with rails and ropes
-    void SetRailUnion() {}
+    // --- rails and gears
+    // Groups the rail pieces into unions by their order number, in order of first appearance.
+    void SetRailUnion();
+    // Starts the rail turn (IsRailEnd false until it ends); false when the board has no union.
+    bool MovingRail();
+    // Starts the gear turn (IsRailEnd false until it ends).
+    void MovingGear();
+
+    // --- section window and the multi-section tour
+    bool IsMultiMap() const { return multimapOrder.size() > 1; }
+    // The stage-start camera tour from the last section to the first (IsMultiCameraWorkEnd
+    // false while it runs).
+    void StartMultiCameraWork();
+    // The next section becomes the window; nothing on the last one.
+    void GoNextMap();
+    bool IsTabletInPreViewTile() const;
+    bool IsBigObjInPreViewTile(EID kind) const;
+    // Slides the window after the relics of that kind; true once it has reached the next section.
+    bool CheckRelicMultimap(EID kind);
+
+    // --- hits on a big object's cell pieces reach the object (filled in with damage routing)
+    void BigSidePop(GameBlock* block, EColor color, EDirection direction) {}
+    void BigBombPop(GameBlock* block) {}
+
+    // --- filled in with ropes
     void SetConnectionUnions() {}
 
     // Bounds of the start board's two settling loops.
@@ -175,6 +195,10 @@ private:
     BlockInfo SpecialTilePick(GameTile* cell, const BlockInfo& plain);
     BlockInfo RelicTilePick(GameTile* cell, const BlockInfo& plain);
     engine::Routine GravityRoutine();
+    bool IsPreViewPosition(Vector2Int position) const;
+    engine::Routine RailRoutine();
+    engine::Routine GearRoutine();
+    engine::Routine MultiCameraWorkRoutine();
 };
 
 }  // namespace game
