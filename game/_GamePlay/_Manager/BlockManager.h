@@ -4,6 +4,7 @@
 // swapping, combining, the obstacle phase and the stage-clear bonus share.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ namespace game {
 
 class BigObject;
 class GameBlock;
+class HintInfo;
 class GameTile;
 
 class BlockManager : public Singleton<BlockManager> {
@@ -111,8 +113,9 @@ public:
     void StartBlockSwap() { ++swapCount; }
     void EndBlockSwap();
 
-    // Whether some swap makes a match or a combination.
-    virtual bool HintCheck() { return true; }
+    // The best swap that fires a combination or completes a match in the shown window; null
+    // when the board has none. Reads the board only.
+    virtual std::shared_ptr<HintInfo> HintCheck();
     virtual void InputSwapBlock(GameBlock* first, GameBlock* second) {}
     virtual void RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam) {}
 

@@ -8,6 +8,7 @@
 #include "_GamePlay/BoardTemplates.h"
 #include "_GamePlay/CameraWork.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/HintInfo.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/ObstacleLogic.h"
@@ -270,9 +271,9 @@ void ScriptedBlockManager::ChangeColorToMapSetting(const std::vector<Vector2Int>
     BlockManager::ChangeColorToMapSetting(fixedCells);
 }
 
-bool ScriptedBlockManager::HintCheck() {
+std::shared_ptr<HintInfo> ScriptedBlockManager::HintCheck() {
     ++hintChecks;
-    return hintAnswer ? hintAnswer() : true;
+    return !hintAnswer || hintAnswer() ? std::make_shared<HintInfo>() : nullptr;
 }
 
 // ---------------------------------------------------------------- scene

@@ -80,7 +80,7 @@ class ScriptedBlockManager : public game::BlockManager {
 public:
     bool PopCheck(bool isFirst) override;
     void ChangeColorToMapSetting(const std::vector<game::Vector2Int>& fixedCells) override;
-    bool HintCheck() override;
+    std::shared_ptr<game::HintInfo> HintCheck() override;
     void InputSwapBlock(game::GameBlock* first, game::GameBlock* second) override { ++swapInputs; }
     void RegisterRainbow(game::EColor, game::EID, game::GameBlock*, bool) override { ++rainbowRuns; }
 
