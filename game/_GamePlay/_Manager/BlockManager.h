@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ namespace game {
 class AutoTargetGetter;
 class BigObject;
 class GameBlock;
+class HintInfo;
 class GameTile;
 class TileManager;
 
@@ -119,9 +121,9 @@ public:
     void StartBlockSwap() { ++swapCount; }
     void EndBlockSwap();
 
-    // --- filled in by the hint search, swapping and the colour bomb
-    // Whether some swap makes a match or a combination.
-    virtual bool HintCheck() { return true; }
+    // The best swap that fires a combination or completes a match in the shown window; null
+    // when the board has none. Reads the board only.
+    virtual std::shared_ptr<HintInfo> HintCheck();
     virtual void InputSwapBlock(GameBlock* first, GameBlock* second) {}
 
     // --- colour-bomb lightning
