@@ -17,6 +17,8 @@ public:
     // One edge piece of the hint outline on the given side of a cell centred at `position`.
     engine::GameObject* CreateParticles(engine::Vec3 position, EDirection side);
     void DestroyParticle(engine::GameObject* piece);
+    // The colour-bomb strike at a reached block.
+    void CreateRainbowActivePartice(engine::Vec3 position) {}
 };
 
 }  // namespace game
