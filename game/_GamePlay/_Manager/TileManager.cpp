@@ -646,6 +646,22 @@ GameTile* TileManager::GetLeftTile(int y) const {
     return best;
 }
 
+bool TileManager::IsBombing() const {
+    for (const auto& h : tileDictionary.Ordered())
+        if (const GameTile* cell = h.get(); cell && cell->IsBombing()) return true;
+    return false;
+}
+
+bool TileManager::IsJamTiles(const BlockList& blocks) const {
+    for (const auto& h : blocks) {
+        const GameBlock* b = h.get();
+        const GameTile* cell = b ? b->Tile() : nullptr;
+        if (!cell) return false;
+        if (cell->IsFreeJam()) return true;
+    }
+    return false;
+}
+
 void TileManager::SwapReset() {
     for (const auto& h : tileDictionary.Ordered())
         if (GameTile* cell = h.get()) cell->IsSwap = false;

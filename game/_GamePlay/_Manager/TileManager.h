@@ -108,6 +108,12 @@ public:
     void SetSpecialHighlight(bool value, Vector2Int position);
     bool CheckBarricade(Vector2Int position, EDirection direction) const;
 
+    // --- damage routing queries
+    // Some cell's blast still runs.
+    bool IsBombing() const;
+    // A match group touches free jam (a piece without a cell ends the walk with no).
+    bool IsJamTiles(const BlockList& blocks) const;
+
     // --- a move exists (the hint search answers one)
     bool IsAbleToMatchWhenSwap() const;
 

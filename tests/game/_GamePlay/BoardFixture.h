@@ -61,6 +61,10 @@ std::string DumpBoard(const game::TileManager& board);
 // Only the left-top columns x rows of the board.
 std::string DumpBoard(const game::TileManager& board, int columns, int rows);
 char ColourLetter(game::EColor color);
+// A board text from a picture, one string per row and one token per cell: a colour letter is
+// a block of that colour, '.' a filler block in a checkerboard of yellow and green (no two
+// fillers of one colour side by side, so fillers never match), '_' an empty cell.
+std::string Picture(const std::vector<std::string>& rows);
 
 // Stage records and block data served to the board.
 class FixtureData : public game::BoardDataSource {
