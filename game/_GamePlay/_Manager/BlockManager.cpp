@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <iterator>
 
+#include "_GamePlay/AutoTargetBomb.h"
 #include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/_Manager/AnimationManager.h"
+#include "_GamePlay/_Manager/AutoTargetGetter.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/DynamicObjectPool.h"
 #include "engine/GameObject.h"
@@ -79,6 +82,9 @@ void BlockManager::Init() {
                          {EID::GEAR, {3, 3}}};
     IsEndObstacleActive = true;
     FireworkCount = 0;
+    if (!autoTargetGetter) autoTargetGetter = gameObject()->GetComponent<AutoTargetGetter>();
+    if (!autoTargetGetter) autoTargetGetter = gameObject()->AddComponent<AutoTargetGetter>();
+    autoTargetGetter->Init();
 }
 
 void BlockManager::InitBlockKind() {
@@ -116,6 +122,7 @@ void BlockManager::Clear() {
     blockList.clear();
     bigObjList.clear();
     bigSizeDictionary.clear();
+    if (AutoTargetGetter* getter = autoTargetGetter.get()) getter->Clear();
 }
 
 EBlockKind BlockManager::GetBlockKind(EID id) const {
@@ -260,6 +267,81 @@ void BlockManager::SetBlockCollider(bool value) {
 
 void BlockManager::SetBlockPosition() {
     for (GameBlock* b : LiveBlocks()) b->SetTilePosition();
+    if (AutoTargetGetter* getter = autoTargetGetter.get()) getter->EndTurn();
+}
+
+void BlockManager::ResetFishPosition() {
+    if (AutoTargetGetter* getter = autoTargetGetter.get()) getter->EndTurn();
+}
+
+void BlockManager::MoneyItemJamApply(GameTile* cell) {
+    if (cell && cell->IsFreeJam()) hasJamInCombine = true;
+}
+
+// ---------------------------------------------------------------- colour-bomb lightning
+
+void BlockManager::RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam) {
+    if (!block) return;
+    if (color == EColor::NONE) {
+        color = GetMostColor();
+        targetID = EID::NORMAL;
+    }
+    block->StartRainbow(GetBlocksToUsingColor(color, block), targetID, isJam);
+}
+
+EColor BlockManager::GetMostColor() const {
+    const TileManager* board = TileManager::GetInstance();
+    const auto visible = [board](const GameBlock* b) { return b->Tile() && (!board || board->IsPreViewTile(b->Tile())); };
+    EColor best = EColor::NONE;
+    int bestCount = 0;
+    for (EColor c : {EColor::RED, EColor::YELLOW, EColor::GREEN, EColor::BLUE, EColor::PURPLE, EColor::ORANGE}) {
+        int n = 0;
+        for (const GameBlock* b : LiveBlocks())
+            if (b->color == c && visible(b)) ++n;
+        if (n > bestCount) {
+            best = c;
+            bestCount = n;
+        }
+    }
+    return best;
+}
+
+std::vector<GameBlock*> BlockManager::GetBlocksToUsingColor(EColor color, const GameBlock* except) const {
+    const TileManager* board = TileManager::GetInstance();
+    std::vector<GameBlock*> out;
+    for (GameBlock* b : LiveBlocks()) {
+        const GameTile* cell = b->Tile();
+        if (b == except || !cell || (board && !board->IsPreViewTile(cell))) continue;
+        if (b->color == color && cell->IsPopAble() && b->property.popProperty.ColorPop) out.push_back(b);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- homing fish
+
+void BlockManager::ActiveAutoTargetBomb(GameTile* startTile, EColor color, ECombine combine) {
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    engine::GameObject* obj = pool && startTile ? pool->GetObjectForType("AutoTargetBomb", false) : nullptr;
+    AutoTargetBomb* fish = obj ? obj->GetComponent<AutoTargetBomb>() : nullptr;
+    if (!fish) {
+        // The launch was counted already; a fish that cannot fly must not keep the board waiting.
+        engine::Log::Warn("BlockManager: no 'AutoTargetBomb' to launch; the fish is dropped");
+        if (obj) engine::GameObject::Destroy(obj);
+        AnimationManager::Lower(AnimationManager::AutoTargetBombCount);
+        return;
+    }
+    const engine::Vec3 at = startTile->GetWorldPosition();
+    const bool spread = startTile->IsFreeJam();
+    fish->Setting(at.x, at.y, color, combine, spread);
+    fish->TakeCount();
+    const Vector2Int cell = GetAutoTargetVector2Int(spread);
+    const TileManager* board = TileManager::GetInstance();
+    fish->SetTarget(board ? board->GetTileOrNull(cell) : nullptr);
+}
+
+Vector2Int BlockManager::GetAutoTargetVector2Int(bool isFreejam) {
+    AutoTargetGetter* getter = autoTargetGetter.get();
+    return getter ? getter->GetAutoTargetPosition(blockList, isFreejam) : AutoTargetGetter::kNoCell;
 }
 
 void BlockManager::ClearPopCondition() {

@@ -27,6 +27,7 @@ class GameObject;
 
 namespace game {
 
+class AutoTargetGetter;
 class BigObject;
 class GameBlock;
 class GameTile;
@@ -39,6 +40,7 @@ public:
     engine::Handle<SpriteContainer> spriteContainer;
     float dragRange = 0.5f;
     std::vector<engine::SpritePtr> bigSideColorPartSprite;  // by EColor
+    engine::Handle<AutoTargetGetter> autoTargetGetter;      // Init takes the one beside it
     bool IsSwapAble = false;
     bool IsEndObstacleActive = false;
     int RelicCoolTime1 = 0;
@@ -132,7 +134,23 @@ public:
     // Whether some swap makes a match or a combination.
     virtual bool HintCheck() { return true; }
     virtual void InputSwapBlock(GameBlock* first, GameBlock* second) {}
-    virtual void RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam) {}
+
+    // --- colour-bomb lightning
+    // Chooses the colour (NONE: the most frequent, and plain targets) and the targets, and
+    // asks the bomb to start.
+    virtual void RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam);
+    EColor GetMostColor() const;
+    // The visible colour-poppable blocks of the colour, in registry order, without `except`
+    // (the bomb that fires is never its own target).
+    std::vector<GameBlock*> GetBlocksToUsingColor(EColor color, const GameBlock* except = nullptr) const;
+
+    // --- homing fish (the caller has raised AnimationManager::AutoTargetBombCount)
+    void ActiveAutoTargetBomb(GameTile* startTile, EColor color, ECombine combine);
+    Vector2Int GetAutoTargetVector2Int(bool isFreejam);
+    void ResetFishPosition();
+
+    // A booster blast on a free-jam cell spreads jam.
+    void MoneyItemJamApply(GameTile* cell);
 
 private:
     std::vector<GameBlock*> LiveBlocks() const;

@@ -88,9 +88,11 @@ TEST_P(ShapeAnalysisTest, SpecialMasterAndConsumedBlocks) {
     EXPECT_EQ(Cells(leftover, true), s.leftover);
 }
 
-TEST_P(ShapeAnalysisTest, SwappedPlainBlockBecomesTheMaster) {
+// The shapes that make a special.
+class SwappedMasterTest : public ShapeAnalysisTest {};
+
+TEST_P(SwappedMasterTest, SwappedPlainBlockBecomesTheMaster) {
     const Shape& s = GetParam();
-    if (!*s.swapped) GTEST_SKIP() << "a plain pop has no master";
     Build(Picture(s.picture));
     RedGroup();
     GameTile* swapped = nullptr;
@@ -105,11 +107,20 @@ TEST_P(ShapeAnalysisTest, SwappedPlainBlockBecomesTheMaster) {
     EXPECT_TRUE(swapped->NormalBlock()->IsMasterBlock());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ShapeAnalysisTest, ::testing::ValuesIn(kShapes),
-                         [](const ::testing::TestParamInfo<Shape>& info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+std::string NameOf(const ::testing::TestParamInfo<Shape>& info) {
+    std::string name = info.param.name;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
+std::vector<Shape> SpecialShapes() {
+    std::vector<Shape> out;
+    for (const Shape& s : kShapes)
+        if (s.special != EItem::NONE) out.push_back(s);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapeAnalysisTest, ::testing::ValuesIn(kShapes), NameOf);
+INSTANTIATE_TEST_SUITE_P(Shapes, SwappedMasterTest, ::testing::ValuesIn(SpecialShapes()), NameOf);
 
 }  // namespace
