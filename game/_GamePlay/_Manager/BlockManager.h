@@ -157,6 +157,19 @@ public:
     void MoneyItemJamApply(GameTile* cell);
 
 
+    // --- LOOP-STAND-IN: placeholders until swapping and the obstacle phase land
+    bool IsSwapEnd() const { return false; }
+    bool IsCombineBlocks() { return false; }
+    void ReverseSwap() {}
+    void ClearSwapBlock() {}
+    void ActiveCombine() {}
+    void ActiveObstacle() {}
+    bool IsRainbowBoxBroken() const { return false; }
+    void ActiveRainbowBox() {}
+    void RelicCountCheck() {}
+    void CreateGiftBlock() {}
+    void DestroyInvisibleBox() {}
+
     // --- stage-clear bonus
     // One remaining move: a missile to a random normal block of the window, which becomes a
     // line bomb; 1500 points (only the points when no such block exists).

@@ -127,6 +127,8 @@ public:
 
     // --- a move exists (the hint search answers one)
     bool IsAbleToMatchWhenSwap() const;
+    // LOOP-STAND-IN: until the shuffle lands
+    void SetShuffleTile() {}
 
     // --- drop paths and falling
     // Builds the drop paths once per board, after the blocks are placed.
