@@ -564,6 +564,97 @@ void TileManager::Clear() {
     StopAllCoroutines();
 }
 
+// ---------------------------------------------------------------- damage routing
+
+void TileManager::TileBombEnd() {
+    for (const auto& h : tileDictionary.Ordered())
+        if (GameTile* cell = h.get()) cell->IsDamagedThisTurn = false;
+    for (auto& [big, pieces] : bigObjectDictionary)
+        if (BigObject* b = big.get()) b->EndBomb();
+}
+
+bool TileManager::IsBombing() const {
+    for (const auto& h : tileDictionary.Ordered())
+        if (const GameTile* cell = h.get(); cell && cell->IsBombing()) return true;
+    return false;
+}
+
+void TileManager::ClearBombCondition() {
+    for (const auto& h : tileDictionary.Ordered())
+        if (GameTile* cell = h.get()) cell->IsBombActive = false;
+}
+
+bool TileManager::IsJamTiles(const BlockList& blocks) const {
+    for (const auto& h : blocks) {
+        const GameBlock* b = h.get();
+        const GameTile* cell = b ? b->Tile() : nullptr;
+        if (!cell) return false;
+        if (cell->IsFreeJam()) return true;
+    }
+    return false;
+}
+
+namespace {
+// The big object whose pieces hold the block: the last such when several do.
+template <class Dictionary>
+BigObject* OwnerOf(const Dictionary& dictionary, const GameBlock* block) {
+    BigObject* owner = nullptr;
+    for (const auto& [big, pieces] : dictionary)
+        for (const auto& piece : pieces)
+            if (piece.get() == block && big.get()) owner = big.get();
+    return owner;
+}
+}  // namespace
+
+void TileManager::BigSidePop(GameBlock* block, EColor color, EDirection direction) {
+    if (!block || !block->Tile()) return;
+    if (BigObject* big = OwnerOf(bigObjectDictionary, block)) big->SidePop(color, direction, block->Tile()->Matrix());
+}
+
+void TileManager::BigBombPop(GameBlock* block) {
+    if (!block || !block->Tile()) return;
+    if (BigObject* big = OwnerOf(bigObjectDictionary, block)) big->BombPop(block->Tile()->Matrix());
+}
+
+void TileManager::BigClear(BigObject* bigObj) {
+    if (!bigObj) return;
+    auto it = std::find_if(bigObjectDictionary.begin(), bigObjectDictionary.end(),
+                           [bigObj](const auto& e) { return e.first.get() == bigObj; });
+    if (it == bigObjectDictionary.end()) return;
+    const BlockList pieces = it->second;  // a piece's Clear must not change the walk
+    for (const auto& h : pieces) {
+        GameBlock* piece = h.get();
+        if (!piece) continue;
+        if (GameTile* cell = piece->Tile()) cell->RemoveBlock(piece);
+        piece->Clear();
+    }
+    it = std::find_if(bigObjectDictionary.begin(), bigObjectDictionary.end(),
+                      [bigObj](const auto& e) { return e.first.get() == bigObj; });
+    if (it != bigObjectDictionary.end()) bigObjectDictionary.erase(it);
+    engine::GameObject::Destroy(bigObj->gameObject());
+}
+
+void TileManager::TabletClear(Tablet* tablet) {
+    auto it = std::find_if(tablets.begin(), tablets.end(), [tablet](const auto& h) { return h.get() == tablet; });
+    if (tablet && it != tablets.end()) tablets.erase(it);
+}
+
+GameBlock* TileManager::GetLeftTopBlockInBigObjOrNull(const BigObject* bigObj) const {
+    for (const auto& [big, pieces] : bigObjectDictionary) {
+        if (!bigObj || big.get() != bigObj) continue;
+        for (const auto& piece : pieces)
+            if (GameBlock* b = piece.get()) return b;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+bool TileManager::CheckEndBigAnim() const {
+    for (const auto& [big, pieces] : bigObjectDictionary)
+        if (const BigObject* b = big.get(); b && !b->IsEndAnim) return false;
+    return true;
+}
+
 // ---------------------------------------------------------------- geometry and queries
 
 Vector2Int TileManager::GetTileBalence() const {
@@ -864,18 +955,10 @@ bool IsColourless(EID id) {
     }
 }
 
-// Missions may be held by value or shared.
-template <class M>
-const auto& MissionOf(const M& m) {
-    if constexpr (requires { *m; }) return *m;
-    else return m;
-}
-
+// What the first mission of the kind still asks for.
 int RemainingCount(const StageManager& stage, EID id) {
-    for (const auto& entry : stage.preMissions) {
-        const auto& m = MissionOf(entry);
-        if (m.ID == id) return m.count;
-    }
+    for (const auto& m : stage.preMissions)
+        if (m && m->ID == id) return m->count;
     return 0;
 }
 
