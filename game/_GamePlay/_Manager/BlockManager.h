@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "_GamePlay/BlockInfo.h"
+#include "_GamePlay/ItemInfo.h"
 #include "_Module/EBlockKind.h"
 #include "_Module/EColor.h"
 #include "_Module/ECombine.h"
@@ -29,6 +31,7 @@ namespace game {
 class AutoTargetGetter;
 class BigObject;
 class GameBlock;
+class HintInfo;
 class GameTile;
 class TileManager;
 
@@ -49,6 +52,7 @@ public:
     std::map<int, ECombine> combines;
     std::vector<engine::Handle<GameBlock>> blockList;
     std::vector<std::vector<engine::Handle<GameBlock>>> popList;
+    std::vector<ItemInfo> itemList;  // specials waiting to be created, at most one per cell
     std::vector<EID> bigObjList;
     std::map<EID, Vector2Int> bigSizeDictionary;
     std::map<EBlockKind, std::vector<EID>> blockKindList;
@@ -108,6 +112,15 @@ public:
     // Start board only: new colours for the blocks of the found groups, except on fixedCells.
     virtual void ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedCells);
 
+    // --- special creation
+    // Carries out what every group of popList becomes; empties popList.
+    void Pop();
+    // The first special queued for a cell wins.
+    void AddCreateItem(const ItemInfo& info);
+    // Turns every queued master into its special; empties itemList.
+    void CreateSpecialBlock();
+    void SetNotMasterBlock();
+
     // --- movement
     // No registered block runs a timed move.
     bool IsMovingEnd() const;
@@ -119,9 +132,9 @@ public:
     void StartBlockSwap() { ++swapCount; }
     void EndBlockSwap();
 
-    // --- filled in by the hint search, swapping and the colour bomb
-    // Whether some swap makes a match or a combination.
-    virtual bool HintCheck() { return true; }
+    // The best swap that fires a combination or completes a match in the shown window; null
+    // when the board has none. Reads the board only.
+    virtual std::shared_ptr<HintInfo> HintCheck();
     virtual void InputSwapBlock(GameBlock* first, GameBlock* second) {}
 
     // --- colour-bomb lightning

@@ -9,6 +9,7 @@
 #include "_GamePlay/CameraWork.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/TurnLoopSeam.h"
+#include "_GamePlay/HintInfo.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/ObstacleLogic.h"
@@ -114,6 +115,19 @@ void SetSpawn(StageManager& stage, const std::vector<SpawnEntry>& entries) {
     stage.stageInfo = std::make_shared<StageInfo>();
     for (const auto& e : entries)
         stage.stageInfo->AddBasicBlock(std::make_shared<BlockInfo>(e.info), static_cast<float>(e.weight));
+}
+
+std::string Picture(const std::vector<std::string>& rows) {
+    std::string out;
+    for (size_t y = 0; y < rows.size(); ++y) {
+        const auto tokens = Split(rows[y]);
+        for (size_t x = 0; x < tokens.size(); ++x) {
+            out += x ? " ." : ".";
+            out += tokens[x] == "." ? ((x + y) % 2 ? 'g' : 'y') : tokens[x][0];
+        }
+        out += '\n';
+    }
+    return out;
 }
 
 ParsedBoard ParseBoard(std::string_view text) {
@@ -290,9 +304,9 @@ void ScriptedBlockManager::RegisterRainbow(EColor color, EID targetID, GameBlock
     if (realRainbow) BlockManager::RegisterRainbow(color, targetID, block, isJam);
 }
 
-bool ScriptedBlockManager::HintCheck() {
+std::shared_ptr<HintInfo> ScriptedBlockManager::HintCheck() {
     ++hintChecks;
-    return hintAnswer ? hintAnswer() : true;
+    return !hintAnswer || hintAnswer() ? std::make_shared<HintInfo>() : nullptr;
 }
 
 // ---------------------------------------------------------------- scene

@@ -62,6 +62,10 @@ std::string DumpBoard(const game::TileManager& board);
 // Only the left-top columns x rows of the board.
 std::string DumpBoard(const game::TileManager& board, int columns, int rows);
 char ColourLetter(game::EColor color);
+// A board text from a picture, one string per row and one token per cell: a colour letter is
+// a block of that colour, '.' a filler block in a checkerboard of yellow and green (no two
+// fillers of one colour side by side, so fillers never match), '_' an empty cell.
+std::string Picture(const std::vector<std::string>& rows);
 // Dump() lines from compact rows: one letter per cell, each an ordinary cell holding that
 // NORMAL-layer piece letter ("rr-r" is ".r .r .- .r").
 std::string Rows(std::initializer_list<std::string_view> rows);
@@ -84,7 +88,7 @@ class ScriptedBlockManager : public game::BlockManager {
 public:
     bool PopCheck(bool isFirst) override;
     void ChangeColorToMapSetting(const std::vector<game::Vector2Int>& fixedCells) override;
-    bool HintCheck() override;
+    std::shared_ptr<game::HintInfo> HintCheck() override;
     void InputSwapBlock(game::GameBlock* first, game::GameBlock* second) override { ++swapInputs; }
     // Counts the request; with realRainbow the lightning really runs.
     void RegisterRainbow(game::EColor color, game::EID targetID, game::GameBlock* block, bool isJam) override;
