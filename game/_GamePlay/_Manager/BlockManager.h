@@ -163,7 +163,7 @@ public:
     void ReverseSwap() {}
     void ClearSwapBlock() {}
     void ActiveCombine() {}
-    void ActiveObstacle() {}
+    void ActiveObstacle() { IsEndObstacleActive = true; }
     bool IsRainbowBoxBroken() const { return false; }
     void ActiveRainbowBox() {}
     void RelicCountCheck() {}
