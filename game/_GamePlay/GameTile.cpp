@@ -119,13 +119,9 @@ void GameTile::LineSetting() {
 }
 
 void GameTile::ConnectTile(GameTile* cell, EDirection direction) {
-    if (!cell || connectTiles.count(direction)) return;
-    connectTiles[direction] = cell;
-}
-
-GameTile* GameTile::GetConnectTileOrNull(EDirection direction) const {
-    auto it = connectTiles.find(direction);
-    return it == connectTiles.end() ? nullptr : it->second.get();
+    const auto i = static_cast<std::size_t>(direction);
+    if (!cell || i >= connectTiles.size() || connectTiles[i]) return;
+    connectTiles[i] = cell;
 }
 
 void GameTile::AddBlock(GameBlock* block) {
@@ -233,6 +229,7 @@ GameTile* GameTile::PassLadders(GameTile* cell, int* passed) {
     return cell;
 }
 
+// The two fall tests run for every cell in every match search: they walk the stack in place.
 bool GameTile::IsDroppedAble() const {
     switch (tile.tileKind) {
         case ETileKind::VOID:
@@ -240,7 +237,10 @@ bool GameTile::IsDroppedAble() const {
         case ETileKind::LADDER: return false;
         default: break;
     }
-    for (GameBlock* b : LiveBlocks()) {
+    // Asked over and over by the match search and the marking passes: no copy of the stack.
+    for (const auto& h : blocks) {
+        const GameBlock* b = h.get();
+        if (!b) continue;
         if (!b->property.moveProperty.AnotherDrop) return false;
         if (b->property.depth == EDepth::NORMAL && !b->IsDropped) return false;
     }
@@ -248,18 +248,25 @@ bool GameTile::IsDroppedAble() const {
 }
 
 bool GameTile::IsDropAble(EDirection direction) const {
-    if (!NormalBlock()) return false;
-    for (GameBlock* b : LiveBlocks()) {
+    bool hasNormal = false;
+    for (const auto& h : blocks) {
+        const GameBlock* b = h.get();
+        if (!b) continue;
         if (!b->property.moveProperty.AnotherDrop) return false;
-        if (b->property.depth == EDepth::NORMAL && !b->property.moveProperty.Drop) return false;
+        if (b->property.depth == EDepth::NORMAL) {
+            if (!b->property.moveProperty.Drop) return false;
+            hasNormal = true;
+        }
     }
+    if (!hasNormal) return false;
     // A tunnel entrance always hands on into its exit, whatever the direction asked.
     if (const GameTile* exit = ExitTile()) return exit->IsDroppedAble();
     if (direction == EDirection::NONE) return true;
-    const TileManager* board = TileManager::GetInstance();
-    if (board && board->CheckBarricade(Matrix(), direction)) return false;
+    // The target test first: on a settled board it fails before the barricade lookup.
     const GameTile* target = PassLadders(GetConnectTileOrNull(direction));
-    return target && target->IsDroppedAble();
+    if (!target || !target->IsDroppedAble()) return false;
+    const TileManager* board = TileManager::GetInstance();
+    return !(board && board->CheckBarricade(Matrix(), direction));
 }
 
 void GameTile::Drop() {
@@ -328,7 +335,7 @@ void GameTile::Clear() {
     shieldTileLists.clear();
     bomingCount = 0;
     blocks.clear();
-    connectTiles.clear();
+    for (auto& neighbour : connectTiles) neighbour.reset();
     IsDamagedThisTurn = false;
 }
 

@@ -40,7 +40,8 @@ public:
     bool IsRelicTarget = false;
     std::vector<TileList> bombPopList;
     std::vector<engine::Handle<GameBlock>> blocks;
-    std::map<EDirection, engine::Handle<GameTile>> connectTiles;
+    // Indexed by EDirection; asked for in every match search, hence no map.
+    std::array<engine::Handle<GameTile>, 8> connectTiles;
     // The running blast's rays and paths, in registration order (the order decides which path
     // an anti-bomb piece closes and which path changes its jam).
     std::vector<std::pair<DirectionTile, bool>> jamTiles;
@@ -69,7 +70,10 @@ public:
     void ApplyImage();
     void LineSetting();
     void ConnectTile(GameTile* cell, EDirection direction);
-    GameTile* GetConnectTileOrNull(EDirection direction) const;
+    GameTile* GetConnectTileOrNull(EDirection direction) const {
+        const auto i = static_cast<std::size_t>(direction);
+        return i < connectTiles.size() ? connectTiles[i].get() : nullptr;
+    }
     void SetEntranceTunnel(GameTile* cell) { tunnelEntranceGameTile = cell; }
     void SetExitTunnel(GameTile* cell) { tunnelExitGameTile = cell; }
     engine::Vec3 GetPosition() const { return gameObject()->localPosition(); }

@@ -3,7 +3,9 @@
 // registry of every live block (creation order), the kind classes and the state that matching,
 // swapping, combining, the obstacle phase and the stage-clear bonus share.
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,9 @@ namespace game {
 class AutoTargetGetter;
 class BigObject;
 class GameBlock;
+class HintInfo;
 class GameTile;
+class TileManager;
 
 class BlockManager : public Singleton<BlockManager> {
 public:
@@ -106,7 +110,6 @@ public:
     // Start board only: new colours for the blocks of the found groups, except on fixedCells.
     virtual void ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedCells);
 
-    // --- filled in by the hint search, swapping and the colour bomb
     // --- movement
     // No registered block runs a timed move.
     bool IsMovingEnd() const;
@@ -118,8 +121,9 @@ public:
     void StartBlockSwap() { ++swapCount; }
     void EndBlockSwap();
 
-    // Whether some swap makes a match or a combination.
-    virtual bool HintCheck() { return true; }
+    // The best swap that fires a combination or completes a match in the shown window; null
+    // when the board has none. Reads the board only.
+    virtual std::shared_ptr<HintInfo> HintCheck();
     virtual void InputSwapBlock(GameBlock* first, GameBlock* second) {}
 
     // --- colour-bomb lightning
@@ -142,8 +146,30 @@ public:
 private:
     std::vector<GameBlock*> LiveBlocks() const;
 
-    // The group being flooded; kept so that a search allocates nothing once warm.
+    // What one match search learns about a cell. Nothing on the board changes during a search,
+    // so each cell is asked once; entries of older searches are told apart by their stamp.
+    struct SearchCell {
+        std::uint32_t stamp = 0;
+        bool usable = false;
+        bool handsOn = false;        // the cell can hand its normal block on now
+        std::int8_t willFall = -1;   // of the normal block; -1 not asked yet
+        GameBlock* normal = nullptr;
+    };
+    void BeginSearch(bool isFirst);
+    SearchCell& Probe(GameTile* cell);
+    SearchCell& Learn(SearchCell& entry, GameTile* cell, std::uint32_t stamp);
+    bool WillFall(GameBlock* block, GameTile* cell);
+    bool HasRunOrSquare(const std::vector<GameBlock*>& group);
+
+    // Kept so that a search allocates nothing once warm.
     std::vector<GameBlock*> groupScratch_;
+    std::vector<SearchCell> searchCells_;  // by cell position, row by row
+    SearchCell searchSpare_;               // a cell outside the board's grid
+    const TileManager* searchBoard_ = nullptr;  // during a search only
+    int searchColumns_ = 0;
+    std::uint32_t searchStamp_ = 0;
+    bool searchFirst_ = false;
+    bool inSearch_ = false;
 };
 
 }  // namespace game

@@ -1085,18 +1085,10 @@ bool IsColourless(EID id) {
     }
 }
 
-// Missions may be held by value or shared.
-template <class M>
-const auto& MissionOf(const M& m) {
-    if constexpr (requires { *m; }) return *m;
-    else return m;
-}
-
+// What the first mission of the kind still asks for.
 int RemainingCount(const StageManager& stage, EID id) {
-    for (const auto& entry : stage.preMissions) {
-        const auto& m = MissionOf(entry);
-        if (m.ID == id) return m.count;
-    }
+    for (const auto& m : stage.preMissions)
+        if (m && m->ID == id) return m->count;
     return 0;
 }
 

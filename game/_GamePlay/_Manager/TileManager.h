@@ -161,7 +161,8 @@ public:
     bool CheckRelicDrop() const;
     void RelicRemove();
 
-    // --- gravity arrows
+    // --- gravity arrows: from the START cells down every path, one wave of cells per 0.15 s;
+    // none while the practice tutorial is shown.
     void ShowGravity();
     void CreateGravityCoroutine();
 

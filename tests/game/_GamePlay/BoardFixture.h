@@ -84,7 +84,7 @@ class ScriptedBlockManager : public game::BlockManager {
 public:
     bool PopCheck(bool isFirst) override;
     void ChangeColorToMapSetting(const std::vector<game::Vector2Int>& fixedCells) override;
-    bool HintCheck() override;
+    std::shared_ptr<game::HintInfo> HintCheck() override;
     void InputSwapBlock(game::GameBlock* first, game::GameBlock* second) override { ++swapInputs; }
     // Counts the request; with realRainbow the lightning really runs.
     void RegisterRainbow(game::EColor color, game::EID targetID, game::GameBlock* block, bool isJam) override;
