@@ -134,15 +134,18 @@ bool GameTile::IsPopAble() const {
 }
 
 bool GameTile::IsSwapAble(EDirection direction) const {
-    const auto live = LiveBlocks();
-    if (live.empty()) return false;
-    for (GameBlock* b : live)
+    // Asked for many cells in every hint search: no copy of the stack.
+    bool any = false;
+    bool swapper = false;
+    for (const auto& h : blocks) {
+        const GameBlock* b = h.get();
+        if (!b) continue;
+        any = true;
         if (!b->property.moveProperty.AnotherSwap) return false;
-    if (direction == EDirection::NONE) {
-        for (GameBlock* b : live)
-            if (b->property.depth == EDepth::NORMAL && b->property.moveProperty.Swap) return true;
-        return false;
+        if (b->property.depth == EDepth::NORMAL && b->property.moveProperty.Swap) swapper = true;
     }
+    if (!any) return false;
+    if (direction == EDirection::NONE) return swapper;
     return IsSwapAbleToUseDirection(direction);
 }
 
@@ -201,7 +204,9 @@ bool GameTile::IsDroppedAble() const {
         case ETileKind::LADDER: return false;
         default: break;
     }
-    for (GameBlock* b : LiveBlocks()) {
+    for (const auto& h : blocks) {
+        const GameBlock* b = h.get();
+        if (!b) continue;
         if (!b->property.moveProperty.AnotherDrop) return false;
         if (b->property.depth == EDepth::NORMAL && !b->IsDropped) return false;
     }
@@ -210,7 +215,9 @@ bool GameTile::IsDroppedAble() const {
 
 bool GameTile::IsDropAble(EDirection direction) const {
     if (!NormalBlock()) return false;
-    for (GameBlock* b : LiveBlocks()) {
+    for (const auto& h : blocks) {
+        const GameBlock* b = h.get();
+        if (!b) continue;
         if (!b->property.moveProperty.AnotherDrop) return false;
         if (b->property.depth == EDepth::NORMAL && !b->property.moveProperty.Drop) return false;
     }
