@@ -1,8 +1,12 @@
 #include "_GamePlay/BoardTemplates.h"
 
 #include "_GamePlay/ArrowController.h"
+#include "_GamePlay/AutoTargetBomb.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/MissileParticleCreater.h"
+#include "_GamePlay/ObstacleTemplates.h"
+#include "_GamePlay/RainbowLineController.h"
 #include "_GamePlay/Rail.h"
 #include "_GamePlay/_GameBlock/BombTimer.h"
 #include "_GamePlay/_GameBlock/Gear.h"
@@ -75,7 +79,8 @@ const std::vector<std::string>& BoardTemplates::Keys() {
         "GearCore", "Actiniaria", "Clam", "TurnBox", "bckBombBox", "bckDouble", "ObConnection",
         "bckLavaCreator", "ObBombCreator", "Faction", "bckCoinBox", "TimeBombText", "SpecialTile", "Arrow",
         "BarricadeObj", "TunnelEntrance", "TunnelExit", "Rail", "CircleBombDummy", "RainbowDummy", "bckBig",
-        "bckBigColor", "bckBigDirection", "Gear", "Tablet22", "GravityObj", "Particle_JewelMove"};
+        "bckBigColor", "bckBigDirection", "Gear", "Tablet22", "GravityObj", "Particle_JewelMove", "AutoTargetBomb",
+        "WhiteSmoke", "RainbowAnim", "RainbowLineRenderers"};
     return keys;
 }
 
@@ -83,10 +88,8 @@ void BoardTemplates::Register() {
     using engine::Templates;
     Templates::Register("GameTile", Cell);
     Templates::Register("bckNormal", Piece<NormalBlock>);
-    for (const char* key : {"bckObstacle", "Dice", "Cloud", "GiftBox", "ChameleonBlock", "bckIce", "Actiniaria",
-                            "Clam", "TurnBox", "bckBombBox", "bckDouble", "bckLavaCreator", "ObBombCreator",
-                            "Faction", "bckCoinBox"})
-        Templates::Register(key, Piece<ObstacleBlock>);
+    for (const char* key : {"bckObstacle", "bckLavaCreator", "ObBombCreator"}) Templates::Register(key, Piece<ObstacleBlock>);
+    ObstacleTemplates::Register();
     Templates::Register("GearCore", Piece<GearCore>);
     Templates::Register("ObConnection", Piece<ObConnection>);
     Templates::Register("TimeBombText", [](GameObject& g) {
@@ -123,6 +126,35 @@ void BoardTemplates::Register() {
     Templates::Register("bckBigDirection", Big<SideDirectionBigObject>);
     Templates::Register("Gear", Big<Gear>);
     Templates::Register("Tablet22", Big<Tablet>);
+
+    // The effects of the homing fish and the colour-bomb lightning, made new and destroyed.
+    Templates::Register("AutoTargetBomb", [](GameObject& g) {
+        g.AddComponent<engine::SpriteRenderer>()->size = {kCell, kCell};
+        auto* trail = g.AddComponent<MissileParticleCreater>();
+        trail->particle = "FishTrail";
+        trail->missileObject.emplace_back(GameObject::Create("Tail", &g));
+        auto* fish = g.AddComponent<AutoTargetBomb>();
+        fish->particleCreater = trail;
+    });
+    Templates::Register("FishTrail", [](GameObject& g) {
+        g.AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Make("FishTrail");
+        auto* life = g.AddComponent<AutoDestroy>();
+        life->minTime = life->maxTime = 0.3f;
+    });
+    Templates::Register("WhiteSmoke", [](GameObject& g) {
+        g.AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Make("WhiteSmoke");
+        auto* life = g.AddComponent<AutoDestroy>();
+        life->minTime = life->maxTime = 0.5f;
+    });
+    Templates::Register("RainbowAnim", [](GameObject& g) {
+        g.AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Make("RainbowAnim");
+    });
+    Templates::Register("RainbowLineRenderers", [](GameObject& g) {
+        auto* line = g.AddComponent<RainbowLineController>();
+        line->endObject = GameObject::Create("End", &g);
+        line->whiteLine = GameObject::Create("WhiteBolt", &g);
+        line->colorLine = GameObject::Create("ColorBolt", &g);
+    });
 }
 
 }  // namespace game

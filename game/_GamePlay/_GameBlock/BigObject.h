@@ -6,6 +6,7 @@
 
 #include "_Module/EColor.h"
 #include "_Module/EDirection.h"
+#include "_Module/EID.h"
 #include "_Module/Vector2Int.h"
 #include "engine/Component.h"
 
@@ -16,6 +17,7 @@ public:
     Vector2Int leftTopPosition;
     Vector2Int size;  // columns, rows
     bool IsEndAnim = false;
+    EID ID = EID::NONE;  // set by the side objects' Setting
     std::map<Vector2Int, bool> isDamaged;
     bool isDamagedOnce = false;
 

@@ -8,13 +8,16 @@
 #include "_GamePlay/BoardSound.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/RainbowLineController.h"
 #include "_GamePlay/_GameBlock/BombTimer.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/_Manager/ParticleManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/DynamicObjectPool.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/Sequence.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
@@ -35,6 +38,37 @@ void HandBackForDestroy(engine::GameObject* obj) {
     if (!pool || !pool->PoolObject(obj, false)) engine::GameObject::Destroy(obj);
 }
 
+engine::GameObject* NewEffect(const char* name, engine::GameObject* parent) {
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    engine::GameObject* obj = pool ? pool->GetObjectForType(name, false) : nullptr;
+    if (!obj) return nullptr;
+    obj->SetParent(parent, false);
+    obj->SetLocalPosition({0, 0, 0});
+    obj->SetLocalRotationZ(0);
+    return obj;
+}
+
+// What a lightning run holds until it ends, however it ends (done, or stopped with its bomb):
+// the effect objects go and RainbowCount comes down exactly once.
+struct LightningRun {
+    GameBlock::Ref bomb;
+    engine::Handle<engine::GameObject> anim;
+    std::vector<engine::Handle<engine::GameObject>> lines;
+
+    void DropLines() {
+        for (auto& h : lines)
+            if (engine::GameObject* g = h.get()) HandBackForDestroy(g);
+        lines.clear();
+    }
+    ~LightningRun() {
+        DropLines();
+        if (engine::GameObject* g = anim.get()) HandBackForDestroy(g);
+        // A run stopped early leaves no lines behind to wait for.
+        if (GameBlock* b = bomb.get()) b->RainbowLightningCount = 0;
+        AnimationManager::Lower(AnimationManager::RainbowCount);
+    }
+};
+
 engine::Vec2 CellSize() {
     const TileManager* board = TileManager::GetInstance();
     return board ? board->TileSize() : engine::Vec2{0.8f, 0.8f};
@@ -46,11 +80,19 @@ void NextTweenUpdate(engine::GameObject* obj, std::function<void()> fn) {
 }
 }  // namespace
 
+GameBlock::Ref::Ref(GameBlock* b) : block(b), generation(b ? b->generation_ : 0) {}
+
+GameBlock* GameBlock::Ref::get() const {
+    GameBlock* b = block.get();
+    return b && b->generation_ == generation ? b : nullptr;
+}
+
 GameTile* GameBlock::Tile() const { return tile.get(); }
 
 void GameBlock::Init() {
     if (!blockRenderer) blockRenderer = gameObject()->GetComponent<engine::SpriteRenderer>();
     if (!collider) collider = gameObject()->GetComponent<engine::Collider2D>();
+    if (!animator) animator = gameObject()->GetComponent<engine::Animator>();
     property.moveProperty = {};
     property.popProperty = {};
 }
@@ -139,6 +181,7 @@ void GameBlock::Remove() {
 }
 
 void GameBlock::Clear() {
+    ++generation_;
     StopCoroutine(moveRoutine_);
     moveRoutine_ = 0;
     // A pooled block must not come back half-way through a swap, glide or tunnel passage.
@@ -157,8 +200,11 @@ void GameBlock::Clear() {
     if (DummyObject* dummy = ChildOf<DummyObject>(gameObject())) HandBackForDestroy(dummy->gameObject());
     if (BlockManager* manager = BlockManager::GetInstance()) manager->RemoveBlockFromList(this);
     DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    // A template that is always taken new is never taken from its idle list: destroy its
+    // objects instead of parking them there for ever.
+    const bool park = !BlockManager::IsTakenNew(gameObject()->name());
     // Without a pool to take it back the block must at least leave the board's sight.
-    if (!pool || !pool->PoolObject(gameObject(), true)) gameObject()->SetActive(false);
+    if (!pool || !pool->PoolObject(gameObject(), park)) gameObject()->SetActive(false);
 }
 
 void GameBlock::SetHighlight(bool value) {
@@ -199,6 +245,23 @@ bool GameBlock::IsDropAbleMaybe() const {
         if (!current) return false;
     }
     return false;
+}
+
+bool GameBlock::HasAnimParameter(const std::string& name) const {
+    const engine::Animator* a = animator.get();
+    return a && a->controller() && a->controller()->FindParameter(name) >= 0;
+}
+
+void GameBlock::SetAnimTrigger(const std::string& name) {
+    if (HasAnimParameter(name)) animator->SetTrigger(name);
+}
+
+void GameBlock::SetAnimBool(const std::string& name, bool value) {
+    if (HasAnimParameter(name)) animator->SetBool(name, value);
+}
+
+void GameBlock::SetAnimInteger(const std::string& name, int value) {
+    if (HasAnimParameter(name)) animator->SetInteger(name, value);
 }
 
 void GameBlock::SetColliderEnable(bool value) {
@@ -339,6 +402,70 @@ void GameBlock::MoveShuffle(GameTile* cell) {
     engine::Tweens::MoveLocal(gameObject(), cell->GetPosition(), 0.22f)
         .SetEase(engine::Ease::Linear)
         .OnComplete([this] { isMoving = false; });
+}
+
+// ---------------------------------------------------------------- colour-bomb lightning
+
+void GameBlock::StartRainbow(const std::vector<GameBlock*>& blocks, EID targetID, bool isJam) {
+    if (isRainbowActive) return;
+    isRainbowActive = true;
+    property.popProperty.Break = false;
+    ++AnimationManager::RainbowCount;
+    std::vector<Ref> held(blocks.begin(), blocks.end());
+    if (StartCoroutine(RainbowCoroutine(std::move(held), targetID, isJam)) == 0)
+        AnimationManager::Lower(AnimationManager::RainbowCount);
+}
+
+engine::Routine GameBlock::RainbowCoroutine(std::vector<Ref> blocks, EID targetID, bool isJam) {
+    LightningRun run;
+    run.bomb = this;
+    run.anim = NewEffect("RainbowAnim", gameObject());
+    if (DummyObject* dummy = ChildOf<DummyObject>(gameObject())) dummy->Clear();
+
+    for (const Ref& held : blocks) {
+        GameBlock* target = held.get();
+        if (!target || !target->Tile()) continue;
+        if (engine::GameObject* obj = NewEffect("RainbowLineRenderers", gameObject())) {
+            run.lines.emplace_back(obj);
+            if (auto* line = obj->GetComponent<RainbowLineController>()) {
+                ++RainbowLightningCount;
+                line->Init(this, targetID);
+                line->SetTarget(target->gameObject(), target);
+            }
+        }
+        co_await engine::WaitForSeconds(kLightningInterval);
+    }
+    co_await engine::WaitUntil([this] { return RainbowLightningCount <= 0; });
+    co_await engine::WaitForSeconds(kLightningEndDelay);
+
+    if (ParticleManager* particles = ParticleManager::GetInstance())
+        particles->ShowParticle(EID::COLOR_BOMB, EColor::NONE, 0, gameObject()->position());
+    run.DropLines();
+    if (GameTile* cell = Tile()) {
+        cell->RegisterFloorPop();
+        cell->RemoveBlock(this);
+    }
+    Remove();
+    Clear();
+    // From here this block is back in the pool: only the run's own state is used.
+    for (const Ref& held : blocks) {
+        GameBlock* target = held.get();
+        if (!target || !target->Tile()) continue;
+        if (isJam) target->JamPop();
+        target->Pop(true);
+    }
+}
+
+void GameBlock::SetEndLightning() {
+    if (RainbowLightningCount > 0) --RainbowLightningCount;
+}
+
+void GameBlock::SetIDWhenActiveRainbow(EID objectID) {
+    if (id != EID::NORMAL) return;
+    if (objectID == EID::HORIZONTAL || objectID == EID::VERTICAL)
+        objectID = engine::Random::Range(0, 2) == 0 ? EID::HORIZONTAL : EID::VERTICAL;
+    id = objectID;
+    ApplySprite();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 // SetProperty, ApplySprite, SetTile, SetPosition(nullptr). SetProperty comes before SetTile so
 // that the block joins its cell on the layer of its own kind.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "_Module/EColor.h"
 #include "_Module/EDirection.h"
 #include "_Module/EID.h"
+#include "engine/Animator.h"
 #include "engine/Collider2D.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
@@ -28,8 +30,19 @@ class GameTile;
 
 class GameBlock : public Block {
 public:
+    // A block held across frames: it reads as null once the block has gone back to the pool,
+    // even when the same object has been handed out again since.
+    struct Ref {
+        engine::Handle<GameBlock> block;
+        std::uint32_t generation = 0;
+        Ref() = default;
+        Ref(GameBlock* b);  // NOLINT: implicit, like a handle
+        GameBlock* get() const;
+    };
+
     // --- fields, in declaration order
     engine::Handle<engine::Collider2D> collider;
+    engine::Handle<engine::Animator> animator;  // optional
     bool IsMatchMark = false;
     bool IsDropped = false;
     bool IsCombine = false;
@@ -98,9 +111,23 @@ public:
     void SetTilePosition();
     bool IsDropAble() const;
     bool IsDropAbleMaybe() const;
-    void SetAnimTrigger(const std::string& name) {}
-    void SetAnimBool(const std::string& name, bool value) {}
+    // Without an animator, or one that lacks the parameter, nothing happens.
+    void SetAnimTrigger(const std::string& name);
+    void SetAnimBool(const std::string& name, bool value);
+    void SetAnimInteger(const std::string& name, int value);
+    bool HasAnimParameter(const std::string& name) const;
     void SetColliderEnable(bool value);
+    // Goes up each time the block goes back to the pool.
+    std::uint32_t Generation() const { return generation_; }
+
+    // --- colour-bomb lightning (this block is the bomb)
+    // Starts the lightning once: a line to each target in turn, then the targets pop.
+    void StartRainbow(const std::vector<GameBlock*>& blocks, EID targetID, bool isJam);
+    void SetEndLightning();
+    // A reached NORMAL block becomes the run's kind (a line bomb: either direction at random).
+    void SetIDWhenActiveRainbow(EID objectID);
+    static constexpr float kLightningInterval = 0.05f;
+    static constexpr float kLightningEndDelay = 0.2f;
 
     // --- movement
     // Advances the fall along the waypoints in the fixed step.
@@ -119,6 +146,8 @@ protected:
     engine::RoutineId moveRoutine_ = 0;
 
 private:
+    engine::Routine RainbowCoroutine(std::vector<Ref> blocks, EID targetID, bool isJam);
+    std::uint32_t generation_ = 0;
     engine::Routine TunnelRoutine(engine::Handle<GameTile> target, EDirection endDirection);
     engine::RoutineId tunnelRoutine_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "_GamePlay/GameTile.h"
+#include "_GamePlay/RailUnion.h"
 #include "_GamePlay/_GameBlock/GearCore.h"
 
 namespace game {
@@ -14,6 +16,14 @@ void Gear::Setting(GearCore* core_, bool isClockwise_) {
         core_->gear = this;
         if (auto* r = core_->Renderer()) r->sprite = isClockwise ? clockwiseSprite : counterClockwiseSprite;
     }
+}
+
+void Gear::Moving() {
+    // The turning animation ("TurnR" / "TurnL") belongs to the gear's animator.
+    std::vector<GameTile*> ring;
+    for (const auto& h : tiles)
+        if (GameTile* cell = h.get()) ring.push_back(cell);
+    RailUnion::ShiftBlocks(ring, false, EDirection::NONE);
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@ public:
     engine::SpritePtr counterClockwiseSprite;
 
     void Setting(GearCore* core_, bool isClockwise_);
+    // One turn: the normal and top blocks of the ring cells move one cell on in ring order.
+    void Moving();
     void SetHighlight(Vector2Int cell, bool value) {}
 };
 

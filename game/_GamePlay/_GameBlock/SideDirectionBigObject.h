@@ -5,6 +5,12 @@
 
 namespace game {
 
-class SideDirectionBigObject : public BigObject {};
+class SideDirectionBigObject : public BigObject {
+public:
+    void Setting(EColor color, Vector2Int leftTop, Vector2Int size_) override {
+        BigObject::Setting(color, leftTop, size_);
+        ID = EID::BIG_SIDE_DIRECTION;
+    }
+};
 
 }  // namespace game

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "_GamePlay/AutoTargetBomb.h"
 #include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/HintInfo.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/_Manager/AnimationManager.h"
+#include "_GamePlay/_Manager/AutoTargetGetter.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/DynamicObjectPool.h"
 #include "engine/GameObject.h"
@@ -79,6 +82,9 @@ void BlockManager::Init() {
                          {EID::GEAR, {3, 3}}};
     IsEndObstacleActive = true;
     FireworkCount = 0;
+    if (!autoTargetGetter) autoTargetGetter = gameObject()->GetComponent<AutoTargetGetter>();
+    if (!autoTargetGetter) autoTargetGetter = gameObject()->AddComponent<AutoTargetGetter>();
+    autoTargetGetter->Init();
 }
 
 void BlockManager::InitBlockKind() {
@@ -115,6 +121,7 @@ void BlockManager::Clear() {
     blockList.clear();
     bigObjList.clear();
     bigSizeDictionary.clear();
+    if (AutoTargetGetter* getter = autoTargetGetter.get()) getter->Clear();
 }
 
 EBlockKind BlockManager::GetBlockKind(EID id) const {
@@ -186,6 +193,15 @@ GameBlock* BlockManager::GetGameBlockOrNull(EID id) {
     return block;
 }
 
+bool BlockManager::IsTakenNew(const std::string& templateName) { return templateName == "bckObstacle"; }
+
+void BlockManager::AddOpenBox(GameTile* tile, const BlockInfo& info) {
+    if (!tile) return;
+    for (const auto& [cell, reward] : giftList)
+        if (cell.get() == tile) return;
+    giftList.emplace_back(tile, info);
+}
+
 void BlockManager::AddBlock(GameBlock* block) {
     if (!block) return;
     for (const auto& h : blockList)
@@ -250,6 +266,81 @@ void BlockManager::SetBlockCollider(bool value) {
 
 void BlockManager::SetBlockPosition() {
     for (GameBlock* b : LiveBlocks()) b->SetTilePosition();
+    if (AutoTargetGetter* getter = autoTargetGetter.get()) getter->EndTurn();
+}
+
+void BlockManager::ResetFishPosition() {
+    if (AutoTargetGetter* getter = autoTargetGetter.get()) getter->EndTurn();
+}
+
+void BlockManager::MoneyItemJamApply(GameTile* cell) {
+    if (cell && cell->IsFreeJam()) hasJamInCombine = true;
+}
+
+// ---------------------------------------------------------------- colour-bomb lightning
+
+void BlockManager::RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam) {
+    if (!block) return;
+    if (color == EColor::NONE) {
+        color = GetMostColor();
+        targetID = EID::NORMAL;
+    }
+    block->StartRainbow(GetBlocksToUsingColor(color, block), targetID, isJam);
+}
+
+EColor BlockManager::GetMostColor() const {
+    const TileManager* board = TileManager::GetInstance();
+    const auto visible = [board](const GameBlock* b) { return b->Tile() && (!board || board->IsPreViewTile(b->Tile())); };
+    EColor best = EColor::NONE;
+    int bestCount = 0;
+    for (EColor c : {EColor::RED, EColor::YELLOW, EColor::GREEN, EColor::BLUE, EColor::PURPLE, EColor::ORANGE}) {
+        int n = 0;
+        for (const GameBlock* b : LiveBlocks())
+            if (b->color == c && visible(b)) ++n;
+        if (n > bestCount) {
+            best = c;
+            bestCount = n;
+        }
+    }
+    return best;
+}
+
+std::vector<GameBlock*> BlockManager::GetBlocksToUsingColor(EColor color, const GameBlock* except) const {
+    const TileManager* board = TileManager::GetInstance();
+    std::vector<GameBlock*> out;
+    for (GameBlock* b : LiveBlocks()) {
+        const GameTile* cell = b->Tile();
+        if (b == except || !cell || (board && !board->IsPreViewTile(cell))) continue;
+        if (b->color == color && cell->IsPopAble() && b->property.popProperty.ColorPop) out.push_back(b);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- homing fish
+
+void BlockManager::ActiveAutoTargetBomb(GameTile* startTile, EColor color, ECombine combine) {
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    engine::GameObject* obj = pool && startTile ? pool->GetObjectForType("AutoTargetBomb", false) : nullptr;
+    AutoTargetBomb* fish = obj ? obj->GetComponent<AutoTargetBomb>() : nullptr;
+    if (!fish) {
+        // The launch was counted already; a fish that cannot fly must not keep the board waiting.
+        engine::Log::Warn("BlockManager: no 'AutoTargetBomb' to launch; the fish is dropped");
+        if (obj) engine::GameObject::Destroy(obj);
+        AnimationManager::Lower(AnimationManager::AutoTargetBombCount);
+        return;
+    }
+    const engine::Vec3 at = startTile->GetWorldPosition();
+    const bool spread = startTile->IsFreeJam();
+    fish->Setting(at.x, at.y, color, combine, spread);
+    fish->TakeCount();
+    const Vector2Int cell = GetAutoTargetVector2Int(spread);
+    const TileManager* board = TileManager::GetInstance();
+    fish->SetTarget(board ? board->GetTileOrNull(cell) : nullptr);
+}
+
+Vector2Int BlockManager::GetAutoTargetVector2Int(bool isFreejam) {
+    AutoTargetGetter* getter = autoTargetGetter.get();
+    return getter ? getter->GetAutoTargetPosition(blockList, isFreejam) : AutoTargetGetter::kNoCell;
 }
 
 void BlockManager::ClearPopCondition() {
@@ -268,31 +359,67 @@ namespace {
 
 constexpr EDirection kStraight[] = {EDirection::UP, EDirection::LEFT, EDirection::RIGHT, EDirection::DOWN};
 
-bool IsUsable(const GameTile* cell, bool isFirst, const TileManager* board) {
-    return cell && cell->IsPopAble() && (isFirst || !board || board->IsPreViewTile(cell));
+}  // namespace
+
+void BlockManager::BeginSearch(bool isFirst) {
+    searchFirst_ = isFirst;
+    if (++searchStamp_ == 0) {  // wrapped: forget every entry
+        for (auto& e : searchCells_) e.stamp = 0;
+        searchStamp_ = 1;
+    }
+    const TileManager* board = searchBoard_ = TileManager::GetInstance();
+    const Vector2Int sections = board ? board->map99Matrix : Vector2Int{0, 0};
+    const int columns = std::max(0, sections.x) * 9, rows = std::max(0, sections.y) * 9;
+    if (columns != searchColumns_ || searchCells_.size() != static_cast<std::size_t>(columns * rows)) {
+        searchColumns_ = columns;
+        searchCells_.assign(static_cast<std::size_t>(columns * rows), SearchCell{});
+    }
 }
 
-// The block can leave its cell in the coming gravity step.
-bool CanFallNow(const GameBlock* block, const GameTile* cell) {
-    return block->IsDropAble() && cell->IsDropAble(cell->DropDirection());
+// Most asks hit a cell already asked in this search; only the first one does the work.
+inline BlockManager::SearchCell& BlockManager::Probe(GameTile* cell) {
+    const Vector2Int m = cell->Matrix();
+    const auto i = static_cast<std::size_t>(m.y) * static_cast<std::size_t>(searchColumns_) + static_cast<std::size_t>(m.x);
+    if (m.x >= 0 && m.x < searchColumns_ && m.y >= 0 && i < searchCells_.size()) {
+        SearchCell& e = searchCells_[i];
+        return e.stamp == searchStamp_ ? e : Learn(e, cell, searchStamp_);
+    }
+    return Learn(searchSpare_, cell, 0);
+}
+
+// A cell is usable when it is pop-able and, unless the start board is built, in the window.
+BlockManager::SearchCell& BlockManager::Learn(SearchCell& e, GameTile* cell, std::uint32_t stamp) {
+    e.stamp = stamp;
+    e.usable = cell->IsPopAble() && (searchFirst_ || !searchBoard_ || searchBoard_->IsPreViewTile(cell));
+    e.normal = cell->NormalBlock();
+    e.handsOn = cell->IsDropAble(cell->DropDirection());
+    e.willFall = -1;
+    return e;
 }
 
 // IsDropAbleMaybe starts by asking whether the block's cell can hand it on, so it never holds
-// without CanFallNow; testing that first keeps the path walk off a settled board.
-bool WillFall(const GameBlock* block, bool canFallNow) { return canFallNow && block->IsDropAbleMaybe(); }
-
-}  // namespace
+// for a block that cannot fall now; testing that first keeps the path walk off a settled board.
+bool BlockManager::WillFall(GameBlock* block, GameTile* cell) {
+    SearchCell& e = Probe(cell);
+    if (!e.handsOn || !block->IsDropAble()) return false;
+    if (block != e.normal) return block->IsDropAbleMaybe();
+    if (e.willFall < 0) e.willFall = block->IsDropAbleMaybe() ? 1 : 0;
+    return e.willFall == 1;
+}
 
 bool BlockManager::PopCheck(bool isFirst) {
-    const TileManager* board = TileManager::GetInstance();
+    BeginSearch(isFirst);
+    inSearch_ = true;
     bool found = false;
     // The search adds and removes no block, so the registry can be walked by index.
     for (std::size_t i = 0; i < blockList.size(); ++i) {
         GameBlock* seed = blockList[i].get();
         if (!seed) continue;
         GameTile* seedCell = seed->Tile();
-        // A block that cannot leave its cell now is settled (see WillFall).
-        if (!IsUsable(seedCell, isFirst, board) || CanFallNow(seed, seedCell)) continue;
+        if (!seedCell) continue;
+        const SearchCell& at = Probe(seedCell);
+        // Settled: IsDropAbleMaybe cannot hold either when the block cannot fall now.
+        if (!at.usable || (at.handsOn && seed->IsDropAble())) continue;
         if (seed->IsMatchMark || seed->IsCombine || seed->id == EID::COLOR_BOMB) continue;
 
         std::vector<GameBlock*>& group = groupScratch_;
@@ -305,11 +432,12 @@ bool BlockManager::PopCheck(bool isFirst) {
             if (!memberCell) continue;
             for (EDirection d : kStraight) {
                 GameTile* cell = memberCell->GetConnectTileOrNull(d);
-                if (!IsUsable(cell, isFirst, board)) continue;
-                GameBlock* next = cell->NormalBlock();
-                if (!next || next->IsCombine) continue;
-                const bool canFall = CanFallNow(next, cell);
-                if (WillFall(next, canFall)) break;
+                if (!cell) continue;
+                const SearchCell& e = Probe(cell);
+                GameBlock* next = e.normal;
+                if (!e.usable || !next || next->IsCombine) continue;
+                const bool canFall = e.handsOn && next->IsDropAble();
+                if (canFall && WillFall(next, cell)) break;
                 if (next->id == EID::COLOR_BOMB || canFall || next->color != colour || next->IsMatchMark) continue;
                 group.push_back(next);
                 next->IsMatchMark = true;
@@ -318,11 +446,24 @@ bool BlockManager::PopCheck(bool isFirst) {
         // Smaller groups are dropped; their marks keep them from seeding again in this search.
         if (group.size() >= 3 && NormalPopCheck(group, isFirst)) found = true;
     }
+    inSearch_ = false;
+    searchBoard_ = nullptr;
     return found;
 }
 
 bool BlockManager::NormalPopCheck(const std::vector<GameBlock*>& group, bool isFirst) {
-    const TileManager* board = TileManager::GetInstance();
+    const bool ownSearch = !inSearch_ || isFirst != searchFirst_;
+    if (ownSearch) BeginSearch(isFirst);
+    const bool accepted = HasRunOrSquare(group);
+    if (ownSearch) searchBoard_ = nullptr;
+    if (!accepted) return false;
+    auto& kept = popList.emplace_back();
+    kept.reserve(group.size());
+    for (GameBlock* b : group) kept.emplace_back(b);
+    return true;
+}
+
+bool BlockManager::HasRunOrSquare(const std::vector<GameBlock*>& group) {
     bool accepted = group.size() >= 4 && FishCheck(group);
     for (std::size_t k = 0; !accepted && k < std::size(kStraight); ++k) {
         const EDirection d = kStraight[k];
@@ -330,16 +471,18 @@ bool BlockManager::NormalPopCheck(const std::vector<GameBlock*>& group, bool isF
         // Every member is looked at even after a run is found: a block about to fall anywhere
         // beside the group still rejects it.
         for (GameBlock* member : group) {
-            const GameTile* memberCell = member->Tile();
-            if (memberCell && WillFall(member, CanFallNow(member, memberCell))) return false;
-            if (!IsUsable(memberCell, isFirst, board) || memberCell->IsDropAble(memberCell->DropDirection())) continue;
+            GameTile* memberCell = member->Tile();
+            if (!memberCell) continue;
+            if (WillFall(member, memberCell)) return false;
+            const SearchCell& own = Probe(memberCell);
+            if (!own.usable || own.handsOn) continue;
             GameTile* cell = memberCell->GetConnectTileOrNull(d);
-            if (!IsUsable(cell, isFirst, board)) continue;
-            GameBlock* next = cell->NormalBlock();
-            if (!next) continue;
-            const bool canFall = CanFallNow(next, cell);
-            if (WillFall(next, canFall)) return false;
-            if (canFall) continue;
+            if (!cell) continue;
+            const SearchCell* e = &Probe(cell);
+            GameBlock* next = e->normal;
+            if (!e->usable || !next) continue;
+            if (WillFall(next, cell)) return false;
+            if (e->handsOn && next->IsDropAble()) continue;
             int n = 2;
             for (;;) {
                 if (next->color != member->color) {
@@ -347,19 +490,17 @@ bool BlockManager::NormalPopCheck(const std::vector<GameBlock*>& group, bool isF
                     break;
                 }
                 cell = cell->GetConnectTileOrNull(d);
-                if (!IsUsable(cell, isFirst, board) || !(next = cell->NormalBlock())) break;
-                if (WillFall(next, CanFallNow(next, cell))) return false;
+                if (!cell) break;
+                e = &Probe(cell);
+                if (!e->usable || !(next = e->normal)) break;
+                if (WillFall(next, cell)) return false;
                 ++n;
             }
             if (n >= 3) success = true;
         }
         accepted = success;
     }
-    if (!accepted) return false;
-    auto& kept = popList.emplace_back();
-    kept.reserve(group.size());
-    for (GameBlock* b : group) kept.emplace_back(b);
-    return true;
+    return accepted;
 }
 
 bool BlockManager::FishCheck(const std::vector<GameBlock*>& group) {
@@ -443,6 +584,11 @@ EItem ItemOfKind(EID id) {
         case EID::FISH: return EItem::FISH;
         default: return static_cast<EItem>(0);
     }
+}
+
+// The block can leave its cell in the coming gravity step.
+bool AboutToFall(const GameBlock* block, const GameTile* cell) {
+    return block->IsDropAble() && cell->IsDropAble(cell->DropDirection());
 }
 
 bool IsSpecialKind(EID id) { return id >= EID::HORIZONTAL && id <= EID::FISH; }
@@ -569,7 +715,7 @@ private:
             f.next[static_cast<std::size_t>(d)] = j;
         }
         f.normal = cell->NormalBlock();
-        f.settled = f.normal && !CanFallNow(f.normal, cell);
+        f.settled = f.normal && !AboutToFall(f.normal, cell);
         f.standing = f.settled && f.inWindow && cell->IsPopAble() ? f.normal : nullptr;
         return f;
     }

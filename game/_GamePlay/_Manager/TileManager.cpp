@@ -5,6 +5,7 @@
 
 #include "_GamePlay/ArrowController.h"
 #include "_GamePlay/BoardDataSource.h"
+#include "_GamePlay/BoardSound.h"
 #include "_GamePlay/CameraWork.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/Rail.h"
@@ -563,6 +564,97 @@ void TileManager::Clear() {
     StopAllCoroutines();
 }
 
+// ---------------------------------------------------------------- damage routing
+
+void TileManager::TileBombEnd() {
+    for (const auto& h : tileDictionary.Ordered())
+        if (GameTile* cell = h.get()) cell->IsDamagedThisTurn = false;
+    for (auto& [big, pieces] : bigObjectDictionary)
+        if (BigObject* b = big.get()) b->EndBomb();
+}
+
+bool TileManager::IsBombing() const {
+    for (const auto& h : tileDictionary.Ordered())
+        if (const GameTile* cell = h.get(); cell && cell->IsBombing()) return true;
+    return false;
+}
+
+void TileManager::ClearBombCondition() {
+    for (const auto& h : tileDictionary.Ordered())
+        if (GameTile* cell = h.get()) cell->IsBombActive = false;
+}
+
+bool TileManager::IsJamTiles(const BlockList& blocks) const {
+    for (const auto& h : blocks) {
+        const GameBlock* b = h.get();
+        const GameTile* cell = b ? b->Tile() : nullptr;
+        if (!cell) return false;
+        if (cell->IsFreeJam()) return true;
+    }
+    return false;
+}
+
+namespace {
+// The big object whose pieces hold the block: the last such when several do.
+template <class Dictionary>
+BigObject* OwnerOf(const Dictionary& dictionary, const GameBlock* block) {
+    BigObject* owner = nullptr;
+    for (const auto& [big, pieces] : dictionary)
+        for (const auto& piece : pieces)
+            if (piece.get() == block && big.get()) owner = big.get();
+    return owner;
+}
+}  // namespace
+
+void TileManager::BigSidePop(GameBlock* block, EColor color, EDirection direction) {
+    if (!block || !block->Tile()) return;
+    if (BigObject* big = OwnerOf(bigObjectDictionary, block)) big->SidePop(color, direction, block->Tile()->Matrix());
+}
+
+void TileManager::BigBombPop(GameBlock* block) {
+    if (!block || !block->Tile()) return;
+    if (BigObject* big = OwnerOf(bigObjectDictionary, block)) big->BombPop(block->Tile()->Matrix());
+}
+
+void TileManager::BigClear(BigObject* bigObj) {
+    if (!bigObj) return;
+    auto it = std::find_if(bigObjectDictionary.begin(), bigObjectDictionary.end(),
+                           [bigObj](const auto& e) { return e.first.get() == bigObj; });
+    if (it == bigObjectDictionary.end()) return;
+    const BlockList pieces = it->second;  // a piece's Clear must not change the walk
+    for (const auto& h : pieces) {
+        GameBlock* piece = h.get();
+        if (!piece) continue;
+        if (GameTile* cell = piece->Tile()) cell->RemoveBlock(piece);
+        piece->Clear();
+    }
+    it = std::find_if(bigObjectDictionary.begin(), bigObjectDictionary.end(),
+                      [bigObj](const auto& e) { return e.first.get() == bigObj; });
+    if (it != bigObjectDictionary.end()) bigObjectDictionary.erase(it);
+    engine::GameObject::Destroy(bigObj->gameObject());
+}
+
+void TileManager::TabletClear(Tablet* tablet) {
+    auto it = std::find_if(tablets.begin(), tablets.end(), [tablet](const auto& h) { return h.get() == tablet; });
+    if (tablet && it != tablets.end()) tablets.erase(it);
+}
+
+GameBlock* TileManager::GetLeftTopBlockInBigObjOrNull(const BigObject* bigObj) const {
+    for (const auto& [big, pieces] : bigObjectDictionary) {
+        if (!bigObj || big.get() != bigObj) continue;
+        for (const auto& piece : pieces)
+            if (GameBlock* b = piece.get()) return b;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+bool TileManager::CheckEndBigAnim() const {
+    for (const auto& [big, pieces] : bigObjectDictionary)
+        if (const BigObject* b = big.get(); b && !b->IsEndAnim) return false;
+    return true;
+}
+
 // ---------------------------------------------------------------- geometry and queries
 
 Vector2Int TileManager::GetTileBalence() const {
@@ -588,12 +680,7 @@ Vector2Int TileManager::GetTileBalence() const {
     return {bx, by};
 }
 
-bool TileManager::IsPreViewTile(const GameTile* cell) const {
-    if (!cell) return false;
-    const Vector2Int m = cell->Matrix();
-    const Vector2Int lt = preViewMap_leftTopTile_matrix;
-    return lt.x <= m.x && m.x <= lt.x + 8 && lt.y <= m.y && m.y <= lt.y + 8;
-}
+bool TileManager::IsPreViewTile(const GameTile* cell) const { return cell && IsPreViewPosition(cell->Matrix()); }
 
 int TileManager::GetPreViewTile(int tileKind) const {
     int n = 0;
@@ -683,6 +770,159 @@ bool TileManager::CheckBarricade(Vector2Int position, EDirection direction) cons
     }
 }
 
+// ---------------------------------------------------------------- rails and gears
+
+void TileManager::SetRailUnion() {
+    railUnions.clear();
+    std::vector<int> orders;
+    for (const auto& h : rails)
+        if (Rail* r = h.get(); r && std::find(orders.begin(), orders.end(), r->railOnMatrix.property.order) == orders.end())
+            orders.push_back(r->railOnMatrix.property.order);
+    for (const int order : orders) {
+        RailUnion u;
+        u.Setting(order);
+        for (const auto& h : rails)
+            if (Rail* r = h.get(); r && r->railOnMatrix.property.order == order) u.AddRail(r);
+        u.ConnectRail();
+        railUnions.push_back(std::move(u));
+    }
+}
+
+bool TileManager::MovingRail() {
+    IsRailEnd = false;
+    const bool any = !railUnions.empty();
+    // The obstacle phase waits on IsRailEnd; a routine that cannot run must not hold it.
+    if (StartCoroutine(RailRoutine()) == 0) IsRailEnd = true;
+    return any;
+}
+
+engine::Routine TileManager::RailRoutine() {
+    if (railUnions.empty()) IsRailEnd = true;
+    co_await engine::WaitForSeconds(0.3f);
+    if (!railUnions.empty()) BoardSound::Play("RailActive");
+    for (size_t u = 0; u < railUnions.size(); ++u) {
+        for (int step = 0; u < railUnions.size() && step < railUnions[u].Power(); ++step) {
+            railUnions[u].Moving();
+            co_await engine::WaitUntil([] {
+                const BlockManager* blocks = BlockManager::GetInstance();
+                return !blocks || blocks->IsMovingEnd();
+            });
+            co_await engine::WaitForSeconds(0.2f);
+        }
+        co_await engine::WaitForSeconds(0.1f);
+    }
+    IsRailEnd = true;
+}
+
+void TileManager::MovingGear() {
+    IsRailEnd = false;
+    if (StartCoroutine(GearRoutine()) == 0) IsRailEnd = true;
+}
+
+engine::Routine TileManager::GearRoutine() {
+    if (!gears.empty()) BoardSound::Play("GearActive");
+    for (const auto& h : gears)
+        if (Gear* g = h.get()) g->Moving();
+    co_await engine::WaitForSeconds(0.2f);
+    IsRailEnd = true;
+}
+
+// ---------------------------------------------------------------- section window and tour
+
+bool TileManager::IsPreViewPosition(Vector2Int m) const {
+    const Vector2Int lt = preViewMap_leftTopTile_matrix;
+    return lt.x <= m.x && m.x <= lt.x + 8 && lt.y <= m.y && m.y <= lt.y + 8;
+}
+
+void TileManager::StartMultiCameraWork() {
+    isMultiCameraWorkEnd = false;
+    // Without a camera or a section there is nothing to tour; the map-setting state must not wait.
+    if (!mainCamera || multimapOrder.empty() || StartCoroutine(MultiCameraWorkRoutine()) == 0)
+        isMultiCameraWorkEnd = true;
+}
+
+engine::Routine TileManager::MultiCameraWorkRoutine() {
+    const auto x = [this](int n) { return tileStartPosition.x + tileSize.x * static_cast<float>(n / 10 * kSection + 4); };
+    const auto row = [](int n) { return static_cast<float>(n % 10 * kSection); };
+    const int last = multimapOrder.back();
+    if (CameraWork* camera = mainCamera.get())
+        camera->SetPosition(x(last), tileStartPosition.y + tileSize.y * (-row(last) - 5));
+    const std::vector<int> order = multimapOrder;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        CameraWork* camera = mainCamera.get();
+        if (!camera) break;
+        camera->Move(x(*it), tileStartPosition.y + tileSize.y * (-row(*it) - 4) + 1.3f, 1.0f);
+        // A camera destroyed mid-glide never clears the flag.
+        co_await engine::WaitUntil([this] { return !CameraWork::IsMoving || !mainCamera; });
+    }
+    isMultiCameraWorkEnd = true;
+}
+
+void TileManager::GoNextMap() {
+    if (!IsMultiMap() || preMapNumber < 0 || preMapNumber + 1 >= static_cast<int>(multimapOrder.size())) return;
+    ++preMapNumber;
+    const int n = multimapOrder[static_cast<size_t>(preMapNumber)];
+    preViewMap_leftTopTile_matrix = {n / 10 * kSection, n % 10 * kSection};
+    SetCameraPosition();
+}
+
+bool TileManager::IsTabletInPreViewTile() const {
+    for (const auto& h : tablets)
+        if (const Tablet* t = h.get(); t && IsPreViewPosition(t->leftTopPosition)) return true;
+    return false;
+}
+
+bool TileManager::IsBigObjInPreViewTile(EID kind) const {
+    for (const auto& [big, pieces] : bigObjectDictionary)
+        if (const BigObject* b = big.get(); b && b->ID == kind && IsPreViewPosition(b->leftTopPosition)) return true;
+    return false;
+}
+
+bool TileManager::CheckRelicMultimap(EID kind) {
+    if (kind != EID::DROP_RELIC1 && kind != EID::DROP_RELIC2 && kind != EID::DROP_RELIC3) return false;
+    if (preMapNumber < 0 || preMapNumber + 1 >= static_cast<int>(multimapOrder.size())) return false;
+    const int n = multimapOrder[static_cast<size_t>(preMapNumber + 1)];
+    const int nextTop = n % 10 * kSection, nextLeft = n / 10 * kSection;
+    Vector2Int& window = preViewMap_leftTopTile_matrix;
+
+    std::vector<Vector2Int> relics;
+    if (const BlockManager* blocks = BlockManager::GetInstance())
+        for (const GameBlock* b : blocks->GetBlocksToUseID(kind))
+            if (const GameTile* cell = b->Tile(); cell && IsPreViewTile(cell)) relics.push_back(cell->Matrix());
+    if (relics.empty()) return false;
+    const auto [minX, maxX] = std::minmax_element(relics.begin(), relics.end(), [](auto a, auto b) { return a.x < b.x; });
+    const auto [minY, maxY] = std::minmax_element(relics.begin(), relics.end(), [](auto a, auto b) { return a.y < b.y; });
+
+    // The window's edge follows the relics nearest the next section: the section above is
+    // reached when they climb into the window's top rows, the one below when they sink into
+    // its bottom rows (columns alike).
+    const auto follow = [this](bool reached) {
+        if (!reached) SetCameraPosition();
+        return reached;
+    };
+    if (window.y != nextTop) {
+        if (nextTop < window.y && maxY->y < window.y + 4) {
+            window.y = maxY->y - 6;
+            return follow(window.y <= nextTop);
+        }
+        if (nextTop > window.y && minY->y > window.y + 5) {
+            window.y = minY->y - 2;
+            return follow(window.y >= nextTop);
+        }
+    }
+    if (window.x != nextLeft) {
+        if (nextLeft < window.x && maxX->x < window.x + 4) {
+            window.x = maxX->x - 6;
+            return follow(window.x <= nextLeft);
+        }
+        if (nextLeft > window.x && minX->x > window.x + 5) {
+            window.x = minX->x - 2;
+            return follow(window.x >= nextLeft);
+        }
+    }
+    return false;
+}
+
 }  // namespace game
 
 // ---------------------------------------------------------------- drop paths and falling
@@ -715,18 +955,10 @@ bool IsColourless(EID id) {
     }
 }
 
-// Missions may be held by value or shared.
-template <class M>
-const auto& MissionOf(const M& m) {
-    if constexpr (requires { *m; }) return *m;
-    else return m;
-}
-
+// What the first mission of the kind still asks for.
 int RemainingCount(const StageManager& stage, EID id) {
-    for (const auto& entry : stage.preMissions) {
-        const auto& m = MissionOf(entry);
-        if (m.ID == id) return m.count;
-    }
+    for (const auto& m : stage.preMissions)
+        if (m && m->ID == id) return m->count;
     return 0;
 }
 

@@ -11,7 +11,9 @@
 #include "_GamePlay/RailUnion.h"
 #include "_GamePlay/_GameBlock/ObConnectionUnion.h"
 #include "_GamePlay/_Manager/TileDictionary.h"
+#include "_Module/EColor.h"
 #include "_Module/EDirection.h"
+#include "_Module/EID.h"
 #include "_Module/ETileKind.h"
 #include "_Module/Singleton.h"
 #include "_Module/StageMapCodec.h"
@@ -107,6 +109,22 @@ public:
     void SetSpecialHighlight(bool value, Vector2Int position);
     bool CheckBarricade(Vector2Int position, EDirection direction) const;
 
+    // --- damage routing and blasts
+    // End of a pop step: every cell may be damaged again, every big object forgets its hits.
+    void TileBombEnd();
+    // Some cell's blast still runs.
+    bool IsBombing() const;
+    void ClearBombCondition();
+    // A match group touches free jam (a piece without a cell ends the walk with no).
+    bool IsJamTiles(const BlockList& blocks) const;
+    // Damage to a piece of a big object goes to the object, with the cell that was hit.
+    void BigSidePop(GameBlock* block, EColor color, EDirection direction);
+    void BigBombPop(GameBlock* block);
+    void BigClear(BigObject* bigObj);
+    void TabletClear(Tablet* tablet);
+    GameBlock* GetLeftTopBlockInBigObjOrNull(const BigObject* bigObj) const;
+    bool CheckEndBigAnim() const;
+
     // --- a move exists (the hint search answers one)
     bool IsAbleToMatchWhenSwap() const;
 
@@ -135,12 +153,32 @@ public:
     bool CheckRelicDrop() const;
     void RelicRemove();
 
-    // --- gravity arrows
+    // --- gravity arrows: from the START cells down every path, one wave of cells per 0.15 s;
+    // none while the practice tutorial is shown.
     void ShowGravity();
     void CreateGravityCoroutine();
 
-    // --- filled in with rails and ropes
-    void SetRailUnion() {}
+    // --- rails and gears
+    // Groups the rail pieces into unions by their order number, in order of first appearance.
+    void SetRailUnion();
+    // Starts the rail turn (IsRailEnd false until it ends); false when the board has no union.
+    bool MovingRail();
+    // Starts the gear turn (IsRailEnd false until it ends).
+    void MovingGear();
+
+    // --- section window and the multi-section tour
+    bool IsMultiMap() const { return multimapOrder.size() > 1; }
+    // The stage-start camera tour from the last section to the first (IsMultiCameraWorkEnd
+    // false while it runs).
+    void StartMultiCameraWork();
+    // The next section becomes the window; nothing on the last one.
+    void GoNextMap();
+    bool IsTabletInPreViewTile() const;
+    bool IsBigObjInPreViewTile(EID kind) const;
+    // Slides the window after the relics of that kind; true once it has reached the next section.
+    bool CheckRelicMultimap(EID kind);
+
+    // --- filled in with ropes
     void SetConnectionUnions() {}
 
     // Bounds of the start board's two settling loops.
@@ -170,6 +208,10 @@ private:
     BlockInfo SpecialTilePick(GameTile* cell, const BlockInfo& plain);
     BlockInfo RelicTilePick(GameTile* cell, const BlockInfo& plain);
     engine::Routine GravityRoutine();
+    bool IsPreViewPosition(Vector2Int position) const;
+    engine::Routine RailRoutine();
+    engine::Routine GearRoutine();
+    engine::Routine MultiCameraWorkRoutine();
 };
 
 }  // namespace game

@@ -9,11 +9,13 @@
 #include "_GamePlay/CameraWork.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/HintInfo.h"
+#include "_GamePlay/TurnLoopSeam.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/ObstacleLogic.h"
 #include "_Module/EnumNames.h"
 #include "engine/GameObject.h"
+#include "engine/Haptics.h"
 
 using namespace game;
 
@@ -89,6 +91,19 @@ void AddRow(StageMapData& r, std::int32_t xy, std::int32_t etcId, std::int32_t c
 }
 
 }  // namespace
+
+std::string Rows(std::initializer_list<std::string_view> rows) {
+    std::string out;
+    for (std::string_view row : rows) {
+        for (size_t i = 0; i < row.size(); ++i) {
+            if (i) out += ' ';
+            out += '.';
+            out += row[i];
+        }
+        out += '\n';
+    }
+    return out;
+}
 
 char ColourLetter(EColor color) {
     static const char letters[] = "rygbpon";
@@ -271,6 +286,11 @@ void ScriptedBlockManager::ChangeColorToMapSetting(const std::vector<Vector2Int>
     BlockManager::ChangeColorToMapSetting(fixedCells);
 }
 
+void ScriptedBlockManager::RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam) {
+    ++rainbowRuns;
+    if (realRainbow) BlockManager::RegisterRainbow(color, targetID, block, isJam);
+}
+
 std::shared_ptr<HintInfo> ScriptedBlockManager::HintCheck() {
     ++hintChecks;
     return !hintAnswer || hintAnswer() ? std::make_shared<HintInfo>() : nullptr;
@@ -287,6 +307,8 @@ void BoardTest::SetUp() {
     CameraWork::IsMoving = false;
     BoardDataSource::SetCurrent(&data);
     BoardSound::SetPlayer(nullptr);
+    TurnLoopSeam::Reset();
+    engine::Haptics::ResetPlayed();
     BoardTemplates::Register();
 
     boardRoot = engine::GameObject::Create("Board");
@@ -302,6 +324,15 @@ void BoardTest::SetUp() {
     managers->AddComponent<AnimationManager>();
 }
 
+bool BoardTest::RunUntilSettled(long maxFrames) {
+    return rt().RunUntil(
+        [this] {
+            return !board->IsBombing() && AnimationManager::AnimCount == 0 && AnimationManager::RainbowCount == 0 &&
+                   AnimationManager::AutoTargetBombCount == 0;
+        },
+        maxFrames);
+}
+
 void BoardTest::TearDown() {
     BoardDataSource::SetCurrent(nullptr);
     BoardSound::SetPlayer(nullptr);
@@ -309,7 +340,9 @@ void BoardTest::TearDown() {
     StageManager::IsFeverOn = false;
     StageManager::isAnimOn = false;
     ObstacleLogic::LavaCount = ObstacleLogic::BandageCount = 0;
+    TurnLoopSeam::Reset();
     EngineTest::TearDown();
+    AnimationManager::Clear();
 }
 
 void BoardTest::Store(std::string_view text, int stageNumber) {

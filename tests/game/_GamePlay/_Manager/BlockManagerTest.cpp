@@ -171,6 +171,34 @@ TEST_F(BlockManagerTest, SweepsOverEveryRegisteredBlock) {
 
 }  // namespace
 
+namespace {
+
+TEST_F(BlockManagerTest, EndDropMarksBlocksWhoseCellBelowHandsOn) {
+    Build("colours: r\n.y\nSg\n.b\n._\nE_\n");
+    GameBlock* y = Cell(0, 0)->NormalBlock();
+    GameBlock* g = Cell(0, 1)->NormalBlock();
+    GameBlock* b = Cell(0, 2)->NormalBlock();
+    y->IsDropped = b->IsDropped = true;  // stale marks of the last step
+    blocks->EndDrop();
+    EXPECT_FALSE(y->IsDropped);  // the cell below is a START cell
+    EXPECT_TRUE(g->IsDropped);   // the block below can fall on
+    EXPECT_FALSE(b->IsDropped);  // nothing below to hand on
+}
+
+TEST_F(BlockManagerTest, MovingAndFallingQueriesLookAtEveryBlock) {
+    Build("colours: r\n.r .g\n");
+    EXPECT_TRUE(blocks->IsMovingEnd());
+    EXPECT_FALSE(blocks->IsDropMoving());
+    GameBlock* second = Cell(1, 0)->NormalBlock();
+    second->isDropMoving = true;
+    EXPECT_TRUE(blocks->IsDropMoving());
+    EXPECT_TRUE(blocks->IsMovingEnd());
+    second->isMoving = true;
+    EXPECT_FALSE(blocks->IsMovingEnd());
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- match finding
 
 namespace {

@@ -6,10 +6,14 @@
 #include <string>
 
 #include "_GamePlay/ArrowController.h"
+#include "_GamePlay/BoardSound.h"
 #include "_GamePlay/CameraWork.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/MissionKind.h"
 #include "_GamePlay/Rail.h"
+#include "_GamePlay/SpecialTileItemList.h"
+#include "_GamePlay/StageSeams.h"
 #include "_GamePlay/TabletContainer.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_GameBlock/Gear.h"
@@ -18,9 +22,11 @@
 #include "_GamePlay/_GameBlock/Tablet.h"
 #include "_GamePlay/_Manager/ObstacleLogic.h"
 #include "_GamePlay/_Tutorial/Highlight.h"
+#include "_Module/AutoDestroy.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
+#include "engine/Templates.h"
 #include "game/_GamePlay/BoardFixture.h"
 
 using namespace game;
@@ -28,8 +34,22 @@ using boardtest::BoardTest;
 
 namespace {
 
+// A big object that writes down the hits its pieces forward to it.
+struct BigProbe : BigObject {
+    std::vector<std::string> hits;
+    static std::string At(Vector2Int c) { return std::to_string(c.x) + "," + std::to_string(c.y); }
+    void SidePop(EColor, EDirection direction, Vector2Int cell) override {
+        hits.push_back("side " + At(cell) + " " + std::to_string(static_cast<int>(direction)));
+    }
+    void BombPop(Vector2Int cell) override { hits.push_back("blast " + At(cell)); }
+};
+
 class TileManagerTest : public BoardTest {
 protected:
+    void UseBigProbes() {
+        engine::Templates::Register("bckBig", [](engine::GameObject& g) { g.AddComponent<BigProbe>(); });
+    }
+    BigProbe* Big(size_t i) const { return dynamic_cast<BigProbe*>(board->bigObjectDictionary[i].first.get()); }
     // A full 9 x 9 section of one token, as grid lines.
     static std::string Section(const std::string& token, int rows = 9, int columns = 9) {
         std::string out;
@@ -42,6 +62,32 @@ protected:
     static bool Near(engine::Vec3 a, engine::Vec3 b) {
         return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f && std::abs(a.z - b.z) < 1e-4f;
     }
+
+    // --- refill
+    void Missions(std::initializer_list<MissionKind> missions) {
+        stage->preMissions.clear();
+        for (const MissionKind& m : missions) stage->preMissions.push_back(std::make_shared<MissionKind>(m));
+    }
+    // The rows of special-cell table `index`.
+    void Table(int index, std::initializer_list<SpecialItemStatus> rows) {
+        if (!tables) tables = engine::GameObject::Create("Tables")->AddComponent<SpecialTileItemList>();
+        if (static_cast<int>(tables->specialItemLists.size()) <= index)
+            tables->specialItemLists.resize(static_cast<std::size_t>(index) + 1);
+        auto& list = tables->specialItemLists[static_cast<std::size_t>(index)].specialItemStatuses;
+        list.clear();
+        for (const auto& r : rows) list.push_back(std::make_shared<SpecialItemStatus>(r));
+    }
+    // Takes the pieces off the START cells so that the next pass fills them again.
+    void EmptyStartCells() {
+        for (const auto& h : board->startTiles)
+            if (GameBlock* b = h->NormalBlock()) {
+                h->RemoveBlock(b);
+                b->Clear();
+            }
+    }
+    GameBlock* At(int x, int y) const { return Cell(x, y)->NormalBlock(); }
+
+    SpecialTileItemList* tables = nullptr;
 };
 
 // ---------------------------------------------------------------- geometry
@@ -521,6 +567,304 @@ TEST_F(TileManagerTest, ClearOnANeverBuiltBoardOnlyResetsFlags) {
     EXPECT_EQ(board->TileCount(), 0u);
 }
 
+// ---------------------------------------------------------------- rails and gears
+
+TEST_F(TileManagerTest, RailUnionsAreMadePerOrderInOrderOfFirstAppearance) {
+    Build("colours: r\n. . .\n. . .\n@ 0,1 RAIL 1 2 50\n@ 0,0 RAIL 1 2 20\n@ 1,1 RAIL 1 2 50\n@ 1,0 RAIL 3 2 20\n");
+    ASSERT_EQ(board->railUnions.size(), 2u);
+    EXPECT_EQ(board->railUnions[0].order, 5);
+    EXPECT_EQ(board->railUnions[1].order, 2);
+    EXPECT_EQ(board->railUnions[0].rails.size(), 2u);
+    EXPECT_EQ(board->railUnions[1].rails[1]->railOnMatrix.matrix, (Vector2Int{1, 0}));
+}
+
+TEST_F(TileManagerTest, TheRailTurnStepsEachUnionByItsPowerWithItsWaits) {
+    std::vector<std::string> sounds;
+    BoardSound::SetPlayer([&](std::string_view clip) {
+        if (clip != "BlockDrop") sounds.emplace_back(clip);
+    });
+    Build("colours: r\n.r .y .g\n@ 0,0 RAIL 2 2 10\n@ 1,0 RAIL 2 2 10\n@ 2,0 RAIL 2 2 10\n");
+    EXPECT_TRUE(board->MovingRail());
+    EXPECT_FALSE(board->IsRailEnd);
+    rt().RunFrames(18);  // 0.28 s
+    EXPECT_EQ(Dump(3, 1), ".r .y .g\n");
+    rt().RunFrames(3);   // the 0.3 s wait has passed
+    EXPECT_EQ(Dump(3, 1), ".g .r .y\n");
+    EXPECT_EQ(sounds, (std::vector<std::string>{"RailActive", "Gear"}));
+    rt().RunFrames(12);  // blocks settled, but not yet 0.2 s
+    EXPECT_EQ(Dump(3, 1), ".g .r .y\n");
+    rt().RunFrames(3);
+    EXPECT_EQ(Dump(3, 1), ".y .g .r\n");
+    EXPECT_FALSE(board->IsRailEnd);
+    ASSERT_TRUE(rt().RunUntil([&] { return board->IsRailEnd; }, 64));
+    EXPECT_EQ(sounds.size(), 3u);
+    EXPECT_GE(rt().time(), 0.3 + 0.2 + 0.2 + 0.1 - 1e-6);
+    EXPECT_LT(rt().time(), 0.3 + 0.2 + 0.2 + 0.1 + 5.0 / 64);
+}
+
+TEST_F(TileManagerTest, TheRailTurnWaitsUntilNoBlockMoves) {
+    Build("colours: r\n.r .y\n. .\n@ 0,0 RAIL 1 2 10\n@ 1,0 RAIL 1 2 10\n");
+    GameBlock* busy = Cell(0, 1)->NormalBlock();
+    ASSERT_NE(busy, nullptr);
+    busy->isMoving = true;
+    board->MovingRail();
+    rt().RunFrames(64);
+    EXPECT_EQ(Dump(2, 1), ".y .r\n");  // the step ran
+    EXPECT_FALSE(board->IsRailEnd);    // but waits for the moving block
+    busy->isMoving = false;
+    ASSERT_TRUE(rt().RunUntil([&] { return board->IsRailEnd; }, 30));
+    EXPECT_GE(rt().time(), 1.0 + 0.2 + 0.1 - 1e-6);
+}
+
+TEST_F(TileManagerTest, WithoutRailsTheRailTurnIsOverAtOnce) {
+    Build("colours: r\n. .\n");
+    EXPECT_FALSE(board->MovingRail());
+    EXPECT_TRUE(board->IsRailEnd);
+    rt().RunFrames(30);
+    EXPECT_TRUE(board->IsRailEnd);
+}
+
+TEST_F(TileManagerTest, TheGearTurnMovesEveryGearAndEndsAfterItsWait) {
+    std::vector<std::string> sounds;
+    BoardSound::SetPlayer([&](std::string_view clip) { sounds.emplace_back(clip); });
+    Build("colours: r\n.r .y .g .r .y .g\n.o .- .b .o .- .b\n.p .r .y .p .r .y\n@ 0,0 GEAR n 1 0\n@ 3,0 GEAR n 1 1\n");
+    board->MovingGear();
+    EXPECT_FALSE(board->IsRailEnd);
+    EXPECT_EQ(Dump(6, 1), ".o .r .y .y .g .b\n");
+    EXPECT_EQ(sounds, (std::vector<std::string>{"GearActive"}));
+    rt().RunFrames(12);
+    EXPECT_FALSE(board->IsRailEnd);
+    ASSERT_TRUE(rt().RunUntil([&] { return board->IsRailEnd; }, 3));
+}
+
+TEST_F(TileManagerTest, WithoutGearsTheGearTurnIsSilent) {
+    std::vector<std::string> sounds;
+    BoardSound::SetPlayer([&](std::string_view clip) { sounds.emplace_back(clip); });
+    Build("colours: r\n. .\n");
+    board->MovingGear();
+    EXPECT_FALSE(board->IsRailEnd);
+    ASSERT_TRUE(rt().RunUntil([&] { return board->IsRailEnd; }, 15));
+    EXPECT_TRUE(sounds.empty());
+}
+
+TEST_F(TileManagerTest, TeardownDuringARailTurnLeavesItEnded) {
+    Build("colours: r\n.r .y\n@ 0,0 RAIL 1 2 10\n@ 1,0 RAIL 1 2 10\n");
+    board->MovingRail();
+    rt().RunFrames(5);
+    blocks->Clear();
+    board->Clear();
+    EXPECT_TRUE(board->IsRailEnd);
+    rt().RunFrames(64);
+    EXPECT_TRUE(board->IsRailEnd);
+}
+
+// ---------------------------------------------------------------- section window and tour
+
+TEST_F(TileManagerTest, ASingleSectionStageHasNoTourAndNoNextSection) {
+    engine::GameObject* cam = engine::GameObject::Create("Camera");
+    board->mainCamera = cam->AddComponent<CameraWork>();
+    Build("colours: r\n" + Section(".") + "@ 4,4 DROP_RELIC1\n");
+    EXPECT_FALSE(board->IsMultiMap());
+    board->GoNextMap();
+    EXPECT_EQ(board->preMapNumber, 0);
+    EXPECT_EQ(board->PreViewLeftTopTileMatrix(), (Vector2Int{0, 0}));
+    EXPECT_FALSE(board->CheckRelicMultimap(EID::DROP_RELIC1));
+    EXPECT_FALSE(CameraWork::IsMoving);
+}
+
+TEST_F(TileManagerTest, TheTourGlidesFromTheLastSectionToTheFirst) {
+    engine::GameObject* cam = engine::GameObject::Create("Camera");
+    auto* camera = cam->AddComponent<CameraWork>();
+    board->mainCamera = camera;
+    std::vector<float> glideEnds;
+    camera->onMoveEnd = [&] { glideEnds.push_back(cam->localPosition().y); };
+    Build("colours: r\n" + Section(".", 27, 9) + "order: 0 1 2\n");
+    ASSERT_TRUE(board->IsMultiMap());
+    const engine::Vec2 o = board->tileStartPosition;
+    const float view2 = o.y + 0.8f * (-18 - 4) + 1.3f;
+
+    board->StartMultiCameraWork();
+    EXPECT_FALSE(board->IsMultiCameraWorkEnd());
+    // Placed one cell and 1.3 below its view of the bottom section (the glide has only begun).
+    rt().RunFrames(0);
+    EXPECT_NEAR(cam->localPosition().x, o.x + 0.8f * 4, 1e-4f);
+    EXPECT_NEAR(cam->localPosition().y, o.y + 0.8f * (-18 - 5), 1e-4f);
+    EXPECT_NEAR(view2 - cam->localPosition().y, 0.8f + 1.3f, 1e-4f);
+
+    rt().RunFrames(64 * 3 - 8);  // just short of three 1 s glides
+    EXPECT_FALSE(board->IsMultiCameraWorkEnd());
+    rt().RunFrames(16);
+    EXPECT_TRUE(board->IsMultiCameraWorkEnd());
+    ASSERT_EQ(glideEnds.size(), 3u);
+    EXPECT_NEAR(glideEnds[0], view2, 1e-4f);
+    EXPECT_NEAR(glideEnds[1], o.y + 0.8f * (-9 - 4) + 1.3f, 1e-4f);
+    EXPECT_NEAR(glideEnds[2], o.y + 0.8f * -4 + 1.3f, 1e-4f);
+    EXPECT_EQ(board->PreViewLeftTopTileMatrix(), (Vector2Int{0, 0}));
+}
+
+TEST_F(TileManagerTest, TheTourWithoutACameraEndsAtOnce) {
+    Build("colours: r\n" + Section(".", 18, 9) + "order: 0 1\n");
+    board->StartMultiCameraWork();
+    EXPECT_TRUE(board->IsMultiCameraWorkEnd());
+}
+
+TEST_F(TileManagerTest, GoNextMapMovesTheWindowUntilTheLastSection) {
+    engine::GameObject* cam = engine::GameObject::Create("Camera");
+    board->mainCamera = cam->AddComponent<CameraWork>();
+    Build("colours: r\n" + Section(".", 18, 18) + "order: 0 10 11\n");
+    board->GoNextMap();
+    EXPECT_EQ(board->preMapNumber, 1);
+    EXPECT_EQ(board->PreViewLeftTopTileMatrix(), (Vector2Int{9, 0}));
+    EXPECT_TRUE(CameraWork::IsMoving);
+    rt().RunFrames(70);
+    const engine::Vec2 o = board->tileStartPosition;
+    EXPECT_TRUE(Near(cam->localPosition(), {o.x + 0.8f * 13, o.y - 0.8f * 4 + 1.3f, -10}));
+    board->GoNextMap();
+    EXPECT_EQ(board->PreViewLeftTopTileMatrix(), (Vector2Int{9, 9}));
+    rt().RunFrames(70);
+    board->GoNextMap();  // the last section
+    EXPECT_EQ(board->preMapNumber, 2);
+    EXPECT_EQ(board->PreViewLeftTopTileMatrix(), (Vector2Int{9, 9}));
+    EXPECT_FALSE(CameraWork::IsMoving);
+    EXPECT_FALSE(board->CheckRelicMultimap(EID::DROP_RELIC2));
+}
+
+TEST_F(TileManagerTest, TabletsAndBigObjectsAreFoundInTheWindowByTheirLeftTopCell) {
+    auto* catalogue = board->gameObject()->AddComponent<TabletContainer>();
+    catalogue->sizes = {{2, 2}};
+    board->tabletContainer = catalogue;
+    Build("colours: r\n" + Section(".", 9, 18) + "order: 0 10\n@ 7,2 BIG_SIDE\n@ 10,0 TABLET n 0 3\n");
+    EXPECT_TRUE(board->IsBigObjInPreViewTile(EID::BIG_SIDE));
+    EXPECT_FALSE(board->IsBigObjInPreViewTile(EID::BIG_SIDE_COLOR));
+    EXPECT_FALSE(board->IsTabletInPreViewTile());
+    board->GoNextMap();
+    // The big object reaches into the window, but its left-top cell does not.
+    EXPECT_FALSE(board->IsBigObjInPreViewTile(EID::BIG_SIDE));
+    EXPECT_TRUE(board->IsTabletInPreViewTile());
+}
+
+struct RelicWindowCase {
+    const char* name;
+    const char* order;
+    Vector2Int window;  // before the check
+    Vector2Int relic;
+    Vector2Int after;
+    bool reached;
+};
+
+class RelicWindowTest : public TileManagerTest, public ::testing::WithParamInterface<RelicWindowCase> {};
+
+TEST_P(RelicWindowTest, TheWindowFollowsTheRelicsTowardTheNextSection) {
+    const RelicWindowCase& c = GetParam();
+    engine::GameObject* cam = engine::GameObject::Create("Camera");
+    board->mainCamera = cam->AddComponent<CameraWork>();
+    Build("colours: r\n" + Section(".", 18, 18) + "order: " + c.order + "\n@ " + std::to_string(c.relic.x) + "," +
+          std::to_string(c.relic.y) + " DROP_RELIC2\n");
+    board->SetPreViewLeftTopTileMatrix(c.window);
+    EXPECT_EQ(board->CheckRelicMultimap(EID::DROP_RELIC2), c.reached);
+    EXPECT_EQ(board->PreViewLeftTopTileMatrix(), c.after);
+    // The camera follows a window that moved without reaching the section; GoNextMap places it
+    // once the section is reached.
+    EXPECT_EQ(CameraWork::IsMoving, !c.reached && c.after != c.window);
+    // Other kinds never move the window.
+    EXPECT_FALSE(board->CheckRelicMultimap(EID::NORMAL));
+    EXPECT_EQ(board->PreViewLeftTopTileMatrix(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, RelicWindowTest,
+    ::testing::Values(RelicWindowCase{"DownNotYet", "0 1", {0, 0}, {3, 6}, {0, 4}, false},
+                      RelicWindowCase{"DownReached", "0 1", {0, 4}, {3, 11}, {0, 9}, true},
+                      RelicWindowCase{"DownFarFromTheEdge", "0 1", {0, 0}, {3, 5}, {0, 0}, false},
+                      RelicWindowCase{"NoRelicInTheWindow", "0 1", {9, 0}, {3, 6}, {9, 0}, false},
+                      RelicWindowCase{"UpNotYet", "1 0", {0, 9}, {3, 12}, {0, 6}, false},
+                      RelicWindowCase{"UpReached", "1 0", {0, 3}, {3, 6}, {0, 0}, true},
+                      RelicWindowCase{"RightNotYet", "0 10", {0, 0}, {6, 3}, {4, 0}, false},
+                      RelicWindowCase{"RightReached", "0 10", {4, 0}, {11, 3}, {9, 0}, true},
+                      RelicWindowCase{"LeftNotYet", "10 0", {9, 0}, {12, 3}, {6, 0}, false},
+                      RelicWindowCase{"LeftReached", "10 0", {3, 0}, {6, 3}, {0, 0}, true},
+                      // Diagonal: the vertical step first, the horizontal one when the relics are
+                      // not near the bottom edge.
+                      RelicWindowCase{"DiagonalDownFirst", "0 11", {0, 0}, {6, 6}, {0, 4}, false},
+                      RelicWindowCase{"DiagonalThenRight", "0 11", {0, 0}, {6, 3}, {4, 0}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+
+// ---------------------------------------------------------------- damage routing
+
+TEST_F(TileManagerTest, HitsOnAPieceGoToItsBigObjectWithTheCell) {
+    UseBigProbes();
+    Build("colours: r\n" + Section(".", 3, 4) + "@ 0,0 BIG_SIDE\n@ 2,1 BIG_SIDE\n");
+    ASSERT_EQ(board->bigObjectDictionary.size(), 2u);
+    GameBlock* second = Cell(3, 2)->NormalBlock();
+    board->BigSidePop(second, EColor::RED, EDirection::LEFT);
+    board->BigBombPop(Cell(0, 1)->NormalBlock());
+    board->BigBombPop(Cell(0, 2)->NormalBlock());  // an ordinary block belongs to no big object
+    EXPECT_EQ(Big(0)->hits, std::vector<std::string>{"blast 0,1"});
+    EXPECT_EQ(Big(1)->hits, std::vector<std::string>{"side 3,2 1"});
+}
+
+TEST_F(TileManagerTest, BigClearTakesTheObjectOffTheBoardOnce) {
+    UseBigProbes();
+    Build("colours: r\n" + Section(".", 2, 3) + "@ 0,0 BIG_SIDE\n");
+    BigProbe* big = Big(0);
+    GameBlock* leftTop = Cell(0, 0)->NormalBlock();
+    EXPECT_EQ(board->GetLeftTopBlockInBigObjOrNull(big), leftTop);
+    const size_t registered = blocks->blockList.size();
+    board->BigClear(big);
+    EXPECT_TRUE(board->bigObjectDictionary.empty());
+    EXPECT_EQ(Dump(3, 2), ".- .- .r\n.- .- .r\n");
+    EXPECT_EQ(blocks->blockList.size(), registered - 4);
+    EXPECT_EQ(leftTop->ID(), EID::NONE);
+    EXPECT_EQ(board->GetLeftTopBlockInBigObjOrNull(big), nullptr);
+    board->BigClear(big);  // already gone: nothing
+    rt().Step();
+    EXPECT_TRUE(board->CheckEndBigAnim());
+}
+
+TEST_F(TileManagerTest, EndOfAStepResetsCellsAndBigObjects) {
+    UseBigProbes();
+    Build("colours: r\n" + Section(".", 2, 2) + "@ 0,0 BIG_SIDE\n");
+    BigProbe* big = Big(0);
+    big->isDamaged[{1, 1}] = true;
+    big->isDamagedOnce = true;
+    big->IsEndAnim = false;
+    EXPECT_FALSE(board->CheckEndBigAnim());
+    Cell(1, 0)->IsDamagedThisTurn = true;
+    Cell(0, 1)->IsBombActive = true;
+    board->TileBombEnd();
+    board->ClearBombCondition();
+    EXPECT_FALSE(Cell(1, 0)->IsDamagedThisTurn);
+    EXPECT_FALSE(Cell(0, 1)->IsBombActive);
+    EXPECT_FALSE((big->isDamaged[{1, 1}]));
+    EXPECT_FALSE(big->isDamagedOnce);
+}
+
+TEST_F(TileManagerTest, AGroupTouchesJamOnlyUntilAPieceWithoutACell) {
+    Build("colours: r\n. . .\n@ 2,0 JAM\n");
+    GameBlock* a = Cell(0, 0)->NormalBlock();
+    GameBlock* b = Cell(1, 0)->NormalBlock();
+    GameBlock* onJam = Cell(2, 0)->NormalBlock();
+    EXPECT_TRUE(board->IsJamTiles({a, b, onJam}));
+    EXPECT_FALSE(board->IsJamTiles({a, b}));
+    Cell(1, 0)->RemoveBlock(b);
+    b->tile.reset();
+    EXPECT_FALSE(board->IsJamTiles({a, b, onJam}));
+    EXPECT_FALSE(board->IsJamTiles({}));
+}
+
+TEST_F(TileManagerTest, TabletClearForgetsOnlyAKnownTablet) {
+    auto* catalogue = board->gameObject()->AddComponent<TabletContainer>();
+    catalogue->sizes = {{2, 2}};
+    board->tabletContainer = catalogue;
+    Build("colours: r\n. .\n. .\n@ 0,0 TABLET n 0 3\n");
+    ASSERT_EQ(board->tablets.size(), 1u);
+    board->TabletClear(nullptr);
+    EXPECT_EQ(board->tablets.size(), 1u);
+    board->TabletClear(board->tablets[0].get());
+    EXPECT_TRUE(board->tablets.empty());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- drop paths and falling
@@ -671,3 +1015,261 @@ TEST_F(TileManagerTest, StraightMarksRunUpAWholeColumnAtOnce) {
     EXPECT_EQ(Dump(1, 4), "S-\n.y\n.g\nEb\n");
     EXPECT_TRUE(board->IsAbleToCreateBlock());
 }
+
+// ---------------------------------------------------------------- refill and relics
+
+namespace {
+
+
+TEST_F(TileManagerTest, OneNewFallingBlockOnEachStartCellThatCanTakeOne) {
+    Build("colours: r\nS_ Sy S_ S_\n._ ._ ._ ._\n@ 3,0 ICE\n");
+    const std::size_t before = blocks->blockList.size();
+    ASSERT_TRUE(board->IsAbleToCreateBlock());
+    board->CreateBlock();
+    EXPECT_EQ(Dump(4, 1), "Sr Sy Sr S-\n");  // the ICE keeps the last one shut
+    EXPECT_EQ(blocks->blockList.size(), before + 2);
+    GameBlock* fresh = At(0, 0);
+    EXPECT_TRUE(fresh->isDropMoving);
+    ASSERT_EQ(fresh->destination.size(), 1u);
+    EXPECT_EQ(fresh->destination[0], Cell(0, 0)->GetPosition());
+    board->CreateBlockTest();  // nothing can take one now
+    EXPECT_EQ(blocks->blockList.size(), before + 2);
+}
+
+TEST_F(TileManagerTest, OrdinaryStartCellsDrawColoursFromTheFirstStageColours) {
+    Build("colours: r\nS_ S_\n._ ._\n@ 1,0 SPECIAL_TILE n 1 0\n");
+    boardtest::SetSpawn(*stage, {{10, BlockInfo{EID::NORMAL, EColor::PURPLE, 1, 0}},
+                                 {10, BlockInfo{EID::NORMAL, EColor::RED, 1, 0}}});
+    Missions({{EID::NORMAL, EColor::RED, 50}});
+    Table(0, {});
+    std::set<EColor> ordinary, special;
+    for (int i = 0; i < 60; ++i) {
+        board->CreateBlock();
+        ordinary.insert(At(0, 0)->color);
+        special.insert(At(1, 0)->color);
+        EmptyStartCells();
+    }
+    // Two stage colours: purple lies beyond them and becomes red or yellow.
+    EXPECT_EQ(ordinary, (std::set<EColor>{EColor::RED, EColor::YELLOW}));
+    EXPECT_EQ(special, (std::set<EColor>{EColor::RED, EColor::PURPLE}));  // the plain pick as drawn
+}
+
+TEST_F(TileManagerTest, SpecialCellsRollTheirOwnTable) {
+    const struct {
+        const char* name;
+        SpecialItemStatus row;
+        int missionLeft;
+        EID kind;
+        EColor colour;
+        const char* dummy;
+    } cases[] = {
+        {"a row without colour takes the plain pick's", {{EID::RHOMBUS, EColor::NONE, 1, 0}, 100}, 5, EID::RHOMBUS,
+         EColor::RED, "CircleBombDummy"},
+        {"a colourless kind", {{EID::COLOR_BOMB, EColor::GREEN, 1, 0}, 100}, 5, EID::COLOR_BOMB, EColor::NONE,
+         "RainbowDummy"},
+        {"a row of its own colour", {{EID::HORIZONTAL, EColor::BLUE, 1, 0}, 100}, 5, EID::HORIZONTAL, EColor::BLUE, nullptr},
+        {"weights that leave the roll to the plain pick", {{EID::HORIZONTAL, EColor::BLUE, 1, 0}, 0}, 5, EID::NORMAL,
+         EColor::RED, nullptr},
+        {"every mission done: plain picks only", {{EID::HORIZONTAL, EColor::BLUE, 1, 0}, 100}, 0, EID::NORMAL,
+         EColor::RED, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build("colours: r\nS_\n._\n@ 0,0 SPECIAL_TILE n 1 3\n");
+        Missions({{EID::NORMAL, EColor::RED, c.missionLeft}});
+        Table(3, {c.row});
+        board->CreateBlock();
+        GameBlock* piece = At(0, 0);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->id, c.kind);
+        EXPECT_EQ(piece->color, c.colour);
+        auto* dummy = piece->gameObject()->GetComponentInChildren<DummyObject>(true);
+        if (c.dummy) {
+            ASSERT_NE(dummy, nullptr);
+            EXPECT_EQ(dummy->gameObject()->name(), c.dummy);
+            EXPECT_EQ(piece->Renderer()->sprite, nullptr);
+        } else {
+            EXPECT_EQ(dummy, nullptr);
+        }
+        board->Clear();
+        blocks->Clear();
+    }
+}
+
+TEST_F(TileManagerTest, DueRelicsEnterOneAtATimeThroughOrdinaryStartCells) {
+    Build("colours: r\nS_ S_\n._ ._\n@ 1,0 SPECIAL_TILE n 1 0\n");
+    Missions({{EID::DROP_RELIC1, EColor::NONE, 3}, {EID::DROP_RELIC2, EColor::NONE, 3}});
+    Table(0, {});
+    blocks->RelicCoolTime1 = blocks->RelicCoolTime2 = 0;
+    board->CreateBlock();
+    EXPECT_EQ(At(0, 0)->id, EID::DROP_RELIC2);  // both due: the second kind wins
+    EXPECT_EQ(At(0, 0)->color, EColor::NONE);
+    EXPECT_EQ(At(1, 0)->id, EID::NORMAL);  // never through a special cell
+    EXPECT_EQ(blocks->RelicCoolTime2, 2);
+    EXPECT_EQ(blocks->RelicCoolTime1, 0);
+    EmptyStartCells();
+    board->CreateBlock();
+    EXPECT_EQ(At(0, 0)->id, EID::DROP_RELIC1);
+    EXPECT_EQ(blocks->RelicCoolTime1, 2);
+    EmptyStartCells();
+    board->CreateBlock();
+    EXPECT_EQ(At(0, 0)->id, EID::NORMAL);
+
+    // With the ordinary START cell shut the relic waits, still due.
+    EmptyStartCells();
+    blocks->RelicCoolTime1 = 0;
+    Cell(0, 0)->RemoveBlock(At(0, 0));
+    GameBlock* stay = blocks->GetGameBlockOrNull(EID::NORMAL);
+    stay->Setting(EColor::RED, EID::NORMAL, 1, 0);
+    stay->SetProperty(nullptr);
+    stay->SetTile(Cell(0, 0));
+    board->CreateBlock();
+    EXPECT_EQ(At(0, 0), stay);
+    EXPECT_EQ(blocks->RelicCoolTime1, 0);
+    EXPECT_TRUE(blocks->GetBlocksToUseID(EID::DROP_RELIC1).empty());
+}
+
+TEST_F(TileManagerTest, ThirdRelicsComeByChanceAndMovesAndHoldBackWhenEnoughAreOut) {
+    const struct {
+        const char* name;
+        int onBoard, persent, movesSince, left;
+        EID kind;
+        int movesAfter;
+    } cases[] = {
+        {"6 to collect, 3 out: none, and the count restarts", 3, 100, 4, 6, EID::NORMAL, 0},
+        {"6 to collect, 2 out", 2, 100, 4, 6, EID::DROP_RELIC3, 0},
+        {"five moves since the last make it sure", 0, 0, 5, 6, EID::DROP_RELIC3, 0},
+        {"the mission done", 0, 100, 4, 0, EID::NORMAL, 4},
+        {"a weight of nothing", 0, 0, 0, 6, EID::NORMAL, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = "colours: r\nS_ . . .\n._ . . .\n@ 0,0 SPECIAL_TILE n 1 1\n";
+        for (int i = 0; i < c.onBoard; ++i) text += "@ " + std::to_string(i + 1) + ",1 DROP_RELIC3\n";
+        Build(text);
+        Missions({{EID::DROP_RELIC3, EColor::NONE, c.left}, {EID::NORMAL, EColor::RED, 9}});
+        Table(1, {{{EID::DROP_RELIC3, EColor::NONE, 1, 0}, c.persent}});
+        board->SetDropRelicCount(c.movesSince);
+        board->CreateBlock();
+        ASSERT_NE(At(0, 0), nullptr);
+        EXPECT_EQ(At(0, 0)->id, c.kind);
+        EXPECT_EQ(board->GetDropRelicCount(), c.movesAfter);
+        board->Clear();
+        blocks->Clear();
+    }
+}
+
+TEST_F(TileManagerTest, RelicSpecialCellWithoutATableTakesThePlainPick) {
+    Build("colours: g\nS_\n._\n@ 0,0 SPECIAL_TILE n 1 2\n");
+    Missions({{EID::DROP_RELIC3, EColor::NONE, 4}});
+    board->CreateBlock();
+    EXPECT_EQ(At(0, 0)->id, EID::NORMAL);
+    EXPECT_EQ(At(0, 0)->color, EColor::GREEN);
+}
+
+TEST_F(TileManagerTest, EveryEndCellBecomesARelicTargetWhenTheStageMarksNone) {
+    Build("colours: r\n. .< .> .^\nE E< E> E^\n");
+    Missions({{EID::DROP_RELIC1, EColor::NONE, 2}});
+    board->RelicException();
+    const struct {
+        int x;
+        engine::Vec3 at;
+        float turn;
+    } expected[] = {{0, {0, -0.4f, 0}, 0}, {1, {-0.4f, 0, 0}, 270}, {2, {0.4f, 0, 0}, 90}, {3, {0, 0.4f, 0}, 180}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.x);
+        GameTile* end = Cell(e.x, 1);
+        EXPECT_TRUE(end->IsRelicTarget);
+        auto* arrow = end->gameObject()->GetComponentInChildren<ArrowController>();
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_EQ(arrow->tile.get(), end);
+        EXPECT_TRUE(Near(arrow->gameObject()->localPosition(), e.at));
+        EXPECT_FLOAT_EQ(arrow->gameObject()->localRotationZ(), e.turn);
+    }
+    EXPECT_EQ(rt().FindObjectsOfType<ArrowController>().size(), 4u);
+}
+
+TEST_F(TileManagerTest, NoExtraRelicTargetsWhenTheStageHasThemOrNeedsNone) {
+    Build("colours: r\nE E\n@ 1,0 TARGET_RELIC\n");
+    Missions({{EID::DROP_RELIC3, EColor::NONE, 2}});
+    board->RelicException();
+    EXPECT_FALSE(Cell(0, 0)->IsRelicTarget);
+    EXPECT_EQ(rt().FindObjectsOfType<ArrowController>().size(), 1u);
+
+    board->Clear();
+    blocks->Clear();
+    Build("colours: r\nE E\n");
+    Missions({{EID::NORMAL, EColor::RED, 2}});
+    board->RelicException();
+    EXPECT_FALSE(Cell(0, 0)->IsRelicTarget);
+    EXPECT_TRUE(rt().FindObjectsOfType<ArrowController>().empty());
+}
+
+TEST_F(TileManagerTest, RelicsAreCollectedOnlyWhenTheyRestOnATarget) {
+    Build("colours: r\n. . .\n@ 0,0 DROP_RELIC1\n@ 1,0 DROP_RELIC2\n@ 2,0 DROP_RELIC3\n@ 0,0 TARGET_RELIC\n@ 1,0 TARGET_RELIC\n");
+    Missions({{EID::DROP_RELIC1, EColor::NONE, 2}, {EID::DROP_RELIC2, EColor::NONE, 2}, {EID::DROP_RELIC3, EColor::NONE, 2}});
+    GameBlock* falling = At(1, 0);
+    falling->isDropMoving = true;
+    EXPECT_TRUE(board->CheckRelicDrop());
+    board->RelicRemove();
+    EXPECT_EQ(At(0, 0), nullptr);
+    EXPECT_EQ(stage->preMissions[0]->count, 1);
+    EXPECT_EQ(At(1, 0), falling);  // still in its fall
+    EXPECT_EQ(At(2, 0)->id, EID::DROP_RELIC3);  // not on a target
+    EXPECT_TRUE(blocks->GetBlocksToUseID(EID::DROP_RELIC1).empty());
+    EXPECT_FALSE(board->CheckRelicDrop());
+    falling->isDropMoving = false;
+    EXPECT_TRUE(board->CheckRelicDrop());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- gravity arrows
+
+namespace {
+
+// Installed for its lifetime.
+struct TutorialShown : StageSeams {
+    TutorialShown() { StageSeams::Install(this); }
+    ~TutorialShown() override { StageSeams::Install(nullptr); }
+    bool IsTutorialActive() override { return true; }
+};
+
+std::vector<AutoDestroy*> Arrows() { return engine::Runtime::Get().FindObjectsOfType<AutoDestroy>(); }
+
+TEST_F(TileManagerTest, GravityArrowsRunDownEveryPathOneWaveAtATime) {
+    Build("colours: r\nS> . S<\n# . #\n# E #\n");
+    // Set-up shows them because some cell does not drop DOWN; the first wave is at once.
+    auto first = Arrows();
+    ASSERT_EQ(first.size(), 2u);  // both START cells
+    std::set<float> turns;
+    for (AutoDestroy* a : first) turns.insert(a->gameObject()->localRotationZ());
+    EXPECT_EQ(turns, (std::set<float>{90, 270}));
+    EXPECT_TRUE(Near(first[0]->gameObject()->position(), Cell(0, 0)->GetWorldPosition()) ||
+                Near(first[1]->gameObject()->position(), Cell(0, 0)->GetWorldPosition()));
+    // The later START's path is itself alone: it adds nothing to the next wave.
+    const std::size_t expected[] = {3, 4, 5, 5};
+    for (std::size_t n : expected) {
+        rt().RunFrames(10);  // 0.156 s
+        EXPECT_EQ(Arrows().size(), n);
+    }
+}
+
+TEST_F(TileManagerTest, NoGravityArrowsAtSetUpWhenEverythingDropsDown) {
+    Build("colours: r\nS S\n. .\nE E\n");
+    EXPECT_TRUE(Arrows().empty());
+    board->ShowGravity();  // the idle reminder still shows them
+    EXPECT_EQ(Arrows().size(), 2u);
+    rt().RunFrames(40);
+    EXPECT_EQ(Arrows().size(), 6u);
+}
+
+TEST_F(TileManagerTest, NoGravityArrowsWhileTheTutorialIsShown) {
+    TutorialShown tutorial;
+    Build("colours: r\nS< .<\n");  // not at set-up either
+    board->ShowGravity();
+    rt().RunFrames(40);
+    EXPECT_TRUE(Arrows().empty());
+}
+
+}  // namespace
