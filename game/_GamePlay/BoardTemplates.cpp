@@ -80,7 +80,8 @@ const std::vector<std::string>& BoardTemplates::Keys() {
         "bckLavaCreator", "ObBombCreator", "Faction", "bckCoinBox", "TimeBombText", "SpecialTile", "Arrow",
         "BarricadeObj", "TunnelEntrance", "TunnelExit", "Rail", "CircleBombDummy", "RainbowDummy", "bckBig",
         "bckBigColor", "bckBigDirection", "Gear", "Tablet22", "GravityObj", "Particle_JewelMove", "AutoTargetBomb",
-        "WhiteSmoke", "RainbowAnim", "RainbowLineRenderers"};
+        "WhiteSmoke", "RainbowAnim", "RainbowLineRenderers",
+        "Particle_ChangeItem"};
     return keys;
 }
 
@@ -121,6 +122,12 @@ void BoardTemplates::Register() {
         life->minTime = life->maxTime = kGravityArrowSeconds;
     });
     Templates::Register("Particle_JewelMove", [](GameObject& g) { g.AddComponent<engine::SpriteRenderer>(); });
+    // The flash where a new special appears; it removes itself.
+    Templates::Register("Particle_ChangeItem", [](GameObject& g) {
+        g.AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Make("ChangeItem");
+        auto* life = g.AddComponent<AutoDestroy>();
+        life->minTime = life->maxTime = 0.5f;
+    });
     Templates::Register("bckBig", Big<SideBigObject>);
     Templates::Register("bckBigColor", Big<SideColorBigObject>);
     Templates::Register("bckBigDirection", Big<SideDirectionBigObject>);

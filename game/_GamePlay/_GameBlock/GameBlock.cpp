@@ -8,14 +8,17 @@
 #include "_GamePlay/BoardSound.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/ItemInfo.h"
 #include "_GamePlay/RainbowLineController.h"
 #include "_GamePlay/_GameBlock/BombTimer.h"
+#include "_GamePlay/_GameBlock/ShapeAnalysis.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/ParticleManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/DynamicObjectPool.h"
+#include "_Module/TextOutline.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Sequence.h"
@@ -402,6 +405,102 @@ void GameBlock::MoveShuffle(GameTile* cell) {
     engine::Tweens::MoveLocal(gameObject(), cell->GetPosition(), 0.22f)
         .SetEase(engine::Ease::Linear)
         .OnComplete([this] { isMoving = false; });
+}
+
+// ---------------------------------------------------------------- special creation
+
+std::vector<ItemBlockList> GameBlock::ItemCreateCheck(const std::vector<GameBlock*>& PopList) {
+    return ShapeAnalysis(PopList).Run();
+}
+
+void GameBlock::SetMasterBlock(EItem item) {
+    switch (item) {
+        case EItem::HORIZONTAL_BOMB: masterID = EID::HORIZONTAL; break;
+        case EItem::VERTICAL_BOMB: masterID = EID::VERTICAL; break;
+        case EItem::RHOMBUS_BOMB: masterID = EID::RHOMBUS; break;
+        case EItem::X_BOMB: masterID = EID::X; break;
+        case EItem::COLOR_BOMB: masterID = EID::COLOR_BOMB; break;
+        case EItem::FISH: masterID = EID::FISH; break;
+        default: break;
+    }
+    isMasterBlock = true;
+    if (Tile())
+        if (BlockManager* manager = BlockManager::GetInstance()) manager->AddCreateItem(ItemInfo(this));
+}
+
+void GameBlock::ItemCreatePop(GameBlock* masterBlock) {
+    GameTile* cell = Tile();
+    if (isMasterBlock) {
+        // A countdown has no place on the new special.
+        if (BombTimer* timer = ChildOf<BombTimer>(gameObject())) {
+            if (auto* outline = timer->gameObject()->GetComponent<TextOutline>()) outline->Dead();
+            HandBackForDestroy(timer->gameObject());
+        }
+        // A special chosen as master fires before it turns into the new one.
+        if (id != EID::NORMAL && cell) cell->RegisterBombPop(this);
+        if (StageManager* stage = StageManager::GetInstance()) stage->CollectMission(id, color, gameObject(), 0);
+        if (cell) {
+            cell->RegisterFloorPop();
+            cell->RegisterSidePop(color);
+        }
+        return;
+    }
+    if (id != EID::NORMAL) {
+        Pop(true);
+        return;
+    }
+    if (GameBlock* top = cell ? cell->GetTopBlockOrNull() : nullptr; top && top->id == EID::JAIL) {
+        top->Pop(true);
+        return;
+    }
+    GameTile* target = masterBlock ? masterBlock->Tile() : nullptr;
+    if (!target) return;  // no master on the board to fly to
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    const engine::Handle<engine::GameObject> trail(pool ? pool->GetObjectForType("Particle_JewelMove", false) : nullptr);
+    if (engine::GameObject* t = trail.get()) {
+        t->SetParent(gameObject(), false);
+        t->SetLocalPosition({0, 0, 0});
+    }
+    myMasterBlock = masterBlock;
+    masterBlock->AddServentBlock(this);
+    isMoving = true;
+    // The servant keeps its cell while it flies; its pop on arrival takes it out. That pop
+    // hands the block back to the pool, which ends this sequence, so the arrival does the
+    // trail too.
+    engine::Tweens::NewSequence()
+        .Append(engine::Tweens::MoveLocal(gameObject(), target->GetPosition(), kServentFlightSeconds)
+                    .SetEase(engine::Ease::Linear))
+        .AppendCallback([this, trail] {
+            OnEndServentMoving();
+            if (engine::GameObject* t = trail.get()) HandBackForDestroy(t);
+        })
+        .OnComplete([this] { isMoving = false; })
+        .SetTarget(gameObject());
+}
+
+void GameBlock::AddServentBlock(GameBlock* block) {
+    if (!block) return;
+    for (const auto& h : serventBlocks)
+        if (h.get() == block) return;
+    serventBlocks.emplace_back(block);
+}
+
+void GameBlock::OnEndServentMoving() {
+    if (GameBlock* master = myMasterBlock.get()) master->EndServentMoving(this);
+}
+
+void GameBlock::EndServentMoving(GameBlock* serventBlock) {
+    auto it = std::find_if(serventBlocks.begin(), serventBlocks.end(),
+                           [serventBlock](const auto& h) { return serventBlock && h.get() == serventBlock; });
+    if (it == serventBlocks.end()) return;
+    serventBlock->Pop(false);
+    // The pop may have cleared this block too (its list is then empty): look again.
+    it = std::find_if(serventBlocks.begin(), serventBlocks.end(),
+                      [serventBlock](const auto& h) { return h.get() == serventBlock; });
+    if (it != serventBlocks.end()) serventBlocks.erase(it);
+    if (!serventBlocks.empty()) return;
+    BoardSound::Play("BlockCreateItem");
+    SetAnimTrigger("Item");
 }
 
 // ---------------------------------------------------------------- colour-bomb lightning

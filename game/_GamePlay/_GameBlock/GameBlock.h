@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "_GamePlay/ItemBlockList.h"
 #include "_GamePlay/_GameBlock/Block.h"
 #include "_GamePlay/_GameBlock/BlockProperty.h"
 #include "_Module/EColor.h"
 #include "_Module/EDirection.h"
 #include "_Module/EID.h"
+#include "_Module/EItem.h"
 #include "engine/Animator.h"
 #include "engine/Collider2D.h"
 #include "engine/Handle.h"
@@ -95,8 +97,9 @@ public:
     virtual void JamPop();
     virtual void SidePop(EColor sideColor, EDirection direction) {}
     virtual void BombSidePop() {}
-    // Used up by a group that makes a special (filled in with special creation).
-    virtual void ItemCreatePop(GameBlock* masterBlock) {}
+    // Used up by a group that makes a special: the master stays, a jailed block only hits its
+    // jail, a special fires, a plain block flies onto the master and pops there.
+    virtual void ItemCreatePop(GameBlock* masterBlock);
     virtual bool Drop(GameTile* target);
     virtual bool Move(GameTile* target);
     virtual void Remove();
@@ -128,6 +131,17 @@ public:
     void SetIDWhenActiveRainbow(EID objectID);
     static constexpr float kLightningInterval = 0.05f;
     static constexpr float kLightningEndDelay = 0.2f;
+
+    // --- special creation
+    // What the matched group (this block is its first) becomes; see ShapeAnalysis.
+    std::vector<ItemBlockList> ItemCreateCheck(const std::vector<GameBlock*>& PopList);
+    // Chosen to turn into the special of `item` on the next frame; queued when it has a cell.
+    void SetMasterBlock(EItem item);
+    void AddServentBlock(GameBlock* block);
+    // A servant has arrived: its master pops it.
+    void OnEndServentMoving();
+    void EndServentMoving(GameBlock* serventBlock);
+    static constexpr float kServentFlightSeconds = 0.22f;
 
     // --- movement
     // Advances the fall along the waypoints in the fixed step.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "_GamePlay/AutoTargetBomb.h"
 #include "_GamePlay/BoardDataSource.h"
+#include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/HintInfo.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
@@ -107,6 +109,7 @@ void BlockManager::Clear() {
     secondBlock.reset();
     ClearPopCondition();
     combines.clear();
+    itemList.clear();
     popList.clear();
     blockKindList.clear();
     giftList.clear();
@@ -535,6 +538,104 @@ void BlockManager::ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedC
         }
     }
     popList.clear();
+}
+
+// ---------------------------------------------------------------- special creation
+
+void BlockManager::Pop() {
+    // Every group is analysed before anything pops.
+    std::vector<ItemBlockList> results;
+    std::vector<GameBlock*> group;
+    for (const auto& handles : popList) {
+        group.clear();
+        for (const auto& h : handles)
+            if (GameBlock* b = h.get()) group.push_back(b);
+        if (group.empty()) continue;
+        auto found = group.front()->ItemCreateCheck(group);
+        std::move(found.begin(), found.end(), std::back_inserter(results));
+    }
+    const TileManager* board = TileManager::GetInstance();
+    for (const ItemBlockList& r : results) {
+        const auto& consumed = r.removeBlocks;
+        if (r.eItem == EItem::NONE) {
+            const bool jam = board && board->IsJamTiles(consumed);
+            for (const auto& h : consumed) {
+                GameBlock* b = h.get();
+                if (!b) continue;
+                if (jam) b->JamPop();
+                b->Pop(true);
+            }
+            continue;
+        }
+        const bool lostCell = std::any_of(consumed.begin(), consumed.end(), [](const auto& h) { return !h || !h->Tile(); });
+        if (lostCell) continue;
+        const bool jam = board && board->IsJamTiles(consumed);
+        // A plain swapped block among the consumed ones becomes the special.
+        const auto swappedPlain = [&consumed](const engine::Handle<GameBlock>& swapped) -> GameBlock* {
+            GameBlock* b = swapped.get();
+            if (!b || b->id != EID::NORMAL) return nullptr;
+            return std::any_of(consumed.begin(), consumed.end(), [b](const auto& h) { return h.get() == b; }) ? b : nullptr;
+        };
+        GameBlock* master = r.masterBlock.get();
+        if (GameBlock* b = swappedPlain(firstBlock)) master = b;
+        if (GameBlock* b = swappedPlain(secondBlock)) master = b;
+        if (master) master->SetMasterBlock(r.eItem);
+        for (const auto& h : consumed) {
+            GameBlock* b = h.get();
+            if (!b) continue;
+            if (jam) b->JamPop();
+            b->ItemCreatePop(master);
+        }
+    }
+    popList.clear();
+}
+
+void BlockManager::AddCreateItem(const ItemInfo& info) {
+    for (const ItemInfo& queued : itemList)
+        if (queued.matrix == info.matrix) return;
+    itemList.push_back(info);
+}
+
+namespace {
+// A new effect or decoration object of the template, or null when the pool has none.
+engine::GameObject* NewEffect(const char* name) {
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    return pool ? pool->GetObjectForType(name, false) : nullptr;
+}
+}  // namespace
+
+void BlockManager::CreateSpecialBlock() {
+    for (const ItemInfo& info : itemList) {
+        GameBlock* block = info.block.get();
+        if (!block) continue;
+        block->Setting(info.color, info.ID, 1, 0);
+        block->ApplySprite();
+        const GameTile* cell = block->Tile();
+        if (!cell) continue;
+        if (engine::GameObject* effect = NewEffect("Particle_ChangeItem")) effect->SetPosition(cell->GetWorldPosition());
+        if (auto* dummy = block->gameObject()->GetComponentInChildren<DummyObject>(true)) {
+            dummy->Clear();
+            DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+            if (!pool || !pool->PoolObject(dummy->gameObject(), false)) engine::GameObject::Destroy(dummy->gameObject());
+        }
+        // The rhombus and the colour bomb show their picture on a decoration child.
+        const char* decoration = info.ID == EID::RHOMBUS ? "CircleBombDummy" : info.ID == EID::COLOR_BOMB ? "RainbowDummy" : nullptr;
+        if (!decoration) continue;
+        engine::GameObject* obj = NewEffect(decoration);
+        if (!obj) continue;
+        obj->SetParent(block->gameObject(), false);
+        obj->SetLocalPosition({0, 0, 0});
+        engine::SpriteRenderer* own = block->Renderer();
+        if (info.ID == EID::RHOMBUS)
+            if (auto* r = obj->GetComponent<engine::SpriteRenderer>(); r && own) r->sprite = own->sprite;
+        if (own) own->sprite = nullptr;
+    }
+    itemList.clear();
+}
+
+void BlockManager::SetNotMasterBlock() {
+    for (const auto& h : blockList)
+        if (GameBlock* b = h.get()) b->isMasterBlock = false;
 }
 
 bool BlockManager::IsMovingEnd() const {

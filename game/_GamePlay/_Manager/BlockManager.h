@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "_GamePlay/BlockInfo.h"
+#include "_GamePlay/ItemInfo.h"
 #include "_Module/EBlockKind.h"
 #include "_Module/EColor.h"
 #include "_Module/ECombine.h"
@@ -51,6 +52,7 @@ public:
     std::map<int, ECombine> combines;
     std::vector<engine::Handle<GameBlock>> blockList;
     std::vector<std::vector<engine::Handle<GameBlock>>> popList;
+    std::vector<ItemInfo> itemList;  // specials waiting to be created, at most one per cell
     std::vector<EID> bigObjList;
     std::map<EID, Vector2Int> bigSizeDictionary;
     std::map<EBlockKind, std::vector<EID>> blockKindList;
@@ -109,6 +111,15 @@ public:
     static bool FishCheck(const std::vector<GameBlock*>& group);
     // Start board only: new colours for the blocks of the found groups, except on fixedCells.
     virtual void ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedCells);
+
+    // --- special creation
+    // Carries out what every group of popList becomes; empties popList.
+    void Pop();
+    // The first special queued for a cell wins.
+    void AddCreateItem(const ItemInfo& info);
+    // Turns every queued master into its special; empties itemList.
+    void CreateSpecialBlock();
+    void SetNotMasterBlock();
 
     // --- movement
     // No registered block runs a timed move.

@@ -117,6 +117,19 @@ void SetSpawn(StageManager& stage, const std::vector<SpawnEntry>& entries) {
         stage.stageInfo->AddBasicBlock(std::make_shared<BlockInfo>(e.info), static_cast<float>(e.weight));
 }
 
+std::string Picture(const std::vector<std::string>& rows) {
+    std::string out;
+    for (size_t y = 0; y < rows.size(); ++y) {
+        const auto tokens = Split(rows[y]);
+        for (size_t x = 0; x < tokens.size(); ++x) {
+            out += x ? " ." : ".";
+            out += tokens[x] == "." ? ((x + y) % 2 ? 'g' : 'y') : tokens[x][0];
+        }
+        out += '\n';
+    }
+    return out;
+}
+
 ParsedBoard ParseBoard(std::string_view text) {
     ParsedBoard out;
     std::vector<std::vector<GridCell>> grid;

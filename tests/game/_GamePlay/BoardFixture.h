@@ -62,6 +62,10 @@ std::string DumpBoard(const game::TileManager& board);
 // Only the left-top columns x rows of the board.
 std::string DumpBoard(const game::TileManager& board, int columns, int rows);
 char ColourLetter(game::EColor color);
+// A board text from a picture, one string per row and one token per cell: a colour letter is
+// a block of that colour, '.' a filler block in a checkerboard of yellow and green (no two
+// fillers of one colour side by side, so fillers never match), '_' an empty cell.
+std::string Picture(const std::vector<std::string>& rows);
 // Dump() lines from compact rows: one letter per cell, each an ordinary cell holding that
 // NORMAL-layer piece letter ("rr-r" is ".r .r .- .r").
 std::string Rows(std::initializer_list<std::string_view> rows);

@@ -9,6 +9,9 @@
 #include "_GamePlay/BoardSound.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/StageManager.h"
+#include "_GamePlay/_GameBlock/BombTimer.h"
+#include "_GamePlay/_Manager/BlockManager.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "game/_GamePlay/BoardFixture.h"
@@ -206,6 +209,51 @@ TEST_F(GameBlockTest, TwoPiecesOfOneLayerInTheRecordLeaveOne) {
         if (h && h->Property().depth == EDepth::TOP) ++tops;
     EXPECT_EQ(tops, 1);
     EXPECT_EQ(cell->GetTopBlockOrNull()->ID(), EID::ICE);
+}
+
+// ---------------------------------------------------------------- special creation
+
+class ServantTest : public GameBlockTest {
+protected:
+    // The red line of four across is matched and carried out; (2,0) is its master.
+    void MatchAndPop() {
+        blocks->ClearPopCondition();
+        ASSERT_TRUE(blocks->BlockManager::PopCheck(false));
+        blocks->Pop();
+    }
+};
+
+TEST_F(ServantTest, ServantOfAClearedMasterIsNotPopped) {
+    Build(boardtest::Picture({". r r r r .", ". . . . . ."}));
+    GameBlock* master = Cell(2, 0)->NormalBlock();
+    GameBlock* servant = Cell(1, 0)->NormalBlock();
+    MatchAndPop();
+    ASSERT_TRUE(servant->IsMoving());
+    Cell(2, 0)->RemoveBlock(master);
+    master->Clear();
+    rt().RunFrames(20);
+    EXPECT_EQ(Cell(1, 0)->NormalBlock(), servant);
+    EXPECT_FALSE(servant->IsMoving());
+    EXPECT_EQ(stage->PreScore, 0);
+}
+
+TEST_F(ServantTest, MasterLosesItsCountdown) {
+    BlockProperty bomb;
+    bomb.depth = EDepth::NORMAL;
+    bomb.moveProperty = {true, true, true, true};
+    bomb.popProperty.ColorPop = bomb.popProperty.BombPop = bomb.popProperty.Break = bomb.popProperty.AnotherPop = true;
+    data.blockData[EID::TIMEBOMB_ICE] = bomb;
+    Build(boardtest::Picture({". r - r r .", ". . . . . ."}) + "@ 2,0 TIMEBOMB_ICE r 1 5\n");
+    GameBlock* master = Cell(2, 0)->NormalBlock();
+    ASSERT_EQ(master->ID(), EID::TIMEBOMB_ICE);
+    ASSERT_NE(master->gameObject()->GetComponentInChildren<BombTimer>(true), nullptr);
+    MatchAndPop();
+    EXPECT_TRUE(master->IsMasterBlock());
+    EXPECT_EQ(master->gameObject()->GetComponentInChildren<BombTimer>(true), nullptr);
+    blocks->CreateSpecialBlock();
+    EXPECT_EQ(master->ID(), EID::VERTICAL);
+    EXPECT_EQ(master->HP(), 1);
+    EXPECT_EQ(master->ETC(), 0);
 }
 
 }  // namespace

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "_GamePlay/BoardSound.h"
+#include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/HintInfo.h"
+#include "_GamePlay/ItemInfo.h"
+#include "_GamePlay/MissionKind.h"
+#include "_GamePlay/StageManager.h"
 #include "_GamePlay/_GameBlock/BombTimer.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_GameBlock/Tablet.h"
@@ -205,22 +212,7 @@ namespace {
 
 using boardtest::ColourLetter;
 
-// A board text from a picture: a colour letter is a block of that colour, '.' a filler block
-// in a checkerboard of yellow and green (no two fillers of one colour side by side), '_' an
-// empty cell.
-std::string Picture(const std::vector<std::string>& rows) {
-    std::string out;
-    for (size_t y = 0; y < rows.size(); ++y) {
-        std::istringstream in(rows[y]);
-        size_t x = 0;
-        for (std::string t; in >> t; ++x) {
-            out += x ? " ." : ".";
-            out += t == "." ? ((x + y) % 2 ? 'g' : 'y') : t[0];
-        }
-        out += '\n';
-    }
-    return out;
-}
+using boardtest::Picture;
 
 std::string Cells(const std::vector<engine::Handle<GameBlock>>& group) {
     std::string out;
@@ -643,5 +635,131 @@ TEST_F(HintTest, NothingOutsideTheWindowOrWithoutAMove) {
     EXPECT_EQ(Hint(), nullptr);
 }
 
+
+// ---------------------------------------------------------------- special creation
+
+class SpecialCreationTest : public MatchTest {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        BoardSound::SetPlayer([this](std::string_view clip) { sounds.emplace_back(clip); });
+    }
+    // Finds the groups and carries them out, as the pop state does on entry.
+    void MatchAndPop() {
+        ASSERT_TRUE(Search());
+        blocks->Pop();
+    }
+    int Count(const char* clip) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), clip)); }
+    std::shared_ptr<MissionKind> RedMission(int count) {
+        auto m = std::make_shared<MissionKind>(EID::NORMAL, EColor::RED, count);
+        stage->preMissions = {m};
+        return m;
+    }
+    std::vector<std::string> sounds;
+};
+
+TEST_F(SpecialCreationTest, ServantsFlyOntoTheMasterAndScoreOnArrival) {
+    Build(Picture({". r r r r .", ". . . . . ."}));
+    const auto mission = RedMission(10);
+    GameBlock* master = At(2, 0);
+    const std::vector<GameBlock*> servants = {At(1, 0), At(3, 0), At(4, 0)};
+    MatchAndPop();
+    EXPECT_TRUE(blocks->popList.empty());
+    EXPECT_TRUE(master->IsMasterBlock());
+    EXPECT_EQ(master->MasterItemKind(), EID::VERTICAL);
+    ASSERT_EQ(blocks->itemList.size(), 1u);
+    EXPECT_EQ(master->serventBlocks.size(), 3u);
+    for (GameBlock* s : servants) {
+        EXPECT_TRUE(s->IsMoving());
+        EXPECT_EQ(s->myMasterBlock.get(), master);
+    }
+    EXPECT_EQ(stage->PreScore, 0);
+    EXPECT_EQ(mission->count, 9);  // the master counts once, and scores nothing
+
+    // Next frame: the master takes its new kind while the servants are still on their way.
+    rt().Step();
+    blocks->CreateSpecialBlock();
+    EXPECT_EQ(master->ID(), EID::VERTICAL);
+    EXPECT_EQ(master->Color(), EColor::RED);
+    EXPECT_TRUE(blocks->itemList.empty());
+    EXPECT_TRUE(At(1, 0)->IsMoving());
+
+    // 0.22 s after the match they arrive: 50 each, the missions, one creation sound.
+    rt().RunFrames(12);  // 13 frames of 1/64 s: 0.203 s
+    EXPECT_EQ(stage->PreScore, 0);
+    EXPECT_TRUE(rt().RunUntil([&] { return blocks->IsMovingEnd(); }, 4));
+    EXPECT_EQ(stage->PreScore, 150);
+    EXPECT_EQ(mission->count, 6);
+    EXPECT_EQ(Count("BlockCreateItem"), 1);
+    for (int x : {1, 3, 4}) EXPECT_EQ(Cell(x, 0)->NormalBlock(), nullptr) << x;
+    EXPECT_EQ(At(2, 0), master);
+    EXPECT_TRUE(master->serventBlocks.empty());
+    blocks->SetNotMasterBlock();
+    EXPECT_FALSE(master->IsMasterBlock());
+}
+
+TEST_F(SpecialCreationTest, ASwappedSpecialIsNoMasterAndFires) {
+    Build(Picture({". r r r r .", ". . . . . ."}) + "@ 4,0 HORIZONTAL r\n");
+    GameBlock* bomb = nullptr;
+    for (const auto& h : blocks->blockList)
+        if (h->ID() == EID::HORIZONTAL) bomb = h.get();
+    ASSERT_NE(bomb, nullptr);
+    blocks->firstBlock = bomb;
+    MatchAndPop();
+    EXPECT_FALSE(bomb->IsMasterBlock());
+    EXPECT_EQ(Cell(4, 0)->NormalBlock(), nullptr);  // popped with its own pop at once
+    EXPECT_TRUE(At(2, 0)->IsMasterBlock());
+}
+
+TEST_F(SpecialCreationTest, AJailedBlockOnlyHitsItsJail) {
+    data.blockData[EID::JAIL].popProperty.ColorPop = true;  // a jail that a match can hit
+    struct Case {
+        const char* name;
+        std::vector<std::string> picture;
+        int masterX;  // -1: a plain pop
+    };
+    const Case cases[] = {
+        {"line of four", {". r r r r .", ". . . . . ."}, 1},
+        {"three in a line", {". r r r . .", ". . . . . ."}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        blocks->Clear();
+        board->Clear();
+        Build(Picture(c.picture) + "@ 2,0 JAIL\n");
+        GameBlock* jailed = At(2, 0);
+        ASSERT_NE(Cell(2, 0)->GetTopBlockOrNull(), nullptr);
+        stage->PreScore = 0;
+        MatchAndPop();
+        rt().RunFrames(20);
+        EXPECT_EQ(At(2, 0), jailed);  // still on its cell
+        EXPECT_FALSE(jailed->IsMoving());
+        EXPECT_EQ(Cell(2, 0)->GetTopBlockOrNull(), nullptr);  // the jail took the hit
+        if (c.masterX >= 0) {
+            EXPECT_TRUE(At(c.masterX, 0)->IsMasterBlock());
+            EXPECT_FALSE(jailed->IsMasterBlock());
+            EXPECT_EQ(stage->PreScore, 150);  // two servants and the jail; the jailed block no pop of its own
+        } else {
+            EXPECT_TRUE(blocks->itemList.empty());
+            EXPECT_EQ(stage->PreScore, 200);  // the jailed block scores like the others, and so does the jail
+        }
+    }
+}
+
+TEST_F(SpecialCreationTest, TwoGroupsTwoSpecialsAndOneSpecialPerCell) {
+    Build(Picture({"r r r r .", ". . . . .", "b b b b b"}));
+    MatchAndPop();
+    ASSERT_EQ(blocks->itemList.size(), 2u);
+    EXPECT_EQ(blocks->itemList[0].ID, EID::VERTICAL);
+    EXPECT_EQ(blocks->itemList[1].ID, EID::COLOR_BOMB);
+    EXPECT_EQ(blocks->itemList[1].block.get(), At(0, 2));
+    // A second special queued for a cell already waiting is dropped.
+    blocks->AddCreateItem(ItemInfo(At(0, 2)));
+    EXPECT_EQ(blocks->itemList.size(), 2u);
+    blocks->CreateSpecialBlock();
+    EXPECT_EQ(At(0, 2)->ID(), EID::COLOR_BOMB);
+    EXPECT_EQ(At(0, 2)->Color(), EColor::NONE);
+    EXPECT_NE(At(0, 2)->gameObject()->GetComponentInChildren<DummyObject>(true), nullptr);
+}
 
 }  // namespace
