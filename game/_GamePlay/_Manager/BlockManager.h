@@ -132,6 +132,7 @@ public:
     void StartBlockSwap() { ++swapCount; }
     void EndBlockSwap();
 
+    // --- hint search
     // The best swap that fires a combination or completes a match in the shown window; null
     // when the board has none. Reads the board only.
     virtual std::shared_ptr<HintInfo> HintCheck();

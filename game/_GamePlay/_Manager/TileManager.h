@@ -136,6 +136,13 @@ public:
     // --- a move exists (the hint search answers one)
     bool IsAbleToMatchWhenSwap() const;
 
+    // --- shuffle: re-deals the plain blocks of the window until a move exists and no match is
+    // ready, then glides them there; ShuffleOn holds from the start to the end of the glide.
+    void SetShuffleTile();
+    void ShuffleTest() { SetShuffleTile(); }
+    static constexpr float kShuffleWaitSeconds = 0.6f;
+    static constexpr float kShuffleShowSeconds = 0.3f;
+
     // --- drop paths and falling
     // Builds the drop paths once per board, after the blocks are placed.
     void ConnectEndToStartTile();
@@ -216,6 +223,7 @@ private:
     BlockInfo SpecialTilePick(GameTile* cell, const BlockInfo& plain);
     BlockInfo RelicTilePick(GameTile* cell, const BlockInfo& plain);
     engine::Routine GravityRoutine();
+    engine::Routine ShuffleRoutine();
     bool IsPreViewPosition(Vector2Int position) const;
     engine::Routine RailRoutine();
     engine::Routine GearRoutine();
