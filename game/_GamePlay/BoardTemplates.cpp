@@ -1,6 +1,7 @@
 #include "_GamePlay/BoardTemplates.h"
 
 #include "_GamePlay/ArrowController.h"
+#include "_GamePlay/BigObjectTemplates.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/ObstacleTemplates.h"
@@ -122,6 +123,8 @@ void BoardTemplates::Register() {
     Templates::Register("bckBigDirection", Big<SideDirectionBigObject>);
     Templates::Register("Gear", Big<Gear>);
     Templates::Register("Tablet22", Big<Tablet>);
+    // The full big objects, gear core and rope pieces take the place of the plain ones above.
+    BigObjectTemplates::Register();
 }
 
 }  // namespace game

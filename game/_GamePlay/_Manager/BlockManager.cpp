@@ -4,6 +4,7 @@
 
 #include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/_GameBlock/BigObject.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
@@ -191,6 +192,13 @@ void BlockManager::AddOpenBox(GameTile* tile, const BlockInfo& info) {
     for (const auto& [cell, reward] : giftList)
         if (cell.get() == tile) return;
     giftList.emplace_back(tile, info);
+}
+
+void BlockManager::AddRainbowBox(BigObject* bigObject) {
+    if (!bigObject) return;
+    for (const auto& h : rainbowBoxList)
+        if (h.get() == bigObject) return;
+    rainbowBoxList.emplace_back(bigObject);
 }
 
 void BlockManager::AddBlock(GameBlock* block) {

@@ -218,6 +218,24 @@ void TileManager::SettingBlock() {
     SetConnectionUnions();
 }
 
+void TileManager::SetConnectionUnions() {
+    connectionUnions.clear();
+    std::vector<int> orders;
+    for (const auto& h : connections)
+        if (const ObConnection* c = h.get(); c && std::find(orders.begin(), orders.end(), c->Property().order) == orders.end())
+            orders.push_back(c->Property().order);
+    for (int order : orders) {
+        ObConnectionUnion rope;
+        rope.Order = order;
+        for (const auto& h : connections)
+            if (ObConnection* c = h.get(); c && c->Property().order == order) rope.AddConnection(c);
+        rope.ConnectConnections();
+        connectionUnions.push_back(std::move(rope));
+    }
+    for (const auto& h : connections)
+        if (ObConnection* c = h.get()) c->WrapUpConnection();
+}
+
 void TileManager::PlaceObject(const Codec::Object& o, std::vector<Vector2Int>& leaveEmpty) {
     const Vector2Int at{o.cell.x, o.cell.y};
     if (!EnumNames::IsMember<EID>(static_cast<std::int32_t>(o.kind))) {
@@ -562,6 +580,47 @@ void TileManager::Clear() {
     tunnels.clear();
     preMapNumber = 0;
     StopAllCoroutines();
+}
+
+// ---------------------------------------------------------------- damage routing
+
+void TileManager::BigClear(BigObject* bigObj) {
+    if (!bigObj) return;
+    auto it = std::find_if(bigObjectDictionary.begin(), bigObjectDictionary.end(),
+                           [bigObj](const auto& e) { return e.first.get() == bigObj; });
+    if (it == bigObjectDictionary.end()) return;
+    const BlockList pieces = it->second;  // a piece's Clear must not change the walk
+    for (const auto& h : pieces) {
+        GameBlock* piece = h.get();
+        if (!piece) continue;
+        if (GameTile* cell = piece->Tile()) cell->RemoveBlock(piece);
+        piece->Clear();
+    }
+    it = std::find_if(bigObjectDictionary.begin(), bigObjectDictionary.end(),
+                      [bigObj](const auto& e) { return e.first.get() == bigObj; });
+    if (it != bigObjectDictionary.end()) bigObjectDictionary.erase(it);
+    engine::GameObject::Destroy(bigObj->gameObject());
+}
+
+void TileManager::TabletClear(Tablet* tablet) {
+    auto it = std::find_if(tablets.begin(), tablets.end(), [tablet](const auto& h) { return h.get() == tablet; });
+    if (tablet && it != tablets.end()) tablets.erase(it);
+}
+
+GameBlock* TileManager::GetLeftTopBlockInBigObjOrNull(const BigObject* bigObj) const {
+    for (const auto& [big, pieces] : bigObjectDictionary) {
+        if (!bigObj || big.get() != bigObj) continue;
+        for (const auto& piece : pieces)
+            if (GameBlock* b = piece.get()) return b;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+bool TileManager::CheckEndBigAnim() const {
+    for (const auto& [big, pieces] : bigObjectDictionary)
+        if (const BigObject* b = big.get(); b && !b->IsEndAnim) return false;
+    return true;
 }
 
 // ---------------------------------------------------------------- geometry and queries

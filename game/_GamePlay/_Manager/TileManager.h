@@ -109,6 +109,12 @@ public:
     void SetSpecialHighlight(bool value, Vector2Int position);
     bool CheckBarricade(Vector2Int position, EDirection direction) const;
 
+    // --- damage routing and blasts
+    void BigClear(BigObject* bigObj);
+    void TabletClear(Tablet* tablet);
+    GameBlock* GetLeftTopBlockInBigObjOrNull(const BigObject* bigObj) const;
+    bool CheckEndBigAnim() const;
+
     // --- a move exists (the hint search answers one)
     bool IsAbleToMatchWhenSwap() const;
 
@@ -165,8 +171,8 @@ public:
     void BigSidePop(GameBlock* block, EColor color, EDirection direction) {}
     void BigBombPop(GameBlock* block) {}
 
-    // --- filled in with ropes
-    void SetConnectionUnions() {}
+    // --- ropes: one union per rope number, in order of first appearance, linked and ordered
+    void SetConnectionUnions();
 
     // Bounds of the start board's two settling loops.
     static constexpr int kMaxRecolourPasses = 2700;
