@@ -3,10 +3,15 @@
 #include <string>
 
 #include "_ControllerEvent/SubPartActive.h"
+#include "_GamePlay/LightningLine.h"
+#include "_GamePlay/ObstacleTemplates.h"
 #include "_GamePlay/_GameBlock/BigObjectSub.h"
+#include "_GamePlay/_GameBlock/BombTimer.h"
 #include "_GamePlay/_GameBlock/Gear.h"
 #include "_GamePlay/_GameBlock/GearCore.h"
+#include "_GamePlay/_GameBlock/ObBombCreator.h"
 #include "_GamePlay/_GameBlock/ObConnection.h"
+#include "_GamePlay/_GameBlock/ObLavaCreator.h"
 #include "_GamePlay/_GameBlock/SideBigObject.h"
 #include "_GamePlay/_GameBlock/SideColorBigObject.h"
 #include "_GamePlay/_GameBlock/SideDirectionBigObject.h"
@@ -16,8 +21,10 @@
 #include "engine/AudioClip.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
+#include "engine/TextMesh.h"
 
 namespace game {
 
@@ -140,6 +147,57 @@ void BigObjectTemplates::Register() {
             rope->*(h.half) = half;
         }
         rope->destroySound = engine::AudioClip::Effect("ConnectionHit");
+    });
+    Templates::Register("ObBombCreator", [](GameObject& g) {
+        auto* r = AddRenderer(g, "ObBombCreator");
+        g.AddComponent<engine::Collider2D>()->size = {kCell, kCell};
+        auto controller = std::make_shared<AnimatorController>("ObBombCreator");
+        controller->AddTrigger("Active");
+        controller->AddState({"Idle", 1.0f, true, {}});
+        controller->AddState({"Active", 0.2f, false, {}});
+        controller->AddTransition({"Idle", "Active", {{"Active", Mode::Trigger, 0}}, false});
+        controller->AddTransition({"Active", "Idle", {}, true});
+        g.AddComponent<engine::Animator>(std::move(controller));
+        auto* creator = g.AddComponent<ObBombCreator>();
+        creator->mainRenderer = r;
+        auto* highlight = g.AddComponent<Highlight>();
+        highlight->targets.emplace_back(r);
+        creator->highlight = highlight;
+        creator->LightningMat.push_back(std::make_shared<ObBombCreator::ScrollMaterial>());
+    });
+    Templates::Register("bckLavaCreator", [](GameObject& g) {
+        auto* r = AddRenderer(g, "LavaCreator");
+        g.AddComponent<engine::Collider2D>()->size = {kCell, kCell};
+        g.AddComponent<engine::Animator>(ObstacleTemplates::Controller(nullptr));
+        auto* creator = g.AddComponent<ObLavaCreator>();
+        auto* highlight = g.AddComponent<Highlight>();
+        highlight->targets.emplace_back(r);
+        creator->highlight = highlight;
+    });
+    Templates::Register("TimeBombText", [](GameObject& g) {
+        auto* text = g.AddComponent<engine::TextMesh>();
+        text->sortingOrder = 402;
+        text->alignment = engine::TextMesh::Alignment::Center;
+        text->anchor = engine::TextMesh::Anchor::MiddleCenter;
+        auto* timer = g.AddComponent<BombTimer>();
+        timer->TurnText = text;
+        timer->meshRenderer = text;
+        auto* outline = g.AddComponent<TextOutline>();
+        outline->textMesh = text;
+        timer->Outline = outline;
+    });
+    Templates::Register("Rainbow_LineRenderer", [](GameObject& g) {
+        auto* line = g.AddComponent<LightningLine>();
+        auto* main = g.AddComponent<engine::LineRenderer>();
+        main->startWidth = main->endWidth = 0.2f;
+        main->colorKeys = {{{1, 0.3f, 0.3f, 1}, 0}, {{1, 1, 0.3f, 1}, 0.33f}, {{0.3f, 0.6f, 1, 1}, 0.66f}};
+        main->alphaKeys = {{1, 0}, {1, 1}};
+        GameObject* childObj = GameObject::Create("Child", &g);
+        auto* child = childObj->AddComponent<engine::LineRenderer>();
+        child->startWidth = child->endWidth = 0.1f;
+        line->mLineRenderer = main;
+        line->mLineRenderer_Child = child;
+        line->moveTime = 0.4f;
     });
 }
 

@@ -15,6 +15,7 @@
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/DynamicObjectPool.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/Sequence.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
@@ -154,7 +155,10 @@ void GameBlock::Clear() {
     id = EID::NONE;
     tile.reset();
     myMasterBlock.reset();
-    if (BombTimer* timer = ChildOf<BombTimer>(gameObject())) HandBackForDestroy(timer->gameObject());
+    if (BombTimer* timer = ChildOf<BombTimer>(gameObject())) {
+        timer->Clear();
+        HandBackForDestroy(timer->gameObject());
+    }
     if (DummyObject* dummy = ChildOf<DummyObject>(gameObject())) HandBackForDestroy(dummy->gameObject());
     if (BlockManager* manager = BlockManager::GetInstance()) manager->RemoveBlockFromList(this);
     DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
@@ -360,6 +364,20 @@ void GameBlock::MoveShuffle(GameTile* cell) {
     engine::Tweens::MoveLocal(gameObject(), cell->GetPosition(), 0.22f)
         .SetEase(engine::Ease::Linear)
         .OnComplete([this] { isMoving = false; });
+}
+
+// ---------------------------------------------------------------- colour-bomb lightning
+
+void GameBlock::SetEndLightning() {
+    if (RainbowLightningCount > 0) --RainbowLightningCount;
+}
+
+void GameBlock::SetIDWhenActiveRainbow(EID objectID) {
+    if (id != EID::NORMAL) return;
+    if (objectID == EID::HORIZONTAL || objectID == EID::VERTICAL)
+        objectID = engine::Random::Range(0, 2) == 0 ? EID::HORIZONTAL : EID::VERTICAL;
+    id = objectID;
+    ApplySprite();
 }
 
 }  // namespace game

@@ -107,6 +107,11 @@ public:
     bool HasAnimParameter(const std::string& name) const;
     void SetColliderEnable(bool value);
 
+    // --- colour-bomb lightning (this block is the bomb)
+    void SetEndLightning();
+    // A reached NORMAL block becomes the run's kind (a line bomb: either direction at random).
+    void SetIDWhenActiveRainbow(EID objectID);
+
     // --- movement
     // Advances the fall along the waypoints in the fixed step.
     void FixedUpdate() override;

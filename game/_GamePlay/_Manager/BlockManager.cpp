@@ -5,6 +5,7 @@
 #include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/_GameBlock/BigObject.h"
+#include "_GamePlay/_GameBlock/BombTimer.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
@@ -179,8 +180,10 @@ GameBlock* BlockManager::GetGameBlockOrNull(EID id) {
     block->Init();
     blockList.emplace_back(block);
     if (id == EID::TIMEBOMB_ICE || id == EID::TIMEBOMB_LAVA) {
-        if (engine::GameObject* counter = pool->GetObjectForType("TimeBombText", false))
-            counter->SetParent(obj, false);
+        if (engine::GameObject* counter = pool->GetObjectForType("TimeBombText", false)) {
+            if (auto* timer = counter->GetComponent<BombTimer>()) timer->Init(obj);
+            else counter->SetParent(obj, false);
+        }
     }
     return block;
 }
