@@ -13,6 +13,7 @@
 #include "_Module/EnumNames.h"
 #include "_Module/StageMapCodec.h"
 #include "_Module/StageMapData.h"
+#include "_Module/StageMapValidator.h"
 #include "engine/Assets.h"
 #include "engine/LogCapture.h"
 
@@ -93,8 +94,16 @@ TEST(MapData, TheShippedStagesAreNumberedFromOneWithoutGaps) {
         EXPECT_EQ(s.record.stageNum, s.number) << s.path << ": stageNum names the file";
     }
     EXPECT_TRUE(base);
-    EXPECT_EQ(stages, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    // The first stages in a row, then the stages that show one obstacle kind each.
+    EXPECT_EQ(stages, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 46, 61, 111, 151, 361, 401, 441, 501, 561}));
     EXPECT_EQ(bonus, (std::set<int>{1, 2, 3, 4, 5}));
+}
+
+TEST(MapData, EveryRecordPassesTheRecordCheck) {
+    for (const auto& s : Records()) {
+        const auto problem = StageMapValidator::Check(s.record);
+        EXPECT_FALSE(problem) << s.path << ": " << problem.value_or("");
+    }
 }
 
 TEST(MapData, EveryCellFallsIntoAnEndCellAndEveryColumnIsFed) {
