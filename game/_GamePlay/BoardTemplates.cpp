@@ -2,9 +2,12 @@
 
 #include "_GamePlay/ArrowController.h"
 #include "_GamePlay/BigObjectTemplates.h"
+#include "_GamePlay/AutoTargetBomb.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/MissileParticleCreater.h"
 #include "_GamePlay/ObstacleTemplates.h"
+#include "_GamePlay/RainbowLineController.h"
 #include "_GamePlay/Rail.h"
 #include "_GamePlay/_GameBlock/BombTimer.h"
 #include "_GamePlay/_GameBlock/Gear.h"
@@ -77,7 +80,9 @@ const std::vector<std::string>& BoardTemplates::Keys() {
         "GearCore", "Actiniaria", "Clam", "TurnBox", "bckBombBox", "bckDouble", "ObConnection",
         "bckLavaCreator", "ObBombCreator", "Faction", "bckCoinBox", "TimeBombText", "SpecialTile", "Arrow",
         "BarricadeObj", "TunnelEntrance", "TunnelExit", "Rail", "CircleBombDummy", "RainbowDummy", "bckBig",
-        "bckBigColor", "bckBigDirection", "Gear", "Tablet22", "GravityObj", "Particle_JewelMove", "Rainbow_LineRenderer"};
+        "bckBigColor", "bckBigDirection", "Gear", "Tablet22", "GravityObj", "Particle_JewelMove", "AutoTargetBomb",
+        "WhiteSmoke", "RainbowAnim", "RainbowLineRenderers",
+        "Particle_ChangeItem", "Rainbow_LineRenderer"};
     return keys;
 }
 
@@ -118,11 +123,46 @@ void BoardTemplates::Register() {
         life->minTime = life->maxTime = kGravityArrowSeconds;
     });
     Templates::Register("Particle_JewelMove", [](GameObject& g) { g.AddComponent<engine::SpriteRenderer>(); });
+    // The flash where a new special appears; it removes itself.
+    Templates::Register("Particle_ChangeItem", [](GameObject& g) {
+        g.AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Make("ChangeItem");
+        auto* life = g.AddComponent<AutoDestroy>();
+        life->minTime = life->maxTime = 0.5f;
+    });
     Templates::Register("bckBig", Big<SideBigObject>);
     Templates::Register("bckBigColor", Big<SideColorBigObject>);
     Templates::Register("bckBigDirection", Big<SideDirectionBigObject>);
     Templates::Register("Gear", Big<Gear>);
     Templates::Register("Tablet22", Big<Tablet>);
+
+    // The effects of the homing fish and the colour-bomb lightning, made new and destroyed.
+    Templates::Register("AutoTargetBomb", [](GameObject& g) {
+        g.AddComponent<engine::SpriteRenderer>()->size = {kCell, kCell};
+        auto* trail = g.AddComponent<MissileParticleCreater>();
+        trail->particle = "FishTrail";
+        trail->missileObject.emplace_back(GameObject::Create("Tail", &g));
+        auto* fish = g.AddComponent<AutoTargetBomb>();
+        fish->particleCreater = trail;
+    });
+    Templates::Register("FishTrail", [](GameObject& g) {
+        g.AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Make("FishTrail");
+        auto* life = g.AddComponent<AutoDestroy>();
+        life->minTime = life->maxTime = 0.3f;
+    });
+    Templates::Register("WhiteSmoke", [](GameObject& g) {
+        g.AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Make("WhiteSmoke");
+        auto* life = g.AddComponent<AutoDestroy>();
+        life->minTime = life->maxTime = 0.5f;
+    });
+    Templates::Register("RainbowAnim", [](GameObject& g) {
+        g.AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Make("RainbowAnim");
+    });
+    Templates::Register("RainbowLineRenderers", [](GameObject& g) {
+        auto* line = g.AddComponent<RainbowLineController>();
+        line->endObject = GameObject::Create("End", &g);
+        line->whiteLine = GameObject::Create("WhiteBolt", &g);
+        line->colorLine = GameObject::Create("ColorBolt", &g);
+    });
     // The full big objects, gear core and rope pieces take the place of the plain ones above.
     BigObjectTemplates::Register();
 }

@@ -12,6 +12,7 @@
 #include "_Module/EColor.h"
 #include "_Module/ECombine.h"
 #include "_Module/EDepth.h"
+#include "_Module/EID.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -39,10 +40,13 @@ public:
     bool IsRelicTarget = false;
     std::vector<TileList> bombPopList;
     std::vector<engine::Handle<GameBlock>> blocks;
-    std::map<EDirection, engine::Handle<GameTile>> connectTiles;
-    std::map<DirectionTile, bool> jamTiles;
+    // Indexed by EDirection; asked for in every match search, hence no map.
+    std::array<engine::Handle<GameTile>, 8> connectTiles;
+    // The running blast's rays and paths, in registration order (the order decides which path
+    // an anti-bomb piece closes and which path changes its jam).
+    std::vector<std::pair<DirectionTile, bool>> jamTiles;
     std::vector<std::pair<TileList, bool>> rocketJamTiles;  // keyed by path, in order
-    std::map<DirectionTile, bool> shieldDirectionTiles;
+    std::vector<std::pair<DirectionTile, bool>> shieldDirectionTiles;
     std::vector<std::pair<TileList, bool>> shieldTileLists;
     engine::Handle<GameTile> tunnelExitGameTile;
     engine::Handle<GameTile> tunnelEntranceGameTile;
@@ -66,7 +70,10 @@ public:
     void ApplyImage();
     void LineSetting();
     void ConnectTile(GameTile* cell, EDirection direction);
-    GameTile* GetConnectTileOrNull(EDirection direction) const;
+    GameTile* GetConnectTileOrNull(EDirection direction) const {
+        const auto i = static_cast<std::size_t>(direction);
+        return i < connectTiles.size() ? connectTiles[i].get() : nullptr;
+    }
     void SetEntranceTunnel(GameTile* cell) { tunnelEntranceGameTile = cell; }
     void SetExitTunnel(GameTile* cell) { tunnelExitGameTile = cell; }
     engine::Vec3 GetPosition() const { return gameObject()->localPosition(); }
@@ -101,16 +108,45 @@ public:
     // the run leads off the board or round in a circle. `passed` counts the ladders.
     static GameTile* PassLadders(GameTile* cell, int* passed = nullptr);
 
-    // --- damage routing and blasts (filled in with damage routing and the blast waves)
-    void RegisterSidePop(EColor color) {}
-    void RegisterBombSidePop() {}
-    void RegisterFloorPop() {}
-    void RegisterJamPop() {}
-    void RegisterBombPop(GameBlock* block) {}
-    void RegisterCombinePop(ECombine combine, EColor color) {}
+    // --- damage routing: every hit arrives at a cell and goes to one piece of it
+    // The piece of the highest layer; the first of equal layers.
+    GameBlock* GetUppermostBlockOrNull() const;
+    void SidePop(EColor color, EDirection direction);
+    // A piece of this cell popped in a match: side damage to the neighbours, DOWN LEFT RIGHT UP.
+    void RegisterSidePop(EColor color);
+    void BombSidePop();
+    // A piece of this cell was destroyed by a blast: blast side damage to the neighbours.
+    void RegisterBombSidePop();
+    void BombPop();
+    void RegisterFloorPop();
+    bool IsBombPopAble() const;
+    // Jam spreads into this cell unless it is void, a ladder, jam already or hates jam.
+    void RegisterJamPop();
+    bool IsJamHateBlock() const;
+
+    // --- blasts centred on this cell, one at a time
+    void RegisterBombPop(GameBlock* block);
+    void RegisterBombPop(EID id, EColor color);
+    // A combination: colour-bomb lightning, fish, or a pattern blast. 0 and 20 up do nothing.
+    void RegisterCombinePop(ECombine combine, EColor color);
+    void RegisterBombStartTile(EID id);
+    void RegisterBombStartTile(ECombine combine);
+    void RegisterBombTile(const std::vector<DirectionTile>& dTiles);
+    void RegisterDoubleBombTile(const std::vector<DirectionTile>& dTiles);
+    // The wave routine: waits for the counted effects, then one wave every kWaveInterval.
+    engine::Routine BombCoroutine(ECombine combine);
+    static constexpr float kWaveInterval = 0.065f;
+    // The rays of a kind or combination centred here, in registration order.
+    std::vector<DirectionTile> RaysOf(EID id) const;
+    std::vector<DirectionTile> RaysOf(ECombine combine) const;
 
 private:
     std::vector<GameBlock*> LiveBlocks() const;
+    bool InWindow(const GameTile* cell) const;
+    // The cells a ray's own hits and jam travel along: steps 0 .. count - 1 inside the window.
+    TileList PathOf(const DirectionTile& ray) const;
+    void StartPatternBlast(ECombine combine, EColor color);
+    void LaunchFish(EColor color, ECombine combine);
 };
 
 }  // namespace game

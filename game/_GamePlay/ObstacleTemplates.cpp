@@ -102,13 +102,16 @@ void ObstacleTemplates::Register() {
     const auto chameleon = ChameleonController();
 
     Templates::Register("Dice", [plain](GameObject& g) {
-        Piece<Dice>(g, plain)->diceRender = g.GetComponent<engine::SpriteRenderer>();
+        auto* b = Piece<Dice>(g, plain);
+        b->diceRender = g.GetComponent<engine::SpriteRenderer>();
     });
     Templates::Register("Cloud", [plain](GameObject& g) {
-        Piece<Cloud>(g, plain)->cloudRender = g.GetComponent<engine::SpriteRenderer>();
+        auto* b = Piece<Cloud>(g, plain);
+        b->cloudRender = g.GetComponent<engine::SpriteRenderer>();
     });
     Templates::Register("GiftBox", [plain](GameObject& g) {
-        Piece<GiftBox>(g, plain)->giftRenderer = g.GetComponent<engine::SpriteRenderer>();
+        auto* b = Piece<GiftBox>(g, plain);
+        b->giftRenderer = g.GetComponent<engine::SpriteRenderer>();
     });
     Templates::Register("ChameleonBlock", [chameleon](GameObject& g) {
         auto* b = Piece<ChameleonBlock>(g, chameleon);
@@ -132,11 +135,13 @@ void ObstacleTemplates::Register() {
         b->coreRenderer->sprite = engine::Sprite::Make("ActiniariaCore");
     });
     Templates::Register("Clam", [plain](GameObject& g) {
-        Piece<Clam>(g, plain)->clamRender = g.GetComponent<engine::SpriteRenderer>();
+        auto* b = Piece<Clam>(g, plain);
+        b->clamRender = g.GetComponent<engine::SpriteRenderer>();
     });
     Templates::Register("TurnBox", [plain](GameObject& g) { Piece<TurnBox>(g, plain); });
     Templates::Register("bckBombBox", [fizz](GameObject& g) {
-        Piece<Fizz>(g, fizz)->fizzRender = g.GetComponent<engine::SpriteRenderer>();
+        auto* b = Piece<Fizz>(g, fizz);
+        b->fizzRender = g.GetComponent<engine::SpriteRenderer>();
     });
     Templates::Register("bckDouble", [plain](GameObject& g) {
         auto* b = Piece<DoubleBlock>(g, plain);

@@ -8,12 +8,17 @@
 #include "_GamePlay/BoardSound.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/ItemInfo.h"
+#include "_GamePlay/RainbowLineController.h"
 #include "_GamePlay/_GameBlock/BombTimer.h"
+#include "_GamePlay/_GameBlock/ShapeAnalysis.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/_Manager/ParticleManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/DynamicObjectPool.h"
+#include "_Module/TextOutline.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Sequence.h"
@@ -36,6 +41,37 @@ void HandBackForDestroy(engine::GameObject* obj) {
     if (!pool || !pool->PoolObject(obj, false)) engine::GameObject::Destroy(obj);
 }
 
+engine::GameObject* NewEffect(const char* name, engine::GameObject* parent) {
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    engine::GameObject* obj = pool ? pool->GetObjectForType(name, false) : nullptr;
+    if (!obj) return nullptr;
+    obj->SetParent(parent, false);
+    obj->SetLocalPosition({0, 0, 0});
+    obj->SetLocalRotationZ(0);
+    return obj;
+}
+
+// What a lightning run holds until it ends, however it ends (done, or stopped with its bomb):
+// the effect objects go and RainbowCount comes down exactly once.
+struct LightningRun {
+    GameBlock::Ref bomb;
+    engine::Handle<engine::GameObject> anim;
+    std::vector<engine::Handle<engine::GameObject>> lines;
+
+    void DropLines() {
+        for (auto& h : lines)
+            if (engine::GameObject* g = h.get()) HandBackForDestroy(g);
+        lines.clear();
+    }
+    ~LightningRun() {
+        DropLines();
+        if (engine::GameObject* g = anim.get()) HandBackForDestroy(g);
+        // A run stopped early leaves no lines behind to wait for.
+        if (GameBlock* b = bomb.get()) b->RainbowLightningCount = 0;
+        AnimationManager::Lower(AnimationManager::RainbowCount);
+    }
+};
+
 engine::Vec2 CellSize() {
     const TileManager* board = TileManager::GetInstance();
     return board ? board->TileSize() : engine::Vec2{0.8f, 0.8f};
@@ -46,6 +82,13 @@ void NextTweenUpdate(engine::GameObject* obj, std::function<void()> fn) {
     engine::Tweens::NewSequence().AppendCallback(std::move(fn)).SetTarget(obj);
 }
 }  // namespace
+
+GameBlock::Ref::Ref(GameBlock* b) : block(b), generation(b ? b->generation_ : 0) {}
+
+GameBlock* GameBlock::Ref::get() const {
+    GameBlock* b = block.get();
+    return b && b->generation_ == generation ? b : nullptr;
+}
 
 GameTile* GameBlock::Tile() const { return tile.get(); }
 
@@ -141,6 +184,7 @@ void GameBlock::Remove() {
 }
 
 void GameBlock::Clear() {
+    ++generation_;
     StopCoroutine(moveRoutine_);
     moveRoutine_ = 0;
     // A pooled block must not come back half-way through a swap, glide or tunnel passage.
@@ -366,7 +410,153 @@ void GameBlock::MoveShuffle(GameTile* cell) {
         .OnComplete([this] { isMoving = false; });
 }
 
+// ---------------------------------------------------------------- special creation
+
+std::vector<ItemBlockList> GameBlock::ItemCreateCheck(const std::vector<GameBlock*>& PopList) {
+    return ShapeAnalysis(PopList).Run();
+}
+
+void GameBlock::SetMasterBlock(EItem item) {
+    switch (item) {
+        case EItem::HORIZONTAL_BOMB: masterID = EID::HORIZONTAL; break;
+        case EItem::VERTICAL_BOMB: masterID = EID::VERTICAL; break;
+        case EItem::RHOMBUS_BOMB: masterID = EID::RHOMBUS; break;
+        case EItem::X_BOMB: masterID = EID::X; break;
+        case EItem::COLOR_BOMB: masterID = EID::COLOR_BOMB; break;
+        case EItem::FISH: masterID = EID::FISH; break;
+        default: break;
+    }
+    isMasterBlock = true;
+    if (Tile())
+        if (BlockManager* manager = BlockManager::GetInstance()) manager->AddCreateItem(ItemInfo(this));
+}
+
+void GameBlock::ItemCreatePop(GameBlock* masterBlock) {
+    GameTile* cell = Tile();
+    if (isMasterBlock) {
+        // A countdown has no place on the new special.
+        if (BombTimer* timer = ChildOf<BombTimer>(gameObject())) {
+            if (auto* outline = timer->gameObject()->GetComponent<TextOutline>()) outline->Dead();
+            HandBackForDestroy(timer->gameObject());
+        }
+        // A special chosen as master fires before it turns into the new one.
+        if (id != EID::NORMAL && cell) cell->RegisterBombPop(this);
+        if (StageManager* stage = StageManager::GetInstance()) stage->CollectMission(id, color, gameObject(), 0);
+        if (cell) {
+            cell->RegisterFloorPop();
+            cell->RegisterSidePop(color);
+        }
+        return;
+    }
+    if (id != EID::NORMAL) {
+        Pop(true);
+        return;
+    }
+    if (GameBlock* top = cell ? cell->GetTopBlockOrNull() : nullptr; top && top->id == EID::JAIL) {
+        top->Pop(true);
+        return;
+    }
+    GameTile* target = masterBlock ? masterBlock->Tile() : nullptr;
+    if (!target) return;  // no master on the board to fly to
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    const engine::Handle<engine::GameObject> trail(pool ? pool->GetObjectForType("Particle_JewelMove", false) : nullptr);
+    if (engine::GameObject* t = trail.get()) {
+        t->SetParent(gameObject(), false);
+        t->SetLocalPosition({0, 0, 0});
+    }
+    myMasterBlock = masterBlock;
+    masterBlock->AddServentBlock(this);
+    isMoving = true;
+    // The servant keeps its cell while it flies; its pop on arrival takes it out. That pop
+    // hands the block back to the pool, which ends this sequence, so the arrival does the
+    // trail too.
+    engine::Tweens::NewSequence()
+        .Append(engine::Tweens::MoveLocal(gameObject(), target->GetPosition(), kServentFlightSeconds)
+                    .SetEase(engine::Ease::Linear))
+        .AppendCallback([this, trail] {
+            OnEndServentMoving();
+            if (engine::GameObject* t = trail.get()) HandBackForDestroy(t);
+        })
+        .OnComplete([this] { isMoving = false; })
+        .SetTarget(gameObject());
+}
+
+void GameBlock::AddServentBlock(GameBlock* block) {
+    if (!block) return;
+    for (const auto& h : serventBlocks)
+        if (h.get() == block) return;
+    serventBlocks.emplace_back(block);
+}
+
+void GameBlock::OnEndServentMoving() {
+    if (GameBlock* master = myMasterBlock.get()) master->EndServentMoving(this);
+}
+
+void GameBlock::EndServentMoving(GameBlock* serventBlock) {
+    auto it = std::find_if(serventBlocks.begin(), serventBlocks.end(),
+                           [serventBlock](const auto& h) { return serventBlock && h.get() == serventBlock; });
+    if (it == serventBlocks.end()) return;
+    serventBlock->Pop(false);
+    // The pop may have cleared this block too (its list is then empty): look again.
+    it = std::find_if(serventBlocks.begin(), serventBlocks.end(),
+                      [serventBlock](const auto& h) { return h.get() == serventBlock; });
+    if (it != serventBlocks.end()) serventBlocks.erase(it);
+    if (!serventBlocks.empty()) return;
+    BoardSound::Play("BlockCreateItem");
+    SetAnimTrigger("Item");
+}
+
 // ---------------------------------------------------------------- colour-bomb lightning
+
+void GameBlock::StartRainbow(const std::vector<GameBlock*>& blocks, EID targetID, bool isJam) {
+    if (isRainbowActive) return;
+    isRainbowActive = true;
+    property.popProperty.Break = false;
+    ++AnimationManager::RainbowCount;
+    std::vector<Ref> held(blocks.begin(), blocks.end());
+    if (StartCoroutine(RainbowCoroutine(std::move(held), targetID, isJam)) == 0)
+        AnimationManager::Lower(AnimationManager::RainbowCount);
+}
+
+engine::Routine GameBlock::RainbowCoroutine(std::vector<Ref> blocks, EID targetID, bool isJam) {
+    LightningRun run;
+    run.bomb = this;
+    run.anim = NewEffect("RainbowAnim", gameObject());
+    if (DummyObject* dummy = ChildOf<DummyObject>(gameObject())) dummy->Clear();
+
+    for (const Ref& held : blocks) {
+        GameBlock* target = held.get();
+        if (!target || !target->Tile()) continue;
+        if (engine::GameObject* obj = NewEffect("RainbowLineRenderers", gameObject())) {
+            run.lines.emplace_back(obj);
+            if (auto* line = obj->GetComponent<RainbowLineController>()) {
+                ++RainbowLightningCount;
+                line->Init(this, targetID);
+                line->SetTarget(target->gameObject(), target);
+            }
+        }
+        co_await engine::WaitForSeconds(kLightningInterval);
+    }
+    co_await engine::WaitUntil([this] { return RainbowLightningCount <= 0; });
+    co_await engine::WaitForSeconds(kLightningEndDelay);
+
+    if (ParticleManager* particles = ParticleManager::GetInstance())
+        particles->ShowParticle(EID::COLOR_BOMB, EColor::NONE, 0, gameObject()->position());
+    run.DropLines();
+    if (GameTile* cell = Tile()) {
+        cell->RegisterFloorPop();
+        cell->RemoveBlock(this);
+    }
+    Remove();
+    Clear();
+    // From here this block is back in the pool: only the run's own state is used.
+    for (const Ref& held : blocks) {
+        GameBlock* target = held.get();
+        if (!target || !target->Tile()) continue;
+        if (isJam) target->JamPop();
+        target->Pop(true);
+    }
+}
 
 void GameBlock::SetEndLightning() {
     if (RainbowLightningCount > 0) --RainbowLightningCount;

@@ -7,15 +7,18 @@
 // SetProperty, ApplySprite, SetTile, SetPosition(nullptr). SetProperty comes before SetTile so
 // that the block joins its cell on the layer of its own kind.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "_GamePlay/ItemBlockList.h"
 #include "_GamePlay/_GameBlock/Block.h"
 #include "_GamePlay/_GameBlock/BlockProperty.h"
 #include "_Module/EColor.h"
 #include "_Module/EDirection.h"
 #include "_Module/EID.h"
+#include "_Module/EItem.h"
 #include "engine/Animator.h"
 #include "engine/Collider2D.h"
 #include "engine/Handle.h"
@@ -29,6 +32,16 @@ class GameTile;
 
 class GameBlock : public Block {
 public:
+    // A block held across frames: it reads as null once the block has gone back to the pool,
+    // even when the same object has been handed out again since.
+    struct Ref {
+        engine::Handle<GameBlock> block;
+        std::uint32_t generation = 0;
+        Ref() = default;
+        Ref(GameBlock* b);  // NOLINT: implicit, like a handle
+        GameBlock* get() const;
+    };
+
     // --- fields, in declaration order
     engine::Handle<engine::Collider2D> collider;
     engine::Handle<engine::Animator> animator;  // optional
@@ -84,8 +97,9 @@ public:
     virtual void JamPop();
     virtual void SidePop(EColor sideColor, EDirection direction) {}
     virtual void BombSidePop() {}
-    // Used up by a group that makes a special (filled in with special creation).
-    virtual void ItemCreatePop(GameBlock* masterBlock) {}
+    // Used up by a group that makes a special: the master stays, a jailed block only hits its
+    // jail, a special fires, a plain block flies onto the master and pops there.
+    virtual void ItemCreatePop(GameBlock* masterBlock);
     virtual bool Drop(GameTile* target);
     virtual bool Move(GameTile* target);
     virtual void Remove();
@@ -106,11 +120,28 @@ public:
     void SetAnimInteger(const std::string& name, int value);
     bool HasAnimParameter(const std::string& name) const;
     void SetColliderEnable(bool value);
+    // Goes up each time the block goes back to the pool.
+    std::uint32_t Generation() const { return generation_; }
 
     // --- colour-bomb lightning (this block is the bomb)
+    // Starts the lightning once: a line to each target in turn, then the targets pop.
+    void StartRainbow(const std::vector<GameBlock*>& blocks, EID targetID, bool isJam);
     void SetEndLightning();
     // A reached NORMAL block becomes the run's kind (a line bomb: either direction at random).
     void SetIDWhenActiveRainbow(EID objectID);
+    static constexpr float kLightningInterval = 0.05f;
+    static constexpr float kLightningEndDelay = 0.2f;
+
+    // --- special creation
+    // What the matched group (this block is its first) becomes; see ShapeAnalysis.
+    std::vector<ItemBlockList> ItemCreateCheck(const std::vector<GameBlock*>& PopList);
+    // Chosen to turn into the special of `item` on the next frame; queued when it has a cell.
+    void SetMasterBlock(EItem item);
+    void AddServentBlock(GameBlock* block);
+    // A servant has arrived: its master pops it.
+    void OnEndServentMoving();
+    void EndServentMoving(GameBlock* serventBlock);
+    static constexpr float kServentFlightSeconds = 0.22f;
 
     // --- movement
     // Advances the fall along the waypoints in the fixed step.
@@ -129,6 +160,8 @@ protected:
     engine::RoutineId moveRoutine_ = 0;
 
 private:
+    engine::Routine RainbowCoroutine(std::vector<Ref> blocks, EID targetID, bool isJam);
+    std::uint32_t generation_ = 0;
     engine::Routine TunnelRoutine(engine::Handle<GameTile> target, EDirection endDirection);
     engine::RoutineId tunnelRoutine_ = 0;
 };

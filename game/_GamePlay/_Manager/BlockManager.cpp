@@ -1,13 +1,20 @@
 #include "_GamePlay/_Manager/BlockManager.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
+#include "_GamePlay/AutoTargetBomb.h"
 #include "_GamePlay/BoardDataSource.h"
+#include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/_GameBlock/BigObject.h"
 #include "_GamePlay/_GameBlock/BombTimer.h"
+#include "_GamePlay/HintInfo.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/_Manager/AnimationManager.h"
+#include "_GamePlay/_Manager/AutoTargetGetter.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/DynamicObjectPool.h"
 #include "engine/GameObject.h"
@@ -79,6 +86,9 @@ void BlockManager::Init() {
                          {EID::GEAR, {3, 3}}};
     IsEndObstacleActive = true;
     FireworkCount = 0;
+    if (!autoTargetGetter) autoTargetGetter = gameObject()->GetComponent<AutoTargetGetter>();
+    if (!autoTargetGetter) autoTargetGetter = gameObject()->AddComponent<AutoTargetGetter>();
+    autoTargetGetter->Init();
 }
 
 void BlockManager::InitBlockKind() {
@@ -101,6 +111,7 @@ void BlockManager::Clear() {
     secondBlock.reset();
     ClearPopCondition();
     combines.clear();
+    itemList.clear();
     popList.clear();
     blockKindList.clear();
     giftList.clear();
@@ -115,6 +126,7 @@ void BlockManager::Clear() {
     blockList.clear();
     bigObjList.clear();
     bigSizeDictionary.clear();
+    if (AutoTargetGetter* getter = autoTargetGetter.get()) getter->Clear();
 }
 
 EBlockKind BlockManager::GetBlockKind(EID id) const {
@@ -268,6 +280,81 @@ void BlockManager::SetBlockCollider(bool value) {
 
 void BlockManager::SetBlockPosition() {
     for (GameBlock* b : LiveBlocks()) b->SetTilePosition();
+    if (AutoTargetGetter* getter = autoTargetGetter.get()) getter->EndTurn();
+}
+
+void BlockManager::ResetFishPosition() {
+    if (AutoTargetGetter* getter = autoTargetGetter.get()) getter->EndTurn();
+}
+
+void BlockManager::MoneyItemJamApply(GameTile* cell) {
+    if (cell && cell->IsFreeJam()) hasJamInCombine = true;
+}
+
+// ---------------------------------------------------------------- colour-bomb lightning
+
+void BlockManager::RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam) {
+    if (!block) return;
+    if (color == EColor::NONE) {
+        color = GetMostColor();
+        targetID = EID::NORMAL;
+    }
+    block->StartRainbow(GetBlocksToUsingColor(color, block), targetID, isJam);
+}
+
+EColor BlockManager::GetMostColor() const {
+    const TileManager* board = TileManager::GetInstance();
+    const auto visible = [board](const GameBlock* b) { return b->Tile() && (!board || board->IsPreViewTile(b->Tile())); };
+    EColor best = EColor::NONE;
+    int bestCount = 0;
+    for (EColor c : {EColor::RED, EColor::YELLOW, EColor::GREEN, EColor::BLUE, EColor::PURPLE, EColor::ORANGE}) {
+        int n = 0;
+        for (const GameBlock* b : LiveBlocks())
+            if (b->color == c && visible(b)) ++n;
+        if (n > bestCount) {
+            best = c;
+            bestCount = n;
+        }
+    }
+    return best;
+}
+
+std::vector<GameBlock*> BlockManager::GetBlocksToUsingColor(EColor color, const GameBlock* except) const {
+    const TileManager* board = TileManager::GetInstance();
+    std::vector<GameBlock*> out;
+    for (GameBlock* b : LiveBlocks()) {
+        const GameTile* cell = b->Tile();
+        if (b == except || !cell || (board && !board->IsPreViewTile(cell))) continue;
+        if (b->color == color && cell->IsPopAble() && b->property.popProperty.ColorPop) out.push_back(b);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- homing fish
+
+void BlockManager::ActiveAutoTargetBomb(GameTile* startTile, EColor color, ECombine combine) {
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    engine::GameObject* obj = pool && startTile ? pool->GetObjectForType("AutoTargetBomb", false) : nullptr;
+    AutoTargetBomb* fish = obj ? obj->GetComponent<AutoTargetBomb>() : nullptr;
+    if (!fish) {
+        // The launch was counted already; a fish that cannot fly must not keep the board waiting.
+        engine::Log::Warn("BlockManager: no 'AutoTargetBomb' to launch; the fish is dropped");
+        if (obj) engine::GameObject::Destroy(obj);
+        AnimationManager::Lower(AnimationManager::AutoTargetBombCount);
+        return;
+    }
+    const engine::Vec3 at = startTile->GetWorldPosition();
+    const bool spread = startTile->IsFreeJam();
+    fish->Setting(at.x, at.y, color, combine, spread);
+    fish->TakeCount();
+    const Vector2Int cell = GetAutoTargetVector2Int(spread);
+    const TileManager* board = TileManager::GetInstance();
+    fish->SetTarget(board ? board->GetTileOrNull(cell) : nullptr);
+}
+
+Vector2Int BlockManager::GetAutoTargetVector2Int(bool isFreejam) {
+    AutoTargetGetter* getter = autoTargetGetter.get();
+    return getter ? getter->GetAutoTargetPosition(blockList, isFreejam) : AutoTargetGetter::kNoCell;
 }
 
 void BlockManager::ClearPopCondition() {
@@ -286,31 +373,67 @@ namespace {
 
 constexpr EDirection kStraight[] = {EDirection::UP, EDirection::LEFT, EDirection::RIGHT, EDirection::DOWN};
 
-bool IsUsable(const GameTile* cell, bool isFirst, const TileManager* board) {
-    return cell && cell->IsPopAble() && (isFirst || !board || board->IsPreViewTile(cell));
+}  // namespace
+
+void BlockManager::BeginSearch(bool isFirst) {
+    searchFirst_ = isFirst;
+    if (++searchStamp_ == 0) {  // wrapped: forget every entry
+        for (auto& e : searchCells_) e.stamp = 0;
+        searchStamp_ = 1;
+    }
+    const TileManager* board = searchBoard_ = TileManager::GetInstance();
+    const Vector2Int sections = board ? board->map99Matrix : Vector2Int{0, 0};
+    const int columns = std::max(0, sections.x) * 9, rows = std::max(0, sections.y) * 9;
+    if (columns != searchColumns_ || searchCells_.size() != static_cast<std::size_t>(columns * rows)) {
+        searchColumns_ = columns;
+        searchCells_.assign(static_cast<std::size_t>(columns * rows), SearchCell{});
+    }
 }
 
-// The block can leave its cell in the coming gravity step.
-bool CanFallNow(const GameBlock* block, const GameTile* cell) {
-    return block->IsDropAble() && cell->IsDropAble(cell->DropDirection());
+// Most asks hit a cell already asked in this search; only the first one does the work.
+inline BlockManager::SearchCell& BlockManager::Probe(GameTile* cell) {
+    const Vector2Int m = cell->Matrix();
+    const auto i = static_cast<std::size_t>(m.y) * static_cast<std::size_t>(searchColumns_) + static_cast<std::size_t>(m.x);
+    if (m.x >= 0 && m.x < searchColumns_ && m.y >= 0 && i < searchCells_.size()) {
+        SearchCell& e = searchCells_[i];
+        return e.stamp == searchStamp_ ? e : Learn(e, cell, searchStamp_);
+    }
+    return Learn(searchSpare_, cell, 0);
+}
+
+// A cell is usable when it is pop-able and, unless the start board is built, in the window.
+BlockManager::SearchCell& BlockManager::Learn(SearchCell& e, GameTile* cell, std::uint32_t stamp) {
+    e.stamp = stamp;
+    e.usable = cell->IsPopAble() && (searchFirst_ || !searchBoard_ || searchBoard_->IsPreViewTile(cell));
+    e.normal = cell->NormalBlock();
+    e.handsOn = cell->IsDropAble(cell->DropDirection());
+    e.willFall = -1;
+    return e;
 }
 
 // IsDropAbleMaybe starts by asking whether the block's cell can hand it on, so it never holds
-// without CanFallNow; testing that first keeps the path walk off a settled board.
-bool WillFall(const GameBlock* block, bool canFallNow) { return canFallNow && block->IsDropAbleMaybe(); }
-
-}  // namespace
+// for a block that cannot fall now; testing that first keeps the path walk off a settled board.
+bool BlockManager::WillFall(GameBlock* block, GameTile* cell) {
+    SearchCell& e = Probe(cell);
+    if (!e.handsOn || !block->IsDropAble()) return false;
+    if (block != e.normal) return block->IsDropAbleMaybe();
+    if (e.willFall < 0) e.willFall = block->IsDropAbleMaybe() ? 1 : 0;
+    return e.willFall == 1;
+}
 
 bool BlockManager::PopCheck(bool isFirst) {
-    const TileManager* board = TileManager::GetInstance();
+    BeginSearch(isFirst);
+    inSearch_ = true;
     bool found = false;
     // The search adds and removes no block, so the registry can be walked by index.
     for (std::size_t i = 0; i < blockList.size(); ++i) {
         GameBlock* seed = blockList[i].get();
         if (!seed) continue;
         GameTile* seedCell = seed->Tile();
-        // A block that cannot leave its cell now is settled (see WillFall).
-        if (!IsUsable(seedCell, isFirst, board) || CanFallNow(seed, seedCell)) continue;
+        if (!seedCell) continue;
+        const SearchCell& at = Probe(seedCell);
+        // Settled: IsDropAbleMaybe cannot hold either when the block cannot fall now.
+        if (!at.usable || (at.handsOn && seed->IsDropAble())) continue;
         if (seed->IsMatchMark || seed->IsCombine || seed->id == EID::COLOR_BOMB) continue;
 
         std::vector<GameBlock*>& group = groupScratch_;
@@ -323,11 +446,12 @@ bool BlockManager::PopCheck(bool isFirst) {
             if (!memberCell) continue;
             for (EDirection d : kStraight) {
                 GameTile* cell = memberCell->GetConnectTileOrNull(d);
-                if (!IsUsable(cell, isFirst, board)) continue;
-                GameBlock* next = cell->NormalBlock();
-                if (!next || next->IsCombine) continue;
-                const bool canFall = CanFallNow(next, cell);
-                if (WillFall(next, canFall)) break;
+                if (!cell) continue;
+                const SearchCell& e = Probe(cell);
+                GameBlock* next = e.normal;
+                if (!e.usable || !next || next->IsCombine) continue;
+                const bool canFall = e.handsOn && next->IsDropAble();
+                if (canFall && WillFall(next, cell)) break;
                 if (next->id == EID::COLOR_BOMB || canFall || next->color != colour || next->IsMatchMark) continue;
                 group.push_back(next);
                 next->IsMatchMark = true;
@@ -336,11 +460,24 @@ bool BlockManager::PopCheck(bool isFirst) {
         // Smaller groups are dropped; their marks keep them from seeding again in this search.
         if (group.size() >= 3 && NormalPopCheck(group, isFirst)) found = true;
     }
+    inSearch_ = false;
+    searchBoard_ = nullptr;
     return found;
 }
 
 bool BlockManager::NormalPopCheck(const std::vector<GameBlock*>& group, bool isFirst) {
-    const TileManager* board = TileManager::GetInstance();
+    const bool ownSearch = !inSearch_ || isFirst != searchFirst_;
+    if (ownSearch) BeginSearch(isFirst);
+    const bool accepted = HasRunOrSquare(group);
+    if (ownSearch) searchBoard_ = nullptr;
+    if (!accepted) return false;
+    auto& kept = popList.emplace_back();
+    kept.reserve(group.size());
+    for (GameBlock* b : group) kept.emplace_back(b);
+    return true;
+}
+
+bool BlockManager::HasRunOrSquare(const std::vector<GameBlock*>& group) {
     bool accepted = group.size() >= 4 && FishCheck(group);
     for (std::size_t k = 0; !accepted && k < std::size(kStraight); ++k) {
         const EDirection d = kStraight[k];
@@ -348,16 +485,18 @@ bool BlockManager::NormalPopCheck(const std::vector<GameBlock*>& group, bool isF
         // Every member is looked at even after a run is found: a block about to fall anywhere
         // beside the group still rejects it.
         for (GameBlock* member : group) {
-            const GameTile* memberCell = member->Tile();
-            if (memberCell && WillFall(member, CanFallNow(member, memberCell))) return false;
-            if (!IsUsable(memberCell, isFirst, board) || memberCell->IsDropAble(memberCell->DropDirection())) continue;
+            GameTile* memberCell = member->Tile();
+            if (!memberCell) continue;
+            if (WillFall(member, memberCell)) return false;
+            const SearchCell& own = Probe(memberCell);
+            if (!own.usable || own.handsOn) continue;
             GameTile* cell = memberCell->GetConnectTileOrNull(d);
-            if (!IsUsable(cell, isFirst, board)) continue;
-            GameBlock* next = cell->NormalBlock();
-            if (!next) continue;
-            const bool canFall = CanFallNow(next, cell);
-            if (WillFall(next, canFall)) return false;
-            if (canFall) continue;
+            if (!cell) continue;
+            const SearchCell* e = &Probe(cell);
+            GameBlock* next = e->normal;
+            if (!e->usable || !next) continue;
+            if (WillFall(next, cell)) return false;
+            if (e->handsOn && next->IsDropAble()) continue;
             int n = 2;
             for (;;) {
                 if (next->color != member->color) {
@@ -365,19 +504,17 @@ bool BlockManager::NormalPopCheck(const std::vector<GameBlock*>& group, bool isF
                     break;
                 }
                 cell = cell->GetConnectTileOrNull(d);
-                if (!IsUsable(cell, isFirst, board) || !(next = cell->NormalBlock())) break;
-                if (WillFall(next, CanFallNow(next, cell))) return false;
+                if (!cell) break;
+                e = &Probe(cell);
+                if (!e->usable || !(next = e->normal)) break;
+                if (WillFall(next, cell)) return false;
                 ++n;
             }
             if (n >= 3) success = true;
         }
         accepted = success;
     }
-    if (!accepted) return false;
-    auto& kept = popList.emplace_back();
-    kept.reserve(group.size());
-    for (GameBlock* b : group) kept.emplace_back(b);
-    return true;
+    return accepted;
 }
 
 bool BlockManager::FishCheck(const std::vector<GameBlock*>& group) {
@@ -414,6 +551,104 @@ void BlockManager::ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedC
     popList.clear();
 }
 
+// ---------------------------------------------------------------- special creation
+
+void BlockManager::Pop() {
+    // Every group is analysed before anything pops.
+    std::vector<ItemBlockList> results;
+    std::vector<GameBlock*> group;
+    for (const auto& handles : popList) {
+        group.clear();
+        for (const auto& h : handles)
+            if (GameBlock* b = h.get()) group.push_back(b);
+        if (group.empty()) continue;
+        auto found = group.front()->ItemCreateCheck(group);
+        std::move(found.begin(), found.end(), std::back_inserter(results));
+    }
+    const TileManager* board = TileManager::GetInstance();
+    for (const ItemBlockList& r : results) {
+        const auto& consumed = r.removeBlocks;
+        if (r.eItem == EItem::NONE) {
+            const bool jam = board && board->IsJamTiles(consumed);
+            for (const auto& h : consumed) {
+                GameBlock* b = h.get();
+                if (!b) continue;
+                if (jam) b->JamPop();
+                b->Pop(true);
+            }
+            continue;
+        }
+        const bool lostCell = std::any_of(consumed.begin(), consumed.end(), [](const auto& h) { return !h || !h->Tile(); });
+        if (lostCell) continue;
+        const bool jam = board && board->IsJamTiles(consumed);
+        // A plain swapped block among the consumed ones becomes the special.
+        const auto swappedPlain = [&consumed](const engine::Handle<GameBlock>& swapped) -> GameBlock* {
+            GameBlock* b = swapped.get();
+            if (!b || b->id != EID::NORMAL) return nullptr;
+            return std::any_of(consumed.begin(), consumed.end(), [b](const auto& h) { return h.get() == b; }) ? b : nullptr;
+        };
+        GameBlock* master = r.masterBlock.get();
+        if (GameBlock* b = swappedPlain(firstBlock)) master = b;
+        if (GameBlock* b = swappedPlain(secondBlock)) master = b;
+        if (master) master->SetMasterBlock(r.eItem);
+        for (const auto& h : consumed) {
+            GameBlock* b = h.get();
+            if (!b) continue;
+            if (jam) b->JamPop();
+            b->ItemCreatePop(master);
+        }
+    }
+    popList.clear();
+}
+
+void BlockManager::AddCreateItem(const ItemInfo& info) {
+    for (const ItemInfo& queued : itemList)
+        if (queued.matrix == info.matrix) return;
+    itemList.push_back(info);
+}
+
+namespace {
+// A new effect or decoration object of the template, or null when the pool has none.
+engine::GameObject* NewEffect(const char* name) {
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    return pool ? pool->GetObjectForType(name, false) : nullptr;
+}
+}  // namespace
+
+void BlockManager::CreateSpecialBlock() {
+    for (const ItemInfo& info : itemList) {
+        GameBlock* block = info.block.get();
+        if (!block) continue;
+        block->Setting(info.color, info.ID, 1, 0);
+        block->ApplySprite();
+        const GameTile* cell = block->Tile();
+        if (!cell) continue;
+        if (engine::GameObject* effect = NewEffect("Particle_ChangeItem")) effect->SetPosition(cell->GetWorldPosition());
+        if (auto* dummy = block->gameObject()->GetComponentInChildren<DummyObject>(true)) {
+            dummy->Clear();
+            DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+            if (!pool || !pool->PoolObject(dummy->gameObject(), false)) engine::GameObject::Destroy(dummy->gameObject());
+        }
+        // The rhombus and the colour bomb show their picture on a decoration child.
+        const char* decoration = info.ID == EID::RHOMBUS ? "CircleBombDummy" : info.ID == EID::COLOR_BOMB ? "RainbowDummy" : nullptr;
+        if (!decoration) continue;
+        engine::GameObject* obj = NewEffect(decoration);
+        if (!obj) continue;
+        obj->SetParent(block->gameObject(), false);
+        obj->SetLocalPosition({0, 0, 0});
+        engine::SpriteRenderer* own = block->Renderer();
+        if (info.ID == EID::RHOMBUS)
+            if (auto* r = obj->GetComponent<engine::SpriteRenderer>(); r && own) r->sprite = own->sprite;
+        if (own) own->sprite = nullptr;
+    }
+    itemList.clear();
+}
+
+void BlockManager::SetNotMasterBlock() {
+    for (const auto& h : blockList)
+        if (GameBlock* b = h.get()) b->isMasterBlock = false;
+}
+
 bool BlockManager::IsMovingEnd() const {
     for (GameBlock* b : LiveBlocks())
         if (b->isMoving) return false;
@@ -441,5 +676,318 @@ void BlockManager::EndBlockSwap() {
     --swapCount;
     if (TileManager* board = TileManager::GetInstance()) board->SwapReset();
 }
+
+}  // namespace game
+
+// ---------------------------------------------------------------- hint search
+
+namespace game {
+
+namespace {
+
+// The block can leave its cell in the coming gravity step.
+bool CanFallNow(const GameBlock* block, const GameTile* cell) {
+    return block->IsDropAble() && cell->IsDropAble(cell->DropDirection());
+}
+
+EItem ItemOfKind(EID id) {
+    switch (id) {
+        case EID::NORMAL: return EItem::NONE;
+        case EID::HORIZONTAL: return EItem::HORIZONTAL_BOMB;
+        case EID::VERTICAL: return EItem::VERTICAL_BOMB;
+        case EID::RHOMBUS: return EItem::RHOMBUS_BOMB;
+        case EID::X: return EItem::X_BOMB;
+        case EID::COLOR_BOMB: return EItem::COLOR_BOMB;
+        case EID::FISH: return EItem::FISH;
+        default: return static_cast<EItem>(0);
+    }
+}
+
+bool IsSpecialKind(EID id) { return id >= EID::HORIZONTAL && id <= EID::FISH; }
+bool IsPairKind(EID id) { return id >= EID::NORMAL && id <= EID::FISH; }
+
+// A quarter turn clockwise on screen.
+EDirection TurnClockwise(EDirection d) {
+    switch (d) {
+        case EDirection::UP: return EDirection::RIGHT;
+        case EDirection::RIGHT: return EDirection::DOWN;
+        case EDirection::DOWN: return EDirection::LEFT;
+        case EDirection::LEFT: return EDirection::UP;
+        default: return EDirection::NONE;
+    }
+}
+
+// The colour bomb with a plain block is the weakest pair.
+int CombineRank(ECombine c) { return c == ECombine::RAINBOW_NORMAL ? 0 : static_cast<int>(c); }
+
+// Pattern kinds in the order the answer prefers them.
+constexpr EItem kPatternOrder[] = {EItem::COLOR_BOMB,    EItem::RHOMBUS_BOMB,    EItem::X_BOMB,
+                                   EItem::VERTICAL_BOMB, EItem::HORIZONTAL_BOMB, EItem::FISH};
+
+int PatternSlot(EItem item) {
+    for (int i = 0; i < static_cast<int>(std::size(kPatternOrder)); ++i)
+        if (kPatternOrder[i] == item) return i;
+    return -1;
+}
+
+struct HintCandidate {
+    EItem item = EItem::NONE;
+    ECombine combine = ECombine::NONE;
+    GameBlock* center = nullptr;
+    EDirection centerDirection = EDirection::NONE;
+    GameBlock* mover = nullptr;
+    EDirection moverDirection = EDirection::NONE;
+    std::array<GameBlock*, 5> listed{};
+    int count = 0;
+};
+
+// Up to two blocks of one colour walked outwards from a cell.
+struct HintRun {
+    std::array<GameBlock*, 2> at{};
+    int n = 0;
+    GameBlock* first() const { return at[0]; }
+};
+
+// One call of the hint search. Raw pointers are fine: the board does not change during it.
+class HintSearch {
+public:
+    HintSearch(const BlockManager& manager, const TileManager* board) : manager_(manager), board_(board) {}
+
+    std::shared_ptr<HintInfo> Run() {
+        const auto& list = manager_.blockList;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            GameBlock* b = list[i].get();
+            if (!b) continue;
+            GameTile* cell = b->Tile();
+            // Only the piece that actually swaps stands for its cell.
+            if (!cell || cell->NormalBlock() != b || !InWindow(cell) || !cell->IsSwapAble(EDirection::NONE)) continue;
+            if (IsSpecialKind(b->id)) Combinations(b, cell);
+            // Past a real combination or a colour-bomb pattern no later pattern changes the answer.
+            if (bestRank_ > 0 || hasKind_[0]) continue;
+            for (EDirection d : kStraight) Patterns(b, cell, d);
+        }
+        if (bestRank_ > 0) return ToInfo(bestCombine_);
+        for (std::size_t k = 0; k < std::size(kPatternOrder); ++k)
+            if (hasKind_[k]) return ToInfo(firstOfKind_[k]);
+        if (bestRank_ == 0) return ToInfo(bestCombine_);
+        if (hasPlain_) return ToInfo(bestPlain_);
+        return nullptr;
+    }
+
+private:
+    bool InWindow(const GameTile* cell) const { return !board_ || board_->IsPreViewTile(cell); }
+
+    // The cell's NORMAL-layer block when the cell can pop, lies in the window and the block
+    // stays put.
+    GameBlock* Standing(GameTile* cell) const {
+        if (!cell || !cell->IsPopAble() || !InWindow(cell)) return nullptr;
+        GameBlock* b = cell->NormalBlock();
+        return b && !CanFallNow(b, cell) ? b : nullptr;
+    }
+
+    HintRun RunOf(GameTile* from, EDirection dir, EColor colour) const {
+        HintRun run;
+        GameTile* cell = from;
+        for (int i = 0; i < 2; ++i) {
+            cell = cell->GetConnectTileOrNull(dir);
+            GameBlock* b = Standing(cell);
+            if (!b || b->color != colour) break;
+            run.at[static_cast<std::size_t>(run.n++)] = b;
+        }
+        return run;
+    }
+
+    // The fourth block of a square. It does not move, so it has to be able to match, not to swap.
+    GameBlock* CornerOrNull(GameTile* cell, EColor colour) const {
+        GameBlock* b = Standing(cell);
+        return b && b->color == colour ? b : nullptr;
+    }
+
+    void Combinations(GameBlock* b, GameTile* cell) {
+        for (EDirection e : kStraight) {
+            GameTile* c = cell->GetConnectTileOrNull(e);
+            if (!c || !InWindow(c) || !c->IsSwapAble(ReverseOf(e))) continue;
+            GameBlock* n = c->NormalBlock();
+            if (!n || CanFallNow(n, c) || !IsPairKind(n->id)) continue;
+            const int sum = static_cast<int>(ItemOfKind(b->id)) + static_cast<int>(ItemOfKind(n->id));
+            auto it = manager_.combines.find(sum);
+            const ECombine combine = it == manager_.combines.end() ? CombineOfSum(sum) : it->second;
+            if (combine == ECombine::NONE) continue;
+            const int rank = CombineRank(combine);
+            if (rank <= bestRank_) continue;
+            bestRank_ = rank;
+            bestCombine_ = HintCandidate{};
+            bestCombine_.item = static_cast<EItem>(0);
+            bestCombine_.combine = combine;
+            bestCombine_.center = b;
+            bestCombine_.centerDirection = e;
+            bestCombine_.mover = n;
+            bestCombine_.moverDirection = ReverseOf(e);
+            bestCombine_.listed = {b, n};
+            bestCombine_.count = 2;
+        }
+    }
+
+    void Patterns(GameBlock* b, GameTile* c, EDirection d) {
+        const EDirection back = ReverseOf(d);
+        const EDirection s1 = TurnClockwise(d);
+        const EDirection s2 = ReverseOf(s1);
+        GameTile* aheadCell = c->GetConnectTileOrNull(d);
+        GameBlock* t = Standing(aheadCell);
+        if (!t || t->color == b->color) return;
+        const EColor colour = t->color;
+        GameBlock* t2 = Standing(aheadCell->GetConnectTileOrNull(d));
+        if (t2 && t2->color != colour) t2 = nullptr;
+        const HintRun rb = RunOf(c, back, colour);
+        const HintRun r1 = RunOf(c, s1, colour);
+        const HintRun r2 = RunOf(c, s2, colour);
+        // A mover swaps into c; asked only when needed, the test is not free.
+        const auto allowed = [](const HintRun& r, EDirection move) {
+            return r.n > 0 && r.first()->Tile()->IsSwapAble(move);
+        };
+        const auto fromBack = [&](EItem item, std::initializer_list<GameBlock*> listed) {
+            Offer(item, b, back, rb.first(), d, listed);
+        };
+        const auto fromS1 = [&](EItem item, std::initializer_list<GameBlock*> listed) {
+            Offer(item, b, s1, r1.first(), s2, listed);
+        };
+        const auto fromS2 = [&](EItem item, std::initializer_list<GameBlock*> listed) {
+            Offer(item, b, s2, r2.first(), s1, listed);
+        };
+
+        if (!t2) {
+            // A square beside the line ahead, on the s2 side.
+            if (r2.n > 0) {
+                if (GameBlock* corner = CornerOrNull(aheadCell->GetConnectTileOrNull(s2), colour)) {
+                    if (rb.n > 0) {
+                        if (allowed(rb, d)) return fromBack(EItem::FISH, {t, rb.first(), r2.first(), corner});
+                    } else if (allowed(r1, s2)) {
+                        return fromS1(EItem::FISH, {t, r1.first(), r2.first(), corner});
+                    }
+                }
+            }
+            // No square: a line of three across c still counts, or a board with a move would
+            // be taken for one without.
+            if (rb.n > 0 && allowed(r1, s2)) fromS1(EItem::NONE, {t, r1.first(), rb.first()});
+            return;
+        }
+
+        if (rb.n == 2) {
+            if (r1.n > 0 && allowed(r1, s2))
+                return fromS1(EItem::COLOR_BOMB, {t, t2, rb.at[0], rb.at[1], r1.first()});
+        } else if (r1.n == 2) {
+            if (allowed(rb, d)) return fromBack(EItem::RHOMBUS_BOMB, {t, t2, r1.at[0], r1.at[1], rb.first()});
+            if (allowed(r2, s1)) return fromS2(EItem::RHOMBUS_BOMB, {t, t2, r1.at[0], r1.at[1], r2.first()});
+        } else if (r1.n == 1 && rb.n > 0 && r2.n > 0 && allowed(rb, d)) {
+            return fromBack(EItem::RHOMBUS_BOMB, {t, t2, r1.first(), r2.first(), rb.first()});
+        } else if (rb.n > 0) {
+            // Four along d: the line bomb stands across them.
+            const EItem line =
+                d == EDirection::LEFT || d == EDirection::RIGHT ? EItem::VERTICAL_BOMB : EItem::HORIZONTAL_BOMB;
+            if (allowed(r1, s2)) return fromS1(line, {t, t2, rb.first(), r1.first()});
+            if (allowed(r2, s1)) return fromS2(line, {t, t2, rb.first(), r2.first()});
+        } else if (r1.n > 0 && r2.n > 0) {
+            if (GameBlock* corner = CornerOrNull(aheadCell->GetConnectTileOrNull(s1), colour);
+                corner && allowed(r2, s1))
+                return fromS2(EItem::FISH, {t, t2, r1.first(), r2.first(), corner});
+            if (GameBlock* corner = CornerOrNull(aheadCell->GetConnectTileOrNull(s2), colour);
+                corner && allowed(r1, s2))
+                return fromS1(EItem::FISH, {t, t2, r1.first(), r2.first(), corner});
+        }
+        if (allowed(r1, s2)) return fromS1(EItem::NONE, {t, t2, r1.first()});
+        if (allowed(r2, s1)) return fromS2(EItem::NONE, {t, t2, r2.first()});
+        if (allowed(rb, d)) fromBack(EItem::NONE, {t, t2, rb.first()});
+    }
+
+    void Offer(EItem item, GameBlock* center, EDirection centerDirection, GameBlock* mover, EDirection moverDirection,
+               std::initializer_list<GameBlock*> listed) {
+        const int slot = PatternSlot(item);
+        if (slot >= 0 && hasKind_[static_cast<std::size_t>(slot)]) return;
+        // A plain match matters only while nothing better has turned up.
+        if (slot < 0 && (bestRank_ >= 0 || anyKind_)) return;
+        HintCandidate c;
+        c.item = item;
+        c.center = center;
+        c.centerDirection = centerDirection;
+        c.mover = mover;
+        c.moverDirection = moverDirection;
+        for (GameBlock* k : listed) c.listed[static_cast<std::size_t>(c.count++)] = k;
+        if (slot >= 0) {
+            hasKind_[static_cast<std::size_t>(slot)] = true;
+            anyKind_ = true;
+            firstOfKind_[static_cast<std::size_t>(slot)] = c;
+            return;
+        }
+        const int score = Score(c);
+        if (!hasPlain_ || score > bestPlainScore_) {
+            hasPlain_ = true;
+            bestPlainScore_ = score;
+            bestPlain_ = c;
+        }
+    }
+
+    // Side damage a match of `colour` next to the block would do.
+    static int SideWorth(const GameBlock* b, EColor colour) {
+        const BlockPopProperty& pop = b->property.popProperty;
+        int worth = pop.SidePop || pop.SideColorPop ? 10 : 0;
+        if (pop.SideColorPop && b->color == colour) worth += 10;
+        return worth;
+    }
+
+    int Score(const HintCandidate& c) const {
+        int score = 0;
+        int jams = 0;
+        for (int i = 0; i < c.count; ++i) {
+            const GameBlock* k = c.listed[static_cast<std::size_t>(i)];
+            score += 5;
+            if (!k->Tile()) continue;
+            // The moved block is scored where it will stand.
+            const GameTile* p = k == c.mover ? c.center->Tile() : k->Tile();
+            if (!p) continue;
+            for (EDirection dir : kStraight) {
+                const GameTile* q = p->GetConnectTileOrNull(dir);
+                const GameBlock* top = q ? q->GetBlockOrNULL(EDepth::TOP) : nullptr;
+                if (!top) continue;
+                score += SideWorth(top, k->color);
+                const GameBlock* under = q->NormalBlock();
+                if (under && manager_.GetBlockKind(under->id) == EBlockKind::OBSTACLE) score += SideWorth(under, k->color);
+            }
+            if (const GameBlock* floor = p->GetBlockOrNULL(EDepth::FLOOR)) {
+                if (floor->property.popProperty.Break) score += 10;
+                if (floor->id == EID::JAM) ++jams;
+            }
+        }
+        if (jams >= 1 && jams < c.count) score += 10 * (c.count - jams);
+        return score;
+    }
+
+    static std::shared_ptr<HintInfo> ToInfo(const HintCandidate& c) {
+        auto info = std::make_shared<HintInfo>();
+        info->eItem = c.item;
+        info->combine = c.combine;
+        info->centerBlock = c.center;
+        info->centerBlockDirection = c.centerDirection;
+        info->moveBlock = c.mover;
+        info->moveBlockDirection = c.moverDirection;
+        info->blocks.reserve(static_cast<std::size_t>(c.count));
+        for (int i = 0; i < c.count; ++i) info->blocks.emplace_back(c.listed[static_cast<std::size_t>(i)]);
+        return info;
+    }
+
+    const BlockManager& manager_;
+    const TileManager* board_;
+    HintCandidate bestCombine_;
+    int bestRank_ = -1;
+    std::array<HintCandidate, std::size(kPatternOrder)> firstOfKind_{};
+    std::array<bool, std::size(kPatternOrder)> hasKind_{};
+    bool anyKind_ = false;
+    HintCandidate bestPlain_;
+    int bestPlainScore_ = 0;
+    bool hasPlain_ = false;
+};
+
+}  // namespace
+
+std::shared_ptr<HintInfo> BlockManager::HintCheck() { return HintSearch(*this, TileManager::GetInstance()).Run(); }
 
 }  // namespace game

@@ -3,11 +3,14 @@
 // registry of every live block (creation order), the kind classes and the state that matching,
 // swapping, combining, the obstacle phase and the stage-clear bonus share.
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "_GamePlay/BlockInfo.h"
+#include "_GamePlay/ItemInfo.h"
 #include "_Module/EBlockKind.h"
 #include "_Module/EColor.h"
 #include "_Module/ECombine.h"
@@ -25,9 +28,12 @@ class GameObject;
 
 namespace game {
 
+class AutoTargetGetter;
 class BigObject;
 class GameBlock;
+class HintInfo;
 class GameTile;
+class TileManager;
 
 class BlockManager : public Singleton<BlockManager> {
 public:
@@ -36,6 +42,7 @@ public:
     engine::Handle<SpriteContainer> spriteContainer;
     float dragRange = 0.5f;
     std::vector<engine::SpritePtr> bigSideColorPartSprite;  // by EColor
+    engine::Handle<AutoTargetGetter> autoTargetGetter;      // Init takes the one beside it
     bool IsSwapAble = false;
     bool IsEndObstacleActive = false;
     int RelicCoolTime1 = 0;
@@ -45,6 +52,7 @@ public:
     std::map<int, ECombine> combines;
     std::vector<engine::Handle<GameBlock>> blockList;
     std::vector<std::vector<engine::Handle<GameBlock>>> popList;
+    std::vector<ItemInfo> itemList;  // specials waiting to be created, at most one per cell
     std::vector<EID> bigObjList;
     std::map<EID, Vector2Int> bigSizeDictionary;
     std::map<EBlockKind, std::vector<EID>> blockKindList;
@@ -106,7 +114,15 @@ public:
     // Start board only: new colours for the blocks of the found groups, except on fixedCells.
     virtual void ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedCells);
 
-    // --- filled in by the hint search, swapping and the colour bomb
+    // --- special creation
+    // Carries out what every group of popList becomes; empties popList.
+    void Pop();
+    // The first special queued for a cell wins.
+    void AddCreateItem(const ItemInfo& info);
+    // Turns every queued master into its special; empties itemList.
+    void CreateSpecialBlock();
+    void SetNotMasterBlock();
+
     // --- movement
     // No registered block runs a timed move.
     bool IsMovingEnd() const;
@@ -118,16 +134,55 @@ public:
     void StartBlockSwap() { ++swapCount; }
     void EndBlockSwap();
 
-    // Whether some swap makes a match or a combination.
-    virtual bool HintCheck() { return true; }
+    // The best swap that fires a combination or completes a match in the shown window; null
+    // when the board has none. Reads the board only.
+    virtual std::shared_ptr<HintInfo> HintCheck();
     virtual void InputSwapBlock(GameBlock* first, GameBlock* second) {}
-    virtual void RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam) {}
+
+    // --- colour-bomb lightning
+    // Chooses the colour (NONE: the most frequent, and plain targets) and the targets, and
+    // asks the bomb to start.
+    virtual void RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam);
+    EColor GetMostColor() const;
+    // The visible colour-poppable blocks of the colour, in registry order, without `except`
+    // (the bomb that fires is never its own target).
+    std::vector<GameBlock*> GetBlocksToUsingColor(EColor color, const GameBlock* except = nullptr) const;
+
+    // --- homing fish (the caller has raised AnimationManager::AutoTargetBombCount)
+    void ActiveAutoTargetBomb(GameTile* startTile, EColor color, ECombine combine);
+    Vector2Int GetAutoTargetVector2Int(bool isFreejam);
+    void ResetFishPosition();
+
+    // A booster blast on a free-jam cell spreads jam.
+    void MoneyItemJamApply(GameTile* cell);
 
 private:
     std::vector<GameBlock*> LiveBlocks() const;
 
-    // The group being flooded; kept so that a search allocates nothing once warm.
+    // What one match search learns about a cell. Nothing on the board changes during a search,
+    // so each cell is asked once; entries of older searches are told apart by their stamp.
+    struct SearchCell {
+        std::uint32_t stamp = 0;
+        bool usable = false;
+        bool handsOn = false;        // the cell can hand its normal block on now
+        std::int8_t willFall = -1;   // of the normal block; -1 not asked yet
+        GameBlock* normal = nullptr;
+    };
+    void BeginSearch(bool isFirst);
+    SearchCell& Probe(GameTile* cell);
+    SearchCell& Learn(SearchCell& entry, GameTile* cell, std::uint32_t stamp);
+    bool WillFall(GameBlock* block, GameTile* cell);
+    bool HasRunOrSquare(const std::vector<GameBlock*>& group);
+
+    // Kept so that a search allocates nothing once warm.
     std::vector<GameBlock*> groupScratch_;
+    std::vector<SearchCell> searchCells_;  // by cell position, row by row
+    SearchCell searchSpare_;               // a cell outside the board's grid
+    const TileManager* searchBoard_ = nullptr;  // during a search only
+    int searchColumns_ = 0;
+    std::uint32_t searchStamp_ = 0;
+    bool searchFirst_ = false;
+    bool inSearch_ = false;
 };
 
 }  // namespace game

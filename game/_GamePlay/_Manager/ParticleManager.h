@@ -12,6 +12,8 @@ namespace game {
 class ParticleManager : public Singleton<ParticleManager> {
 public:
     void ShowParticle(EID id, EColor color, int hp, engine::Vec3 position) {}
+    // The colour-bomb strike at a reached block.
+    void CreateRainbowActivePartice(engine::Vec3 position) {}
 };
 
 }  // namespace game

@@ -584,6 +584,56 @@ void TileManager::Clear() {
 
 // ---------------------------------------------------------------- damage routing
 
+void TileManager::TileBombEnd() {
+    for (const auto& h : tileDictionary.Ordered())
+        if (GameTile* cell = h.get()) cell->IsDamagedThisTurn = false;
+    for (auto& [big, pieces] : bigObjectDictionary)
+        if (BigObject* b = big.get()) b->EndBomb();
+}
+
+bool TileManager::IsBombing() const {
+    for (const auto& h : tileDictionary.Ordered())
+        if (const GameTile* cell = h.get(); cell && cell->IsBombing()) return true;
+    return false;
+}
+
+void TileManager::ClearBombCondition() {
+    for (const auto& h : tileDictionary.Ordered())
+        if (GameTile* cell = h.get()) cell->IsBombActive = false;
+}
+
+bool TileManager::IsJamTiles(const BlockList& blocks) const {
+    for (const auto& h : blocks) {
+        const GameBlock* b = h.get();
+        const GameTile* cell = b ? b->Tile() : nullptr;
+        if (!cell) return false;
+        if (cell->IsFreeJam()) return true;
+    }
+    return false;
+}
+
+namespace {
+// The big object whose pieces hold the block: the last such when several do.
+template <class Dictionary>
+BigObject* OwnerOf(const Dictionary& dictionary, const GameBlock* block) {
+    BigObject* owner = nullptr;
+    for (const auto& [big, pieces] : dictionary)
+        for (const auto& piece : pieces)
+            if (piece.get() == block && big.get()) owner = big.get();
+    return owner;
+}
+}  // namespace
+
+void TileManager::BigSidePop(GameBlock* block, EColor color, EDirection direction) {
+    if (!block || !block->Tile()) return;
+    if (BigObject* big = OwnerOf(bigObjectDictionary, block)) big->SidePop(color, direction, block->Tile()->Matrix());
+}
+
+void TileManager::BigBombPop(GameBlock* block) {
+    if (!block || !block->Tile()) return;
+    if (BigObject* big = OwnerOf(bigObjectDictionary, block)) big->BombPop(block->Tile()->Matrix());
+}
+
 void TileManager::BigClear(BigObject* bigObj) {
     if (!bigObj) return;
     auto it = std::find_if(bigObjectDictionary.begin(), bigObjectDictionary.end(),
@@ -923,18 +973,10 @@ bool IsColourless(EID id) {
     }
 }
 
-// Missions may be held by value or shared.
-template <class M>
-const auto& MissionOf(const M& m) {
-    if constexpr (requires { *m; }) return *m;
-    else return m;
-}
-
+// What the first mission of the kind still asks for.
 int RemainingCount(const StageManager& stage, EID id) {
-    for (const auto& entry : stage.preMissions) {
-        const auto& m = MissionOf(entry);
-        if (m.ID == id) return m.count;
-    }
+    for (const auto& m : stage.preMissions)
+        if (m && m->ID == id) return m->count;
     return 0;
 }
 

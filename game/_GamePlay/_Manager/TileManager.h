@@ -110,6 +110,16 @@ public:
     bool CheckBarricade(Vector2Int position, EDirection direction) const;
 
     // --- damage routing and blasts
+    // End of a pop step: every cell may be damaged again, every big object forgets its hits.
+    void TileBombEnd();
+    // Some cell's blast still runs.
+    bool IsBombing() const;
+    void ClearBombCondition();
+    // A match group touches free jam (a piece without a cell ends the walk with no).
+    bool IsJamTiles(const BlockList& blocks) const;
+    // Damage to a piece of a big object goes to the object, with the cell that was hit.
+    void BigSidePop(GameBlock* block, EColor color, EDirection direction);
+    void BigBombPop(GameBlock* block);
     void BigClear(BigObject* bigObj);
     void TabletClear(Tablet* tablet);
     GameBlock* GetLeftTopBlockInBigObjOrNull(const BigObject* bigObj) const;
@@ -143,7 +153,8 @@ public:
     bool CheckRelicDrop() const;
     void RelicRemove();
 
-    // --- gravity arrows
+    // --- gravity arrows: from the START cells down every path, one wave of cells per 0.15 s;
+    // none while the practice tutorial is shown.
     void ShowGravity();
     void CreateGravityCoroutine();
 
@@ -166,10 +177,6 @@ public:
     bool IsBigObjInPreViewTile(EID kind) const;
     // Slides the window after the relics of that kind; true once it has reached the next section.
     bool CheckRelicMultimap(EID kind);
-
-    // --- hits on a big object's cell pieces reach the object (filled in with damage routing)
-    void BigSidePop(GameBlock* block, EColor color, EDirection direction) {}
-    void BigBombPop(GameBlock* block) {}
 
     // --- ropes: one union per rope number, in order of first appearance, linked and ordered
     void SetConnectionUnions();

@@ -8,11 +8,14 @@
 #include "_GamePlay/BoardTemplates.h"
 #include "_GamePlay/CameraWork.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/TurnLoopSeam.h"
+#include "_GamePlay/HintInfo.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/ObstacleLogic.h"
 #include "_Module/EnumNames.h"
 #include "engine/GameObject.h"
+#include "engine/Haptics.h"
 
 using namespace game;
 
@@ -89,6 +92,19 @@ void AddRow(StageMapData& r, std::int32_t xy, std::int32_t etcId, std::int32_t c
 
 }  // namespace
 
+std::string Rows(std::initializer_list<std::string_view> rows) {
+    std::string out;
+    for (std::string_view row : rows) {
+        for (size_t i = 0; i < row.size(); ++i) {
+            if (i) out += ' ';
+            out += '.';
+            out += row[i];
+        }
+        out += '\n';
+    }
+    return out;
+}
+
 char ColourLetter(EColor color) {
     static const char letters[] = "rygbpon";
     const int i = static_cast<int>(color);
@@ -99,6 +115,19 @@ void SetSpawn(StageManager& stage, const std::vector<SpawnEntry>& entries) {
     stage.stageInfo = std::make_shared<StageInfo>();
     for (const auto& e : entries)
         stage.stageInfo->AddBasicBlock(std::make_shared<BlockInfo>(e.info), static_cast<float>(e.weight));
+}
+
+std::string Picture(const std::vector<std::string>& rows) {
+    std::string out;
+    for (size_t y = 0; y < rows.size(); ++y) {
+        const auto tokens = Split(rows[y]);
+        for (size_t x = 0; x < tokens.size(); ++x) {
+            out += x ? " ." : ".";
+            out += tokens[x] == "." ? ((x + y) % 2 ? 'g' : 'y') : tokens[x][0];
+        }
+        out += '\n';
+    }
+    return out;
 }
 
 ParsedBoard ParseBoard(std::string_view text) {
@@ -270,9 +299,14 @@ void ScriptedBlockManager::ChangeColorToMapSetting(const std::vector<Vector2Int>
     BlockManager::ChangeColorToMapSetting(fixedCells);
 }
 
-bool ScriptedBlockManager::HintCheck() {
+void ScriptedBlockManager::RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam) {
+    ++rainbowRuns;
+    if (realRainbow) BlockManager::RegisterRainbow(color, targetID, block, isJam);
+}
+
+std::shared_ptr<HintInfo> ScriptedBlockManager::HintCheck() {
     ++hintChecks;
-    return hintAnswer ? hintAnswer() : true;
+    return !hintAnswer || hintAnswer() ? std::make_shared<HintInfo>() : nullptr;
 }
 
 // ---------------------------------------------------------------- scene
@@ -286,6 +320,8 @@ void BoardTest::SetUp() {
     CameraWork::IsMoving = false;
     BoardDataSource::SetCurrent(&data);
     BoardSound::SetPlayer(nullptr);
+    TurnLoopSeam::Reset();
+    engine::Haptics::ResetPlayed();
     BoardTemplates::Register();
 
     boardRoot = engine::GameObject::Create("Board");
@@ -301,6 +337,15 @@ void BoardTest::SetUp() {
     managers->AddComponent<AnimationManager>();
 }
 
+bool BoardTest::RunUntilSettled(long maxFrames) {
+    return rt().RunUntil(
+        [this] {
+            return !board->IsBombing() && AnimationManager::AnimCount == 0 && AnimationManager::RainbowCount == 0 &&
+                   AnimationManager::AutoTargetBombCount == 0;
+        },
+        maxFrames);
+}
+
 void BoardTest::TearDown() {
     BoardDataSource::SetCurrent(nullptr);
     BoardSound::SetPlayer(nullptr);
@@ -308,7 +353,9 @@ void BoardTest::TearDown() {
     StageManager::IsFeverOn = false;
     StageManager::isAnimOn = false;
     ObstacleLogic::LavaCount = ObstacleLogic::BandageCount = 0;
+    TurnLoopSeam::Reset();
     EngineTest::TearDown();
+    AnimationManager::Clear();
 }
 
 void BoardTest::Store(std::string_view text, int stageNumber) {

@@ -27,6 +27,7 @@
 // * for any other kind, - for none. Dump(columns, rows) writes only the left-top part.
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -61,6 +62,13 @@ std::string DumpBoard(const game::TileManager& board);
 // Only the left-top columns x rows of the board.
 std::string DumpBoard(const game::TileManager& board, int columns, int rows);
 char ColourLetter(game::EColor color);
+// A board text from a picture, one string per row and one token per cell: a colour letter is
+// a block of that colour, '.' a filler block in a checkerboard of yellow and green (no two
+// fillers of one colour side by side, so fillers never match), '_' an empty cell.
+std::string Picture(const std::vector<std::string>& rows);
+// Dump() lines from compact rows: one letter per cell, each an ordinary cell holding that
+// NORMAL-layer piece letter ("rr-r" is ".r .r .- .r").
+std::string Rows(std::initializer_list<std::string_view> rows);
 
 // Stage records and block data served to the board.
 class FixtureData : public game::BoardDataSource {
@@ -80,9 +88,10 @@ class ScriptedBlockManager : public game::BlockManager {
 public:
     bool PopCheck(bool isFirst) override;
     void ChangeColorToMapSetting(const std::vector<game::Vector2Int>& fixedCells) override;
-    bool HintCheck() override;
+    std::shared_ptr<game::HintInfo> HintCheck() override;
     void InputSwapBlock(game::GameBlock* first, game::GameBlock* second) override { ++swapInputs; }
-    void RegisterRainbow(game::EColor, game::EID, game::GameBlock*, bool) override { ++rainbowRuns; }
+    // Counts the request; with realRainbow the lightning really runs.
+    void RegisterRainbow(game::EColor color, game::EID targetID, game::GameBlock* block, bool isJam) override;
 
     std::function<bool(bool)> popAnswer;  // none: no group
     std::function<bool()> hintAnswer;     // none: a move exists
@@ -91,6 +100,7 @@ public:
     int hintChecks = 0;
     int swapInputs = 0;
     int rainbowRuns = 0;
+    bool realRainbow = false;
     std::vector<std::vector<game::Vector2Int>> recolourFixedCells;
 };
 
@@ -107,6 +117,9 @@ protected:
     std::string Dump() const { return DumpBoard(*board); }
     std::string Dump(int columns, int rows) const { return DumpBoard(*board, columns, rows); }
     game::GameTile* Cell(int x, int y) const { return board->GetTileOrNull({x, y}); }
+    // Steps frames until no blast runs and every effect counter is back at 0; false when
+    // maxFrames ran out first.
+    bool RunUntilSettled(long maxFrames = 2000);
 
     FixtureData data;
     engine::GameObject* boardRoot = nullptr;

@@ -7,8 +7,15 @@
 
 #include "_GamePlay/BoardSound.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
+#include "_GamePlay/_GameBlock/ObstacleBlock.h"
+#include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_MapEditor/MapEditor.h"
+#include "_UI/Popup/PopupManager.h"
+#include "_Module/EnumNames.h"
 #include "engine/GameObject.h"
+#include "engine/Haptics.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
 #include "game/_GamePlay/BoardFixture.h"
 
 using namespace game;
@@ -16,8 +23,70 @@ using boardtest::BoardTest;
 
 namespace {
 
+// An obstacle that writes down every hit routed to it and, like a real piece, marks its cell
+// damaged when a blast reaches it.
+struct HitProbe : ObstacleBlock {
+    static inline std::vector<std::string>* log = nullptr;
+    int bombHits = 0;
+    std::string Where() const {
+        const Vector2Int m = Tile()->Matrix();
+        return std::to_string(m.x) + "," + std::to_string(m.y);
+    }
+    void Note(const std::string& what) const {
+        if (log) log->push_back(Where() + " " + what);
+    }
+    void SidePop(EColor, EDirection direction) override {
+        Note("side " + std::string(EnumNames::NameOf(direction).value_or("?")));
+    }
+    void BombSidePop() override { Note("blast side"); }
+    void BombPop() override {
+        ++bombHits;
+        Note("blast");
+        Tile()->IsDamagedThisTurn = true;
+    }
+};
+
 class GameTileTest : public BoardTest {
 protected:
+    std::vector<std::string> hits;
+    void UseProbes() {
+        HitProbe::log = &hits;
+        engine::Templates::Register("bckObstacle", [](engine::GameObject& g) {
+            g.AddComponent<engine::SpriteRenderer>();
+            g.AddComponent<HitProbe>();
+        });
+    }
+    void TearDown() override {
+        HitProbe::log = nullptr;
+        BoardTest::TearDown();
+    }
+    // Jam as the shipped block data has it: neither blasts nor floor hits break it.
+    void LastingJam() {
+        data.blockData[EID::JAM].popProperty.Break = false;
+        data.blockData[EID::JAM].popProperty.BombPop = false;
+    }
+    static int JamPieces(const GameTile* cell) {
+        int n = 0;
+        for (const auto& h : cell->blocks)
+            if (h && h->ID() == EID::JAM) ++n;
+        return n;
+    }
+    // An open 9 x 9 board of red blocks.
+    void BuildOpen(const std::string& extra = "") {
+        std::string text = "colours: r\n";
+        for (int y = 0; y < 9; ++y) text += ". . . . . . . . .\n";
+        Build(text + extra);
+    }
+    static std::string Open() {
+        std::string row = "rrrrrrrrr";
+        return boardtest::Rows({row, row, row, row, row, row, row, row, row});
+    }
+    // 'j' where a cell holds jam, '.' elsewhere, for the first row.
+    std::string JamRow(int columns) const {
+        std::string out;
+        for (int x = 0; x < columns; ++x) out += JamPieces(Cell(x, 0)) ? 'j' : '.';
+        return out;
+    }
     std::vector<std::string> sounds;
     void ListenToSounds() {
         BoardSound::SetPlayer([this](std::string_view clip) { sounds.emplace_back(clip); });
@@ -206,6 +275,348 @@ TEST_F(GameTileTest, SwapRefusals) {
         EXPECT_EQ(blocks->swapInputs, 0);
     }
     StageManager::isAnimOn = false;
+}
+
+
+// ---------------------------------------------------------------- damage routing
+
+
+TEST_F(GameTileTest, SideDamageGoesDownLeftRightUpAndSkipsCellsDamagedThisStep) {
+    UseProbes();
+    Build("._ ._ ._\n._ .r ._\n._ ._ ._\n@ 1,0 BOX\n@ 0,1 BOX\n@ 2,1 BOX\n@ 1,2 BOX");
+    Cell(1, 1)->RegisterSidePop(EColor::RED);
+    EXPECT_EQ(hits, (std::vector<std::string>{"1,2 side DOWN", "0,1 side LEFT", "2,1 side RIGHT", "1,0 side UP"}));
+    hits.clear();
+    Cell(0, 1)->IsDamagedThisTurn = true;
+    Cell(1, 1)->RegisterBombSidePop();
+    EXPECT_EQ(hits, (std::vector<std::string>{"1,2 blast side", "2,1 blast side", "1,0 blast side"}));
+}
+
+TEST_F(GameTileTest, TheUppermostPieceTakesSideAndBlastDamage) {
+    UseProbes();
+    Build(".r\n@ 0,0 ICE");
+    GameTile* cell = Cell(0, 0);
+    GameBlock* normal = cell->NormalBlock();
+    ASSERT_NE(dynamic_cast<HitProbe*>(cell->GetUppermostBlockOrNull()), nullptr);
+    cell->SidePop(EColor::RED, EDirection::LEFT);
+    cell->BombPop();
+    EXPECT_EQ(hits, (std::vector<std::string>{"0,0 side LEFT", "0,0 blast"}));
+    EXPECT_EQ(cell->NormalBlock(), normal);
+    EXPECT_EQ(normal->HP(), 1);
+}
+
+TEST_F(GameTileTest, ASecondHitOnACellInOneStepDoesNothing) {
+    Build("._ ._\n@ 0,0 BOX n 3");
+    ListenToSounds();
+    GameTile* box = Cell(0, 0);
+    box->IsDoubleRainbow = true;
+    box->BombPop();
+    EXPECT_EQ(box->NormalBlock()->HP(), 2);
+    EXPECT_FALSE(box->IsDoubleRainbow);
+    box->IsDoubleRainbow = true;
+    box->BombPop();
+    EXPECT_EQ(box->NormalBlock()->HP(), 2);
+    EXPECT_TRUE(box->IsDoubleRainbow);  // the guard kept the hit out entirely
+
+    board->TileBombEnd();
+    blocks->BombEnd();
+    box->BombPop();
+    EXPECT_EQ(box->NormalBlock()->HP(), 1);
+
+    // An empty cell takes no piece damage, so nothing guards it: every blast plays the sound.
+    Cell(1, 0)->BombPop();
+    Cell(1, 0)->BombPop();
+    EXPECT_EQ(sounds, (std::vector<std::string>{"BlockDestroy", "BlockDestroy"}));
+}
+
+TEST_F(GameTileTest, FloorDamageHitsABreakableFloorEvenOnADamagedCell) {
+    data.blockData[EID::TABLET_FLOOR].popProperty.Break = false;
+    Build(".r .r\n@ 0,0 GOLD n 2\n@ 1,0 TABLET_FLOOR n 2");
+    for (int x : {0, 1}) {
+        Cell(x, 0)->IsDamagedThisTurn = true;
+        Cell(x, 0)->RegisterFloorPop();
+    }
+    EXPECT_EQ(Cell(0, 0)->GetBlockOrNULL(EDepth::FLOOR)->HP(), 1);
+    EXPECT_EQ(Cell(1, 0)->GetBlockOrNULL(EDepth::FLOOR)->HP(), 2);
+    EXPECT_EQ(Cell(0, 0)->NormalBlock()->HP(), 1);
+}
+
+TEST_F(GameTileTest, BombPopAbleAsksTheUppermostPiece) {
+    data.blockData[EID::BANDAGE].popProperty.BombPop = false;
+    Build(".r ._ .r\n@ 2,0 BANDAGE");
+    EXPECT_TRUE(Cell(0, 0)->IsBombPopAble());
+    EXPECT_FALSE(Cell(1, 0)->IsBombPopAble());
+    EXPECT_FALSE(Cell(2, 0)->IsBombPopAble());
+}
+
+TEST_F(GameTileTest, JamSpreadsOnlyWhereItMay) {
+    Build("# L .r .r ._ .r\n@ 3,0 JAM\n@ 4,0 BOX\n@ 5,0 ICE");
+    ListenToSounds();
+    const size_t registered = blocks->blockList.size();
+    for (int x = 0; x < 6; ++x) Cell(x, 0)->RegisterJamPop();
+    const int expected[] = {0, 0, 1, 1, 0, 0};
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(JamPieces(Cell(x, 0)), expected[x]) << x;
+    EXPECT_EQ(sounds, std::vector<std::string>{"Jam"});
+    EXPECT_EQ(blocks->blockList.size(), registered + 1);
+    GameBlock* jam = Cell(2, 0)->GetBlockOrNULL(EDepth::FLOOR);
+    ASSERT_NE(jam, nullptr);
+    EXPECT_EQ(jam->ID(), EID::JAM);
+    EXPECT_EQ(jam->Color(), EColor::NONE);
+    EXPECT_EQ(jam->Tile(), Cell(2, 0));
+    EXPECT_EQ(Cell(2, 0)->NormalBlock()->ID(), EID::NORMAL);  // the block stays above it
+}
+
+TEST_F(GameTileTest, FreeJamIsJamWithoutAHater) {
+    Build(".r .r .r .r\n@ 0,0 JAM\n@ 1,0 JAM\n@ 1,0 ICE\n@ 2,0 ICE");
+    struct Case {
+        int x;
+        bool freeJam;
+        bool hater;
+    };
+    for (const Case& c : {Case{0, true, false}, Case{1, false, true}, Case{2, false, true}, Case{3, false, false}}) {
+        EXPECT_EQ(Cell(c.x, 0)->IsFreeJam(), c.freeJam) << c.x;
+        EXPECT_EQ(Cell(c.x, 0)->IsJamHateBlock(), c.hater) << c.x;
+    }
+}
+
+
+// ---------------------------------------------------------------- blasts
+
+TEST_F(GameTileTest, BlastTableOnAnOpenBoard) {
+    using R = std::initializer_list<std::string_view>;
+    struct Case {
+        const char* name;
+        EID id;            // a single special, or NONE for a combination
+        ECombine combine;
+        size_t waves;
+        R after;
+    };
+    const Case cases[] = {
+        {"rhombus", EID::RHOMBUS, ECombine::NONE, 5,
+         {"rrrrrrrrr", "rrrr-rrrr", "rrr---rrr", "rr-----rr", "r---r---r", "rr-----rr", "rrr---rrr", "rrrr-rrrr",
+          "rrrrrrrrr"}},
+        {"horizontal", EID::HORIZONTAL, ECombine::NONE, 5,
+         {"rrrrrrrrr", "rrrrrrrrr", "rrrrrrrrr", "rrrrrrrrr", "----r----", "rrrrrrrrr", "rrrrrrrrr", "rrrrrrrrr",
+          "rrrrrrrrr"}},
+        {"vertical", EID::VERTICAL, ECombine::NONE, 5,
+         {"rrrr-rrrr", "rrrr-rrrr", "rrrr-rrrr", "rrrr-rrrr", "rrrrrrrrr", "rrrr-rrrr", "rrrr-rrrr", "rrrr-rrrr",
+          "rrrr-rrrr"}},
+        {"x", EID::X, ECombine::NONE, 5,
+         {"-rrrrrrr-", "r-rrrrr-r", "rr-rrr-rr", "rrr-r-rrr", "rrrrrrrrr", "rrr-r-rrr", "rr-rrr-rr", "r-rrrrr-r",
+          "-rrrrrrr-"}},
+        {"fizz", EID::FIZZ, ECombine::NONE, 3,
+         {"rrrrrrrrr", "rrrrrrrrr", "rrrrrrrrr", "rrr---rrr", "rrr-r-rrr", "rrr---rrr", "rrrrrrrrr", "rrrrrrrrr",
+          "rrrrrrrrr"}},
+        {"cross", EID::NONE, ECombine::CROSS, 5,
+         {"rrrr-rrrr", "rrrr-rrrr", "rrrr-rrrr", "rrrr-rrrr", "----r----", "rrrr-rrrr", "rrrr-rrrr", "rrrr-rrrr",
+          "rrrr-rrrr"}},
+        {"asterisk", EID::NONE, ECombine::ASTERISK, 5,
+         {"-rrr-rrr-", "r-rr-rr-r", "rr-r-r-rr", "rrr---rrr", "----r----", "rrr---rrr", "rr-r-r-rr", "r-rr-rr-r",
+          "-rrr-rrr-"}},
+        // The knight's-move cells are reached by the short rays' waves, never by a path.
+        {"x with x", EID::NONE, ECombine::X_X, 5,
+         {"-rrr-rrr-", "r-rr-rr-r", "rr-r-r-rr", "rrr---rrr", "----r----", "rrr---rrr", "rr-r-r-rr", "r-rr-rr-r",
+          "-rrr-rrr-"}},
+        {"big cross", EID::NONE, ECombine::BIG_CROSS, 5,
+         {"rrr---rrr", "rrr---rrr", "rrr---rrr", "---------", "----r----", "---------", "rrr---rrr", "rrr---rrr",
+          "rrr---rrr"}},
+        {"big x", EID::NONE, ECombine::BIG_X, 5,
+         {"--rrrrr--", "---rrr---", "r---r---r", "rr-----rr", "rrr-r-rrr", "rr-----rr", "r---r---r", "---rrr---",
+          "--rrrrr--"}},
+        {"big rhombus", EID::NONE, ECombine::BIG_RHOMBUS, 5,
+         {"rrrr-rrrr", "rrr---rrr", "rr-----rr", "r-------r", "----r----", "r-------r", "rr-----rr", "rrr---rrr",
+          "rrrr-rrrr"}},
+        {"great bomb", EID::NONE, ECombine::ACTIVE_GREATBOMB, 5,
+         {"rrrr-rrrr", "rrr---rrr", "rr-----rr", "r-------r", "----r----", "r-------r", "rr-----rr", "rrr---rrr",
+          "rrrr-rrrr"}},
+        // The flood claims the window ring by ring and ends with an empty wave.
+        {"double colour bomb", EID::NONE, ECombine::RAINBOW_RAINBOW, 5,
+         {"---------", "---------", "---------", "---------", "----r----", "---------", "---------", "---------",
+          "---------"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        blocks->Clear();
+        board->Clear();
+        rt().Step();
+        BuildOpen();
+        GameTile* centre = Cell(4, 4);
+        if (c.id != EID::NONE) centre->RegisterBombPop(c.id, EColor::RED);
+        else centre->RegisterCombinePop(c.combine, EColor::RED);
+        EXPECT_TRUE(board->IsBombing());
+        EXPECT_EQ(centre->bombPopList.size(), c.waves);
+        ASSERT_TRUE(RunUntilSettled());
+        EXPECT_EQ(Dump(), boardtest::Rows(c.after));
+        EXPECT_TRUE(centre->bombPopList.empty());
+        EXPECT_TRUE(centre->jamTiles.empty());
+        EXPECT_TRUE(centre->shieldTileLists.empty());
+    }
+}
+
+TEST_F(GameTileTest, WavesRunOneIntervalApart) {
+    BuildOpen();
+    const double start = engine::Time::time();
+    Cell(4, 4)->RegisterBombPop(EID::RHOMBUS, EColor::RED);
+    ASSERT_TRUE(RunUntilSettled());
+    const double took = engine::Time::time() - start;
+    EXPECT_GE(took, 5 * GameTile::kWaveInterval);
+    EXPECT_LT(took, 5 * GameTile::kWaveInterval + 7.0 / 64);
+}
+
+TEST_F(GameTileTest, RaysThatWouldStartOffTheBoardAreLeftOut) {
+    BuildOpen();
+    EXPECT_EQ(Cell(4, 4)->RaysOf(EID::RHOMBUS).size(), 16u);
+    EXPECT_EQ(Cell(0, 0)->RaysOf(EID::RHOMBUS).size(), 12u);  // no left and no upper neighbour
+    EXPECT_EQ(Cell(4, 4)->RaysOf(ECombine::X_X).size(), 16u);
+    EXPECT_EQ(Cell(1, 1)->RaysOf(ECombine::X_X).size(), 12u);  // two steps up and left are missing
+    EXPECT_TRUE(Cell(4, 4)->RaysOf(EID::NORMAL).empty());
+    EXPECT_TRUE(Cell(4, 4)->RaysOf(ECombine::RAINBOW_NORMAL).empty());
+}
+
+TEST_F(GameTileTest, ABlastAtTheWindowEdgeStopsThere) {
+    // Two sections across; the window is the left one.
+    std::string row;
+    for (int x = 0; x < 18; ++x) row += x ? " .r" : ".r";
+    Build(row);
+    Cell(7, 0)->RegisterBombPop(EID::HORIZONTAL, EColor::RED);
+    ASSERT_TRUE(RunUntilSettled());
+    EXPECT_EQ(Dump(18, 1), boardtest::Rows({"-------r-rrrrrrrrr"}));
+}
+
+TEST_F(GameTileTest, AnAntiBombPieceStopsItsRayButTheWavesRunOn) {
+    BlockPopProperty metal{};
+    metal.BombPop = metal.Break = metal.AntiBomb = true;
+    data.blockData[EID::METAL_BOX].depth = EDepth::NORMAL;
+    data.blockData[EID::METAL_BOX].popProperty = metal;
+    Build(".r .r .r .r .r .r ._ .r .r\n@ 6,0 METAL_BOX n 2");
+    GameTile* centre = Cell(4, 0);
+    centre->RegisterBombPop(EID::HORIZONTAL, EColor::RED);
+    EXPECT_EQ(centre->bombPopList.size(), 5u);
+    ASSERT_TRUE(RunUntilSettled());
+    EXPECT_EQ(Dump(9, 1), boardtest::Rows({"----r-*rr"}));
+    EXPECT_EQ(Cell(6, 0)->NormalBlock()->HP(), 1);
+}
+
+TEST_F(GameTileTest, JamTravelsAlongTheRays) {
+    // Fired on jam: the left ray loses its jam at the ice, takes it up again on the jam
+    // beyond; the right ray loses it at the box for good.
+    LastingJam();
+    Build(".r .r .r .r .r .r ._ .r .r\n@ 1,0 JAM\n@ 2,0 ICE\n@ 4,0 JAM\n@ 6,0 BOX n 3");
+    Cell(4, 0)->RegisterBombPop(EID::HORIZONTAL, EColor::RED);
+    ASSERT_TRUE(RunUntilSettled());
+    EXPECT_EQ(JamRow(9), "jj.jjj...");
+}
+
+TEST_F(GameTileTest, TheGreatBombHitsEachCellSevenTimes) {
+    UseProbes();
+    BuildOpen("@ 4,0 BOX\n@ 0,4 BOX\n@ 0,0 BOX\n");
+    const auto probe = [&](int x, int y) { return dynamic_cast<HitProbe*>(Cell(x, y)->NormalBlock()); };
+    Cell(4, 4)->RegisterCombinePop(ECombine::ACTIVE_GREATBOMB, EColor::RED);
+    ASSERT_TRUE(RunUntilSettled());
+    EXPECT_EQ(probe(4, 0)->bombHits, 7);
+    EXPECT_EQ(probe(0, 4)->bombHits, 7);
+    EXPECT_EQ(probe(0, 0)->bombHits, 0);
+
+    board->TileBombEnd();
+    for (auto [x, y] : {std::pair{4, 0}, std::pair{0, 4}}) probe(x, y)->bombHits = 0;
+    Cell(4, 4)->RegisterCombinePop(ECombine::BIG_RHOMBUS, EColor::RED);
+    ASSERT_TRUE(RunUntilSettled());
+    EXPECT_EQ(probe(4, 0)->bombHits, 1);
+    EXPECT_EQ(probe(0, 4)->bombHits, 1);
+}
+
+TEST_F(GameTileTest, ACellRunsOneBlastAtATime) {
+    BuildOpen();
+    GameTile* centre = Cell(4, 4);
+    centre->RegisterBombPop(EID::HORIZONTAL, EColor::RED);
+    const size_t waves = centre->bombPopList.size();
+    centre->RegisterBombPop(EID::VERTICAL, EColor::RED);
+    centre->RegisterBombPop(EID::FISH, EColor::RED);
+    centre->RegisterCombinePop(ECombine::CROSS, EColor::RED);
+    EXPECT_EQ(centre->bombPopList.size(), waves);
+    EXPECT_EQ(centre->bomingCount, 1);
+    EXPECT_EQ(AnimationManager::AutoTargetBombCount, 0);
+    // The lightning and fish combinations do not need the cell's blast.
+    centre->RegisterCombinePop(ECombine::RAINBOW_NORMAL, EColor::RED);
+    EXPECT_EQ(blocks->rainbowRuns, 1);
+    ASSERT_TRUE(RunUntilSettled());
+    const std::string row = "rrrrrrrrr";
+    EXPECT_EQ(Dump(), boardtest::Rows({row, row, row, row, "----r----", row, row, row, row}));
+}
+
+TEST_F(GameTileTest, CombinationsOutsideTheTableDoNothing) {
+    BuildOpen();
+    ListenToSounds();
+    GameTile* centre = Cell(4, 4);
+    for (int value : {-5, 0, 20, 21, 99}) {
+        centre->RegisterCombinePop(static_cast<ECombine>(value), EColor::RED);
+        EXPECT_FALSE(board->IsBombing()) << value;
+    }
+    EXPECT_EQ(AnimationManager::AnimCount, 0);
+    EXPECT_EQ(AnimationManager::AutoTargetBombCount, 0);
+    EXPECT_EQ(blocks->rainbowRuns, 0);
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_EQ(Dump(), Open());
+}
+
+TEST_F(GameTileTest, FishCombinationsLaunchFishFromTheCell) {
+    BuildOpen();
+    Cell(4, 4)->RegisterCombinePop(ECombine::FISH_FISH, EColor::RED);
+    EXPECT_EQ(AnimationManager::AutoTargetBombCount, 3);
+    Cell(0, 0)->RegisterCombinePop(ECombine::FISH_X, EColor::RED);
+    EXPECT_EQ(AnimationManager::AutoTargetBombCount, 4);
+    Cell(8, 8)->RegisterBombPop(EID::FISH, EColor::RED);
+    EXPECT_EQ(AnimationManager::AutoTargetBombCount, 5);
+    EXPECT_FALSE(board->IsBombing());  // no cell blasts for a fish
+    ASSERT_TRUE(RunUntilSettled());
+    EXPECT_EQ(AnimationManager::AutoTargetBombCount, 0);
+}
+
+TEST_F(GameTileTest, ColourBombCombinationsNeedABlockOnTheCell) {
+    Build("._ .r");
+    Cell(0, 0)->RegisterCombinePop(ECombine::RAINBOW_FISH, EColor::RED);
+    EXPECT_EQ(blocks->rainbowRuns, 0);
+    Cell(1, 0)->RegisterCombinePop(ECombine::RAINBOW_FISH, EColor::RED);
+    EXPECT_EQ(blocks->rainbowRuns, 1);
+}
+
+TEST_F(GameTileTest, TheDoubleColourBombFloodsJamWhenTheCombinationCarriesIt) {
+    LastingJam();
+    BuildOpen("@ 2,4 ICE\n");
+    blocks->hasJamInCombine = true;
+    Cell(4, 4)->RegisterCombinePop(ECombine::RAINBOW_RAINBOW, EColor::RED);
+    ASSERT_TRUE(RunUntilSettled());
+    int jam = 0;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) jam += JamPieces(Cell(x, y));
+    EXPECT_EQ(jam, 79);  // every claimed cell but the one under the ice
+    EXPECT_EQ(JamPieces(Cell(2, 4)), 0);
+    EXPECT_EQ(JamPieces(Cell(4, 4)), 0);
+    EXPECT_TRUE(Cell(4, 4)->IsDoubleRainbow);  // the centre is never hit, so it stays claimed
+}
+
+TEST_F(GameTileTest, ABlastPlaysTheSoftImpactWhileTheStageIsNotCleared) {
+    BuildOpen();
+    Cell(0, 0)->RegisterBombPop(EID::HORIZONTAL, EColor::RED);
+    ASSERT_TRUE(RunUntilSettled());
+    EXPECT_EQ(engine::Haptics::SoftImpactsPlayed(), 0);  // no popup manager in the scene
+
+    auto* popups = engine::GameObject::Create("PopupManager")->AddComponent<PopupManager>();
+    Cell(0, 1)->RegisterBombPop(EID::HORIZONTAL, EColor::RED);
+    ASSERT_TRUE(RunUntilSettled());
+    EXPECT_EQ(engine::Haptics::SoftImpactsPlayed(), 1);
+    popups->IsStageClear = true;
+    Cell(0, 2)->RegisterBombPop(EID::HORIZONTAL, EColor::RED);
+    ASSERT_TRUE(RunUntilSettled());
+    EXPECT_EQ(engine::Haptics::SoftImpactsPlayed(), 1);
+}
+
+TEST_F(GameTileTest, TheCentreOnlyLosesItsFloor) {
+    BuildOpen("@ 4,4 GOLD n 2\n");
+    Cell(4, 4)->RegisterBombPop(EID::X, EColor::RED);
+    ASSERT_TRUE(RunUntilSettled());
+    EXPECT_EQ(Cell(4, 4)->GetBlockOrNULL(EDepth::FLOOR)->HP(), 1);
+    EXPECT_EQ(Cell(4, 4)->NormalBlock()->HP(), 1);
 }
 
 }  // namespace

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "_GamePlay/BoardSound.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/StageManager.h"
+#include "_GamePlay/_GameBlock/BombTimer.h"
+#include "_GamePlay/_Manager/BlockManager.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "game/_GamePlay/BoardFixture.h"
@@ -28,6 +36,21 @@ protected:
         b->SetTile(cell);
         cell->AddBlock(b);
         return b;
+    }
+
+    // Movement tests: frames of one 0.02 s fixed step each, and the sounds played.
+    std::vector<std::string> sounds;
+    void StepInFiftieths() {
+        rt().SetFrameDelta(0.02f);
+        rt().SetFixedDelta(0.02f);
+        BoardSound::SetPlayer([this](std::string_view clip) { sounds.emplace_back(clip); });
+    }
+    void GravityStep() {
+        board->DropCheck();
+        board->Drop();
+    }
+    static bool Near(engine::Vec3 a, engine::Vec3 b) {
+        return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f && std::abs(a.z - b.z) < 1e-4f;
     }
 };
 
@@ -186,6 +209,228 @@ TEST_F(GameBlockTest, TwoPiecesOfOneLayerInTheRecordLeaveOne) {
         if (h && h->Property().depth == EDepth::TOP) ++tops;
     EXPECT_EQ(tops, 1);
     EXPECT_EQ(cell->GetTopBlockOrNull()->ID(), EID::ICE);
+}
+
+// ---------------------------------------------------------------- special creation
+
+class ServantTest : public GameBlockTest {
+protected:
+    // The red line of four across is matched and carried out; (2,0) is its master.
+    void MatchAndPop() {
+        blocks->ClearPopCondition();
+        ASSERT_TRUE(blocks->BlockManager::PopCheck(false));
+        blocks->Pop();
+    }
+};
+
+TEST_F(ServantTest, ServantOfAClearedMasterIsNotPopped) {
+    Build(boardtest::Picture({". r r r r .", ". . . . . ."}));
+    GameBlock* master = Cell(2, 0)->NormalBlock();
+    GameBlock* servant = Cell(1, 0)->NormalBlock();
+    MatchAndPop();
+    ASSERT_TRUE(servant->IsMoving());
+    Cell(2, 0)->RemoveBlock(master);
+    master->Clear();
+    rt().RunFrames(20);
+    EXPECT_EQ(Cell(1, 0)->NormalBlock(), servant);
+    EXPECT_FALSE(servant->IsMoving());
+    EXPECT_EQ(stage->PreScore, 0);
+}
+
+TEST_F(ServantTest, MasterLosesItsCountdown) {
+    BlockProperty bomb;
+    bomb.depth = EDepth::NORMAL;
+    bomb.moveProperty = {true, true, true, true};
+    bomb.popProperty.ColorPop = bomb.popProperty.BombPop = bomb.popProperty.Break = bomb.popProperty.AnotherPop = true;
+    data.blockData[EID::TIMEBOMB_ICE] = bomb;
+    Build(boardtest::Picture({". r - r r .", ". . . . . ."}) + "@ 2,0 TIMEBOMB_ICE r 1 5\n");
+    GameBlock* master = Cell(2, 0)->NormalBlock();
+    ASSERT_EQ(master->ID(), EID::TIMEBOMB_ICE);
+    ASSERT_NE(master->gameObject()->GetComponentInChildren<BombTimer>(true), nullptr);
+    MatchAndPop();
+    EXPECT_TRUE(master->IsMasterBlock());
+    EXPECT_EQ(master->gameObject()->GetComponentInChildren<BombTimer>(true), nullptr);
+    blocks->CreateSpecialBlock();
+    EXPECT_EQ(master->ID(), EID::VERTICAL);
+    EXPECT_EQ(master->HP(), 1);
+    EXPECT_EQ(master->ETC(), 0);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- movement
+
+namespace {
+
+TEST_F(GameBlockTest, AOneCellFallLandsOnTheFifthStep) {
+    Build("colours: r\n.y\n._\nEg\n");
+    StepInFiftieths();
+    GameBlock* block = Cell(0, 0)->NormalBlock();
+    GravityStep();
+    ASSERT_EQ(block->Tile(), Cell(0, 1));
+    rt().RunFrames(4);
+    EXPECT_TRUE(block->isDropMoving);
+    EXPECT_TRUE(sounds.empty());
+    rt().Step();
+    EXPECT_FALSE(block->isDropMoving);
+    EXPECT_FLOAT_EQ(block->speed, 0);
+    EXPECT_TRUE(block->destination.empty());
+    EXPECT_EQ(block->gameObject()->localPosition(), Cell(0, 1)->GetPosition());
+    EXPECT_EQ(sounds, std::vector<std::string>{"BlockDrop"});
+}
+
+TEST_F(GameBlockTest, ATwoCellFallKeepsItsSpeedAndLandsOnce) {
+    Build("colours: r\n.y\n._\n._\nEg\n");
+    StepInFiftieths();
+    GameBlock* block = Cell(0, 0)->NormalBlock();
+    GravityStep();
+    rt().RunFrames(2);
+    GravityStep();  // the next waypoint arrives while the block is on its way
+    ASSERT_EQ(block->Tile(), Cell(0, 2));
+    EXPECT_EQ(block->destination.size(), 2u);
+    rt().RunFrames(6);
+    EXPECT_TRUE(block->isDropMoving);
+    EXPECT_GT(block->speed, 6.0f);  // no slowing down at the first cell
+    rt().Step();
+    EXPECT_FALSE(block->isDropMoving);
+    EXPECT_EQ(block->gameObject()->localPosition(), Cell(0, 2)->GetPosition());
+    EXPECT_EQ(sounds, std::vector<std::string>{"BlockDrop"});
+}
+
+TEST_F(GameBlockTest, ABlockWithRoomBelowWaitsInFallForItsNextCell) {
+    Build("colours: r\n.y\n._\n._\nEg\n");
+    StepInFiftieths();
+    GameBlock* block = Cell(0, 0)->NormalBlock();
+    GravityStep();
+    rt().RunFrames(20);
+    EXPECT_TRUE(block->destination.empty());
+    EXPECT_TRUE(block->isDropMoving);
+    EXPECT_GT(block->speed, 0);
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(blocks->IsDropMoving());
+    GravityStep();
+    rt().RunFrames(20);
+    EXPECT_FALSE(block->isDropMoving);
+    EXPECT_FALSE(blocks->IsDropMoving());
+    EXPECT_EQ(block->gameObject()->localPosition(), Cell(0, 2)->GetPosition());
+    EXPECT_EQ(sounds.size(), 1u);
+}
+
+TEST_F(GameBlockTest, NewBlocksEnterFromUpstreamOfTheirStartCell) {
+    Build("colours: r\nS_ S<_ S>_ S^_\n");
+    StepInFiftieths();
+    const struct {
+        int x;
+        engine::Vec3 offset;
+    } cases[] = {{0, {0, 0.64f, 0}}, {1, {0.64f, 0, 0}}, {2, {-0.64f, 0, 0}}, {3, {0, -0.64f, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        GameTile* start = Cell(c.x, 0);
+        GameBlock* block = blocks->GetGameBlockOrNull(EID::NORMAL);
+        block->Setting(EColor::RED, EID::NORMAL, 1, 0);
+        block->SetProperty(nullptr);
+        block->SetStartTile(start);
+        EXPECT_EQ(start->NormalBlock(), block);
+        EXPECT_TRUE(Near(block->gameObject()->localPosition(), start->GetPosition() + c.offset));
+        ASSERT_EQ(block->destination.size(), 1u);
+        EXPECT_EQ(block->destination[0], start->GetPosition());
+        EXPECT_TRUE(block->isDropMoving);
+        EXPECT_FLOAT_EQ(block->speed, 5);
+    }
+}
+
+TEST_F(GameBlockTest, ATunnelCarriesTheBlockToHalfACellBeforeItsExit) {
+    Build("colours: r\nSy ._\n._ E_\n@ 0,0 TUNNEL_ENTRANCE n 1 101\n@ 1,1 TUNNEL_EXIT n 1 0\n");
+    StepInFiftieths();
+    GameTile* exit = Cell(1, 1);
+    GameBlock* block = Cell(0, 0)->NormalBlock();
+    GravityStep();
+    EXPECT_EQ(block->Tile(), exit);
+    EXPECT_EQ(exit->NormalBlock(), block);
+    EXPECT_EQ(Cell(0, 0)->NormalBlock(), nullptr);
+    EXPECT_TRUE(block->isTunnel);
+    EXPECT_FALSE(block->Drop(Cell(0, 1)));  // no re-homing during the passage
+
+    const engine::Vec3 entry = exit->GetPosition() + engine::Vec3{0, 0.4f, 0};
+    bool enteredAbove = false;
+    for (int i = 0; i < 5; ++i) {
+        rt().Step();
+        enteredAbove = enteredAbove || Near(block->gameObject()->localPosition(), entry);
+    }
+    EXPECT_TRUE(enteredAbove);
+    EXPECT_FALSE(block->isTunnel);
+    rt().RunFrames(30);
+    EXPECT_FALSE(block->isDropMoving);
+    EXPECT_EQ(block->gameObject()->localPosition(), exit->GetPosition());
+    EXPECT_EQ(sounds.size(), 1u);
+}
+
+TEST_F(GameBlockTest, TunnelRefusals) {
+    Build("colours: r\n.y .g ._\n");
+    StepInFiftieths();
+    GameBlock* block = Cell(0, 0)->NormalBlock();
+    block->IsDropped = true;
+    EXPECT_FALSE(block->EnterTunnel(Cell(1, 0), EDirection::NONE, EDirection::NONE));  // occupied
+    EXPECT_FALSE(block->IsDropped);
+    EXPECT_EQ(block->Tile(), Cell(0, 0));
+
+    block->destination.push_back(Cell(0, 0)->GetPosition());  // still on its way in
+    EXPECT_FALSE(block->EnterTunnel(Cell(2, 0), EDirection::NONE, EDirection::NONE));
+    EXPECT_FALSE(block->isTunnel);
+    EXPECT_TRUE(block->EnterTunnel(Cell(2, 0), EDirection::RIGHT, EDirection::RIGHT));  // a rail's end
+    EXPECT_EQ(block->Tile(), Cell(2, 0));
+}
+
+TEST_F(GameBlockTest, APooledBlockComesBackOutOfItsPassage) {
+    Build("colours: r\n.y ._\n");
+    StepInFiftieths();
+    GameBlock* block = Cell(0, 0)->NormalBlock();
+    ASSERT_TRUE(block->EnterTunnel(Cell(1, 0), EDirection::NONE, EDirection::NONE));
+    Cell(1, 0)->RemoveBlock(block);
+    block->Clear();
+    EXPECT_FALSE(block->isTunnel);
+    EXPECT_TRUE(block->destination.empty());
+    rt().RunFrames(5);
+    EXPECT_EQ(block->Tile(), nullptr);
+}
+
+TEST_F(GameBlockTest, SwapMovesInTwoTenthsAndHandsTheCellOverAtTheEnd) {
+    Build("colours: r\n.r .g\n");
+    StepInFiftieths();
+    GameBlock* block = Cell(0, 0)->NormalBlock();
+    Cell(0, 0)->IsSwap = Cell(1, 0)->IsSwap = true;
+    block->Swap(Cell(1, 0));
+    EXPECT_EQ(blocks->SwapCount(), 1);
+    engine::GameObject* particle = block->gameObject()->GetChild(block->gameObject()->childCount() - 1);
+    EXPECT_EQ(particle->name(), "Particle_JewelMove");
+    rt().RunFrames(5);  // 0.1 s
+    EXPECT_EQ(block->Tile(), Cell(0, 0));
+    rt().RunFrames(6);
+    EXPECT_EQ(block->Tile(), Cell(1, 0));
+    EXPECT_EQ(Cell(1, 0)->NormalBlock(), block);
+    EXPECT_EQ(blocks->SwapCount(), 0);
+    EXPECT_FALSE(Cell(0, 0)->IsSwap);
+    EXPECT_TRUE(Near(block->gameObject()->localPosition(), Cell(1, 0)->GetPosition()));
+    EXPECT_FALSE(particle->activeSelf());  // back in the pool
+
+    StageManager::isAnimOn = true;
+    block->Swap(Cell(0, 0));
+    EXPECT_EQ(blocks->SwapCount(), 0);
+}
+
+TEST_F(GameBlockTest, ShuffleGlideHoldsTheMovingFlag) {
+    Build("colours: r\n.r .g\n");
+    StepInFiftieths();
+    GameBlock* block = Cell(0, 0)->NormalBlock();
+    block->MoveShuffle(Cell(1, 0));
+    EXPECT_FALSE(blocks->IsMovingEnd());
+    rt().RunFrames(10);  // 0.2 s
+    EXPECT_FALSE(blocks->IsMovingEnd());
+    EXPECT_FALSE(blocks->IsDropMoving());
+    rt().RunFrames(2);
+    EXPECT_TRUE(blocks->IsMovingEnd());
+    EXPECT_TRUE(Near(block->gameObject()->localPosition(), Cell(1, 0)->GetPosition()));
+    EXPECT_EQ(block->Tile(), Cell(0, 0));  // the shuffle sets the cell itself
 }
 
 }  // namespace

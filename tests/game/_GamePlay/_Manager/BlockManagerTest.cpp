@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "_GamePlay/BoardSound.h"
+#include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/HintInfo.h"
+#include "_GamePlay/ItemInfo.h"
+#include "_GamePlay/MissionKind.h"
+#include "_GamePlay/StageManager.h"
 #include "_GamePlay/_GameBlock/BombTimer.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_GameBlock/Tablet.h"
@@ -170,28 +178,41 @@ TEST_F(BlockManagerTest, SweepsOverEveryRegisteredBlock) {
 
 }  // namespace
 
+namespace {
+
+TEST_F(BlockManagerTest, EndDropMarksBlocksWhoseCellBelowHandsOn) {
+    Build("colours: r\n.y\nSg\n.b\n._\nE_\n");
+    GameBlock* y = Cell(0, 0)->NormalBlock();
+    GameBlock* g = Cell(0, 1)->NormalBlock();
+    GameBlock* b = Cell(0, 2)->NormalBlock();
+    y->IsDropped = b->IsDropped = true;  // stale marks of the last step
+    blocks->EndDrop();
+    EXPECT_FALSE(y->IsDropped);  // the cell below is a START cell
+    EXPECT_TRUE(g->IsDropped);   // the block below can fall on
+    EXPECT_FALSE(b->IsDropped);  // nothing below to hand on
+}
+
+TEST_F(BlockManagerTest, MovingAndFallingQueriesLookAtEveryBlock) {
+    Build("colours: r\n.r .g\n");
+    EXPECT_TRUE(blocks->IsMovingEnd());
+    EXPECT_FALSE(blocks->IsDropMoving());
+    GameBlock* second = Cell(1, 0)->NormalBlock();
+    second->isDropMoving = true;
+    EXPECT_TRUE(blocks->IsDropMoving());
+    EXPECT_TRUE(blocks->IsMovingEnd());
+    second->isMoving = true;
+    EXPECT_FALSE(blocks->IsMovingEnd());
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- match finding
 
 namespace {
 
 using boardtest::ColourLetter;
 
-// A board text from a picture: a colour letter is a block of that colour, '.' a filler block
-// in a checkerboard of yellow and green (no two fillers of one colour side by side), '_' an
-// empty cell.
-std::string Picture(const std::vector<std::string>& rows) {
-    std::string out;
-    for (size_t y = 0; y < rows.size(); ++y) {
-        std::istringstream in(rows[y]);
-        size_t x = 0;
-        for (std::string t; in >> t; ++x) {
-            out += x ? " ." : ".";
-            out += t == "." ? ((x + y) % 2 ? 'g' : 'y') : t[0];
-        }
-        out += '\n';
-    }
-    return out;
-}
+using boardtest::Picture;
 
 std::string Cells(const std::vector<engine::Handle<GameBlock>>& group) {
     std::string out;
@@ -341,5 +362,404 @@ TEST_F(MatchTest, RecolouringSparesFixedCellsAndDrawsOncePerBlock) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(At(i, 0)->color, EColor::RED);
 }
 
+
+// ---------------------------------------------------------------- hint search
+
+// A board text whose '.' cells are fillers in four colours laid out so that no swap among
+// them makes a match; other letters as in Picture.
+std::string InertPicture(const std::vector<std::string>& rows) {
+    static const char kFill[] = {'y', 'g', 'b', 'o'};
+    std::string out;
+    for (size_t y = 0; y < rows.size(); ++y) {
+        std::istringstream in(rows[y]);
+        size_t x = 0;
+        for (std::string t; in >> t; ++x) {
+            out += x ? " ." : ".";
+            out += t == "." ? kFill[(x + 2 * y) % 4] : t[0];
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string Where(const GameBlock* b) {
+    if (!b || !b->Tile()) return "none";
+    const Vector2Int m = b->Tile()->Matrix();
+    return std::to_string(m.x) + "," + std::to_string(m.y);
+}
+
+class HintTest : public MatchTest {
+protected:
+    std::shared_ptr<HintInfo> Hint() { return blocks->BlockManager::HintCheck(); }
+    GameBlock* Mover(const std::shared_ptr<HintInfo>& h) const { return h ? h->moveBlock.get() : nullptr; }
+    static std::string Listed(const HintInfo& h) {
+        std::string out;
+        for (const auto& b : h.blocks) out += (out.empty() ? "" : " ") + Where(b.get());
+        return out;
+    }
+    void Rebuild(const std::string& text) {
+        blocks->Clear();
+        board->Clear();
+        blocks->Init();
+        Build(text);
+    }
+    // Exchanges the colours of two plain blocks, as their swap would, and searches for a match.
+    bool MatchesAfterSwap(GameBlock* a, GameBlock* b) {
+        std::swap(a->color, b->color);
+        const bool found = Search();
+        std::swap(a->color, b->color);
+        blocks->ClearPopCondition();
+        return found;
+    }
+    // Brute force: every swap the player could make in the window.
+    std::string foundSwap;
+    bool SomeSwapWorks() {
+        for (const auto& h : board->tileDictionary.Ordered()) {
+            GameTile* a = h.get();
+            for (EDirection d : {EDirection::RIGHT, EDirection::DOWN}) {
+                GameTile* b = a->GetConnectTileOrNull(d);
+                if (!b || !board->IsPreViewTile(a) || !board->IsPreViewTile(b)) continue;
+                if (!a->IsSwapAble(EDirection::NONE) || !b->IsSwapAble(EDirection::NONE)) continue;
+                if (!a->IsSwapAble(d) || !b->IsSwapAble(ReverseOf(d))) continue;
+                GameBlock* x = a->NormalBlock();
+                GameBlock* y = b->NormalBlock();
+                if (x && y && MatchesAfterSwap(x, y)) {
+                    foundSwap = Where(x) + " with " + Where(y);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(HintTest, AgreesWithTryingEverySwapOnSeededBoards) {
+    // Plain blocks in three to six colours, with void cells, boxes and jailed blocks.
+    blocks->popAnswer = [this](bool isFirst) { return blocks->BlockManager::PopCheck(isFirst); };
+    static const char kColours[] = {'r', 'y', 'g', 'b', 'p', 'o'};
+    int withMove = 0;
+    int withoutMove = 0;
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::SeededRandom rng(seed);
+        engine::Random::InitState(seed);
+        const int colours = rng.Range(3, 7);
+        const int holes = rng.Range(0, 75);
+        std::string text = "colours:";
+        for (int c = 0; c < colours; ++c) text += std::string(" ") + kColours[c];
+        text += "\n";
+        std::string objects;
+        for (int y = 0; y < 9; ++y) {
+            for (int x = 0; x < 9; ++x) {
+                const int roll = rng.Range(0, 100);
+                const std::string at = std::to_string(x) + "," + std::to_string(y);
+                text += x ? " " : "";
+                if (roll < holes / 3) {
+                    text += "#";
+                } else {
+                    text += ".-";
+                    if (roll < holes * 2 / 3) objects += "@ " + at + " BOX\n";
+                    else if (roll < holes) objects += "@ " + at + " JAIL\n";
+                }
+            }
+            text += "\n";
+        }
+        blocks->Clear();
+        board->Clear();
+        blocks->Init();
+        Build(text + objects);
+        if (Search()) continue;  // the recolouring gave up; not a board play can show
+        blocks->ClearPopCondition();
+
+        const auto hint = Hint();
+        const bool expected = SomeSwapWorks();
+        ASSERT_EQ(hint != nullptr, expected) << Dump() << foundSwap;
+        if (!hint) {
+            ++withoutMove;
+            continue;
+        }
+        ++withMove;
+        // The suggested swap itself works, and the two blocks are neighbours.
+        GameBlock* mover = hint->moveBlock.get();
+        GameBlock* centre = hint->centerBlock.get();
+        ASSERT_TRUE(mover && centre);
+        EXPECT_EQ(mover->Tile()->GetConnectTileOrNull(hint->moveBlockDirection), centre->Tile());
+        EXPECT_EQ(hint->centerBlockDirection, ReverseOf(hint->moveBlockDirection));
+        EXPECT_TRUE(MatchesAfterSwap(mover, centre)) << Dump();
+        EXPECT_EQ(std::find_if(hint->blocks.begin(), hint->blocks.end(), [&](const auto& b) { return b == centre; }),
+                  hint->blocks.end());
+    }
+    // Both answers were met often enough to mean something.
+    EXPECT_GT(withMove, 20);
+    EXPECT_GT(withoutMove, 20);
+}
+
+TEST_F(HintTest, CombinationsRankAboveOrBelowPatterns) {
+    struct Case {
+        const char* name;
+        std::string text;
+        ECombine combine;
+        EItem item;
+        std::string centre, mover;
+    };
+    const std::string colourBombPair = "@ 0,0 COLOR_BOMB\n";
+    const std::string plainMatch = InertPicture({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .",
+                                                 ". . . . .", "p p . p ."});
+    const std::string lShape = InertPicture({". . . . .", ". . . . .", ". . . . .", "r . r r .", ". r . . .",
+                                             ". r . . .", ". . . . ."});
+    const Case cases[] = {
+        {"line bombs beat the colour bomb with a plain block",
+         plainMatch + colourBombPair + "@ 1,2 HORIZONTAL p\n@ 2,2 VERTICAL p\n", ECombine::CROSS,
+         static_cast<EItem>(0), "1,2", "2,2"},
+        {"X with X ranks above two rhombus bombs found first",
+         plainMatch + "@ 0,1 RHOMBUS p\n@ 1,1 RHOMBUS p\n@ 3,2 X p\n@ 3,3 X p\n", ECombine::X_X,
+         static_cast<EItem>(0), "3,2", "3,3"},
+        {"a colour bomb with a line bomb ranks above X with X",
+         plainMatch + "@ 0,1 X p\n@ 1,1 X p\n@ 3,3 COLOR_BOMB\n@ 4,3 HORIZONTAL p\n", ECombine::RAINBOW_DIRECTION,
+         static_cast<EItem>(0), "3,3", "4,3"},
+        {"the colour bomb with a plain block beats a plain match", plainMatch + colourBombPair,
+         ECombine::RAINBOW_NORMAL, static_cast<EItem>(0), "0,0", "1,0"},
+        {"a special-making pattern beats the colour bomb with a plain block", lShape + colourBombPair,
+         ECombine::NONE, EItem::RHOMBUS_BOMB, "1,3", "0,3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rebuild(c.text);
+        const auto hint = Hint();
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->combine, c.combine);
+        EXPECT_EQ(hint->eItem, c.item);
+        EXPECT_EQ(Where(hint->centerBlock.get()), c.centre);
+        EXPECT_EQ(Where(hint->moveBlock.get()), c.mover);
+        if (c.combine != ECombine::NONE) {
+            EXPECT_EQ(Listed(*hint), c.centre + " " + c.mover);
+            EXPECT_EQ(hint->centerBlockDirection, ReverseOf(hint->moveBlockDirection));
+        }
+    }
+}
+
+TEST_F(HintTest, PatternsMakingSpecialsBeatPlainMatches) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> picture;
+        EItem item;
+        std::string centre, mover, listed;
+        EDirection moveDirection;
+    };
+    const Case cases[] = {
+        {"a square beats a line of three found first",
+         {"p p . p", ". . . .", ". r r .", ". . r .", ". r . ."},
+         EItem::FISH, "1,3", "1,4", "2,3 1,4 1,2 2,2", EDirection::UP},
+        {"a line of five beats an L found first",
+         {". . . . .", "p . p p .", ". p . . .", ". p . . .", ". . . . .", "r r . r r", ". . r . ."},
+         EItem::COLOR_BOMB, "2,5", "2,6", "3,5 4,5 1,5 0,5 2,6", EDirection::UP},
+        {"the L alone makes a rhombus bomb",
+         {". . . . .", "p . p p .", ". p . . .", ". p . . .", ". . . . ."},
+         EItem::RHOMBUS_BOMB, "1,1", "0,1", "2,1 3,1 1,2 1,3 0,1", EDirection::RIGHT},
+        {"four in a row across makes a vertical bomb",
+         {"r . r r", ". r . ."},
+         EItem::VERTICAL_BOMB, "1,0", "1,1", "2,0 3,0 0,0 1,1", EDirection::UP},
+        {"four in a column makes a horizontal bomb",
+         {"r .", ". r", "r .", "r ."},
+         EItem::HORIZONTAL_BOMB, "0,1", "1,1", "0,2 0,3 0,0 1,1", EDirection::LEFT},
+        {"only plain matches: the first found stays",
+         {"p p . p", ". . . .", "r r . r"},
+         EItem::NONE, "2,0", "3,0", "1,0 0,0 3,0", EDirection::LEFT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rebuild(InertPicture(c.picture));
+        ASSERT_FALSE(Search());
+        const auto hint = Hint();
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->combine, ECombine::NONE);
+        EXPECT_EQ(hint->eItem, c.item);
+        EXPECT_EQ(Where(hint->centerBlock.get()), c.centre);
+        EXPECT_EQ(Where(hint->moveBlock.get()), c.mover);
+        EXPECT_EQ(hint->moveBlockDirection, c.moveDirection);
+        EXPECT_EQ(hint->centerBlockDirection, ReverseOf(c.moveDirection));
+        EXPECT_EQ(Listed(*hint), c.listed);
+    }
+}
+
+TEST_F(HintTest, PlainMatchesTouchingMoreToBreakScoreHigher) {
+    // Two plain moves, the first found in row 0. A breakable floor or a side-damaged cover next
+    // to the later one makes it the better suggestion; a cover next to the first keeps it.
+    data.blockData[EID::ICE].popProperty.SidePop = true;
+    data.blockData[EID::JAM].popProperty.Break = false;  // so that only the jam term counts
+    const std::string plain = InertPicture({"p p . p", ". . . .", ". . . .", "r r . r", ". . . ."});
+    struct Case {
+        const char* name;
+        std::string objects;
+        std::string mover;
+    };
+    const Case cases[] = {
+        {"equal scores", "", "3,0"},
+        {"a breakable floor under the later one", "@ 0,3 GOLD\n", "3,3"},
+        {"a side-damaged cover beside the later one", "@ 1,4 ICE\n", "3,3"},
+        {"covers beside both", "@ 1,4 ICE\n@ 0,1 ICE\n", "3,0"},
+        {"a jam floor under one of three listed blocks", "@ 0,3 JAM\n", "3,3"},
+        {"jam floors under all three", "@ 0,3 JAM\n@ 1,3 JAM\n@ 2,3 JAM\n", "3,0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rebuild(plain + c.objects);
+        const auto hint = Hint();
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->eItem, EItem::NONE);
+        EXPECT_EQ(Where(hint->moveBlock.get()), c.mover);
+    }
+}
+
+TEST_F(HintTest, NothingOutsideTheWindowOrWithoutAMove) {
+    Rebuild(InertPicture({". . . .", ". . . ."}));
+    EXPECT_EQ(Hint(), nullptr);
+
+    // Two sections across; the only move needs the red block in column 9.
+    std::vector<std::string> rows(2);
+    for (int x = 0; x < 18; ++x) {
+        rows[0] += x ? " " : "";
+        rows[0] += x == 6 || x == 7 || x == 9 ? "r" : ".";
+        rows[1] += x ? " ." : ".";
+    }
+    Rebuild(InertPicture(rows));
+    EXPECT_EQ(Hint(), nullptr);
+    board->SetPreViewLeftTopTileMatrix({1, 0});
+    const auto hint = Hint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(Where(hint->moveBlock.get()), "9,0");
+
+    // A jailed block cannot be dragged.
+    board->SetPreViewLeftTopTileMatrix({0, 0});
+    Rebuild(InertPicture({"r r . r", ". . . ."}) + "@ 3,0 JAIL\n");
+    EXPECT_EQ(Hint(), nullptr);
+}
+
+
+// ---------------------------------------------------------------- special creation
+
+class SpecialCreationTest : public MatchTest {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        BoardSound::SetPlayer([this](std::string_view clip) { sounds.emplace_back(clip); });
+    }
+    // Finds the groups and carries them out, as the pop state does on entry.
+    void MatchAndPop() {
+        ASSERT_TRUE(Search());
+        blocks->Pop();
+    }
+    int Count(const char* clip) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), clip)); }
+    std::shared_ptr<MissionKind> RedMission(int count) {
+        auto m = std::make_shared<MissionKind>(EID::NORMAL, EColor::RED, count);
+        stage->preMissions = {m};
+        return m;
+    }
+    std::vector<std::string> sounds;
+};
+
+TEST_F(SpecialCreationTest, ServantsFlyOntoTheMasterAndScoreOnArrival) {
+    Build(Picture({". r r r r .", ". . . . . ."}));
+    const auto mission = RedMission(10);
+    GameBlock* master = At(2, 0);
+    const std::vector<GameBlock*> servants = {At(1, 0), At(3, 0), At(4, 0)};
+    MatchAndPop();
+    EXPECT_TRUE(blocks->popList.empty());
+    EXPECT_TRUE(master->IsMasterBlock());
+    EXPECT_EQ(master->MasterItemKind(), EID::VERTICAL);
+    ASSERT_EQ(blocks->itemList.size(), 1u);
+    EXPECT_EQ(master->serventBlocks.size(), 3u);
+    for (GameBlock* s : servants) {
+        EXPECT_TRUE(s->IsMoving());
+        EXPECT_EQ(s->myMasterBlock.get(), master);
+    }
+    EXPECT_EQ(stage->PreScore, 0);
+    EXPECT_EQ(mission->count, 9);  // the master counts once, and scores nothing
+
+    // Next frame: the master takes its new kind while the servants are still on their way.
+    rt().Step();
+    blocks->CreateSpecialBlock();
+    EXPECT_EQ(master->ID(), EID::VERTICAL);
+    EXPECT_EQ(master->Color(), EColor::RED);
+    EXPECT_TRUE(blocks->itemList.empty());
+    EXPECT_TRUE(At(1, 0)->IsMoving());
+
+    // 0.22 s after the match they arrive: 50 each, the missions, one creation sound.
+    rt().RunFrames(12);  // 13 frames of 1/64 s: 0.203 s
+    EXPECT_EQ(stage->PreScore, 0);
+    EXPECT_TRUE(rt().RunUntil([&] { return blocks->IsMovingEnd(); }, 4));
+    EXPECT_EQ(stage->PreScore, 150);
+    EXPECT_EQ(mission->count, 6);
+    EXPECT_EQ(Count("BlockCreateItem"), 1);
+    for (int x : {1, 3, 4}) EXPECT_EQ(Cell(x, 0)->NormalBlock(), nullptr) << x;
+    EXPECT_EQ(At(2, 0), master);
+    EXPECT_TRUE(master->serventBlocks.empty());
+    blocks->SetNotMasterBlock();
+    EXPECT_FALSE(master->IsMasterBlock());
+}
+
+TEST_F(SpecialCreationTest, ASwappedSpecialIsNoMasterAndFires) {
+    Build(Picture({". r r r r .", ". . . . . ."}) + "@ 4,0 HORIZONTAL r\n");
+    GameBlock* bomb = nullptr;
+    for (const auto& h : blocks->blockList)
+        if (h->ID() == EID::HORIZONTAL) bomb = h.get();
+    ASSERT_NE(bomb, nullptr);
+    blocks->firstBlock = bomb;
+    MatchAndPop();
+    EXPECT_FALSE(bomb->IsMasterBlock());
+    EXPECT_EQ(Cell(4, 0)->NormalBlock(), nullptr);  // popped with its own pop at once
+    EXPECT_TRUE(At(2, 0)->IsMasterBlock());
+}
+
+TEST_F(SpecialCreationTest, AJailedBlockOnlyHitsItsJail) {
+    data.blockData[EID::JAIL].popProperty.ColorPop = true;  // a jail that a match can hit
+    struct Case {
+        const char* name;
+        std::vector<std::string> picture;
+        int masterX;  // -1: a plain pop
+    };
+    const Case cases[] = {
+        {"line of four", {". r r r r .", ". . . . . ."}, 1},
+        {"three in a line", {". r r r . .", ". . . . . ."}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        blocks->Clear();
+        board->Clear();
+        Build(Picture(c.picture) + "@ 2,0 JAIL\n");
+        GameBlock* jailed = At(2, 0);
+        ASSERT_NE(Cell(2, 0)->GetTopBlockOrNull(), nullptr);
+        stage->PreScore = 0;
+        MatchAndPop();
+        rt().RunFrames(20);
+        EXPECT_EQ(At(2, 0), jailed);  // still on its cell
+        EXPECT_FALSE(jailed->IsMoving());
+        EXPECT_EQ(Cell(2, 0)->GetTopBlockOrNull(), nullptr);  // the jail took the hit
+        if (c.masterX >= 0) {
+            EXPECT_TRUE(At(c.masterX, 0)->IsMasterBlock());
+            EXPECT_FALSE(jailed->IsMasterBlock());
+            EXPECT_EQ(stage->PreScore, 150);  // two servants and the jail; the jailed block no pop of its own
+        } else {
+            EXPECT_TRUE(blocks->itemList.empty());
+            EXPECT_EQ(stage->PreScore, 200);  // the jailed block scores like the others, and so does the jail
+        }
+    }
+}
+
+TEST_F(SpecialCreationTest, TwoGroupsTwoSpecialsAndOneSpecialPerCell) {
+    Build(Picture({"r r r r .", ". . . . .", "b b b b b"}));
+    MatchAndPop();
+    ASSERT_EQ(blocks->itemList.size(), 2u);
+    EXPECT_EQ(blocks->itemList[0].ID, EID::VERTICAL);
+    EXPECT_EQ(blocks->itemList[1].ID, EID::COLOR_BOMB);
+    EXPECT_EQ(blocks->itemList[1].block.get(), At(0, 2));
+    // A second special queued for a cell already waiting is dropped.
+    blocks->AddCreateItem(ItemInfo(At(0, 2)));
+    EXPECT_EQ(blocks->itemList.size(), 2u);
+    blocks->CreateSpecialBlock();
+    EXPECT_EQ(At(0, 2)->ID(), EID::COLOR_BOMB);
+    EXPECT_EQ(At(0, 2)->Color(), EColor::NONE);
+    EXPECT_NE(At(0, 2)->gameObject()->GetComponentInChildren<DummyObject>(true), nullptr);
+}
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include "_GamePlay/CameraWork.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/MissionKind.h"
 #include "_GamePlay/Rail.h"
+#include "_GamePlay/SpecialTileItemList.h"
+#include "_GamePlay/StageSeams.h"
 #include "_GamePlay/TabletContainer.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_GameBlock/Gear.h"
@@ -19,9 +22,11 @@
 #include "_GamePlay/_GameBlock/Tablet.h"
 #include "_GamePlay/_Manager/ObstacleLogic.h"
 #include "_GamePlay/_Tutorial/Highlight.h"
+#include "_Module/AutoDestroy.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
+#include "engine/Templates.h"
 #include "game/_GamePlay/BoardFixture.h"
 
 using namespace game;
@@ -29,8 +34,22 @@ using boardtest::BoardTest;
 
 namespace {
 
+// A big object that writes down the hits its pieces forward to it.
+struct BigProbe : BigObject {
+    std::vector<std::string> hits;
+    static std::string At(Vector2Int c) { return std::to_string(c.x) + "," + std::to_string(c.y); }
+    void SidePop(EColor, EDirection direction, Vector2Int cell) override {
+        hits.push_back("side " + At(cell) + " " + std::to_string(static_cast<int>(direction)));
+    }
+    void BombPop(Vector2Int cell) override { hits.push_back("blast " + At(cell)); }
+};
+
 class TileManagerTest : public BoardTest {
 protected:
+    void UseBigProbes() {
+        engine::Templates::Register("bckBig", [](engine::GameObject& g) { g.AddComponent<BigProbe>(); });
+    }
+    BigProbe* Big(size_t i) const { return dynamic_cast<BigProbe*>(board->bigObjectDictionary[i].first.get()); }
     // A full 9 x 9 section of one token, as grid lines.
     static std::string Section(const std::string& token, int rows = 9, int columns = 9) {
         std::string out;
@@ -43,6 +62,32 @@ protected:
     static bool Near(engine::Vec3 a, engine::Vec3 b) {
         return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f && std::abs(a.z - b.z) < 1e-4f;
     }
+
+    // --- refill
+    void Missions(std::initializer_list<MissionKind> missions) {
+        stage->preMissions.clear();
+        for (const MissionKind& m : missions) stage->preMissions.push_back(std::make_shared<MissionKind>(m));
+    }
+    // The rows of special-cell table `index`.
+    void Table(int index, std::initializer_list<SpecialItemStatus> rows) {
+        if (!tables) tables = engine::GameObject::Create("Tables")->AddComponent<SpecialTileItemList>();
+        if (static_cast<int>(tables->specialItemLists.size()) <= index)
+            tables->specialItemLists.resize(static_cast<std::size_t>(index) + 1);
+        auto& list = tables->specialItemLists[static_cast<std::size_t>(index)].specialItemStatuses;
+        list.clear();
+        for (const auto& r : rows) list.push_back(std::make_shared<SpecialItemStatus>(r));
+    }
+    // Takes the pieces off the START cells so that the next pass fills them again.
+    void EmptyStartCells() {
+        for (const auto& h : board->startTiles)
+            if (GameBlock* b = h->NormalBlock()) {
+                h->RemoveBlock(b);
+                b->Clear();
+            }
+    }
+    GameBlock* At(int x, int y) const { return Cell(x, y)->NormalBlock(); }
+
+    SpecialTileItemList* tables = nullptr;
 };
 
 // ---------------------------------------------------------------- geometry
@@ -744,6 +789,82 @@ INSTANTIATE_TEST_SUITE_P(
                       RelicWindowCase{"DiagonalThenRight", "0 11", {0, 0}, {6, 3}, {4, 0}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+
+// ---------------------------------------------------------------- damage routing
+
+TEST_F(TileManagerTest, HitsOnAPieceGoToItsBigObjectWithTheCell) {
+    UseBigProbes();
+    Build("colours: r\n" + Section(".", 3, 4) + "@ 0,0 BIG_SIDE\n@ 2,1 BIG_SIDE\n");
+    ASSERT_EQ(board->bigObjectDictionary.size(), 2u);
+    GameBlock* second = Cell(3, 2)->NormalBlock();
+    board->BigSidePop(second, EColor::RED, EDirection::LEFT);
+    board->BigBombPop(Cell(0, 1)->NormalBlock());
+    board->BigBombPop(Cell(0, 2)->NormalBlock());  // an ordinary block belongs to no big object
+    EXPECT_EQ(Big(0)->hits, std::vector<std::string>{"blast 0,1"});
+    EXPECT_EQ(Big(1)->hits, std::vector<std::string>{"side 3,2 1"});
+}
+
+TEST_F(TileManagerTest, BigClearTakesTheObjectOffTheBoardOnce) {
+    UseBigProbes();
+    Build("colours: r\n" + Section(".", 2, 3) + "@ 0,0 BIG_SIDE\n");
+    BigProbe* big = Big(0);
+    GameBlock* leftTop = Cell(0, 0)->NormalBlock();
+    EXPECT_EQ(board->GetLeftTopBlockInBigObjOrNull(big), leftTop);
+    const size_t registered = blocks->blockList.size();
+    board->BigClear(big);
+    EXPECT_TRUE(board->bigObjectDictionary.empty());
+    EXPECT_EQ(Dump(3, 2), ".- .- .r\n.- .- .r\n");
+    EXPECT_EQ(blocks->blockList.size(), registered - 4);
+    EXPECT_EQ(leftTop->ID(), EID::NONE);
+    EXPECT_EQ(board->GetLeftTopBlockInBigObjOrNull(big), nullptr);
+    board->BigClear(big);  // already gone: nothing
+    rt().Step();
+    EXPECT_TRUE(board->CheckEndBigAnim());
+}
+
+TEST_F(TileManagerTest, EndOfAStepResetsCellsAndBigObjects) {
+    UseBigProbes();
+    Build("colours: r\n" + Section(".", 2, 2) + "@ 0,0 BIG_SIDE\n");
+    BigProbe* big = Big(0);
+    big->isDamaged[{1, 1}] = true;
+    big->isDamagedOnce = true;
+    big->IsEndAnim = false;
+    EXPECT_FALSE(board->CheckEndBigAnim());
+    Cell(1, 0)->IsDamagedThisTurn = true;
+    Cell(0, 1)->IsBombActive = true;
+    board->TileBombEnd();
+    board->ClearBombCondition();
+    EXPECT_FALSE(Cell(1, 0)->IsDamagedThisTurn);
+    EXPECT_FALSE(Cell(0, 1)->IsBombActive);
+    EXPECT_FALSE((big->isDamaged[{1, 1}]));
+    EXPECT_FALSE(big->isDamagedOnce);
+}
+
+TEST_F(TileManagerTest, AGroupTouchesJamOnlyUntilAPieceWithoutACell) {
+    Build("colours: r\n. . .\n@ 2,0 JAM\n");
+    GameBlock* a = Cell(0, 0)->NormalBlock();
+    GameBlock* b = Cell(1, 0)->NormalBlock();
+    GameBlock* onJam = Cell(2, 0)->NormalBlock();
+    EXPECT_TRUE(board->IsJamTiles({a, b, onJam}));
+    EXPECT_FALSE(board->IsJamTiles({a, b}));
+    Cell(1, 0)->RemoveBlock(b);
+    b->tile.reset();
+    EXPECT_FALSE(board->IsJamTiles({a, b, onJam}));
+    EXPECT_FALSE(board->IsJamTiles({}));
+}
+
+TEST_F(TileManagerTest, TabletClearForgetsOnlyAKnownTablet) {
+    auto* catalogue = board->gameObject()->AddComponent<TabletContainer>();
+    catalogue->sizes = {{2, 2}};
+    board->tabletContainer = catalogue;
+    Build("colours: r\n. .\n. .\n@ 0,0 TABLET n 0 3\n");
+    ASSERT_EQ(board->tablets.size(), 1u);
+    board->TabletClear(nullptr);
+    EXPECT_EQ(board->tablets.size(), 1u);
+    board->TabletClear(board->tablets[0].get());
+    EXPECT_TRUE(board->tablets.empty());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- drop paths and falling
@@ -894,3 +1015,261 @@ TEST_F(TileManagerTest, StraightMarksRunUpAWholeColumnAtOnce) {
     EXPECT_EQ(Dump(1, 4), "S-\n.y\n.g\nEb\n");
     EXPECT_TRUE(board->IsAbleToCreateBlock());
 }
+
+// ---------------------------------------------------------------- refill and relics
+
+namespace {
+
+
+TEST_F(TileManagerTest, OneNewFallingBlockOnEachStartCellThatCanTakeOne) {
+    Build("colours: r\nS_ Sy S_ S_\n._ ._ ._ ._\n@ 3,0 ICE\n");
+    const std::size_t before = blocks->blockList.size();
+    ASSERT_TRUE(board->IsAbleToCreateBlock());
+    board->CreateBlock();
+    EXPECT_EQ(Dump(4, 1), "Sr Sy Sr S-\n");  // the ICE keeps the last one shut
+    EXPECT_EQ(blocks->blockList.size(), before + 2);
+    GameBlock* fresh = At(0, 0);
+    EXPECT_TRUE(fresh->isDropMoving);
+    ASSERT_EQ(fresh->destination.size(), 1u);
+    EXPECT_EQ(fresh->destination[0], Cell(0, 0)->GetPosition());
+    board->CreateBlockTest();  // nothing can take one now
+    EXPECT_EQ(blocks->blockList.size(), before + 2);
+}
+
+TEST_F(TileManagerTest, OrdinaryStartCellsDrawColoursFromTheFirstStageColours) {
+    Build("colours: r\nS_ S_\n._ ._\n@ 1,0 SPECIAL_TILE n 1 0\n");
+    boardtest::SetSpawn(*stage, {{10, BlockInfo{EID::NORMAL, EColor::PURPLE, 1, 0}},
+                                 {10, BlockInfo{EID::NORMAL, EColor::RED, 1, 0}}});
+    Missions({{EID::NORMAL, EColor::RED, 50}});
+    Table(0, {});
+    std::set<EColor> ordinary, special;
+    for (int i = 0; i < 60; ++i) {
+        board->CreateBlock();
+        ordinary.insert(At(0, 0)->color);
+        special.insert(At(1, 0)->color);
+        EmptyStartCells();
+    }
+    // Two stage colours: purple lies beyond them and becomes red or yellow.
+    EXPECT_EQ(ordinary, (std::set<EColor>{EColor::RED, EColor::YELLOW}));
+    EXPECT_EQ(special, (std::set<EColor>{EColor::RED, EColor::PURPLE}));  // the plain pick as drawn
+}
+
+TEST_F(TileManagerTest, SpecialCellsRollTheirOwnTable) {
+    const struct {
+        const char* name;
+        SpecialItemStatus row;
+        int missionLeft;
+        EID kind;
+        EColor colour;
+        const char* dummy;
+    } cases[] = {
+        {"a row without colour takes the plain pick's", {{EID::RHOMBUS, EColor::NONE, 1, 0}, 100}, 5, EID::RHOMBUS,
+         EColor::RED, "CircleBombDummy"},
+        {"a colourless kind", {{EID::COLOR_BOMB, EColor::GREEN, 1, 0}, 100}, 5, EID::COLOR_BOMB, EColor::NONE,
+         "RainbowDummy"},
+        {"a row of its own colour", {{EID::HORIZONTAL, EColor::BLUE, 1, 0}, 100}, 5, EID::HORIZONTAL, EColor::BLUE, nullptr},
+        {"weights that leave the roll to the plain pick", {{EID::HORIZONTAL, EColor::BLUE, 1, 0}, 0}, 5, EID::NORMAL,
+         EColor::RED, nullptr},
+        {"every mission done: plain picks only", {{EID::HORIZONTAL, EColor::BLUE, 1, 0}, 100}, 0, EID::NORMAL,
+         EColor::RED, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build("colours: r\nS_\n._\n@ 0,0 SPECIAL_TILE n 1 3\n");
+        Missions({{EID::NORMAL, EColor::RED, c.missionLeft}});
+        Table(3, {c.row});
+        board->CreateBlock();
+        GameBlock* piece = At(0, 0);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->id, c.kind);
+        EXPECT_EQ(piece->color, c.colour);
+        auto* dummy = piece->gameObject()->GetComponentInChildren<DummyObject>(true);
+        if (c.dummy) {
+            ASSERT_NE(dummy, nullptr);
+            EXPECT_EQ(dummy->gameObject()->name(), c.dummy);
+            EXPECT_EQ(piece->Renderer()->sprite, nullptr);
+        } else {
+            EXPECT_EQ(dummy, nullptr);
+        }
+        board->Clear();
+        blocks->Clear();
+    }
+}
+
+TEST_F(TileManagerTest, DueRelicsEnterOneAtATimeThroughOrdinaryStartCells) {
+    Build("colours: r\nS_ S_\n._ ._\n@ 1,0 SPECIAL_TILE n 1 0\n");
+    Missions({{EID::DROP_RELIC1, EColor::NONE, 3}, {EID::DROP_RELIC2, EColor::NONE, 3}});
+    Table(0, {});
+    blocks->RelicCoolTime1 = blocks->RelicCoolTime2 = 0;
+    board->CreateBlock();
+    EXPECT_EQ(At(0, 0)->id, EID::DROP_RELIC2);  // both due: the second kind wins
+    EXPECT_EQ(At(0, 0)->color, EColor::NONE);
+    EXPECT_EQ(At(1, 0)->id, EID::NORMAL);  // never through a special cell
+    EXPECT_EQ(blocks->RelicCoolTime2, 2);
+    EXPECT_EQ(blocks->RelicCoolTime1, 0);
+    EmptyStartCells();
+    board->CreateBlock();
+    EXPECT_EQ(At(0, 0)->id, EID::DROP_RELIC1);
+    EXPECT_EQ(blocks->RelicCoolTime1, 2);
+    EmptyStartCells();
+    board->CreateBlock();
+    EXPECT_EQ(At(0, 0)->id, EID::NORMAL);
+
+    // With the ordinary START cell shut the relic waits, still due.
+    EmptyStartCells();
+    blocks->RelicCoolTime1 = 0;
+    Cell(0, 0)->RemoveBlock(At(0, 0));
+    GameBlock* stay = blocks->GetGameBlockOrNull(EID::NORMAL);
+    stay->Setting(EColor::RED, EID::NORMAL, 1, 0);
+    stay->SetProperty(nullptr);
+    stay->SetTile(Cell(0, 0));
+    board->CreateBlock();
+    EXPECT_EQ(At(0, 0), stay);
+    EXPECT_EQ(blocks->RelicCoolTime1, 0);
+    EXPECT_TRUE(blocks->GetBlocksToUseID(EID::DROP_RELIC1).empty());
+}
+
+TEST_F(TileManagerTest, ThirdRelicsComeByChanceAndMovesAndHoldBackWhenEnoughAreOut) {
+    const struct {
+        const char* name;
+        int onBoard, persent, movesSince, left;
+        EID kind;
+        int movesAfter;
+    } cases[] = {
+        {"6 to collect, 3 out: none, and the count restarts", 3, 100, 4, 6, EID::NORMAL, 0},
+        {"6 to collect, 2 out", 2, 100, 4, 6, EID::DROP_RELIC3, 0},
+        {"five moves since the last make it sure", 0, 0, 5, 6, EID::DROP_RELIC3, 0},
+        {"the mission done", 0, 100, 4, 0, EID::NORMAL, 4},
+        {"a weight of nothing", 0, 0, 0, 6, EID::NORMAL, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = "colours: r\nS_ . . .\n._ . . .\n@ 0,0 SPECIAL_TILE n 1 1\n";
+        for (int i = 0; i < c.onBoard; ++i) text += "@ " + std::to_string(i + 1) + ",1 DROP_RELIC3\n";
+        Build(text);
+        Missions({{EID::DROP_RELIC3, EColor::NONE, c.left}, {EID::NORMAL, EColor::RED, 9}});
+        Table(1, {{{EID::DROP_RELIC3, EColor::NONE, 1, 0}, c.persent}});
+        board->SetDropRelicCount(c.movesSince);
+        board->CreateBlock();
+        ASSERT_NE(At(0, 0), nullptr);
+        EXPECT_EQ(At(0, 0)->id, c.kind);
+        EXPECT_EQ(board->GetDropRelicCount(), c.movesAfter);
+        board->Clear();
+        blocks->Clear();
+    }
+}
+
+TEST_F(TileManagerTest, RelicSpecialCellWithoutATableTakesThePlainPick) {
+    Build("colours: g\nS_\n._\n@ 0,0 SPECIAL_TILE n 1 2\n");
+    Missions({{EID::DROP_RELIC3, EColor::NONE, 4}});
+    board->CreateBlock();
+    EXPECT_EQ(At(0, 0)->id, EID::NORMAL);
+    EXPECT_EQ(At(0, 0)->color, EColor::GREEN);
+}
+
+TEST_F(TileManagerTest, EveryEndCellBecomesARelicTargetWhenTheStageMarksNone) {
+    Build("colours: r\n. .< .> .^\nE E< E> E^\n");
+    Missions({{EID::DROP_RELIC1, EColor::NONE, 2}});
+    board->RelicException();
+    const struct {
+        int x;
+        engine::Vec3 at;
+        float turn;
+    } expected[] = {{0, {0, -0.4f, 0}, 0}, {1, {-0.4f, 0, 0}, 270}, {2, {0.4f, 0, 0}, 90}, {3, {0, 0.4f, 0}, 180}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.x);
+        GameTile* end = Cell(e.x, 1);
+        EXPECT_TRUE(end->IsRelicTarget);
+        auto* arrow = end->gameObject()->GetComponentInChildren<ArrowController>();
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_EQ(arrow->tile.get(), end);
+        EXPECT_TRUE(Near(arrow->gameObject()->localPosition(), e.at));
+        EXPECT_FLOAT_EQ(arrow->gameObject()->localRotationZ(), e.turn);
+    }
+    EXPECT_EQ(rt().FindObjectsOfType<ArrowController>().size(), 4u);
+}
+
+TEST_F(TileManagerTest, NoExtraRelicTargetsWhenTheStageHasThemOrNeedsNone) {
+    Build("colours: r\nE E\n@ 1,0 TARGET_RELIC\n");
+    Missions({{EID::DROP_RELIC3, EColor::NONE, 2}});
+    board->RelicException();
+    EXPECT_FALSE(Cell(0, 0)->IsRelicTarget);
+    EXPECT_EQ(rt().FindObjectsOfType<ArrowController>().size(), 1u);
+
+    board->Clear();
+    blocks->Clear();
+    Build("colours: r\nE E\n");
+    Missions({{EID::NORMAL, EColor::RED, 2}});
+    board->RelicException();
+    EXPECT_FALSE(Cell(0, 0)->IsRelicTarget);
+    EXPECT_TRUE(rt().FindObjectsOfType<ArrowController>().empty());
+}
+
+TEST_F(TileManagerTest, RelicsAreCollectedOnlyWhenTheyRestOnATarget) {
+    Build("colours: r\n. . .\n@ 0,0 DROP_RELIC1\n@ 1,0 DROP_RELIC2\n@ 2,0 DROP_RELIC3\n@ 0,0 TARGET_RELIC\n@ 1,0 TARGET_RELIC\n");
+    Missions({{EID::DROP_RELIC1, EColor::NONE, 2}, {EID::DROP_RELIC2, EColor::NONE, 2}, {EID::DROP_RELIC3, EColor::NONE, 2}});
+    GameBlock* falling = At(1, 0);
+    falling->isDropMoving = true;
+    EXPECT_TRUE(board->CheckRelicDrop());
+    board->RelicRemove();
+    EXPECT_EQ(At(0, 0), nullptr);
+    EXPECT_EQ(stage->preMissions[0]->count, 1);
+    EXPECT_EQ(At(1, 0), falling);  // still in its fall
+    EXPECT_EQ(At(2, 0)->id, EID::DROP_RELIC3);  // not on a target
+    EXPECT_TRUE(blocks->GetBlocksToUseID(EID::DROP_RELIC1).empty());
+    EXPECT_FALSE(board->CheckRelicDrop());
+    falling->isDropMoving = false;
+    EXPECT_TRUE(board->CheckRelicDrop());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- gravity arrows
+
+namespace {
+
+// Installed for its lifetime.
+struct TutorialShown : StageSeams {
+    TutorialShown() { StageSeams::Install(this); }
+    ~TutorialShown() override { StageSeams::Install(nullptr); }
+    bool IsTutorialActive() override { return true; }
+};
+
+std::vector<AutoDestroy*> Arrows() { return engine::Runtime::Get().FindObjectsOfType<AutoDestroy>(); }
+
+TEST_F(TileManagerTest, GravityArrowsRunDownEveryPathOneWaveAtATime) {
+    Build("colours: r\nS> . S<\n# . #\n# E #\n");
+    // Set-up shows them because some cell does not drop DOWN; the first wave is at once.
+    auto first = Arrows();
+    ASSERT_EQ(first.size(), 2u);  // both START cells
+    std::set<float> turns;
+    for (AutoDestroy* a : first) turns.insert(a->gameObject()->localRotationZ());
+    EXPECT_EQ(turns, (std::set<float>{90, 270}));
+    EXPECT_TRUE(Near(first[0]->gameObject()->position(), Cell(0, 0)->GetWorldPosition()) ||
+                Near(first[1]->gameObject()->position(), Cell(0, 0)->GetWorldPosition()));
+    // The later START's path is itself alone: it adds nothing to the next wave.
+    const std::size_t expected[] = {3, 4, 5, 5};
+    for (std::size_t n : expected) {
+        rt().RunFrames(10);  // 0.156 s
+        EXPECT_EQ(Arrows().size(), n);
+    }
+}
+
+TEST_F(TileManagerTest, NoGravityArrowsAtSetUpWhenEverythingDropsDown) {
+    Build("colours: r\nS S\n. .\nE E\n");
+    EXPECT_TRUE(Arrows().empty());
+    board->ShowGravity();  // the idle reminder still shows them
+    EXPECT_EQ(Arrows().size(), 2u);
+    rt().RunFrames(40);
+    EXPECT_EQ(Arrows().size(), 6u);
+}
+
+TEST_F(TileManagerTest, NoGravityArrowsWhileTheTutorialIsShown) {
+    TutorialShown tutorial;
+    Build("colours: r\nS< .<\n");  // not at set-up either
+    board->ShowGravity();
+    rt().RunFrames(40);
+    EXPECT_TRUE(Arrows().empty());
+}
+
+}  // namespace

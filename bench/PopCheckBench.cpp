@@ -1,0 +1,112 @@
+// One match search (ClearPopCondition, then PopCheck) on a full 9 x 9 board with START cells on
+// top, END cells at the bottom and a drop path down every column. Goal: under 5 microseconds.
+//   settled: five colours, no two neighbours alike (every block seeds a group of its own)
+//   matches: colours drawn at random, so some groups are found and kept
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "_GamePlay/BoardDataSource.h"
+#include "_GamePlay/BoardTemplates.h"
+#include "_GamePlay/GameTile.h"
+#include "_GamePlay/_GameBlock/GameBlock.h"
+#include "_GamePlay/_Manager/AnimationManager.h"
+#include "_GamePlay/_Manager/BlockManager.h"
+#include "_GamePlay/StageInfo.h"
+#include "_GamePlay/StageManager.h"
+#include "_GamePlay/_Manager/TileManager.h"
+#include "_Module/DynamicObjectPool.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+
+namespace {
+
+using namespace game;
+
+constexpr double kGoalUs = 5.0;
+constexpr int kSide = 9;
+
+class BenchData : public BoardDataSource {
+public:
+    const StageMapData* GetMapDataOrNULL(int stageNum) const override { return stageNum == 1 ? &record : nullptr; }
+    const StageMapData* GetBonusMapDataOrNull(int) const override { return nullptr; }
+    const BlockProperty* GetObstacleDataOrNULL(EID) const override { return nullptr; }
+    StageMapData record;
+};
+
+// Builds the board the way the map-setting state does; the colours never match.
+void BuildBoard(BenchData& data) {
+    engine::Runtime::Reset();
+    BoardTemplates::Register();
+    BoardDataSource::SetCurrent(&data);
+    StageMapData& r = data.record;
+    r.mapSize = 11;
+    r.multimapOrder = {0};
+    for (int c = 0; c < 5; ++c) r.basicBlocks.push_back(10 * 10000 + c);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            r.tiles.push_back(30 + (y == 0 ? 2 : y == kSide - 1 ? 3 : 0));  // DOWN; START, NORMAL, END
+            r.object_XY.push_back(x * 100 + y);
+            r.object_EtcID.push_back(0);
+            r.object_ColorHp.push_back((x + 2 * y) % 5 * 100 + 1);
+        }
+
+    engine::GameObject* root = engine::GameObject::Create("Board");
+    engine::GameObject* managers = engine::GameObject::Create("Managers");
+    auto* pool = managers->AddComponent<DynamicObjectPool>();
+    pool->_objectPrefabs = BoardTemplates::Keys();
+    pool->_objectParents.assign(pool->_objectPrefabs.size(), engine::Handle<engine::GameObject>(root));
+    pool->_amountToBuffer.assign(pool->_objectPrefabs.size(), 0);
+    pool->Init();
+    auto* board = managers->AddComponent<TileManager>();
+    auto* blocks = managers->AddComponent<BlockManager>();
+    auto* stage = managers->AddComponent<StageManager>();
+    managers->AddComponent<AnimationManager>();
+    stage->stageInfo = std::make_shared<StageInfo>();
+    for (int c = 0; c < 5; ++c)
+        stage->stageInfo->AddBasicBlock(std::make_shared<BlockInfo>(BlockInfo{EID::NORMAL, static_cast<EColor>(c), 1, 0}), 10);
+    StageManager::StageNumber = 1;
+    blocks->Init();
+    board->GameStart();
+    board->SettingTile();  // also lays a drop path down every column
+}
+
+void RandomColours() {
+    engine::Random::InitState(11);
+    for (const auto& h : BlockManager::GetInstance()->blockList)
+        h->Setting(static_cast<EColor>(engine::Random::Range(0, 5)), EID::NORMAL, 1, 0);
+}
+
+void Run(benchmark::State& state, bool withMatches) {
+    BenchData data;
+    BuildBoard(data);
+    if (withMatches) RandomColours();
+    BlockManager* blocks = BlockManager::GetInstance();
+    std::size_t groups = 0;
+    double totalUs = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        blocks->ClearPopCondition();
+        const bool found = blocks->PopCheck(false);
+        benchmark::DoNotOptimize(found);
+        totalUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        groups = blocks->popList.size();
+    }
+    const double us = totalUs / static_cast<double>(state.iterations());
+    state.counters["us"] = us;
+    state.counters["goal_ratio"] = us / kGoalUs;  // below 1 meets the goal
+    state.counters["groups"] = static_cast<double>(groups);
+    BoardDataSource::SetCurrent(nullptr);
+    engine::Runtime::Reset();
+}
+
+void PopCheckSettled(benchmark::State& state) { Run(state, false); }
+void PopCheckWithMatches(benchmark::State& state) { Run(state, true); }
+
+}  // namespace
+
+BENCHMARK(PopCheckSettled)->Name("PopCheck/settled")->Unit(benchmark::kMicrosecond);
+BENCHMARK(PopCheckWithMatches)->Name("PopCheck/matches")->Unit(benchmark::kMicrosecond);
