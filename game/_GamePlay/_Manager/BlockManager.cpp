@@ -8,6 +8,8 @@
 #include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/_GameBlock/BigObject.h"
+#include "_GamePlay/_GameBlock/BombTimer.h"
 #include "_GamePlay/HintInfo.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/StageManager.h"
@@ -190,8 +192,10 @@ GameBlock* BlockManager::GetGameBlockOrNull(EID id) {
     block->Init();
     blockList.emplace_back(block);
     if (id == EID::TIMEBOMB_ICE || id == EID::TIMEBOMB_LAVA) {
-        if (engine::GameObject* counter = pool->GetObjectForType("TimeBombText", false))
-            counter->SetParent(obj, false);
+        if (engine::GameObject* counter = pool->GetObjectForType("TimeBombText", false)) {
+            if (auto* timer = counter->GetComponent<BombTimer>()) timer->Init(obj);
+            else counter->SetParent(obj, false);
+        }
     }
     return block;
 }
@@ -203,6 +207,13 @@ void BlockManager::AddOpenBox(GameTile* tile, const BlockInfo& info) {
     for (const auto& [cell, reward] : giftList)
         if (cell.get() == tile) return;
     giftList.emplace_back(tile, info);
+}
+
+void BlockManager::AddRainbowBox(BigObject* bigObject) {
+    if (!bigObject) return;
+    for (const auto& h : rainbowBoxList)
+        if (h.get() == bigObject) return;
+    rainbowBoxList.emplace_back(bigObject);
 }
 
 void BlockManager::AddBlock(GameBlock* block) {

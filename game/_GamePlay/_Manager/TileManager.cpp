@@ -222,6 +222,24 @@ void TileManager::SettingBlock() {
     SetConnectionUnions();
 }
 
+void TileManager::SetConnectionUnions() {
+    connectionUnions.clear();
+    std::vector<int> orders;
+    for (const auto& h : connections)
+        if (const ObConnection* c = h.get(); c && std::find(orders.begin(), orders.end(), c->Property().order) == orders.end())
+            orders.push_back(c->Property().order);
+    for (int order : orders) {
+        ObConnectionUnion rope;
+        rope.Order = order;
+        for (const auto& h : connections)
+            if (ObConnection* c = h.get(); c && c->Property().order == order) rope.AddConnection(c);
+        rope.ConnectConnections();
+        connectionUnions.push_back(std::move(rope));
+    }
+    for (const auto& h : connections)
+        if (ObConnection* c = h.get()) c->WrapUpConnection();
+}
+
 void TileManager::PlaceObject(const Codec::Object& o, std::vector<Vector2Int>& leaveEmpty) {
     const Vector2Int at{o.cell.x, o.cell.y};
     if (!EnumNames::IsMember<EID>(static_cast<std::int32_t>(o.kind))) {

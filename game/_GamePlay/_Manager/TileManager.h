@@ -193,8 +193,8 @@ public:
     // Slides the window after the relics of that kind; true once it has reached the next section.
     bool CheckRelicMultimap(EID kind);
 
-    // --- filled in with ropes
-    void SetConnectionUnions() {}
+    // --- ropes: one union per rope number, in order of first appearance, linked and ordered
+    void SetConnectionUnions();
 
     // Bounds of the start board's two settling loops.
     static constexpr int kMaxRecolourPasses = 2700;
