@@ -98,6 +98,8 @@ public:
 
     // --- rewards of opened gift boxes: the first per cell is kept
     void AddOpenBox(GameTile* tile, const BlockInfo& info);
+    // An emptied direction object waits here for the obstacle state to fire it; once each.
+    void AddRainbowBox(BigObject* bigObject);
 
     // --- over every registered block
     void BombEnd();
@@ -134,6 +136,7 @@ public:
     void StartBlockSwap() { ++swapCount; }
     void EndBlockSwap();
 
+    // --- hint search
     // The best swap that fires a combination or completes a match in the shown window; null
     // when the board has none. Reads the board only.
     virtual std::shared_ptr<HintInfo> HintCheck();
