@@ -180,6 +180,8 @@ public:
 
     // --- filled in with ropes
     void SetConnectionUnions() {}
+    // --- filled in with the boosters: the player tapped this block
+    void ClickBlock(GameBlock* block) {}
 
     // Bounds of the start board's two settling loops.
     static constexpr int kMaxRecolourPasses = 2700;
