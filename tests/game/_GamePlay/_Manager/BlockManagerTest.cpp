@@ -437,6 +437,21 @@ TEST_F(SpecialCreationTest, ASwappedSpecialIsNoMasterAndFires) {
     EXPECT_TRUE(At(2, 0)->IsMasterBlock());
 }
 
+TEST_F(SpecialCreationTest, ASpecialChosenAsMasterFiresThenTurns) {
+    // The corner of the L is a red line bomb: it sets off its own blast and stays to become
+    // the rhombus.
+    Build(Picture({"- r r .", "r . . .", "r . . .", ". . . ."}) + "@ 0,0 HORIZONTAL r\n");
+    GameBlock* corner = At(0, 0);
+    ASSERT_EQ(corner->ID(), EID::HORIZONTAL);
+    MatchAndPop();
+    EXPECT_TRUE(corner->IsMasterBlock());
+    EXPECT_TRUE(Cell(0, 0)->IsBombing());
+    rt().Step();
+    blocks->CreateSpecialBlock();
+    EXPECT_EQ(At(0, 0), corner);
+    EXPECT_EQ(corner->ID(), EID::RHOMBUS);
+}
+
 TEST_F(SpecialCreationTest, AJailedBlockOnlyHitsItsJail) {
     data.blockData[EID::JAIL].popProperty.ColorPop = true;  // a jail that a match can hit
     struct Case {
