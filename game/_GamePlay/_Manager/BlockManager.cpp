@@ -1,6 +1,7 @@
 #include "_GamePlay/_Manager/BlockManager.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "_GamePlay/BoardSound.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/HintInfo.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
@@ -775,5 +777,318 @@ void BlockManager::EndBlockSwap() {
     --swapCount;
     if (TileManager* board = TileManager::GetInstance()) board->SwapReset();
 }
+
+}  // namespace game
+
+// ---------------------------------------------------------------- hint search
+
+namespace game {
+
+namespace {
+
+// The block can leave its cell in the coming gravity step.
+bool CanFallNow(const GameBlock* block, const GameTile* cell) {
+    return block->IsDropAble() && cell->IsDropAble(cell->DropDirection());
+}
+
+EItem ItemOfKind(EID id) {
+    switch (id) {
+        case EID::NORMAL: return EItem::NONE;
+        case EID::HORIZONTAL: return EItem::HORIZONTAL_BOMB;
+        case EID::VERTICAL: return EItem::VERTICAL_BOMB;
+        case EID::RHOMBUS: return EItem::RHOMBUS_BOMB;
+        case EID::X: return EItem::X_BOMB;
+        case EID::COLOR_BOMB: return EItem::COLOR_BOMB;
+        case EID::FISH: return EItem::FISH;
+        default: return static_cast<EItem>(0);
+    }
+}
+
+bool IsSpecialKind(EID id) { return id >= EID::HORIZONTAL && id <= EID::FISH; }
+bool IsPairKind(EID id) { return id >= EID::NORMAL && id <= EID::FISH; }
+
+// A quarter turn clockwise on screen.
+EDirection TurnClockwise(EDirection d) {
+    switch (d) {
+        case EDirection::UP: return EDirection::RIGHT;
+        case EDirection::RIGHT: return EDirection::DOWN;
+        case EDirection::DOWN: return EDirection::LEFT;
+        case EDirection::LEFT: return EDirection::UP;
+        default: return EDirection::NONE;
+    }
+}
+
+// The colour bomb with a plain block is the weakest pair.
+int CombineRank(ECombine c) { return c == ECombine::RAINBOW_NORMAL ? 0 : static_cast<int>(c); }
+
+// Pattern kinds in the order the answer prefers them.
+constexpr EItem kPatternOrder[] = {EItem::COLOR_BOMB,    EItem::RHOMBUS_BOMB,    EItem::X_BOMB,
+                                   EItem::VERTICAL_BOMB, EItem::HORIZONTAL_BOMB, EItem::FISH};
+
+int PatternSlot(EItem item) {
+    for (int i = 0; i < static_cast<int>(std::size(kPatternOrder)); ++i)
+        if (kPatternOrder[i] == item) return i;
+    return -1;
+}
+
+struct HintCandidate {
+    EItem item = EItem::NONE;
+    ECombine combine = ECombine::NONE;
+    GameBlock* center = nullptr;
+    EDirection centerDirection = EDirection::NONE;
+    GameBlock* mover = nullptr;
+    EDirection moverDirection = EDirection::NONE;
+    std::array<GameBlock*, 5> listed{};
+    int count = 0;
+};
+
+// Up to two blocks of one colour walked outwards from a cell.
+struct HintRun {
+    std::array<GameBlock*, 2> at{};
+    int n = 0;
+    GameBlock* first() const { return at[0]; }
+};
+
+// One call of the hint search. Raw pointers are fine: the board does not change during it.
+class HintSearch {
+public:
+    HintSearch(const BlockManager& manager, const TileManager* board) : manager_(manager), board_(board) {}
+
+    std::shared_ptr<HintInfo> Run() {
+        const auto& list = manager_.blockList;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            GameBlock* b = list[i].get();
+            if (!b) continue;
+            GameTile* cell = b->Tile();
+            // Only the piece that actually swaps stands for its cell.
+            if (!cell || cell->NormalBlock() != b || !InWindow(cell) || !cell->IsSwapAble(EDirection::NONE)) continue;
+            if (IsSpecialKind(b->id)) Combinations(b, cell);
+            // Past a real combination or a colour-bomb pattern no later pattern changes the answer.
+            if (bestRank_ > 0 || hasKind_[0]) continue;
+            for (EDirection d : kStraight) Patterns(b, cell, d);
+        }
+        if (bestRank_ > 0) return ToInfo(bestCombine_);
+        for (std::size_t k = 0; k < std::size(kPatternOrder); ++k)
+            if (hasKind_[k]) return ToInfo(firstOfKind_[k]);
+        if (bestRank_ == 0) return ToInfo(bestCombine_);
+        if (hasPlain_) return ToInfo(bestPlain_);
+        return nullptr;
+    }
+
+private:
+    bool InWindow(const GameTile* cell) const { return !board_ || board_->IsPreViewTile(cell); }
+
+    // The cell's NORMAL-layer block when the cell can pop, lies in the window and the block
+    // stays put.
+    GameBlock* Standing(GameTile* cell) const {
+        if (!cell || !cell->IsPopAble() || !InWindow(cell)) return nullptr;
+        GameBlock* b = cell->NormalBlock();
+        return b && !CanFallNow(b, cell) ? b : nullptr;
+    }
+
+    HintRun RunOf(GameTile* from, EDirection dir, EColor colour) const {
+        HintRun run;
+        GameTile* cell = from;
+        for (int i = 0; i < 2; ++i) {
+            cell = cell->GetConnectTileOrNull(dir);
+            GameBlock* b = Standing(cell);
+            if (!b || b->color != colour) break;
+            run.at[static_cast<std::size_t>(run.n++)] = b;
+        }
+        return run;
+    }
+
+    // The fourth block of a square. It does not move, so it has to be able to match, not to swap.
+    GameBlock* CornerOrNull(GameTile* cell, EColor colour) const {
+        GameBlock* b = Standing(cell);
+        return b && b->color == colour ? b : nullptr;
+    }
+
+    void Combinations(GameBlock* b, GameTile* cell) {
+        for (EDirection e : kStraight) {
+            GameTile* c = cell->GetConnectTileOrNull(e);
+            if (!c || !InWindow(c) || !c->IsSwapAble(ReverseOf(e))) continue;
+            GameBlock* n = c->NormalBlock();
+            if (!n || CanFallNow(n, c) || !IsPairKind(n->id)) continue;
+            const int sum = static_cast<int>(ItemOfKind(b->id)) + static_cast<int>(ItemOfKind(n->id));
+            auto it = manager_.combines.find(sum);
+            const ECombine combine = it == manager_.combines.end() ? CombineOfSum(sum) : it->second;
+            if (combine == ECombine::NONE) continue;
+            const int rank = CombineRank(combine);
+            if (rank <= bestRank_) continue;
+            bestRank_ = rank;
+            bestCombine_ = HintCandidate{};
+            bestCombine_.item = static_cast<EItem>(0);
+            bestCombine_.combine = combine;
+            bestCombine_.center = b;
+            bestCombine_.centerDirection = e;
+            bestCombine_.mover = n;
+            bestCombine_.moverDirection = ReverseOf(e);
+            bestCombine_.listed = {b, n};
+            bestCombine_.count = 2;
+        }
+    }
+
+    void Patterns(GameBlock* b, GameTile* c, EDirection d) {
+        const EDirection back = ReverseOf(d);
+        const EDirection s1 = TurnClockwise(d);
+        const EDirection s2 = ReverseOf(s1);
+        GameTile* aheadCell = c->GetConnectTileOrNull(d);
+        GameBlock* t = Standing(aheadCell);
+        if (!t || t->color == b->color) return;
+        const EColor colour = t->color;
+        GameBlock* t2 = Standing(aheadCell->GetConnectTileOrNull(d));
+        if (t2 && t2->color != colour) t2 = nullptr;
+        const HintRun rb = RunOf(c, back, colour);
+        const HintRun r1 = RunOf(c, s1, colour);
+        const HintRun r2 = RunOf(c, s2, colour);
+        // A mover swaps into c; asked only when needed, the test is not free.
+        const auto allowed = [](const HintRun& r, EDirection move) {
+            return r.n > 0 && r.first()->Tile()->IsSwapAble(move);
+        };
+        const auto fromBack = [&](EItem item, std::initializer_list<GameBlock*> listed) {
+            Offer(item, b, back, rb.first(), d, listed);
+        };
+        const auto fromS1 = [&](EItem item, std::initializer_list<GameBlock*> listed) {
+            Offer(item, b, s1, r1.first(), s2, listed);
+        };
+        const auto fromS2 = [&](EItem item, std::initializer_list<GameBlock*> listed) {
+            Offer(item, b, s2, r2.first(), s1, listed);
+        };
+
+        if (!t2) {
+            // A square beside the line ahead, on the s2 side.
+            if (r2.n > 0) {
+                if (GameBlock* corner = CornerOrNull(aheadCell->GetConnectTileOrNull(s2), colour)) {
+                    if (rb.n > 0) {
+                        if (allowed(rb, d)) return fromBack(EItem::FISH, {t, rb.first(), r2.first(), corner});
+                    } else if (allowed(r1, s2)) {
+                        return fromS1(EItem::FISH, {t, r1.first(), r2.first(), corner});
+                    }
+                }
+            }
+            // No square: a line of three across c still counts, or a board with a move would
+            // be taken for one without.
+            if (rb.n > 0 && allowed(r1, s2)) fromS1(EItem::NONE, {t, r1.first(), rb.first()});
+            return;
+        }
+
+        if (rb.n == 2) {
+            if (r1.n > 0 && allowed(r1, s2))
+                return fromS1(EItem::COLOR_BOMB, {t, t2, rb.at[0], rb.at[1], r1.first()});
+        } else if (r1.n == 2) {
+            if (allowed(rb, d)) return fromBack(EItem::RHOMBUS_BOMB, {t, t2, r1.at[0], r1.at[1], rb.first()});
+            if (allowed(r2, s1)) return fromS2(EItem::RHOMBUS_BOMB, {t, t2, r1.at[0], r1.at[1], r2.first()});
+        } else if (r1.n == 1 && rb.n > 0 && r2.n > 0 && allowed(rb, d)) {
+            return fromBack(EItem::RHOMBUS_BOMB, {t, t2, r1.first(), r2.first(), rb.first()});
+        } else if (rb.n > 0) {
+            // Four along d: the line bomb stands across them.
+            const EItem line =
+                d == EDirection::LEFT || d == EDirection::RIGHT ? EItem::VERTICAL_BOMB : EItem::HORIZONTAL_BOMB;
+            if (allowed(r1, s2)) return fromS1(line, {t, t2, rb.first(), r1.first()});
+            if (allowed(r2, s1)) return fromS2(line, {t, t2, rb.first(), r2.first()});
+        } else if (r1.n > 0 && r2.n > 0) {
+            if (GameBlock* corner = CornerOrNull(aheadCell->GetConnectTileOrNull(s1), colour);
+                corner && allowed(r2, s1))
+                return fromS2(EItem::FISH, {t, t2, r1.first(), r2.first(), corner});
+            if (GameBlock* corner = CornerOrNull(aheadCell->GetConnectTileOrNull(s2), colour);
+                corner && allowed(r1, s2))
+                return fromS1(EItem::FISH, {t, t2, r1.first(), r2.first(), corner});
+        }
+        if (allowed(r1, s2)) return fromS1(EItem::NONE, {t, t2, r1.first()});
+        if (allowed(r2, s1)) return fromS2(EItem::NONE, {t, t2, r2.first()});
+        if (allowed(rb, d)) fromBack(EItem::NONE, {t, t2, rb.first()});
+    }
+
+    void Offer(EItem item, GameBlock* center, EDirection centerDirection, GameBlock* mover, EDirection moverDirection,
+               std::initializer_list<GameBlock*> listed) {
+        const int slot = PatternSlot(item);
+        if (slot >= 0 && hasKind_[static_cast<std::size_t>(slot)]) return;
+        // A plain match matters only while nothing better has turned up.
+        if (slot < 0 && (bestRank_ >= 0 || anyKind_)) return;
+        HintCandidate c;
+        c.item = item;
+        c.center = center;
+        c.centerDirection = centerDirection;
+        c.mover = mover;
+        c.moverDirection = moverDirection;
+        for (GameBlock* k : listed) c.listed[static_cast<std::size_t>(c.count++)] = k;
+        if (slot >= 0) {
+            hasKind_[static_cast<std::size_t>(slot)] = true;
+            anyKind_ = true;
+            firstOfKind_[static_cast<std::size_t>(slot)] = c;
+            return;
+        }
+        const int score = Score(c);
+        if (!hasPlain_ || score > bestPlainScore_) {
+            hasPlain_ = true;
+            bestPlainScore_ = score;
+            bestPlain_ = c;
+        }
+    }
+
+    // Side damage a match of `colour` next to the block would do.
+    static int SideWorth(const GameBlock* b, EColor colour) {
+        const BlockPopProperty& pop = b->property.popProperty;
+        int worth = pop.SidePop || pop.SideColorPop ? 10 : 0;
+        if (pop.SideColorPop && b->color == colour) worth += 10;
+        return worth;
+    }
+
+    int Score(const HintCandidate& c) const {
+        int score = 0;
+        int jams = 0;
+        for (int i = 0; i < c.count; ++i) {
+            const GameBlock* k = c.listed[static_cast<std::size_t>(i)];
+            score += 5;
+            if (!k->Tile()) continue;
+            // The moved block is scored where it will stand.
+            const GameTile* p = k == c.mover ? c.center->Tile() : k->Tile();
+            if (!p) continue;
+            for (EDirection dir : kStraight) {
+                const GameTile* q = p->GetConnectTileOrNull(dir);
+                const GameBlock* top = q ? q->GetBlockOrNULL(EDepth::TOP) : nullptr;
+                if (!top) continue;
+                score += SideWorth(top, k->color);
+                const GameBlock* under = q->NormalBlock();
+                if (under && manager_.GetBlockKind(under->id) == EBlockKind::OBSTACLE) score += SideWorth(under, k->color);
+            }
+            if (const GameBlock* floor = p->GetBlockOrNULL(EDepth::FLOOR)) {
+                if (floor->property.popProperty.Break) score += 10;
+                if (floor->id == EID::JAM) ++jams;
+            }
+        }
+        if (jams >= 1 && jams < c.count) score += 10 * (c.count - jams);
+        return score;
+    }
+
+    static std::shared_ptr<HintInfo> ToInfo(const HintCandidate& c) {
+        auto info = std::make_shared<HintInfo>();
+        info->eItem = c.item;
+        info->combine = c.combine;
+        info->centerBlock = c.center;
+        info->centerBlockDirection = c.centerDirection;
+        info->moveBlock = c.mover;
+        info->moveBlockDirection = c.moverDirection;
+        info->blocks.reserve(static_cast<std::size_t>(c.count));
+        for (int i = 0; i < c.count; ++i) info->blocks.emplace_back(c.listed[static_cast<std::size_t>(i)]);
+        return info;
+    }
+
+    const BlockManager& manager_;
+    const TileManager* board_;
+    HintCandidate bestCombine_;
+    int bestRank_ = -1;
+    std::array<HintCandidate, std::size(kPatternOrder)> firstOfKind_{};
+    std::array<bool, std::size(kPatternOrder)> hasKind_{};
+    bool anyKind_ = false;
+    HintCandidate bestPlain_;
+    int bestPlainScore_ = 0;
+    bool hasPlain_ = false;
+};
+
+}  // namespace
+
+std::shared_ptr<HintInfo> BlockManager::HintCheck() { return HintSearch(*this, TileManager::GetInstance()).Run(); }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ namespace game {
 class AutoTargetGetter;
 class BigObject;
 class GameBlock;
+class HintInfo;
 class GameTile;
 class TileManager;
 
@@ -145,9 +147,10 @@ public:
     void StartBlockSwap() { ++swapCount; }
     void EndBlockSwap();
 
-    // --- filled in by the hint search, swapping and the colour bomb
-    // Whether some swap makes a match or a combination.
-    virtual bool HintCheck() { return true; }
+    // --- filled in by swapping and the colour bomb
+    // The best swap that fires a combination or completes a match in the shown window; null
+    // when the board has none. Reads the board only.
+    virtual std::shared_ptr<HintInfo> HintCheck();
 
     // --- colour-bomb lightning
     // Chooses the colour (NONE: the most frequent, and plain targets) and the targets, and

@@ -9,12 +9,14 @@
 
 #include "_GamePlay/BlockInfo.h"
 #include "_GamePlay/RailUnion.h"
+#include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_GameBlock/ObConnectionUnion.h"
 #include "_GamePlay/_Manager/TileDictionary.h"
 #include "_Module/EColor.h"
 #include "_Module/EDirection.h"
 #include "_Module/EID.h"
 #include "_Module/ETileKind.h"
+#include "_Module/EUseItem.h"
 #include "_Module/Singleton.h"
 #include "_Module/StageMapCodec.h"
 #include "_Module/Vector2Int.h"
@@ -125,6 +127,12 @@ public:
     GameBlock* GetLeftTopBlockInBigObjOrNull(const BigObject* bigObj) const;
     bool CheckEndBigAnim() const;
 
+    // --- boosters on the board
+    // The player tapped this block: the armed booster is used on it, if it takes it.
+    void ClickBlock(GameBlock* block);
+    // The booster's effect after its animation; then the turn loop goes on to DROP.
+    engine::Routine ItemCoroutine(GameBlock::Ref block, EUseItem useItem);
+
     // --- a move exists (the hint search answers one)
     bool IsAbleToMatchWhenSwap() const;
 
@@ -180,8 +188,6 @@ public:
 
     // --- filled in with ropes
     void SetConnectionUnions() {}
-    // --- filled in with the boosters: the player tapped this block
-    void ClickBlock(GameBlock* block) {}
 
     // Bounds of the start board's two settling loops.
     static constexpr int kMaxRecolourPasses = 2700;

@@ -9,6 +9,7 @@
 #include "_GamePlay/CameraWork.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/TurnLoopSeam.h"
+#include "_GamePlay/HintInfo.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/ObstacleLogic.h"
@@ -305,9 +306,9 @@ void ScriptedBlockManager::RegisterRainbow(EColor color, EID targetID, GameBlock
     if (realRainbow) BlockManager::RegisterRainbow(color, targetID, block, isJam);
 }
 
-bool ScriptedBlockManager::HintCheck() {
+std::shared_ptr<HintInfo> ScriptedBlockManager::HintCheck() {
     ++hintChecks;
-    return hintAnswer ? hintAnswer() : true;
+    return !hintAnswer || hintAnswer() ? std::make_shared<HintInfo>() : nullptr;
 }
 
 // ---------------------------------------------------------------- scene

@@ -88,7 +88,7 @@ class ScriptedBlockManager : public game::BlockManager {
 public:
     bool PopCheck(bool isFirst) override;
     void ChangeColorToMapSetting(const std::vector<game::Vector2Int>& fixedCells) override;
-    bool HintCheck() override;
+    std::shared_ptr<game::HintInfo> HintCheck() override;
     // Counted, and recorded as the real manager does.
     void InputSwapBlock(game::GameBlock* first, game::GameBlock* second) override {
         ++swapInputs;

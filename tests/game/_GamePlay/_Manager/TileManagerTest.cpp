@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -15,17 +16,22 @@
 #include "_GamePlay/SpecialTileItemList.h"
 #include "_GamePlay/StageSeams.h"
 #include "_GamePlay/TabletContainer.h"
+#include "_GamePlay/TurnLoopSeam.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_GameBlock/Gear.h"
 #include "_GamePlay/_GameBlock/GearCore.h"
 #include "_GamePlay/_GameBlock/ObConnection.h"
 #include "_GamePlay/_GameBlock/Tablet.h"
+#include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/ObstacleLogic.h"
 #include "_GamePlay/_Tutorial/Highlight.h"
 #include "_Module/AutoDestroy.h"
+#include "_Small Function/PlayerData.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/TempDir.h"
 #include "engine/Templates.h"
 #include "game/_GamePlay/BoardFixture.h"
 
@@ -891,6 +897,167 @@ void GravityStep(TileManager& board, BlockManager& blocks) {
     board.DropCheck();
     board.Drop();
     blocks.EndDrop();
+}
+
+
+// ---------------------------------------------------------------- boosters
+
+class TileManagerBoosterTest : public TileManagerTest {
+protected:
+    void SetUp() override {
+        TileManagerTest::SetUp();
+        ASSERT_TRUE(engine::PlayerPrefs::Open(dir.path()));
+        player = engine::GameObject::Create("PlayerData")->AddComponent<PlayerData>();
+        player->LoadData();
+        player->SetItemHammer(2);
+        player->SetItemCross(2);
+        player->SetItemBomb(2);
+        player->SetItemColor(2);
+        TurnLoopSeam::Install({[this] { return state; }, [this] {
+                                   ++drops;
+                                   settledAtDrop = !board->IsBombing() && AnimationManager::AnimCount == 0 &&
+                                                   AnimationManager::RainbowCount == 0;
+                               }});
+    }
+    void TearDown() override {
+        engine::PlayerPrefs::Close();
+        TileManagerTest::TearDown();
+    }
+    int Count(EUseItem item) const {
+        switch (item) {
+            case EUseItem::HAMMER: return player->ItemHammer();
+            case EUseItem::CROSS: return player->ItemCross();
+            case EUseItem::BOMB: return player->ItemBomb();
+            default: return player->ItemColor();
+        }
+    }
+    // The booster armed and the block at the cell tapped.
+    void Tap(EUseItem item, int x, int y) {
+        stage->SelectItem = item;
+        board->ClickBlock(Cell(x, y)->GetUppermostBlockOrNull());
+    }
+    void BuildOpen(const std::string& extra = "") { Build("colours: r\n" + Section(".") + extra); }
+
+    TempDir dir{"tp-boosters"};
+    PlayerData* player = nullptr;
+    std::optional<std::string> state = std::string("WAITUSERINPUT");
+    int drops = 0;
+    bool settledAtDrop = false;
+};
+
+TEST_F(TileManagerBoosterTest, EachBoosterActsOnTheTappedCellAndHandsTheTurnToDrop) {
+    using R = std::initializer_list<std::string_view>;
+    struct Case {
+        const char* name;
+        EUseItem item;
+        const char* extra;
+        R after;
+    };
+    const Case cases[] = {
+        {"hammer", EUseItem::HAMMER, "",
+         {"rrrrrrrrr", "rrrrrrrrr", "rrrrrrrrr", "rrrrrrrrr", "rrrr-rrrr", "rrrrrrrrr", "rrrrrrrrr", "rrrrrrrrr",
+          "rrrrrrrrr"}},
+        {"cross", EUseItem::CROSS, "",
+         {"rrrr-rrrr", "rrrr-rrrr", "rrrr-rrrr", "rrrr-rrrr", "---------", "rrrr-rrrr", "rrrr-rrrr", "rrrr-rrrr",
+          "rrrr-rrrr"}},
+        {"cross on a rhombus", EUseItem::CROSS, "@ 4,4 RHOMBUS r\n",
+         {"rrr---rrr", "rrr---rrr", "rrr---rrr", "---------", "---------", "---------", "rrr---rrr", "rrr---rrr",
+          "rrr---rrr"}},
+        {"bomb", EUseItem::BOMB, "",
+         {"rrrr-rrrr", "rrr---rrr", "rr-----rr", "r-------r", "---------", "r-------r", "rr-----rr", "rrr---rrr",
+          "rrrr-rrrr"}},
+        {"colour on a colour bomb", EUseItem::COLOR, "@ 4,4 COLOR_BOMB\n",
+         {"---------", "---------", "---------", "---------", "---------", "---------", "---------", "---------",
+          "---------"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        blocks->Clear();
+        board->Clear();
+        rt().Step();
+        drops = 0;
+        BuildOpen(c.extra);
+        const int before = Count(c.item);
+        Tap(c.item, 4, 4);
+        EXPECT_EQ(Count(c.item), before - 1);
+        EXPECT_EQ(stage->SelectItem, EUseItem::NONE);
+        EXPECT_TRUE(stage->isTurnDuring);
+        EXPECT_EQ(AnimationManager::AnimCount, 1);
+        ASSERT_TRUE(rt().RunUntil([&] { return drops > 0; }, 600));
+        EXPECT_TRUE(settledAtDrop);
+        EXPECT_EQ(stage->PreMoveCount, 0);  // a booster spends no move
+        EXPECT_EQ(Dump(), boardtest::Rows(c.after));
+    }
+}
+
+TEST_F(TileManagerBoosterTest, TheColourBoosterRunsTheLightningFromTheTappedBlock) {
+    blocks->realRainbow = true;
+    Build("colours: r\n.r .g .r .g .r .g");
+    Tap(EUseItem::COLOR, 1, 0);
+    ASSERT_TRUE(rt().RunUntil([&] { return drops > 0; }, 600));
+    EXPECT_TRUE(settledAtDrop);
+    EXPECT_EQ(Dump(6, 1), ".r .- .r .- .r .-\n");
+}
+
+TEST_F(TileManagerBoosterTest, RefusedTapsSpendNothingAndKeepTheBoosterArmed) {
+    data.blockData[EID::METAL_BOX].depth = EDepth::NORMAL;  // an obstacle that cannot break
+    BlockPopProperty hard{};
+    hard.BombPop = true;
+    data.blockData[EID::METAL_BOX].popProperty = hard;
+    Build("colours: r\n. ._ ._\n@ 1,0 METAL_BOX\n@ 2,0 BOOSTER_GREATBOMB r");
+    struct Case {
+        const char* name;
+        EUseItem item;
+        int x;
+        std::optional<std::string> loopState;
+    };
+    const Case cases[] = {
+        {"hammer on a block that cannot break", EUseItem::HAMMER, 1, "WAITUSERINPUT"},
+        {"colour on an obstacle", EUseItem::COLOR, 1, "WAITUSERINPUT"},
+        {"colour on a kind past the fish", EUseItem::COLOR, 2, "WAITUSERINPUT"},
+        {"nothing armed", EUseItem::NONE, 0, "WAITUSERINPUT"},
+        {"the turn loop is busy", EUseItem::BOMB, 0, "POP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state = c.loopState;
+        Tap(c.item, c.x, 0);
+        EXPECT_EQ(stage->SelectItem, c.item);
+        EXPECT_EQ(Count(c.item == EUseItem::NONE ? EUseItem::HAMMER : c.item), 2);
+        EXPECT_FALSE(stage->isTurnDuring);
+        EXPECT_EQ(AnimationManager::AnimCount, 0);
+    }
+    rt().RunFrames(60);
+    EXPECT_EQ(drops, 0);
+    // Without a turn loop the tap is taken.
+    state.reset();
+    Tap(EUseItem::HAMMER, 0, 0);
+    EXPECT_EQ(player->ItemHammer(), 1);
+}
+
+TEST_F(TileManagerBoosterTest, ABlockGoneDuringTheAnimationStillEndsTheTurn) {
+    BuildOpen();
+    Tap(EUseItem::BOMB, 4, 4);
+    GameBlock* chosen = Cell(4, 4)->NormalBlock();
+    Cell(4, 4)->RemoveBlock(chosen);
+    chosen->Clear();
+    ASSERT_TRUE(rt().RunUntil([&] { return drops > 0; }, 600));
+    EXPECT_EQ(drops, 1);
+    std::string row = "rrrrrrrrr";
+    EXPECT_EQ(Dump(), boardtest::Rows({row, row, row, row, "rrrr-rrrr", row, row, row, row}));
+}
+
+TEST_F(TileManagerBoosterTest, ACountNeverGoesBelowZeroAndNoPlayerDataSpendsNothing) {
+    BuildOpen();
+    player->SetItemHammer(0);  // armed in test mode without stock
+    Tap(EUseItem::HAMMER, 0, 0);
+    EXPECT_EQ(player->ItemHammer(), 0);
+    ASSERT_TRUE(rt().RunUntil([&] { return drops == 1; }, 600));
+    engine::GameObject::Destroy(player->gameObject());
+    rt().Step();
+    Tap(EUseItem::HAMMER, 1, 0);
+    EXPECT_TRUE(rt().RunUntil([&] { return drops == 2; }, 600));
+    EXPECT_EQ(Cell(1, 0)->NormalBlock(), nullptr);
 }
 
 }  // namespace
