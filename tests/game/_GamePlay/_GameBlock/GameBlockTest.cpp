@@ -662,4 +662,22 @@ TEST_F(DragTest, NothingSwapsWhileTheGateIsShut) {
     }
 }
 
+TEST_F(DragTest, ReleaseHandsAShownBlockToTheArmedBooster) {
+    // Two sections across; the window shows the left one.
+    std::string row;
+    for (int x = 0; x < 18; ++x) row += std::string(x ? " ." : ".") + "rgb"[x % 3];
+    Build(row);
+    stage->SelectItem = EUseItem::HAMMER;
+    for (int x : {9, 1}) {
+        SCOPED_TRACE(x);
+        GameBlock* b = Cell(x, 0)->NormalBlock();
+        PressAndDrag(b, 0, 0);
+        EXPECT_FALSE(b->isMouseDown);  // a press is ignored while a booster is armed
+        EXPECT_FALSE(stage->isTurnDuring);
+        engine::Input::InjectPointerUp(ScreenOf(b));
+        rt().Step();
+        EXPECT_EQ(stage->isTurnDuring, x == 1);  // the hammer's turn starts only inside the window
+    }
+}
+
 }  // namespace
