@@ -15,11 +15,13 @@
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/TurnLoopSeam.h"
 #include "_GamePlay/_Manager/ParticleManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/DynamicObjectPool.h"
 #include "_Module/TextOutline.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Sequence.h"
 #include "engine/Time.h"
@@ -379,7 +381,12 @@ engine::Routine GameBlock::TunnelRoutine(engine::Handle<GameTile> target, EDirec
 }
 
 void GameBlock::Swap(GameTile* cell) {
-    if (StageManager::isAnimOn || !cell) return;
+    if (StageManager::isAnimOn) return;
+    SwapMove(cell);
+}
+
+void GameBlock::SwapMove(GameTile* cell) {
+    if (!cell) return;
     if (BlockManager* manager = BlockManager::GetInstance()) manager->StartBlockSwap();
     DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
     const engine::Handle<engine::GameObject> particle(pool ? pool->GetObjectForType("Particle_JewelMove", true) : nullptr);
@@ -409,6 +416,45 @@ void GameBlock::MoveShuffle(GameTile* cell) {
     engine::Tweens::MoveLocal(gameObject(), cell->GetPosition(), 0.22f)
         .SetEase(engine::Ease::Linear)
         .OnComplete([this] { isMoving = false; });
+}
+
+// ---------------------------------------------------------------- pointer input
+
+void GameBlock::OnPointerDown() {
+    if (const StageManager* stage = StageManager::GetInstance(); stage && stage->SelectItem != EUseItem::NONE) return;
+    dragStartPosition = engine::Input::mousePosition();
+    isMouseDown = true;
+}
+
+void GameBlock::OnPointerDrag() {
+    StageManager* stage = StageManager::GetInstance();
+    if (stage && stage->IsTutorialActive()) stage->TutorialConditionClear(ETutorialCondition::TOUCH);
+    const BlockManager* manager = BlockManager::GetInstance();
+    if (!stage || !manager || TurnLoopSeam::GetStateName() != "WAITUSERINPUT") return;
+    if (stage->isTurnDuring || !manager->SwapOkay() || stage->SelectItem != EUseItem::NONE) return;
+    GameTile* cell = Tile();
+    if (manager->swapCount != 0 || !isMouseDown || !cell || !cell->IsSwapAble(EDirection::NONE)) return;
+    dragEndPosition = engine::Input::mousePosition();
+    const float dx = dragEndPosition.x - dragStartPosition.x;
+    const float dy = dragEndPosition.y - dragStartPosition.y;
+    const float range = manager->dragRange;
+    // Sideways first: a diagonal drag swaps across. Screen y grows upward, rows downward.
+    EDirection direction = EDirection::NONE;
+    if (dx > range) direction = EDirection::RIGHT;
+    else if (dx < -range) direction = EDirection::LEFT;
+    else if (dy > range) direction = EDirection::UP;
+    else if (dy < -range) direction = EDirection::DOWN;
+    // Toward a barricade the drag stays armed and a later frame may choose again.
+    if (direction == EDirection::NONE || !cell->IsSwapAble(direction)) return;
+    isMouseDown = false;
+    cell->Swap(direction);
+}
+
+void GameBlock::OnPointerUp() {
+    GameTile* cell = Tile();
+    TileManager* board = TileManager::GetInstance();
+    if (!cell || !board || !board->IsPreViewTile(cell)) return;
+    if (property.depth == EDepth::NORMAL || property.depth == EDepth::TOP) board->ClickBlock(this);
 }
 
 // ---------------------------------------------------------------- special creation

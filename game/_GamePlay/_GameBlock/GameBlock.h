@@ -105,7 +105,10 @@ public:
     virtual void Remove();
     virtual void Clear();
     // The swap move into the cell; the block belongs to its old cell until the move ends.
+    // Nothing while an input-locking animation runs.
     virtual void Swap(GameTile* cell);
+    // The move itself, whatever the lock (a swap back must always happen).
+    void SwapMove(GameTile* cell);
     virtual void ActiveAbility() {}
     virtual void SetHighlight(bool value);
 
@@ -131,6 +134,12 @@ public:
     void SetIDWhenActiveRainbow(EID objectID);
     static constexpr float kLightningInterval = 0.05f;
     static constexpr float kLightningEndDelay = 0.2f;
+
+    // --- pointer input: a press arms the block, a drag past the drag range swaps it, a release
+    // hands the block to an armed booster.
+    void OnPointerDown() override;
+    void OnPointerDrag() override;
+    void OnPointerUp() override;
 
     // --- special creation
     // What the matched group (this block is its first) becomes; see ShapeAnalysis.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 
 #include "_GamePlay/AutoTargetBomb.h"
 #include "_GamePlay/BoardDataSource.h"
+#include "_GamePlay/BoardSound.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/_GameBlock/BigObject.h"
@@ -80,7 +82,7 @@ std::vector<GameBlock*> BlockManager::LiveBlocks() const {
 void BlockManager::Init() {
     if (!spriteContainer) spriteContainer = SpriteContainer::FindInScene();
     RelicCoolTime1 = RelicCoolTime2 = 1;
-    for (const auto& key : kCombineKeys) combines.emplace(key.itemSum, key.combine);
+    InitCombine();
     InitBlockKind();
     bigObjList = {EID::BIG_SIDE, EID::BIG_SIDE_COLOR, EID::BIG_SIDE_DIRECTION, EID::GEAR};
     bigSizeDictionary = {{EID::BIG_SIDE, {2, 2}},
@@ -552,6 +554,116 @@ void BlockManager::ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedC
         }
     }
     popList.clear();
+}
+
+// ---------------------------------------------------------------- swap and combinations
+
+namespace {
+
+// A block's value in a pair sum; none for kinds that never combine.
+std::optional<std::int32_t> PairValue(EID id) {
+    switch (id) {
+        case EID::NORMAL: return static_cast<std::int32_t>(EItem::NONE);
+        case EID::HORIZONTAL: return static_cast<std::int32_t>(EItem::HORIZONTAL_BOMB);
+        case EID::VERTICAL: return static_cast<std::int32_t>(EItem::VERTICAL_BOMB);
+        case EID::RHOMBUS: return static_cast<std::int32_t>(EItem::RHOMBUS_BOMB);
+        case EID::X: return static_cast<std::int32_t>(EItem::X_BOMB);
+        case EID::COLOR_BOMB: return static_cast<std::int32_t>(EItem::COLOR_BOMB);
+        case EID::FISH: return static_cast<std::int32_t>(EItem::FISH);
+        case EID::BOOSTER_ASTERISK: return static_cast<std::int32_t>(EItem::BOOSTER_ASTERISK);
+        case EID::BOOSTER_GREATBOMB: return static_cast<std::int32_t>(EItem::BOOSTER_GREATBOMB);
+        default: return std::nullopt;
+    }
+}
+
+// The combinations that a colour bomb plays on its own cell with its partner's colour.
+bool IsRainbowWithPartner(ECombine c) {
+    return c == ECombine::RAINBOW_NORMAL || c == ECombine::RAINBOW_DIRECTION || c == ECombine::RAINBOW_RHOMBUS ||
+           c == ECombine::RAINBOW_X || c == ECombine::RAINBOW_FISH;
+}
+
+}  // namespace
+
+void BlockManager::InitCombine() {
+    for (const auto& key : kCombineKeys) combines.emplace(key.itemSum, key.combine);
+}
+
+bool BlockManager::SwapOkay() const {
+    const TileManager* board = TileManager::GetInstance();
+    return !StageManager::isAnimOn && IsSwapAble && IsMovingEnd() && !(board && board->IsBombing()) &&
+           AnimationManager::AnimCount == 0;
+}
+
+void BlockManager::InputSwapBlock(GameBlock* first, GameBlock* second) {
+    firstBlock = first;
+    secondBlock = second;
+}
+
+bool BlockManager::IsSwapEnd() const { return swapCount == 0 && firstBlock && secondBlock; }
+
+bool BlockManager::IsCombineBlocks() {
+    const GameBlock* first = firstBlock.get();
+    const GameBlock* second = secondBlock.get();
+    if (!first || !second) return false;
+    const auto a = PairValue(first->id), b = PairValue(second->id);
+    if (!a || !b) return false;
+    auto it = combines.find(*a + *b);
+    if (it == combines.end()) return false;
+    combine = it->second;
+    return true;
+}
+
+void BlockManager::ActiveCombine() {
+    GameBlock* first = firstBlock.get();
+    GameBlock* second = secondBlock.get();
+    if (!first || !second) return;
+    first->IsCombine = second->IsCombine = true;
+    GameTile* firstCell = first->Tile();
+    GameTile* secondCell = second->Tile();
+    if ((firstCell && firstCell->IsFreeJam()) || (secondCell && secondCell->IsFreeJam())) {
+        hasJamInCombine = true;
+        if (firstCell) firstCell->RegisterJamPop();
+        if (secondCell) secondCell->RegisterJamPop();
+    }
+    if (IsRainbowWithPartner(combine)) {
+        // Both blocks stay; the colour-bomb run takes over from the bomb's cell.
+        const bool firstIsBomb = first->id == EID::COLOR_BOMB;
+        GameTile* bombCell = firstIsBomb ? firstCell : secondCell;
+        if (bombCell) bombCell->RegisterCombinePop(combine, firstIsBomb ? second->color : first->color);
+        return;
+    }
+    if (combine == ECombine::RAINBOW_RAINBOW && firstCell && secondCell) {
+        const engine::Vec3 a = firstCell->GetWorldPosition(), b = secondCell->GetWorldPosition();
+        SwapPosition = {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
+        IsSwapHorizontal = firstCell->Matrix().x != secondCell->Matrix().x;
+    }
+    const EColor colour = first->color;
+    if (firstCell) firstCell->RemoveBlock(first);
+    if (secondCell) secondCell->RemoveBlock(second);
+    if (firstCell) firstCell->RegisterCombinePop(combine, colour);
+    first->Clear();
+    second->Clear();
+    hasJamInCombine = false;
+}
+
+void BlockManager::ReverseSwap() {
+    GameBlock* first = firstBlock.get();
+    GameBlock* second = secondBlock.get();
+    if (!first || !second) return;
+    BoardSound::Play("BlockSwap");
+    GameTile* firstCell = first->Tile();
+    GameTile* secondCell = second->Tile();
+    // Not through Swap: an input lock that began meanwhile must not leave the pair swapped
+    // with no move spent.
+    first->SwapMove(secondCell);
+    second->SwapMove(firstCell);
+    ClearSwapBlock();
+    if (StageManager* stage = StageManager::GetInstance()) stage->isTurnDuring = false;
+}
+
+void BlockManager::ClearSwapBlock() {
+    firstBlock.reset();
+    secondBlock.reset();
 }
 
 // ---------------------------------------------------------------- special creation

@@ -116,6 +116,21 @@ public:
     // Start board only: new colours for the blocks of the found groups, except on fixedCells.
     virtual void ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedCells);
 
+    // --- the player's swap and combinations
+    // The gate of all board input.
+    bool SwapOkay() const;
+    // Records the pair of a swap (the dragged block first).
+    virtual void InputSwapBlock(GameBlock* first, GameBlock* second);
+    // Both swap moves have ended and the pair is known.
+    bool IsSwapEnd() const;
+    // The pair plays a combination; sets combine.
+    bool IsCombineBlocks();
+    void ActiveCombine();
+    // Swaps the pair back and forgets it; ends the turn that the swap started.
+    void ReverseSwap();
+    void ClearSwapBlock();
+    void InitCombine();
+
     // --- special creation
     // Carries out what every group of popList becomes; empties popList.
     void Pop();
@@ -140,7 +155,6 @@ public:
     // The best swap that fires a combination or completes a match in the shown window; null
     // when the board has none. Reads the board only.
     virtual std::shared_ptr<HintInfo> HintCheck();
-    virtual void InputSwapBlock(GameBlock* first, GameBlock* second) {}
 
     // --- colour-bomb lightning
     // Chooses the colour (NONE: the most frequent, and plain targets) and the targets, and

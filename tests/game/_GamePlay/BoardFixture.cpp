@@ -301,6 +301,8 @@ void ScriptedBlockManager::ChangeColorToMapSetting(const std::vector<Vector2Int>
 
 void ScriptedBlockManager::RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam) {
     ++rainbowRuns;
+    rainbowBomb = block;
+    rainbowColour = color;
     if (realRainbow) BlockManager::RegisterRainbow(color, targetID, block, isJam);
 }
 

@@ -89,7 +89,11 @@ public:
     bool PopCheck(bool isFirst) override;
     void ChangeColorToMapSetting(const std::vector<game::Vector2Int>& fixedCells) override;
     std::shared_ptr<game::HintInfo> HintCheck() override;
-    void InputSwapBlock(game::GameBlock* first, game::GameBlock* second) override { ++swapInputs; }
+    // Counted, and recorded as the real manager does.
+    void InputSwapBlock(game::GameBlock* first, game::GameBlock* second) override {
+        ++swapInputs;
+        BlockManager::InputSwapBlock(first, second);
+    }
     // Counts the request; with realRainbow the lightning really runs.
     void RegisterRainbow(game::EColor color, game::EID targetID, game::GameBlock* block, bool isJam) override;
 
@@ -100,6 +104,9 @@ public:
     int hintChecks = 0;
     int swapInputs = 0;
     int rainbowRuns = 0;
+    // The bomb and colour of the last lightning asked for.
+    game::GameBlock* rainbowBomb = nullptr;
+    game::EColor rainbowColour = game::EColor::NONE;
     bool realRainbow = false;
     std::vector<std::vector<game::Vector2Int>> recolourFixedCells;
 };

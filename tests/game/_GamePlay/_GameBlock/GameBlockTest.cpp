@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,10 +13,13 @@
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/TurnLoopSeam.h"
 #include "_GamePlay/_GameBlock/BombTimer.h"
-#include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
+#include "_GamePlay/_Manager/BlockManager.h"
+#include "_GamePlay/_Manager/TileManager.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/SpriteRenderer.h"
 #include "game/_GamePlay/BoardFixture.h"
 
@@ -539,6 +544,140 @@ TEST_F(GameBlockTest, ShuffleGlideHoldsTheMovingFlag) {
     EXPECT_TRUE(blocks->IsMovingEnd());
     EXPECT_TRUE(Near(block->gameObject()->localPosition(), Cell(1, 0)->GetPosition()));
     EXPECT_EQ(block->Tile(), Cell(0, 0));  // the shuffle sets the cell itself
+}
+
+// ---------------------------------------------------------------- pointer input
+
+class DragTest : public GameBlockTest {
+protected:
+    void SetUp() override {
+        GameBlockTest::SetUp();
+        TurnLoopSeam::Install({[this] { return stateName; }, nullptr});
+    }
+    // A 3 x 3 board without a match; the player may swap.
+    void BuildReady() {
+        Build(".r .g .b\n.y .p .o\n.r .g .b");
+        blocks->IsSwapAble = true;
+        blocks->dragRange = 5;
+        stage->PreMoveCount = 5;
+    }
+    static engine::Vec2 ScreenOf(const GameBlock* b) {
+        const engine::Vec3 p = b->gameObject()->position();
+        return {p.x, p.y};  // the screen maps onto the world one to one here
+    }
+    // Presses on the block and moves the pointer by (dx, dy) screen pixels, a frame each.
+    void PressAndDrag(GameBlock* b, float dx, float dy) {
+        const engine::Vec2 at = ScreenOf(b);
+        engine::Input::InjectPointerDown(at);
+        rt().Step();
+        engine::Input::InjectPointerMove({at.x + dx, at.y + dy});
+        rt().Step();
+    }
+    void Release() {
+        engine::Input::InjectPointerUp({0, 0});
+        rt().Step();
+    }
+    std::optional<std::string> stateName = std::string("WAITUSERINPUT");
+};
+
+TEST_F(DragTest, DirectionIsDecidedSidewaysFirst) {
+    struct Case {
+        float dx, dy;
+        EDirection expected;  // NONE: no swap
+    };
+    const Case cases[] = {
+        {10, 40, EDirection::RIGHT}, {-10, 40, EDirection::LEFT}, {3, 40, EDirection::UP},
+        {3, -40, EDirection::DOWN},  {5, 5, EDirection::NONE},    {-4, -5, EDirection::NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+        blocks->Clear();
+        board->Clear();
+        blocks->Init();
+        BuildReady();
+        GameBlock* centre = Cell(1, 1)->NormalBlock();
+        stage->isTurnDuring = false;
+        PressAndDrag(centre, c.dx, c.dy);
+        if (c.expected == EDirection::NONE) {
+            EXPECT_EQ(blocks->firstBlock.get(), nullptr);
+            EXPECT_TRUE(centre->isMouseDown);
+        } else {
+            EXPECT_EQ(blocks->firstBlock.get(), centre);
+            EXPECT_EQ(blocks->secondBlock.get(), Cell(1, 1)->GetConnectTileOrNull(c.expected)->NormalBlock());
+            EXPECT_FALSE(centre->isMouseDown);
+            EXPECT_EQ(blocks->swapCount, 2);
+        }
+        Release();
+    }
+}
+
+TEST_F(DragTest, DragTowardABarricadeStaysArmed) {
+    BuildReady();
+    board->barricadesVerticalObjs[{2, 1}] = engine::GameObject::Create("wall", boardRoot);  // right of (1,1)
+    GameBlock* centre = Cell(1, 1)->NormalBlock();
+    PressAndDrag(centre, 10, 0);
+    EXPECT_EQ(blocks->firstBlock.get(), nullptr);
+    EXPECT_TRUE(centre->isMouseDown);
+    // The same press, later dragged up instead.
+    const engine::Vec2 at = ScreenOf(centre);
+    engine::Input::InjectPointerMove({at.x, at.y + 40});
+    rt().Step();
+    EXPECT_EQ(blocks->firstBlock.get(), centre);
+    EXPECT_EQ(blocks->secondBlock.get(), Cell(1, 0)->NormalBlock());
+}
+
+TEST_F(DragTest, NothingSwapsWhileTheGateIsShut) {
+    struct Case {
+        const char* name;
+        std::function<void()> shut;
+    };
+    const Case cases[] = {
+        {"a block in a timed move", [this] { Cell(0, 0)->NormalBlock()->isMoving = true; }},
+        {"a counted effect", [] { AnimationManager::AnimCount = 1; }},
+        {"an input lock", [] { StageManager::isAnimOn = true; }},
+        {"a blast", [this] { Cell(2, 2)->SetBombing(true); }},
+        {"swapping not allowed", [this] { blocks->IsSwapAble = false; }},
+        {"a turn running", [this] { stage->isTurnDuring = true; }},
+        {"another state", [this] { stateName = "POP"; }},
+        {"no turn loop", [this] { stateName.reset(); }},
+        {"a swap move running", [this] { blocks->swapCount = 1; }},
+        {"a booster armed", [this] { stage->SelectItem = EUseItem::HAMMER; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        blocks->Clear();
+        board->Clear();
+        blocks->Init();
+        BuildReady();
+        stateName = "WAITUSERINPUT";
+        c.shut();
+        PressAndDrag(Cell(1, 1)->NormalBlock(), 10, 0);
+        EXPECT_EQ(blocks->firstBlock.get(), nullptr);
+        EXPECT_FALSE(Cell(1, 1)->IsSwap);
+        Release();
+        AnimationManager::AnimCount = 0;
+        StageManager::isAnimOn = false;
+        stage->SelectItem = EUseItem::NONE;
+        stage->isTurnDuring = false;
+    }
+}
+
+TEST_F(DragTest, ReleaseHandsAShownBlockToTheArmedBooster) {
+    // Two sections across; the window shows the left one.
+    std::string row;
+    for (int x = 0; x < 18; ++x) row += std::string(x ? " ." : ".") + "rgb"[x % 3];
+    Build(row);
+    stage->SelectItem = EUseItem::HAMMER;
+    for (int x : {9, 1}) {
+        SCOPED_TRACE(x);
+        GameBlock* b = Cell(x, 0)->NormalBlock();
+        PressAndDrag(b, 0, 0);
+        EXPECT_FALSE(b->isMouseDown);  // a press is ignored while a booster is armed
+        EXPECT_FALSE(stage->isTurnDuring);
+        engine::Input::InjectPointerUp(ScreenOf(b));
+        rt().Step();
+        EXPECT_EQ(stage->isTurnDuring, x == 1);  // the hammer's turn starts only inside the window
+    }
 }
 
 }  // namespace

@@ -738,6 +738,21 @@ TEST_F(SpecialCreationTest, ASwappedSpecialIsNoMasterAndFires) {
     EXPECT_TRUE(At(2, 0)->IsMasterBlock());
 }
 
+TEST_F(SpecialCreationTest, ASpecialChosenAsMasterFiresThenTurns) {
+    // The corner of the L is a red line bomb: it sets off its own blast and stays to become
+    // the rhombus.
+    Build(Picture({"- r r .", "r . . .", "r . . .", ". . . ."}) + "@ 0,0 HORIZONTAL r\n");
+    GameBlock* corner = At(0, 0);
+    ASSERT_EQ(corner->ID(), EID::HORIZONTAL);
+    MatchAndPop();
+    EXPECT_TRUE(corner->IsMasterBlock());
+    EXPECT_TRUE(Cell(0, 0)->IsBombing());
+    rt().Step();
+    blocks->CreateSpecialBlock();
+    EXPECT_EQ(At(0, 0), corner);
+    EXPECT_EQ(corner->ID(), EID::RHOMBUS);
+}
+
 TEST_F(SpecialCreationTest, AJailedBlockOnlyHitsItsJail) {
     data.blockData[EID::JAIL].popProperty.ColorPop = true;  // a jail that a match can hit
     struct Case {
@@ -787,6 +802,185 @@ TEST_F(SpecialCreationTest, TwoGroupsTwoSpecialsAndOneSpecialPerCell) {
     EXPECT_EQ(At(0, 2)->ID(), EID::COLOR_BOMB);
     EXPECT_EQ(At(0, 2)->Color(), EColor::NONE);
     EXPECT_NE(At(0, 2)->gameObject()->GetComponentInChildren<DummyObject>(true), nullptr);
+}
+
+// ---------------------------------------------------------------- swap and combinations
+
+class SwapTest : public SpecialCreationTest {
+protected:
+    // The pair (0,0) and (1,0), both turned into the given kinds.
+    void Pair(EID first, EID second) {
+        At(0, 0)->Setting(EColor::RED, first, 1, 0);
+        At(1, 0)->Setting(EColor::GREEN, second, 1, 0);
+        blocks->InputSwapBlock(At(0, 0), At(1, 0));
+    }
+};
+
+TEST_F(SwapTest, TwentyFourPairsCombine) {
+    Build(".r .g\n. .");
+    const EID kinds[] = {EID::NORMAL,     EID::HORIZONTAL, EID::VERTICAL,         EID::RHOMBUS,          EID::X,
+                         EID::COLOR_BOMB, EID::FISH,       EID::BOOSTER_ASTERISK, EID::BOOSTER_GREATBOMB};
+    int combining = 0;
+    for (size_t i = 0; i < std::size(kinds); ++i)
+        for (size_t j = i; j < std::size(kinds); ++j) {
+            Pair(kinds[i], kinds[j]);
+            const bool one = blocks->IsCombineBlocks();
+            Pair(kinds[j], kinds[i]);
+            EXPECT_EQ(blocks->IsCombineBlocks(), one) << i << " " << j;  // the order plays no part
+            combining += one;
+        }
+    EXPECT_EQ(combining, 24);
+
+    struct Case {
+        EID a, b;
+        ECombine expected;  // NONE: no combination
+    };
+    const Case cases[] = {
+        {EID::HORIZONTAL, EID::VERTICAL, ECombine::CROSS},
+        {EID::VERTICAL, EID::VERTICAL, ECombine::CROSS},
+        {EID::X, EID::HORIZONTAL, ECombine::ASTERISK},
+        {EID::RHOMBUS, EID::X, ECombine::BIG_X},
+        {EID::X, EID::X, ECombine::X_X},
+        {EID::COLOR_BOMB, EID::NORMAL, ECombine::RAINBOW_NORMAL},
+        {EID::VERTICAL, EID::COLOR_BOMB, ECombine::RAINBOW_DIRECTION},
+        {EID::NORMAL, EID::BOOSTER_ASTERISK, ECombine::ACTIVE_ASTERISK},
+        {EID::BOOSTER_GREATBOMB, EID::NORMAL, ECombine::ACTIVE_GREATBOMB},
+        {EID::HORIZONTAL, EID::NORMAL, ECombine::NONE},
+        {EID::FISH, EID::NORMAL, ECombine::NONE},
+        {EID::NORMAL, EID::NORMAL, ECombine::NONE},
+        {EID::BOOSTER_ASTERISK, EID::HORIZONTAL, ECombine::NONE},
+        {EID::BOOSTER_ASTERISK, EID::BOOSTER_GREATBOMB, ECombine::NONE},
+        {EID::CHAMELEON, EID::COLOR_BOMB, ECombine::NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.a) << "+" << static_cast<int>(c.b));
+        blocks->combine = ECombine::NONE;
+        Pair(c.a, c.b);
+        EXPECT_EQ(blocks->IsCombineBlocks(), c.expected != ECombine::NONE);
+        EXPECT_EQ(blocks->combine, c.expected);
+    }
+    blocks->ClearSwapBlock();
+    EXPECT_FALSE(blocks->IsCombineBlocks());
+}
+
+TEST_F(SwapTest, NoMatchSwapsBackWithoutAMove) {
+    // The second time an input lock begins while the pair is out: the way back still runs.
+    for (bool lockedBeforeTheWayBack : {false, true}) {
+        SCOPED_TRACE(lockedBeforeTheWayBack ? "locked" : "free");
+        blocks->Clear();
+        board->Clear();
+        Build(".r .g .b\n.y .p .o\n.r .g .b");
+        blocks->IsSwapAble = true;
+        stage->PreMoveCount = 5;
+        stage->isTurnDuring = false;
+        GameBlock* red = At(0, 0);
+        GameBlock* green = At(1, 0);
+        Cell(0, 0)->Swap(EDirection::RIGHT);
+        EXPECT_TRUE(stage->isTurnDuring);
+        EXPECT_FALSE(blocks->IsSwapEnd());
+        ASSERT_TRUE(rt().RunUntil([&] { return blocks->IsSwapEnd(); }, 64));
+        EXPECT_EQ(At(1, 0), red);
+        // What the waiting state decides: no combination, no match, so back.
+        EXPECT_FALSE(blocks->IsCombineBlocks());
+        EXPECT_FALSE(Search());
+        StageManager::isAnimOn = lockedBeforeTheWayBack;
+        sounds.clear();
+        blocks->ReverseSwap();
+        EXPECT_EQ(sounds, std::vector<std::string>{"BlockSwap"});
+        EXPECT_FALSE(stage->isTurnDuring);
+        EXPECT_FALSE(blocks->IsSwapEnd());
+        ASSERT_TRUE(rt().RunUntil([&] { return blocks->swapCount == 0; }, 64));
+        rt().Step();
+        EXPECT_EQ(At(0, 0), red);
+        EXPECT_EQ(At(1, 0), green);
+        EXPECT_EQ(stage->PreMoveCount, 5);
+        StageManager::isAnimOn = false;
+    }
+}
+
+TEST_F(SwapTest, ColourBombPlaysOnItsCellWithThePartnersColour) {
+    Build(".r .g\n. .");
+    for (bool bombFirst : {true, false}) {
+        SCOPED_TRACE(bombFirst ? "bomb dragged" : "bomb second");
+        At(0, 0)->Setting(EColor::RED, bombFirst ? EID::COLOR_BOMB : EID::NORMAL, 1, 0);
+        At(1, 0)->Setting(EColor::GREEN, bombFirst ? EID::NORMAL : EID::COLOR_BOMB, 1, 0);
+        blocks->InputSwapBlock(At(0, 0), At(1, 0));
+        ASSERT_TRUE(blocks->IsCombineBlocks());
+        blocks->rainbowRuns = 0;
+        blocks->ActiveCombine();
+        EXPECT_EQ(blocks->rainbowRuns, 1);
+        EXPECT_EQ(blocks->rainbowBomb, bombFirst ? At(0, 0) : At(1, 0));
+        EXPECT_EQ(blocks->rainbowColour, bombFirst ? EColor::GREEN : EColor::RED);
+        // Both stay, out of the match search while the run lasts.
+        EXPECT_TRUE(At(0, 0)->IsCombine && At(1, 0)->IsCombine);
+    }
+}
+
+TEST_F(SwapTest, OtherCombinationsTakeThePairOff) {
+    Build(".r .g .b\n.y .p .o");
+    Pair(EID::HORIZONTAL, EID::VERTICAL);
+    GameBlock* first = At(0, 0);
+    GameBlock* second = At(1, 0);
+    ASSERT_TRUE(blocks->IsCombineBlocks());
+    blocks->hasJamInCombine = true;
+    blocks->ActiveCombine();
+    EXPECT_EQ(Cell(0, 0)->NormalBlock(), nullptr);
+    EXPECT_EQ(Cell(1, 0)->NormalBlock(), nullptr);
+    EXPECT_EQ(first->ID(), EID::NONE);
+    EXPECT_EQ(second->ID(), EID::NONE);
+    EXPECT_TRUE(Cell(0, 0)->IsBombing());  // the cross runs from the dragged block's cell
+    EXPECT_FALSE(blocks->hasJamInCombine);
+}
+
+TEST_F(SwapTest, TwoColourBombsRecordWhereTheFloodShows) {
+    struct Case {
+        Vector2Int second;
+        bool horizontal;
+    };
+    for (const Case& c : {Case{{1, 0}, true}, Case{{0, 1}, false}}) {
+        SCOPED_TRACE(c.horizontal ? "side by side" : "one above the other");
+        blocks->Clear();
+        board->Clear();
+        Build(".r .g\n.b .y");
+        GameTile* a = Cell(0, 0);
+        GameTile* b = Cell(c.second.x, c.second.y);
+        const engine::Vec3 pa = a->GetWorldPosition(), pb = b->GetWorldPosition();
+        a->NormalBlock()->Setting(EColor::RED, EID::COLOR_BOMB, 1, 0);
+        b->NormalBlock()->Setting(EColor::RED, EID::COLOR_BOMB, 1, 0);
+        blocks->InputSwapBlock(a->NormalBlock(), b->NormalBlock());
+        ASSERT_TRUE(blocks->IsCombineBlocks());
+        EXPECT_EQ(blocks->combine, ECombine::RAINBOW_RAINBOW);
+        blocks->ActiveCombine();
+        EXPECT_EQ(blocks->IsSwapHorizontal, c.horizontal);
+        EXPECT_FLOAT_EQ(blocks->SwapPosition.x, (pa.x + pb.x) / 2);
+        EXPECT_FLOAT_EQ(blocks->SwapPosition.y, (pa.y + pb.y) / 2);
+        EXPECT_EQ(a->NormalBlock(), nullptr);
+        EXPECT_EQ(b->NormalBlock(), nullptr);
+    }
+}
+
+TEST_F(SwapTest, FreeJamSpreadsIntoBothCellsFirst) {
+    Build(".r .g\n. .\n@ 0,0 JAM");
+    ASSERT_TRUE(Cell(0, 0)->IsFreeJam());
+    ASSERT_FALSE(Cell(1, 0)->IsFreeJam());
+    Pair(EID::COLOR_BOMB, EID::NORMAL);
+    ASSERT_TRUE(blocks->IsCombineBlocks());
+    blocks->ActiveCombine();
+    EXPECT_TRUE(blocks->hasJamInCombine);  // a colour-bomb run keeps it for its run
+    EXPECT_TRUE(Cell(1, 0)->IsFreeJam());
+}
+
+TEST_F(SwapTest, APairWithABlockMissingDoesNothing) {
+    Build(".r .g");
+    blocks->firstBlock = At(0, 0);
+    sounds.clear();
+    EXPECT_FALSE(blocks->IsSwapEnd());
+    EXPECT_FALSE(blocks->IsCombineBlocks());
+    blocks->ActiveCombine();
+    blocks->ReverseSwap();
+    EXPECT_FALSE(At(0, 0)->IsCombine);
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_EQ(blocks->firstBlock.get(), At(0, 0));
 }
 
 }  // namespace
