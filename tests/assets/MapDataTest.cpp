@@ -13,6 +13,7 @@
 #include "_Module/EnumNames.h"
 #include "_Module/StageMapCodec.h"
 #include "_Module/StageMapData.h"
+#include "_Module/StageMapValidator.h"
 #include "engine/Assets.h"
 #include "engine/LogCapture.h"
 
@@ -84,7 +85,20 @@ std::set<int> NormalSpawnColours(const StageMapData& d) {
 
 }  // namespace
 
-TEST(MapData, TheShippedStagesAreNumberedFromOneWithoutGaps) {
+// The stages that introduce a kind of piece (each opens that kind's tutorial page), with the kind.
+const std::map<int, EID>& Showcases() {
+    static const std::map<int, EID> showcases = {
+        {11, EID::OAK},      {16, EID::DROP_RELIC1}, {21, EID::BOX},        {26, EID::TABLET_FLOOR},
+        {31, EID::JAM},      {36, EID::SHIELD},      {81, EID::JAIL},       {121, EID::ACTINIARIA},
+        {181, EID::CLAM},    {201, EID::ICE},        {241, EID::GIFTBOX},   {271, EID::BANDAGE},
+        {301, EID::FIZZ},    {321, EID::CHAMELEON},  {341, EID::BOX_COLOR},
+        {46, EID::BIG_SIDE}, {61, EID::BIG_SIDE_COLOR}, {111, EID::CONNECTION}, {151, EID::BIG_SIDE_DIRECTION},
+        {361, EID::CREATOR_LAVA}, {401, EID::TIMEBOMB_ICE}, {441, EID::CREATOR_BOMB}, {501, EID::GEAR},
+        {561, EID::TIMEBOMB_LAVA}};
+    return showcases;
+}
+
+TEST(MapData, TheFirstThirtyStagesHaveNoGapsAndLaterOnesShowcaseAKind) {
     std::set<int> stages, bonus;
     bool base = false;
     for (const auto& s : Records()) {
@@ -93,8 +107,38 @@ TEST(MapData, TheShippedStagesAreNumberedFromOneWithoutGaps) {
         EXPECT_EQ(s.record.stageNum, s.number) << s.path << ": stageNum names the file";
     }
     EXPECT_TRUE(base);
-    EXPECT_EQ(stages, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    std::set<int> expected;
+    for (int n = 1; n <= 30; ++n) expected.insert(n);
+    for (const auto& [n, kind] : Showcases()) expected.insert(n);
+    EXPECT_EQ(stages, expected);
     EXPECT_EQ(bonus, (std::set<int>{1, 2, 3, 4, 5}));
+}
+
+TEST(MapData, AShowcaseStageAsksForTheKindItIntroduces) {
+    for (const auto& s : Records()) {
+        if (s.bonus) continue;
+        const auto it = Showcases().find(s.number);
+        if (it == Showcases().end()) continue;
+        bool asked = false;
+        for (const auto v : s.record.missions) asked = asked || Codec::DecodeKindEntry(v).kind == it->second;
+        // Gears, creators and the facing object yield no mission item: their stages ask for others.
+        const bool collectable = it->second != EID::GEAR && it->second != EID::BIG_SIDE_DIRECTION &&
+                                 it->second != EID::CREATOR_LAVA && it->second != EID::CREATOR_BOMB;
+        EXPECT_EQ(asked, collectable) << s.path;
+        int placed = 0;
+        for (const auto& o : Codec::DecodeObjects(s.record)) placed += o.kind == it->second;
+        // Relics come in through the start cells; every other kind is on the board from the start.
+        if (it->second != EID::DROP_RELIC1) {
+            EXPECT_GT(placed, 0) << s.path;
+        }
+    }
+}
+
+TEST(MapData, EveryRecordPassesTheRecordCheck) {
+    for (const auto& s : Records()) {
+        const auto problem = StageMapValidator::Check(s.record);
+        EXPECT_FALSE(problem) << s.path << ": " << problem.value_or("");
+    }
 }
 
 TEST(MapData, EveryCellFallsIntoAnEndCellAndEveryColumnIsFed) {
@@ -161,6 +205,16 @@ TEST(MapData, SpawnTablesUseTheFirstColoursAndMissionsCanBeMet) {
                     EXPECT_TRUE(s.bonus) << s.path;
                     EXPECT_GT(placed[EID::COIN_BOX], 0) << s.path;
                     break;
+                case EID::JAM:         // every cell the jam spreads into counts
+                case EID::ACTINIARIA:  // every hit counts; the anemone stays
+                    EXPECT_FALSE(s.bonus) << s.path;
+                    EXPECT_GT(placed[m.kind], 0) << s.path;
+                    break;
+                case EID::DROP_RELIC1:
+                case EID::DROP_RELIC2:
+                    // Dropped in through the start cells while the mission is open.
+                    EXPECT_FALSE(s.bonus) << s.path;
+                    break;
                 default:
                     EXPECT_FALSE(s.bonus) << s.path;
                     EXPECT_EQ(placed[m.kind], m.amount) << s.path << ": every placed piece counts once";
@@ -185,6 +239,49 @@ TEST(MapData, PlacedPiecesStandOnPlayableCellsOnePerLayer) {
             const int layer = p ? static_cast<int>(p->depth) : static_cast<int>(EDepth::NORMAL);
             EXPECT_TRUE(taken.insert({Codec::EncodeCell(o.cell), layer}).second)
                 << s.path << ": two pieces on one layer of (" << o.cell.x << ", " << o.cell.y << ")";
+        }
+    }
+}
+
+TEST(MapData, EveryPieceThatStaysPutHasANeighbourThatBlocksFallInto) {
+    // Blocks come in at START cells and fall straight down or, where that way is shut, slide
+    // one cell diagonally down. A piece that neither falls nor lets blocks through can only be
+    // worn down from a neighbouring cell that blocks reach; without one it is stuck for good.
+    for (const auto& s : Records()) {
+        const Board b{Codec::BoardCells(Codec::DecodeMapSize(s.record.mapSize)), &s.record};
+        const int w = b.size.width, h = b.size.height;
+        std::vector<bool> blocking(static_cast<size_t>(w * h)), fed(static_cast<size_t>(w * h));
+        const auto at = [w](int x, int y) { return static_cast<size_t>(y * w + x); };
+        for (const auto& o : Codec::DecodeObjects(s.record)) {
+            const BlockProperty* p = Data().GetObstacleDataOrNULL(o.kind);
+            if (!p) continue;
+            const bool stays = (p->depth == EDepth::NORMAL && !p->moveProperty.Drop) ||
+                               (p->depth == EDepth::TOP && !p->moveProperty.AnotherDrop);
+            if (stays) blocking[at(o.cell.x, o.cell.y)] = true;
+        }
+        const auto open = [&](int x, int y) {
+            return b.Inside(x, y) && b.At(x, y).kind != ETileKind::VOID && !blocking[at(x, y)];
+        };
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    if (!open(x, y) || fed[at(x, y)]) continue;
+                    bool reach = b.At(x, y).kind == ETileKind::START;
+                    for (int dx = -1; dx <= 1 && !reach; ++dx)
+                        reach = open(x + dx, y - 1) && fed[at(x + dx, y - 1)];
+                    if (reach) fed[at(x, y)] = grew = true;
+                }
+            }
+        }
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (!blocking[at(x, y)]) continue;
+                bool reached = false;
+                for (const auto& [dx, dy] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}})
+                    reached = reached || (open(x + dx, y + dy) && fed[at(x + dx, y + dy)]);
+                EXPECT_TRUE(reached) << s.path << ": the piece on (" << x << ", " << y << ") is out of reach";
+            }
         }
     }
 }

@@ -54,7 +54,8 @@ engine::GameObject* NewEffect(const char* name, engine::GameObject* parent) {
 // What a lightning run holds until it ends, however it ends (done, or stopped with its bomb):
 // the effect objects go and RainbowCount comes down exactly once.
 struct LightningRun {
-    GameBlock::Ref bomb;
+    engine::Handle<GameBlock> bomb;
+    bool finished = false;  // the bomb has been removed by the run itself
     engine::Handle<engine::GameObject> anim;
     std::vector<engine::Handle<engine::GameObject>> lines;
 
@@ -66,8 +67,8 @@ struct LightningRun {
     ~LightningRun() {
         DropLines();
         if (engine::GameObject* g = anim.get()) HandBackForDestroy(g);
-        // A run stopped early leaves no lines behind to wait for.
-        if (GameBlock* b = bomb.get()) b->RainbowLightningCount = 0;
+        // A run stopped early (its bomb cleared by someone else) leaves no lines to wait for.
+        if (GameBlock* b = bomb.get(); b && !finished) b->RainbowLightningCount = 0;
         AnimationManager::Lower(AnimationManager::RainbowCount);
     }
 };
@@ -203,7 +204,10 @@ void GameBlock::Clear() {
     id = EID::NONE;
     tile.reset();
     myMasterBlock.reset();
-    if (BombTimer* timer = ChildOf<BombTimer>(gameObject())) HandBackForDestroy(timer->gameObject());
+    if (BombTimer* timer = ChildOf<BombTimer>(gameObject())) {
+        timer->Clear();
+        HandBackForDestroy(timer->gameObject());
+    }
     if (DummyObject* dummy = ChildOf<DummyObject>(gameObject())) HandBackForDestroy(dummy->gameObject());
     if (BlockManager* manager = BlockManager::GetInstance()) manager->RemoveBlockFromList(this);
     DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
@@ -548,6 +552,7 @@ engine::Routine GameBlock::RainbowCoroutine(std::vector<Ref> blocks, EID targetI
         cell->RegisterFloorPop();
         cell->RemoveBlock(this);
     }
+    run.finished = true;
     Remove();
     Clear();
     // From here this block is back in the pool: only the run's own state is used.

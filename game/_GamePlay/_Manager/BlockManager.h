@@ -97,13 +97,14 @@ public:
 
     // --- rewards of opened gift boxes: the first per cell is kept
     void AddOpenBox(GameTile* tile, const BlockInfo& info);
+    // An emptied direction object waits here for the obstacle state to fire it; once each.
+    void AddRainbowBox(BigObject* bigObject);
 
     // --- the obstacle state's services
     // The obstacle turn of one move: IsEndObstacleActive is false until it has ended.
     void ActiveObstacle();
     // One pending broken rainbow box explodes: IsEndObstacleActive is false until its effects end.
     void ActiveRainbowBox();
-    void AddRainbowBox(BigObject* bigObject);
     bool IsRainbowBoxBroken() const;
     // Counts the relic cool-downs down (every entry of the obstacle state).
     void RelicCountCheck();
@@ -147,6 +148,7 @@ public:
     void StartBlockSwap() { ++swapCount; }
     void EndBlockSwap();
 
+    // --- hint search
     // The best swap that fires a combination or completes a match in the shown window; null
     // when the board has none. Reads the board only.
     virtual std::shared_ptr<HintInfo> HintCheck();

@@ -128,13 +128,8 @@ void ObstacleTurn::Act() {
 // ---------------------------------------------------------------- lava creators and growth
 
 void ObstacleTurn::LavaCreators() {
-    bool anyHit = false;
-    for (GameBlock* b : Live(ListOf(EID::CREATOR_LAVA), [](GameBlock*) { return true; }))
-        if (auto* creator = dynamic_cast<ObLavaCreator*>(b)) {
-            anyHit = anyHit || creator->IsDamaged;
-            creator->IsDamaged = false;
-        }
-    if (anyHit) return;
+    // A creator hit during the move stops them all; the marks are cleared either way.
+    if (!ObLavaCreator::MayGrow(Live(ListOf(EID::CREATOR_LAVA), [](GameBlock*) { return true; }))) return;
     const Found found = SearchTiers(ListOf(EID::CREATOR_LAVA), Search::LAVA, 3);
     if (!found.cell) return;
     if (GameBlock* made = MakePiece(EID::LAVA, 1, found.cell, true)) {
@@ -272,17 +267,7 @@ void ObstacleTurn::TimeBomb(GameBlock* bomb) {
     if (!cell) return;
     const bool ice = bomb->id == EID::TIMEBOMB_ICE;
     GameBlock* top = cell->GetTopBlockOrNull();
-    if (bomb->etc >= 2) {
-        const bool held = top && (top->id == EID::JAIL || (ice && top->id == EID::INVISIBLE_BOX));
-        if (held) return;
-        --bomb->etc;
-        if (bomb->etc <= kTimeBombWarnAt) {
-            bomb->SetAnimTrigger("TimeBomb");
-            BoardSound::Play("TimeBombNoTime");
-        }
-        if (auto* timer = bomb->gameObject()->GetComponentInChildren<BombTimer>(true)) timer->SetTurn(bomb->etc);
-        return;
-    }
+    if (BombTimer::CountDown(*bomb) != BombTimer::Step::GoOff) return;
 
     BoardSound::Play("TimeBomb");
     if (ParticleManager* particles = ParticleManager::GetInstance()) {

@@ -23,8 +23,6 @@ public:
     static constexpr int kLavaThickenAbove = 20;
     static constexpr int kBandageThickenAbove = 30;
     static constexpr int kBandageMaxHp = 3;
-    // A count at or below this warns the player.
-    static constexpr int kTimeBombWarnAt = 5;
 
     using List = std::vector<GameBlock::Ref>;
 

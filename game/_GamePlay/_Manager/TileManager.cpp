@@ -8,15 +8,18 @@
 #include "_GamePlay/BoardSound.h"
 #include "_GamePlay/CameraWork.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/HintInfo.h"
 #include "_GamePlay/Rail.h"
 #include "_GamePlay/SpecialTileItemList.h"
 #include "_GamePlay/TabletContainer.h"
+#include "_GamePlay/TurnLoopSeam.h"
 #include "_GamePlay/_GameBlock/BigObject.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_GameBlock/Gear.h"
 #include "_GamePlay/_GameBlock/GearCore.h"
 #include "_GamePlay/_GameBlock/ObConnection.h"
 #include "_GamePlay/_GameBlock/Tablet.h"
+#include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_Manager/ObstacleLogic.h"
 #include "_GamePlay/StageManager.h"
@@ -24,6 +27,7 @@
 #include "_Module/DynamicObjectPool.h"
 #include "_Module/EnumNames.h"
 #include "_Module/StageMapData.h"
+#include "_Small Function/PlayerData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
@@ -216,6 +220,24 @@ void TileManager::SettingBlock() {
     }
     SetRailUnion();
     SetConnectionUnions();
+}
+
+void TileManager::SetConnectionUnions() {
+    connectionUnions.clear();
+    std::vector<int> orders;
+    for (const auto& h : connections)
+        if (const ObConnection* c = h.get(); c && std::find(orders.begin(), orders.end(), c->Property().order) == orders.end())
+            orders.push_back(c->Property().order);
+    for (int order : orders) {
+        ObConnectionUnion rope;
+        rope.Order = order;
+        for (const auto& h : connections)
+            if (ObConnection* c = h.get(); c && c->Property().order == order) rope.AddConnection(c);
+        rope.ConnectConnections();
+        connectionUnions.push_back(std::move(rope));
+    }
+    for (const auto& h : connections)
+        if (ObConnection* c = h.get()) c->WrapUpConnection();
 }
 
 void TileManager::PlaceObject(const Codec::Object& o, std::vector<Vector2Int>& leaveEmpty) {
@@ -518,6 +540,76 @@ bool TileManager::IsAbleToMatchWhenSwap() const {
     return blocks && blocks->HintCheck();
 }
 
+// ---------------------------------------------------------------- shuffle
+
+void TileManager::SetShuffleTile() { StartCoroutine(ShuffleRoutine()); }
+
+engine::Routine TileManager::ShuffleRoutine() {
+    using Placement = std::vector<std::pair<engine::Handle<GameBlock>, engine::Handle<GameTile>>>;
+    ShuffleOn = true;
+    co_await engine::WaitForSeconds(kShuffleWaitSeconds);
+
+    // Only plain blocks move: specials, relics and obstacles keep their cells.
+    const auto plainBlockOf = [](const GameTile* cell) -> GameBlock* {
+        GameBlock* b = cell->NormalBlock();
+        return b && b->id == EID::NORMAL ? b : nullptr;
+    };
+    Placement start;
+    for (const auto& h : tileDictionary.Ordered()) {
+        GameTile* cell = h.get();
+        if (!cell || !IsPreViewTile(cell) || !cell->IsSwapAble(EDirection::NONE)) continue;
+        if (GameBlock* b = plainBlockOf(cell)) start.emplace_back(b, cell);
+    }
+
+    Placement destination;
+    std::vector<GameTile*> cells;
+    std::vector<GameBlock*> pieces;
+    engine::SeededRandom deal(engine::Random::Source().NextU32());
+    for (int failures = 0;; ++failures) {
+        cells.clear();
+        pieces.clear();
+        destination.clear();
+        for (const auto& h : tileDictionary.Ordered()) {
+            GameTile* cell = h.get();
+            if (!cell || !IsPreViewTile(cell) || !cell->IsSwapAble(EDirection::NONE) || !cell->IsPopAble()) continue;
+            if (GameBlock* b = plainBlockOf(cell)) {
+                cells.push_back(cell);
+                pieces.push_back(b);
+            }
+        }
+        for (GameBlock* piece : pieces) {
+            const int pick = deal.Range(0, static_cast<int>(cells.size()));
+            GameTile* cell = cells[static_cast<std::size_t>(pick)];
+            cells.erase(cells.begin() + pick);
+            piece->SetTile(cell);
+            destination.emplace_back(piece, cell);
+        }
+        BlockManager* blocks = BlockManager::GetInstance();
+        const bool accepted = IsAbleToMatchWhenSwap() && !(blocks && blocks->PopCheck(false));
+        if (blocks) blocks->ClearPopCondition();
+        if (accepted) break;
+        if (failures + 1 >= kMaxDeals) {
+            if (StageManager* stage = StageManager::GetInstance()) stage->GameOver();
+            co_await engine::NextFrame();
+            break;
+        }
+    }
+
+    // The old arrangement shows for a moment, then every block glides to its new cell.
+    for (auto& [piece, cell] : start)
+        if (GameBlock* b = piece.get(); b && cell) b->SetTile(cell.get());
+    co_await engine::WaitForSeconds(kShuffleShowSeconds);
+    for (auto& [piece, cell] : destination)
+        if (GameBlock* b = piece.get(); b && cell) b->MoveShuffle(cell.get());
+    co_await engine::WaitUntil([] {
+        const BlockManager* blocks = BlockManager::GetInstance();
+        return !blocks || blocks->IsMovingEnd();
+    });
+    for (auto& [piece, cell] : destination)
+        if (GameBlock* b = piece.get(); b && cell) b->SetTile(cell.get());
+    ShuffleOn = false;
+}
+
 // ---------------------------------------------------------------- teardown
 
 void TileManager::Clear() {
@@ -653,6 +745,133 @@ bool TileManager::CheckEndBigAnim() const {
     for (const auto& [big, pieces] : bigObjectDictionary)
         if (const BigObject* b = big.get(); b && !b->IsEndAnim) return false;
     return true;
+}
+
+// ---------------------------------------------------------------- boosters
+
+namespace {
+// The armed booster takes this block.
+bool TakesBooster(EUseItem item, const GameBlock* block) {
+    if (!block->Tile()) return false;
+    switch (item) {
+        case EUseItem::HAMMER: return block->property.popProperty.Break;
+        case EUseItem::CROSS:
+        case EUseItem::BOMB: return true;
+        case EUseItem::COLOR: {
+            const auto kind = static_cast<int>(block->id);
+            return kind >= static_cast<int>(EID::NORMAL) && kind <= static_cast<int>(EID::FISH);
+        }
+        default: return false;
+    }
+}
+
+// One of the player's boosters is used up; a count never goes below 0.
+void SpendBooster(PlayerData& player, EUseItem item) {
+    const auto less = [](int n) { return std::max(0, n - 1); };
+    switch (item) {
+        case EUseItem::HAMMER: player.SetItemHammer(less(player.ItemHammer())); break;
+        case EUseItem::CROSS: player.SetItemCross(less(player.ItemCross())); break;
+        case EUseItem::BOMB: player.SetItemBomb(less(player.ItemBomb())); break;
+        case EUseItem::COLOR: player.SetItemColor(less(player.ItemColor())); break;
+        default: break;
+    }
+}
+
+ECombine ColourCombineOf(EID id) {
+    switch (id) {
+        case EID::NORMAL: return ECombine::RAINBOW_NORMAL;
+        case EID::HORIZONTAL:
+        case EID::VERTICAL: return ECombine::RAINBOW_DIRECTION;
+        case EID::RHOMBUS: return ECombine::RAINBOW_RHOMBUS;
+        case EID::X: return ECombine::RAINBOW_X;
+        case EID::FISH: return ECombine::RAINBOW_FISH;
+        case EID::COLOR_BOMB: return ECombine::RAINBOW_RAINBOW;
+        default: return ECombine::NONE;
+    }
+}
+}  // namespace
+
+void TileManager::ClickBlock(GameBlock* block) {
+    if (const auto state = TurnLoopSeam::GetStateName(); state && *state != "WAITUSERINPUT") return;
+    StageManager* stage = StageManager::GetInstance();
+    if (!stage || !block) return;
+    const EUseItem item = stage->SelectItem;
+    if (!TakesBooster(item, block)) return;
+    if (PlayerData* player = PlayerData::GetInstance()) {
+        SpendBooster(*player, item);
+        stage->SetUI();
+    }
+    ++AnimationManager::AnimCount;
+    stage->isTurnDuring = true;
+    if (AnimationManager* effects = AnimationManager::GetInstance()) {
+        switch (item) {
+            case EUseItem::HAMMER: effects->ShowHammer(block); break;
+            case EUseItem::CROSS: effects->ShowCross(block); break;
+            case EUseItem::BOMB: effects->ShowCircle(block); break;
+            default: effects->ShowRainbow(block); break;
+        }
+    } else {
+        AnimationManager::Lower(AnimationManager::AnimCount);  // no animation to end it
+    }
+    StartCoroutine(ItemCoroutine(block, item));
+}
+
+engine::Routine TileManager::ItemCoroutine(GameBlock::Ref held, EUseItem useItem) {
+    BoardSound::Play("CashBlockSelect");
+    if (StageManager* stage = StageManager::GetInstance()) {
+        stage->CancelItem();
+        stage->CloseItemPopup();
+    }
+    co_await engine::WaitUntil([] { return AnimationManager::AnimCount == 0; });
+
+    GameBlock* block = held.get();
+    GameTile* cell = block ? block->Tile() : nullptr;
+    BlockManager* blocks = BlockManager::GetInstance();
+    if (!cell || GetTileOrNull(cell->Matrix()) != cell) {
+        // The block went away during the animation: no effect, but the turn still goes on.
+        engine::Log::Info("TileManager: the booster's block has left the board; nothing to use it on");
+    } else {
+        const EColor color = block->color;
+        switch (useItem) {
+            case EUseItem::HAMMER:
+                BoardSound::Play("UseHammer");
+                cell->BombPop();
+                break;
+            case EUseItem::CROSS:
+                if (blocks) blocks->MoneyItemJamApply(cell);
+                cell->RegisterCombinePop(block->id == EID::RHOMBUS ? ECombine::BIG_CROSS : ECombine::CROSS, color);
+                block->BombPop();
+                break;
+            case EUseItem::BOMB:
+                if (blocks) blocks->MoneyItemJamApply(cell);
+                cell->RegisterCombinePop(ECombine::ACTIVE_GREATBOMB, color);
+                break;
+            case EUseItem::COLOR: {
+                if (blocks) blocks->MoneyItemJamApply(cell);
+                const ECombine combine = ColourCombineOf(block->id);
+                if (combine == ECombine::RAINBOW_RAINBOW) {
+                    block->Remove();
+                    block->Clear();
+                    cell->RemoveBlock(block);
+                    const engine::Vec3 at = cell->GetWorldPosition();
+                    if (blocks) blocks->SwapPosition = {at.x, at.y};
+                }
+                cell->RegisterCombinePop(combine, color);
+                break;
+            }
+            default: break;
+        }
+    }
+
+    co_await engine::WaitUntil([] { return AnimationManager::AnimCount == 0; });
+    if (useItem == EUseItem::BOMB) {
+        // The centre, which the great bomb's waves never reach.
+        block = held.get();
+        if (GameTile* centre = block ? block->Tile() : nullptr) centre->BombPop();
+    }
+    co_await engine::WaitUntil([] { return AnimationManager::RainbowCount == 0; });
+    co_await engine::WaitUntil([this] { return !IsBombing(); });
+    TurnLoopSeam::ChangeToDropState();
 }
 
 // ---------------------------------------------------------------- geometry and queries

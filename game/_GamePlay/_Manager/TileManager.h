@@ -9,12 +9,14 @@
 
 #include "_GamePlay/BlockInfo.h"
 #include "_GamePlay/RailUnion.h"
+#include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_GameBlock/ObConnectionUnion.h"
 #include "_GamePlay/_Manager/TileDictionary.h"
 #include "_Module/EColor.h"
 #include "_Module/EDirection.h"
 #include "_Module/EID.h"
 #include "_Module/ETileKind.h"
+#include "_Module/EUseItem.h"
 #include "_Module/Singleton.h"
 #include "_Module/StageMapCodec.h"
 #include "_Module/Vector2Int.h"
@@ -125,8 +127,21 @@ public:
     GameBlock* GetLeftTopBlockInBigObjOrNull(const BigObject* bigObj) const;
     bool CheckEndBigAnim() const;
 
+    // --- boosters on the board
+    // The player tapped this block: the armed booster is used on it, if it takes it.
+    void ClickBlock(GameBlock* block);
+    // The booster's effect after its animation; then the turn loop goes on to DROP.
+    engine::Routine ItemCoroutine(GameBlock::Ref block, EUseItem useItem);
+
     // --- a move exists (the hint search answers one)
     bool IsAbleToMatchWhenSwap() const;
+
+    // --- shuffle: re-deals the plain blocks of the window until a move exists and no match is
+    // ready, then glides them there; ShuffleOn holds from the start to the end of the glide.
+    void SetShuffleTile();
+    void ShuffleTest() { SetShuffleTile(); }
+    static constexpr float kShuffleWaitSeconds = 0.6f;
+    static constexpr float kShuffleShowSeconds = 0.3f;
 
     // --- drop paths and falling
     // Builds the drop paths once per board, after the blocks are placed.
@@ -178,8 +193,8 @@ public:
     // Slides the window after the relics of that kind; true once it has reached the next section.
     bool CheckRelicMultimap(EID kind);
 
-    // --- filled in with ropes
-    void SetConnectionUnions() {}
+    // --- ropes: one union per rope number, in order of first appearance, linked and ordered
+    void SetConnectionUnions();
 
     // Bounds of the start board's two settling loops.
     static constexpr int kMaxRecolourPasses = 2700;
@@ -208,6 +223,7 @@ private:
     BlockInfo SpecialTilePick(GameTile* cell, const BlockInfo& plain);
     BlockInfo RelicTilePick(GameTile* cell, const BlockInfo& plain);
     engine::Routine GravityRoutine();
+    engine::Routine ShuffleRoutine();
     bool IsPreViewPosition(Vector2Int position) const;
     engine::Routine RailRoutine();
     engine::Routine GearRoutine();

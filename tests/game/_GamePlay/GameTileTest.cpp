@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -351,12 +352,14 @@ TEST_F(GameTileTest, BombPopAbleAsksTheUppermostPiece) {
 
 TEST_F(GameTileTest, JamSpreadsOnlyWhereItMay) {
     Build("# L .r .r ._ .r\n@ 3,0 JAM\n@ 4,0 BOX\n@ 5,0 ICE");
+    stage->preMissions = {std::make_shared<MissionKind>(EID::JAM, EColor::NONE, 5)};
     ListenToSounds();
     const size_t registered = blocks->blockList.size();
     for (int x = 0; x < 6; ++x) Cell(x, 0)->RegisterJamPop();
     const int expected[] = {0, 0, 1, 1, 0, 0};
     for (int x = 0; x < 6; ++x) EXPECT_EQ(JamPieces(Cell(x, 0)), expected[x]) << x;
     EXPECT_EQ(sounds, std::vector<std::string>{"Jam"});
+    EXPECT_EQ(stage->preMissions[0]->count, 4);
     EXPECT_EQ(blocks->blockList.size(), registered + 1);
     GameBlock* jam = Cell(2, 0)->GetBlockOrNULL(EDepth::FLOOR);
     ASSERT_NE(jam, nullptr);

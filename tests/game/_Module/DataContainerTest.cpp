@@ -216,12 +216,13 @@ TEST(DataContainer, EveryShippedAssetLoadsWithoutAWord) {
 
     const StageMapData* base = data.GetMapDataOrNULL(-2);
     ASSERT_NE(base, nullptr);
-    for (int n = 1; n <= 10; ++n) EXPECT_NE(data.GetMapDataOrNULL(n), base) << n;
-    EXPECT_EQ(data.GetMapDataOrNULL(11), base);
+    for (int n = 1; n <= 30; ++n) EXPECT_NE(data.GetMapDataOrNULL(n), base) << n;
+    EXPECT_NE(data.GetMapDataOrNULL(341), base);
+    EXPECT_EQ(data.GetMapDataOrNULL(32), base);
     for (int k = 1; k <= 5; ++k) EXPECT_NE(data.GetBonusMapDataOrNull(k), nullptr) << k;
     EXPECT_NE(data.GetObstacleDataOrNULL(EID::BOX), nullptr);
     EXPECT_NE(data.GetTutorialNumber(1), -1);
-    EXPECT_EQ(data.missionID[10], data.missionID[3599]) << "stages without a file share the base";
+    EXPECT_EQ(data.missionID[31], data.missionID[3599]) << "stages without a file share the base";
 }
 
 TEST(DataContainer, MissingTablesAreLoggedAndLoadingGoesOn) {

@@ -50,6 +50,17 @@ TEST_F(FizzTest, WornToOneThenArmedThenGoneWithTheCounterBalanced) {
     EXPECT_EQ(AnimationManager::AnimCount, 0) << "one release per arming";
 }
 
+TEST_F(FizzTest, ItGoesOffWithItsOwnBlastAroundIt) {
+    Build(". . . . .\n. . . . .\n. . . . .\n. . . . .\n. . . . .\n@ 2,2 FIZZ n 1\n@ 1,1 BOX n 1\n@ 3,2 BOX n 1\n"
+          "@ 2,3 BOX n 1\n");
+    Piece<Fizz>(2, 2, EID::FIZZ)->SidePop(EColor::RED, EDirection::UP);
+    ASSERT_TRUE(rt().RunUntil([&] { return AnimationManager::AnimCount == 0 && !board->IsBombing(); }, 400));
+    EXPECT_FALSE(Holds(2, 2, EID::FIZZ));
+    EXPECT_FALSE(Holds(1, 1, EID::BOX));
+    EXPECT_FALSE(Holds(3, 2, EID::BOX));
+    EXPECT_FALSE(Holds(2, 3, EID::BOX));
+}
+
 TEST_F(FizzTest, ABlastAtOnePointArmsItToo) {
     Fizz* fizz = Place(1);
     fizz->BombPop();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_GameBlock/BombTimer.h"
 #include "_GamePlay/_Manager/BlockManager.h"
+#include "_GamePlay/_Manager/AnimationManager.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "game/_GamePlay/BoardFixture.h"
@@ -254,6 +256,112 @@ TEST_F(ServantTest, MasterLosesItsCountdown) {
     EXPECT_EQ(master->ID(), EID::VERTICAL);
     EXPECT_EQ(master->HP(), 1);
     EXPECT_EQ(master->ETC(), 0);
+}
+
+// ---------------------------------------------------------------- colour-bomb lightning
+
+TEST_F(GameBlockTest, LightningWithoutTargetsStillHoldsAndReleasesTheCount) {
+    Build("._ .r\n@ 0,0 COLOR_BOMB");
+    blocks->realRainbow = true;
+    GameBlock* bomb = Cell(0, 0)->NormalBlock();
+    blocks->RegisterRainbow(EColor::BLUE, EID::NORMAL, bomb, false);
+    EXPECT_EQ(AnimationManager::RainbowCount, 1);
+    EXPECT_TRUE(bomb->isRainbowActive);
+    EXPECT_FALSE(bomb->Property().popProperty.Break);
+    rt().RunFrames(12);  // 0.19 s
+    EXPECT_EQ(Cell(0, 0)->NormalBlock(), bomb);
+    ASSERT_TRUE(RunUntilSettled(10));
+    EXPECT_EQ(Cell(0, 0)->NormalBlock(), nullptr);
+    EXPECT_EQ(bomb->ID(), EID::NONE);
+    EXPECT_EQ(Dump(2, 1), ".- .r\n");
+}
+
+TEST_F(GameBlockTest, LightningReachesEachTargetInTurnThenPopsThemAll) {
+    Build("._ .r .g .r .r\n@ 0,0 COLOR_BOMB");
+    blocks->realRainbow = true;
+    GameBlock* bomb = Cell(0, 0)->NormalBlock();
+    blocks->RegisterRainbow(EColor::RED, EID::NORMAL, bomb, false);
+    EXPECT_EQ(bomb->RainbowLightningCount, 1);  // the first line at once, one every 0.05 s
+    rt().RunFrames(4);
+    EXPECT_EQ(bomb->RainbowLightningCount, 2);
+    rt().RunFrames(4);
+    EXPECT_EQ(bomb->RainbowLightningCount, 3);
+    EXPECT_EQ(AnimationManager::RainbowCount, 1);
+    EXPECT_EQ(Dump(5, 1), ".* .r .g .r .r\n");
+    EXPECT_EQ(bomb->gameObject()->childCount(), 4);  // the effect and three bolts
+    ASSERT_TRUE(RunUntilSettled(400));
+    EXPECT_EQ(Dump(5, 1), ".- .- .g .- .-\n");
+    EXPECT_EQ(stage->PreScore, 150);
+}
+
+TEST_F(GameBlockTest, ReachedBlocksTakeTheKindOfTheCombination) {
+    Build("._ .r .r .b .g .g\n@ 0,0 COLOR_BOMB\n@ 3,0 X r");
+    blocks->realRainbow = true;
+    GameBlock* bomb = Cell(0, 0)->NormalBlock();
+    GameBlock* plain = Cell(1, 0)->NormalBlock();
+    GameBlock* special = Cell(3, 0)->NormalBlock();
+    blocks->RegisterRainbow(EColor::RED, EID::FISH, bomb, false);
+    ASSERT_TRUE(rt().RunUntil([&] { return bomb->RainbowLightningCount == 0; }, 400));
+    EXPECT_EQ(plain->ID(), EID::FISH);
+    EXPECT_EQ(Cell(2, 0)->NormalBlock()->ID(), EID::FISH);
+    EXPECT_EQ(special->ID(), EID::X);  // specials keep their kind
+    // Popped, the fish fly off.
+    EXPECT_TRUE(rt().RunUntil([] { return AnimationManager::AutoTargetBombCount > 0; }, 30));
+    ASSERT_TRUE(RunUntilSettled(400));
+}
+
+TEST_F(GameBlockTest, ALineBombRunDrawsTheDirectionPerTarget) {
+    Build(".r .r .r .r .r .r .r .r .r");
+    std::set<EID> seen;
+    for (int x = 0; x < 9; ++x) {
+        GameBlock* b = Cell(x, 0)->NormalBlock();
+        b->SetIDWhenActiveRainbow(EID::HORIZONTAL);
+        seen.insert(b->ID());
+        b->SetIDWhenActiveRainbow(EID::RHOMBUS);  // no longer a normal block: kept
+        EXPECT_NE(b->ID(), EID::RHOMBUS);
+    }
+    EXPECT_EQ(seen, (std::set<EID>{EID::HORIZONTAL, EID::VERTICAL}));
+}
+
+TEST_F(GameBlockTest, ATargetReusedFromThePoolIsNeverStruck) {
+    data.blockData[EID::JAM].popProperty.Break = false;  // as shipped: a pop leaves the jam
+    Build("._ .r .r .g ._\n@ 0,0 COLOR_BOMB");
+    blocks->realRainbow = true;
+    GameBlock* bomb = Cell(0, 0)->NormalBlock();
+    GameBlock* target = Cell(1, 0)->NormalBlock();
+    blocks->RegisterRainbow(EColor::RED, EID::NORMAL, bomb, true);
+    rt().RunFrames(2);
+    // Another effect takes the target away and the pool hands the same object out again.
+    Cell(1, 0)->RemoveBlock(target);
+    target->Clear();
+    GameBlock* reused = blocks->GetGameBlockOrNull(EID::NORMAL);
+    ASSERT_EQ(reused, target);
+    reused->Setting(EColor::RED, EID::NORMAL, 1, 0);
+    reused->SetProperty(nullptr);
+    reused->SetTile(Cell(4, 0));
+    ASSERT_TRUE(RunUntilSettled(400));
+    EXPECT_EQ(Dump(5, 1), ".- .- .- .g .r\n");
+    EXPECT_EQ(reused->ID(), EID::NORMAL);
+    EXPECT_EQ(reused->Tile(), Cell(4, 0));
+    // The jam run spread jam only where it struck.
+    EXPECT_NE(Cell(2, 0)->GetBlockOrNULL(EDepth::FLOOR), nullptr);
+    EXPECT_EQ(Cell(4, 0)->GetBlockOrNULL(EDepth::FLOOR), nullptr);
+}
+
+TEST_F(GameBlockTest, ALightningStartsOnceAndABombClearedMidRunReleasesItsCount) {
+    Build("._ .r .r\n@ 0,0 COLOR_BOMB");
+    blocks->realRainbow = true;
+    GameBlock* bomb = Cell(0, 0)->NormalBlock();
+    blocks->RegisterRainbow(EColor::RED, EID::NORMAL, bomb, false);
+    blocks->RegisterRainbow(EColor::RED, EID::NORMAL, bomb, false);
+    EXPECT_EQ(AnimationManager::RainbowCount, 1);
+    rt().RunFrames(3);
+    Cell(0, 0)->RemoveBlock(bomb);
+    bomb->Clear();
+    EXPECT_EQ(AnimationManager::RainbowCount, 0);
+    EXPECT_EQ(bomb->RainbowLightningCount, 0);
+    rt().RunFrames(60);
+    EXPECT_EQ(Dump(3, 1), ".- .r .r\n");  // nothing was struck
 }
 
 }  // namespace

@@ -41,6 +41,15 @@ TEST_F(ObstacleTest, ACellIsHitOncePerPopStateWhateverReachesIt) {
     EXPECT_FLOAT_EQ(seams.texts[0].seconds, 0.7f);
 }
 
+TEST_F(ObstacleTest, ThroughItsCellAMatchBesideAndABlastOverABoxTakeOnePoint) {
+    Build(std::string(kThreeByThree) + "@ 1,1 BOX n 2\n");
+    ObstacleBlock* box = Piece(1, 1, EID::BOX);
+    Cell(0, 1)->RegisterSidePop(EColor::RED);
+    Cell(1, 1)->BombPop();
+    EXPECT_EQ(box->hp, 1);
+    EXPECT_EQ(Played("Box"), 1);
+}
+
 TEST_F(ObstacleTest, ASideKillScoresWithoutText) {
     Build(std::string(kThreeByThree) + "@ 0,0 BOX n 1\n@ 2,2 OAK n 1\n");
     Piece(0, 0, EID::BOX)->SidePop(EColor::RED, EDirection::UP);

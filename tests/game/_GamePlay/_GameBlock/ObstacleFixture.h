@@ -37,17 +37,22 @@ public:
     }
 };
 
+// The shipped data, loaded once.
+inline const game::DataContainer& Shipped() {
+    static const std::unique_ptr<game::DataContainer> shipped = [] {
+        auto d = std::make_unique<game::DataContainer>();
+        d->InitData();
+        return d;
+    }();
+    return *shipped;
+}
+
 class ObstacleTest : public boardtest::BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
-        static const std::unique_ptr<game::DataContainer> shipped = [] {
-            auto d = std::make_unique<game::DataContainer>();
-            d->InitData();
-            return d;
-        }();
         for (int id = -1; id < 64; ++id)
-            if (const game::BlockProperty* p = shipped->GetObstacleDataOrNULL(static_cast<game::EID>(id)))
+            if (const game::BlockProperty* p = Shipped().GetObstacleDataOrNULL(static_cast<game::EID>(id)))
                 data.blockData[static_cast<game::EID>(id)] = *p;
         game::BoardDataSource::SetCurrent(&data);
         game::StageSeams::Install(&seams);

@@ -16,6 +16,8 @@
 #include "_GamePlay/_GameBlock/GiftBox.h"
 #include "_GamePlay/_GameBlock/ObstacleFaction.h"
 #include "_GamePlay/_GameBlock/TurnBox.h"
+#include "_Module/StageMapCodec.h"
+#include "engine/LogCapture.h"
 #include "game/_GamePlay/_GameBlock/ObstacleFixture.h"
 
 using namespace game;
@@ -56,6 +58,42 @@ TEST_F(ObstacleTest, EachKindIsMadeWithItsOwnClass) {
         ASSERT_NE(b->animator.get(), nullptr) << c.templateName;
         EXPECT_FALSE(b->animator->controller()->Validate()) << c.templateName;
     }
+}
+
+TEST_F(ObstacleTest, EveryShippedStageStandsItsPiecesOnTheirCells) {
+    const StageMapData* base = obstacletest::Shipped().GetMapDataOrNULL(-2);
+    int built = 0;
+    for (int n = 1; n <= 341; ++n) {
+        const StageMapData* record = obstacletest::Shipped().GetMapDataOrNULL(n);
+        if (!record || record == base) continue;
+        SCOPED_TRACE(n);
+        data.maps[n] = *record;
+        ++built;
+        engine::LogCapture log;
+        blocks->Clear();
+        board->Clear();
+        StageManager::StageNumber = n;
+        stage->Init();
+        stage->GameStart();
+        blocks->Init();
+        board->GameStart();
+        board->SettingTile();
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+        for (const auto& o : StageMapCodec::DecodeObjects(*record)) {
+            if (!data.GetObstacleDataOrNULL(o.kind)) continue;
+            const GameBlock* piece = nullptr;
+            for (const auto& h : Cell(o.cell.x, o.cell.y)->blocks)
+                if (h && h->id == o.kind) piece = h.get();
+            ASSERT_NE(piece, nullptr) << "kind " << static_cast<int>(o.kind) << " at " << o.cell.x << "," << o.cell.y;
+            EXPECT_EQ(piece->hp, o.hp);
+        }
+        for (const auto& h : board->tileDictionary.Ordered()) {
+            if (h && h->TileKind() != ETileKind::VOID && h->TileKind() != ETileKind::LADDER) {
+                EXPECT_FALSE(h->blocks.empty()) << h->Matrix().x << "," << h->Matrix().y << " is empty";
+            }
+        }
+    }
+    EXPECT_EQ(built, 45);
 }
 
 TEST(ObstacleTemplates, ControllersEndTheirAnimationsWithTheEventsTheBlocksWaitFor) {

@@ -367,6 +367,33 @@ TEST_F(MatchTest, RecolouringSparesFixedCellsAndDrawsOncePerBlock) {
 }
 
 
+
+// ---------------------------------------------------------------- colour-bomb lightning
+
+TEST_F(BlockManagerTest, TheMostFrequentVisibleColourWinsAndTiesGoToTheEarlierColour) {
+    // Two sections across; the blues beyond the window do not count.
+    std::string row = ".g .b .g .b .r . . . .";
+    for (int x = 9; x < 18; ++x) row += " .b";
+    Build("colours: p\n" + row);
+    EXPECT_EQ(blocks->GetMostColor(), EColor::PURPLE);  // the four filled cells
+    for (int x = 5; x < 9; ++x) Cell(x, 0)->NormalBlock()->color = EColor::NONE;
+    EXPECT_EQ(blocks->GetMostColor(), EColor::GREEN);
+    for (int x = 0; x < 5; ++x) Cell(x, 0)->NormalBlock()->color = EColor::NONE;
+    EXPECT_EQ(blocks->GetMostColor(), EColor::NONE);
+}
+
+TEST_F(BlockManagerTest, LightningTargetsAreVisibleColourPoppableBlocksOfTheColour) {
+    std::string row = ".r .r .r .g ._ .r .r . .";
+    for (int x = 9; x < 18; ++x) row += " .r";
+    Build("colours: b\n" + row + "\n@ 4,0 BOX r\n@ 6,0 ICE");
+    GameBlock* firing = Cell(0, 0)->NormalBlock();
+    Cell(2, 0)->NormalBlock()->isMoving = true;  // its cell cannot pop now
+    const std::vector<GameBlock*> expected = {Cell(1, 0)->NormalBlock(), Cell(5, 0)->NormalBlock(),
+                                              Cell(6, 0)->NormalBlock()};
+    EXPECT_EQ(blocks->GetBlocksToUsingColor(EColor::RED, firing), expected);
+    EXPECT_EQ(blocks->GetBlocksToUsingColor(EColor::RED).size(), 4u);
+}
+
 // ---------------------------------------------------------------- hint search
 
 // A board text whose '.' cells are fillers in four colours laid out so that no swap among

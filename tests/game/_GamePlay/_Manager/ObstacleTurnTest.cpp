@@ -11,8 +11,6 @@
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/ObstacleLogic.h"
 #include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Templates.h"
 #include "game/_GamePlay/_GameBlock/ObstacleFixture.h"
 
 using namespace game;
@@ -168,10 +166,6 @@ TEST_F(ObstacleTurnTest, KindsActInThePhaseOrder) {
 }
 
 TEST_F(ObstacleTurnTest, CreatorsMakeOneLavaBesideTheLaterAndNoneWhileTheBoardHasLava) {
-    engine::Templates::Register("bckLavaCreator", [](engine::GameObject& g) {
-        g.AddComponent<engine::SpriteRenderer>();
-        g.AddComponent<ObLavaCreator>();
-    });
     // Each creator has one free neighbour.
     Build("._ . . . ._\n. . . . .\n@ 0,1 CREATOR_LAVA\n@ 4,1 CREATOR_LAVA\n");
     Turn();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -10,22 +12,28 @@
 #include "_GamePlay/CameraWork.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/HintInfo.h"
 #include "_GamePlay/MissionKind.h"
 #include "_GamePlay/Rail.h"
 #include "_GamePlay/SpecialTileItemList.h"
 #include "_GamePlay/StageSeams.h"
 #include "_GamePlay/TabletContainer.h"
+#include "_GamePlay/TurnLoopSeam.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_GameBlock/Gear.h"
 #include "_GamePlay/_GameBlock/GearCore.h"
 #include "_GamePlay/_GameBlock/ObConnection.h"
 #include "_GamePlay/_GameBlock/Tablet.h"
+#include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/ObstacleLogic.h"
 #include "_GamePlay/_Tutorial/Highlight.h"
 #include "_Module/AutoDestroy.h"
+#include "_Small Function/PlayerData.h"
 #include "engine/GameObject.h"
 #include "engine/LogCapture.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/TempDir.h"
 #include "engine/Templates.h"
 #include "game/_GamePlay/BoardFixture.h"
 
@@ -893,6 +901,167 @@ void GravityStep(TileManager& board, BlockManager& blocks) {
     blocks.EndDrop();
 }
 
+
+// ---------------------------------------------------------------- boosters
+
+class TileManagerBoosterTest : public TileManagerTest {
+protected:
+    void SetUp() override {
+        TileManagerTest::SetUp();
+        ASSERT_TRUE(engine::PlayerPrefs::Open(dir.path()));
+        player = engine::GameObject::Create("PlayerData")->AddComponent<PlayerData>();
+        player->LoadData();
+        player->SetItemHammer(2);
+        player->SetItemCross(2);
+        player->SetItemBomb(2);
+        player->SetItemColor(2);
+        TurnLoopSeam::Install({[this] { return state; }, [this] {
+                                   ++drops;
+                                   settledAtDrop = !board->IsBombing() && AnimationManager::AnimCount == 0 &&
+                                                   AnimationManager::RainbowCount == 0;
+                               }});
+    }
+    void TearDown() override {
+        engine::PlayerPrefs::Close();
+        TileManagerTest::TearDown();
+    }
+    int Count(EUseItem item) const {
+        switch (item) {
+            case EUseItem::HAMMER: return player->ItemHammer();
+            case EUseItem::CROSS: return player->ItemCross();
+            case EUseItem::BOMB: return player->ItemBomb();
+            default: return player->ItemColor();
+        }
+    }
+    // The booster armed and the block at the cell tapped.
+    void Tap(EUseItem item, int x, int y) {
+        stage->SelectItem = item;
+        board->ClickBlock(Cell(x, y)->GetUppermostBlockOrNull());
+    }
+    void BuildOpen(const std::string& extra = "") { Build("colours: r\n" + Section(".") + extra); }
+
+    TempDir dir{"tp-boosters"};
+    PlayerData* player = nullptr;
+    std::optional<std::string> state = std::string("WAITUSERINPUT");
+    int drops = 0;
+    bool settledAtDrop = false;
+};
+
+TEST_F(TileManagerBoosterTest, EachBoosterActsOnTheTappedCellAndHandsTheTurnToDrop) {
+    using R = std::initializer_list<std::string_view>;
+    struct Case {
+        const char* name;
+        EUseItem item;
+        const char* extra;
+        R after;
+    };
+    const Case cases[] = {
+        {"hammer", EUseItem::HAMMER, "",
+         {"rrrrrrrrr", "rrrrrrrrr", "rrrrrrrrr", "rrrrrrrrr", "rrrr-rrrr", "rrrrrrrrr", "rrrrrrrrr", "rrrrrrrrr",
+          "rrrrrrrrr"}},
+        {"cross", EUseItem::CROSS, "",
+         {"rrrr-rrrr", "rrrr-rrrr", "rrrr-rrrr", "rrrr-rrrr", "---------", "rrrr-rrrr", "rrrr-rrrr", "rrrr-rrrr",
+          "rrrr-rrrr"}},
+        {"cross on a rhombus", EUseItem::CROSS, "@ 4,4 RHOMBUS r\n",
+         {"rrr---rrr", "rrr---rrr", "rrr---rrr", "---------", "---------", "---------", "rrr---rrr", "rrr---rrr",
+          "rrr---rrr"}},
+        {"bomb", EUseItem::BOMB, "",
+         {"rrrr-rrrr", "rrr---rrr", "rr-----rr", "r-------r", "---------", "r-------r", "rr-----rr", "rrr---rrr",
+          "rrrr-rrrr"}},
+        {"colour on a colour bomb", EUseItem::COLOR, "@ 4,4 COLOR_BOMB\n",
+         {"---------", "---------", "---------", "---------", "---------", "---------", "---------", "---------",
+          "---------"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        blocks->Clear();
+        board->Clear();
+        rt().Step();
+        drops = 0;
+        BuildOpen(c.extra);
+        const int before = Count(c.item);
+        Tap(c.item, 4, 4);
+        EXPECT_EQ(Count(c.item), before - 1);
+        EXPECT_EQ(stage->SelectItem, EUseItem::NONE);
+        EXPECT_TRUE(stage->isTurnDuring);
+        EXPECT_EQ(AnimationManager::AnimCount, 1);
+        ASSERT_TRUE(rt().RunUntil([&] { return drops > 0; }, 600));
+        EXPECT_TRUE(settledAtDrop);
+        EXPECT_EQ(stage->PreMoveCount, 0);  // a booster spends no move
+        EXPECT_EQ(Dump(), boardtest::Rows(c.after));
+    }
+}
+
+TEST_F(TileManagerBoosterTest, TheColourBoosterRunsTheLightningFromTheTappedBlock) {
+    blocks->realRainbow = true;
+    Build("colours: r\n.r .g .r .g .r .g");
+    Tap(EUseItem::COLOR, 1, 0);
+    ASSERT_TRUE(rt().RunUntil([&] { return drops > 0; }, 600));
+    EXPECT_TRUE(settledAtDrop);
+    EXPECT_EQ(Dump(6, 1), ".r .- .r .- .r .-\n");
+}
+
+TEST_F(TileManagerBoosterTest, RefusedTapsSpendNothingAndKeepTheBoosterArmed) {
+    data.blockData[EID::METAL_BOX].depth = EDepth::NORMAL;  // an obstacle that cannot break
+    BlockPopProperty hard{};
+    hard.BombPop = true;
+    data.blockData[EID::METAL_BOX].popProperty = hard;
+    Build("colours: r\n. ._ ._\n@ 1,0 METAL_BOX\n@ 2,0 BOOSTER_GREATBOMB r");
+    struct Case {
+        const char* name;
+        EUseItem item;
+        int x;
+        std::optional<std::string> loopState;
+    };
+    const Case cases[] = {
+        {"hammer on a block that cannot break", EUseItem::HAMMER, 1, "WAITUSERINPUT"},
+        {"colour on an obstacle", EUseItem::COLOR, 1, "WAITUSERINPUT"},
+        {"colour on a kind past the fish", EUseItem::COLOR, 2, "WAITUSERINPUT"},
+        {"nothing armed", EUseItem::NONE, 0, "WAITUSERINPUT"},
+        {"the turn loop is busy", EUseItem::BOMB, 0, "POP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state = c.loopState;
+        Tap(c.item, c.x, 0);
+        EXPECT_EQ(stage->SelectItem, c.item);
+        EXPECT_EQ(Count(c.item == EUseItem::NONE ? EUseItem::HAMMER : c.item), 2);
+        EXPECT_FALSE(stage->isTurnDuring);
+        EXPECT_EQ(AnimationManager::AnimCount, 0);
+    }
+    rt().RunFrames(60);
+    EXPECT_EQ(drops, 0);
+    // Without a turn loop the tap is taken.
+    state.reset();
+    Tap(EUseItem::HAMMER, 0, 0);
+    EXPECT_EQ(player->ItemHammer(), 1);
+}
+
+TEST_F(TileManagerBoosterTest, ABlockGoneDuringTheAnimationStillEndsTheTurn) {
+    BuildOpen();
+    Tap(EUseItem::BOMB, 4, 4);
+    GameBlock* chosen = Cell(4, 4)->NormalBlock();
+    Cell(4, 4)->RemoveBlock(chosen);
+    chosen->Clear();
+    ASSERT_TRUE(rt().RunUntil([&] { return drops > 0; }, 600));
+    EXPECT_EQ(drops, 1);
+    std::string row = "rrrrrrrrr";
+    EXPECT_EQ(Dump(), boardtest::Rows({row, row, row, row, "rrrr-rrrr", row, row, row, row}));
+}
+
+TEST_F(TileManagerBoosterTest, ACountNeverGoesBelowZeroAndNoPlayerDataSpendsNothing) {
+    BuildOpen();
+    player->SetItemHammer(0);  // armed in test mode without stock
+    Tap(EUseItem::HAMMER, 0, 0);
+    EXPECT_EQ(player->ItemHammer(), 0);
+    ASSERT_TRUE(rt().RunUntil([&] { return drops == 1; }, 600));
+    engine::GameObject::Destroy(player->gameObject());
+    rt().Step();
+    Tap(EUseItem::HAMMER, 1, 0);
+    EXPECT_TRUE(rt().RunUntil([&] { return drops == 2; }, 600));
+    EXPECT_EQ(Cell(1, 0)->NormalBlock(), nullptr);
+}
+
 }  // namespace
 
 TEST_F(TileManagerTest, DropPathsRunDownstreamFirstFromStartThenEndCells) {
@@ -1271,5 +1440,120 @@ TEST_F(TileManagerTest, NoGravityArrowsWhileTheTutorialIsShown) {
     rt().RunFrames(40);
     EXPECT_TRUE(Arrows().empty());
 }
+
+// ---------------------------------------------------------------- shuffle
+
+class ShuffleTest : public TileManagerTest {
+protected:
+    struct FailSeams : StageSeams {
+        int fails = 0;
+        void EditorShowFailPopup() override { ++fails; }
+    };
+    void SetUp() override {
+        TileManagerTest::SetUp();
+        StageSeams::Install(&seams);
+    }
+    void TearDown() override {
+        StageSeams::Install(nullptr);
+        TileManagerTest::TearDown();
+    }
+    void Seconds(float s) { rt().RunFrames(static_cast<long>(s * 64.0f + 0.5f)); }
+    std::map<Vector2Int, GameBlock*> Pieces() const {
+        std::map<Vector2Int, GameBlock*> out;
+        for (const auto& h : board->tileDictionary.Ordered())
+            if (GameBlock* b = h->NormalBlock()) out[h->Matrix()] = b;
+        return out;
+    }
+    // Every piece stands in its own cell, drawn there, one per cell.
+    void ExpectSettled() const {
+        for (const auto& [at, b] : Pieces()) {
+            EXPECT_EQ(b->Tile(), Cell(at.x, at.y)) << at.x << "," << at.y;
+            EXPECT_TRUE(Near(b->gameObject()->localPosition(), Cell(at.x, at.y)->GetPosition())) << at.x << "," << at.y;
+        }
+    }
+    FailSeams seams;
+};
+
+TEST_F(ShuffleTest, PlainBlocksAreDealtAnewAndGlideThereWhilePiecesThatMayNotMoveStay) {
+    Build("colours: r g b\n" + Section(".-", 5, 5) + "@ 1,2 X r\n@ 3,3 JAIL\n");
+    board->SetPreViewLeftTopTileMatrix({0, 1});  // row 0 lies outside the window
+    int searches = 0;
+    blocks->hintChecks = 0;
+    blocks->popAnswer = [&](bool) { return ++searches <= 2; };  // two deals with a ready match
+    const auto before = Pieces();
+
+    board->SetShuffleTile();
+    rt().RunFrames(1);
+    EXPECT_TRUE(board->ShuffleOn);
+    Seconds(0.55f);
+    EXPECT_EQ(blocks->hintChecks, 0);  // still waiting
+    Seconds(0.1f);
+    EXPECT_EQ(blocks->hintChecks, 3);
+    EXPECT_EQ(Pieces(), before);  // the old arrangement shows first
+    EXPECT_TRUE(board->ShuffleOn);
+    Seconds(0.35f);
+    EXPECT_FALSE(blocks->IsMovingEnd());
+    EXPECT_TRUE(board->ShuffleOn);
+    Seconds(0.3f);
+    EXPECT_FALSE(board->ShuffleOn);
+    EXPECT_TRUE(blocks->IsMovingEnd());
+
+    const auto after = Pieces();
+    ASSERT_EQ(after.size(), before.size());
+    std::set<GameBlock*> movedBefore, movedAfter;
+    int changed = 0;
+    for (const auto& [at, b] : before) {
+        const bool stays = at.y == 0 || at == Vector2Int{1, 2} || at == Vector2Int{3, 3};
+        if (stays) {
+            EXPECT_EQ(after.at(at), b) << at.x << "," << at.y;
+            continue;
+        }
+        movedBefore.insert(b);
+        movedAfter.insert(after.at(at));
+        if (after.at(at) != b) ++changed;
+    }
+    EXPECT_EQ(movedBefore, movedAfter);  // the same blocks, colours unchanged
+    EXPECT_GT(changed, 0);
+    const Vector2Int jailed{3, 3};
+    for (const auto& entry : after)
+        EXPECT_EQ(Cell(entry.first.x, entry.first.y)->blocks.size(), entry.first == jailed ? 2u : 1u);
+    ExpectSettled();
+    EXPECT_EQ(seams.fails, 0);
+}
+
+TEST_F(ShuffleTest, ColoursThatCanFormNoMoveLoseTheStageAfterTheLastDeal) {
+    Build("colours: r\n.r .g\n.b .y\n");
+    stage->isEditorMode = true;
+    blocks->hintAnswer = [this] { return blocks->BlockManager::HintCheck() != nullptr; };
+    blocks->popAnswer = [this](bool isFirst) { return blocks->BlockManager::PopCheck(isFirst); };
+    blocks->hintChecks = 0;
+    std::multiset<EColor> colours;
+    for (const auto& [at, b] : Pieces()) colours.insert(b->color);
+
+    board->SetShuffleTile();
+    Seconds(0.65f);
+    EXPECT_EQ(blocks->hintChecks, TileManager::kMaxDeals);
+    EXPECT_EQ(seams.fails, 1);
+    EXPECT_TRUE(board->ShuffleOn);  // the last deal is still shown
+    Seconds(1.0f);
+    EXPECT_FALSE(board->ShuffleOn);
+    std::multiset<EColor> after;
+    for (const auto& [at, b] : Pieces()) after.insert(b->color);
+    EXPECT_EQ(after, colours);
+    EXPECT_EQ(Pieces().size(), 4u);
+    ExpectSettled();
+}
+
+TEST_F(ShuffleTest, ALonePlainBlockIsDealtOntoItsOwnCell) {
+    Build("colours: r\n.r .-\n@ 1,0 BOX\n");
+    GameBlock* piece = Cell(0, 0)->NormalBlock();
+    board->SetShuffleTile();
+    Seconds(1.5f);
+    EXPECT_FALSE(board->ShuffleOn);
+    EXPECT_EQ(Cell(0, 0)->NormalBlock(), piece);
+    EXPECT_EQ(Cell(1, 0)->NormalBlock()->ID(), EID::BOX);
+    ExpectSettled();
+}
+
 
 }  // namespace
