@@ -10,7 +10,7 @@
 #include "_GamePlay/_GameBlock/ObstacleFaction.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
-#include "_GamePlay/_Manager/ObstacleLogic.h"
+#include "_GamePlay/LogicStates/ObstacleLogic.h"
 #include "_GamePlay/_Manager/ParticleManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "engine/GameObject.h"

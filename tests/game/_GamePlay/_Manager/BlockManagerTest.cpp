@@ -24,7 +24,7 @@
 #include "game/_GamePlay/_GameBlock/ObstacleFixture.h"
 #include "_GamePlay/_GameBlock/BigObject.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
-#include "_GamePlay/_Manager/ObstacleLogic.h"
+#include "_GamePlay/LogicStates/ObstacleLogic.h"
 
 using namespace game;
 using boardtest::BoardTest;

@@ -9,7 +9,7 @@
 #include "_GamePlay/_GameBlock/BombTimer.h"
 #include "_GamePlay/_GameBlock/ObLavaCreator.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
-#include "_GamePlay/_Manager/ObstacleLogic.h"
+#include "_GamePlay/LogicStates/ObstacleLogic.h"
 #include "engine/GameObject.h"
 #include "game/_GamePlay/_GameBlock/ObstacleFixture.h"
 
