@@ -237,11 +237,56 @@ void PiecePainter::PaintGravity(Draw2D& d, const std::string& id, const PaintArg
     d.FillPolygon({c + f * s, c + f * (s * 0.2f) + n * (s * 0.6f), c + f * (s * 0.2f) - n * (s * 0.6f)}, col);
 }
 
+void PiecePainter::PaintEffect(Draw2D& d, const std::string& id, const PaintArgs& a) {
+    const Vec2 c = a.center;
+    const float s = std::min(a.size.x, a.size.y);
+    const Color white{1, 1, 1, a.tint.a};
+    if (id.rfind("TileLine", 0) == 0) {
+        // Border of the board: edges 0-3 (up, left, right, down), corners 4-7.
+        const int i = id.size() > 8 ? id[8] - '0' : 0;
+        const float cell = a.size.x;  // the line object sits on the cell's edge at cell scale
+        const Color line{0.85f, 0.88f, 0.95f, 0.9f * a.tint.a};
+        if (i == 0 || i == 3) d.FillRect(c, {cell * 0.8f, cell * 0.04f}, line);
+        else if (i == 1 || i == 2) d.FillRect(c, {cell * 0.04f, cell * 0.8f}, line);
+        else d.FillCircle(c, cell * 0.03f, line);
+        return;
+    }
+    if (id == "hint:edge") {
+        d.FillRect(c, a.size, {1, 1, 0.6f, 0.95f * a.tint.a});
+        return;
+    }
+    if (id == "fx:missile") {
+        d.FillCircle(c, s * 0.3f, {1, 0.85f, 0.3f, a.tint.a});
+        d.FillCircle(c, s * 0.15f, white);
+        return;
+    }
+    if (id == "fx:burst" || id == "ChangeItem" || id == "WhiteSmoke") {
+        d.Ring(c, s * 0.4f, s * 0.08f, {1, 1, 1, 0.7f * a.tint.a});
+        return;
+    }
+    if (id == "RelicArrow") {
+        d.FillPolygon({{c.x, c.y + s * 0.3f}, {c.x - s * 0.25f, c.y - s * 0.1f}, {c.x + s * 0.25f, c.y - s * 0.1f}},
+                      {0.95f, 0.8f, 0.3f, a.tint.a});
+        return;
+    }
+    if (id.rfind("Gear", 0) == 0) {
+        d.Ring(c, s * 0.45f, s * 0.12f, {0.6f, 0.6f, 0.65f, a.tint.a});
+        return;
+    }
+    // Everything else: a soft mark, never a block-sized white square.
+    d.FillCircle(c, s * 0.15f, {1, 1, 1, 0.5f * a.tint.a});
+}
+
 void PiecePainter::RegisterAll() {
     engine::SpritePainters::Register("block", &PiecePainter::PaintBlock);
     engine::SpritePainters::Register("mission", &PiecePainter::PaintMission);
     engine::SpritePainters::Register("tile", &PiecePainter::PaintTile);
     engine::SpritePainters::Register("gravity", &PiecePainter::PaintGravity);
+    for (const char* id : {"TileLine0", "TileLine1", "TileLine2", "TileLine3", "TileLine4", "TileLine5",
+                           "TileLine6", "TileLine7", "hint", "fx", "RelicArrow", "GearClockwise",
+                           "GearCounterClockwise", "ChangeItem", "WhiteSmoke", "FishTrail", "RainbowAnim",
+                           "ActiniariaCore", "ChameleonBase", "CoinBoxCoin", "ConnectionHp", "Duck"})
+        engine::SpritePainters::Register(id, &PiecePainter::PaintEffect);
 }
 
 }  // namespace app

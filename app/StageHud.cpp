@@ -32,8 +32,7 @@ engine::RenderView StageHud::View(int width, int height) {
     const float byWidth = kBoardWidth / aspect / 2;
     const float byCamera = cam ? cam->orthographicSize : 6.4f;
     v.orthoSize = std::max(byWidth, byCamera * (1 - kHudShare)) / (1 - kHudShare);
-    // Shift the board down so the display has the top of the window.
-    v.center = {at.x, at.y + v.orthoSize * kHudShare};
+    v.center = at;
     return v;
 }
 
@@ -48,7 +47,7 @@ void StageHud::Draw(engine::Draw2D& d, int width, int height) {
     const Color text{1, 1, 1, 1};
     const Color dim{0.7f, 0.75f, 0.85f, 1};
 
-    d.Text("Stage " + ui->stageNumberText.text, {unit * 0.4f, unit * 0.5f}, unit * 0.45f, dim,
+    d.Text(ui->stageNumberText.text, {unit * 0.4f, unit * 0.5f}, unit * 0.45f, dim,
            engine::Draw2D::Align::Left);
     d.Text("Moves", {w - unit * 1.4f, unit * 0.5f}, unit * 0.35f, dim);
     d.Text(ui->moveCountText.text, {w - unit * 1.4f, unit * 1.3f}, unit * 0.9f, text);

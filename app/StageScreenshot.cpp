@@ -11,7 +11,7 @@
 namespace app {
 
 bool StageScreenshot::Write(const std::string& file, int stage, long frames, std::uint32_t seed) {
-    StageSession::Begin(stage, seed, true);
+    StageSession::Begin(stage, seed, false);  // the board as a player finds it
     engine::Runtime::Get().RunFrames(frames);
     engine::OffscreenCanvas canvas(kWidth, kHeight);
     if (!canvas.ok()) {

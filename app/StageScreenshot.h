@@ -10,7 +10,7 @@ class StageScreenshot {
 public:
     static constexpr int kWidth = 720;
     static constexpr int kHeight = 1180;
-    // Plays the stage with the automatic player for `frames` frames, then draws it.
+    // Starts the stage, steps `frames` frames without input, then draws the frame.
     static bool Write(const std::string& file, int stage, long frames, std::uint32_t seed);
 };
 
