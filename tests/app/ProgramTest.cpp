@@ -57,3 +57,59 @@ TEST(Program, BadArgumentPrintsOneLineAndExitsTwo) {
     EXPECT_NE(r.output.find("--frobnicate"), std::string::npos);
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1);
 }
+
+#include <png.h>
+
+#include <filesystem>
+
+#include "engine/TempDir.h"
+
+namespace {
+// RGBA rows of a PNG file, empty when it cannot be read.
+std::vector<std::uint8_t> ReadPng(const std::string& path, int& w, int& h) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> px(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, px.data(), 0, nullptr)) return {};
+    w = static_cast<int>(image.width);
+    h = static_cast<int>(image.height);
+    return px;
+}
+}  // namespace
+
+TEST(Program, HeadlessStageRunPrintsItsSummaryLine) {
+    TempDir dir;
+    Result r = RunGame("--headless --stage 1 --seed 2 --data-dir " + dir.path().string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.rfind("{\"stage\":1,\"seed\":2,\"result\":", 0), 0u) << r.output;
+}
+
+TEST(Program, StageThatStallsPastItsFrameBudgetNamesWhatWasBusyAndExitsOne) {
+    TempDir dir;
+    Result r = RunGame("--headless --stage 1 --max-frames 5 --data-dir " + dir.path().string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find("\"result\":\"stalled\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("\"busy\""), std::string::npos) << r.output;
+}
+
+TEST(Program, ScreenshotShowsTheBoardInItsColours) {
+    TempDir dir;
+    const std::string file = (dir.path() / "shot.png").string();
+    Result r = RunGame("--screenshot " + file + " --frames 120 --data-dir " + dir.path().string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    int w = 0, h = 0;
+    auto px = ReadPng(file, w, h);
+    ASSERT_FALSE(px.empty());
+    // The board's piece colours are all there: strong red, yellow, green and blue pixels.
+    int red = 0, yellow = 0, green = 0, blue = 0;
+    for (size_t i = 0; i + 3 < px.size(); i += 4) {
+        const int r8 = px[i], g8 = px[i + 1], b8 = px[i + 2];
+        if (r8 > 200 && g8 < 80 && b8 < 80) ++red;
+        if (r8 > 220 && g8 > 180 && b8 < 80) ++yellow;
+        if (g8 > 160 && r8 < 100 && b8 < 100) ++green;
+        if (b8 > 200 && r8 < 90 && g8 < 150) ++blue;
+    }
+    for (int n : {red, yellow, green, blue}) EXPECT_GT(n, 500);
+}

@@ -1,0 +1,94 @@
+#include "app/HeadlessStageRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "_Small Function/PlayerData.h"
+#include "engine/Assets.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Runtime.h"
+#include "engine/TempDir.h"
+
+namespace {
+
+// Every stage record shipped in assets/MapData.
+std::vector<int> ShippedStages() {
+    std::vector<int> stages;
+    for (const auto& e : std::filesystem::directory_iterator(engine::Assets::Root() / "MapData")) {
+        const std::string stem = e.path().stem().string();
+        if (e.path().extension() == ".json" && !stem.empty() && std::isdigit(static_cast<unsigned char>(stem[0])))
+            stages.push_back(std::stoi(stem));
+    }
+    std::sort(stages.begin(), stages.end());
+    return stages;
+}
+
+class HeadlessStageRunTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        engine::Runtime::Reset();
+        engine::PlayerPrefs::Open(dir.path());
+    }
+    void TearDown() override {
+        engine::Runtime::Reset();
+        engine::PlayerPrefs::Close();
+    }
+    static app::StageRunResult Play(int stage, unsigned seed) {
+        engine::Runtime::Reset();
+        return app::HeadlessStageRun::Play(stage, seed, 60L * 60 * 20);
+    }
+    TempDir dir;
+};
+
+}  // namespace
+
+TEST_P(HeadlessStageRunTest, EverySeedEndsInAResultWithoutAStall) {
+    const int stage = GetParam();
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        app::StageRunResult r = Play(stage, seed);
+        SCOPED_TRACE(r.ToJson());
+        EXPECT_TRUE(r.result == "clear" || r.result == "fail");
+        if (r.result == "clear") {
+            EXPECT_GE(r.stars, 1);
+            for (int left : r.missionsLeft) EXPECT_EQ(left, 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedStages, HeadlessStageRunTest, ::testing::ValuesIn(ShippedStages()),
+                         [](const auto& info) { return "Stage" + std::to_string(info.param); });
+
+TEST_F(HeadlessStageRunTest, SameSeedGivesTheSameSummaryAndOtherSeedsDiffer) {
+    std::set<std::string> summaries;
+    for (unsigned seed : {3u, 4u, 5u}) {
+        const std::string first = Play(2, seed).ToJson();
+        EXPECT_EQ(Play(2, seed).ToJson(), first);
+        summaries.insert(first);
+    }
+    EXPECT_GT(summaries.size(), 1u);
+}
+
+TEST_F(HeadlessStageRunTest, AClearIsRecordedInThePlayerData) {
+    app::StageRunResult r = Play(1, 1);
+    ASSERT_EQ(r.result, "clear");
+    engine::Runtime::Reset();
+    // A fresh player-data object reads the same store.
+    auto* data = engine::GameObject::Create("Player")->AddComponent<game::PlayerData>();
+    data->LoadData();
+    EXPECT_GE(data->PresentLevel(), 1);
+    EXPECT_EQ(data->GetLevelStartCount(1), r.stars);
+}
+
+TEST_F(HeadlessStageRunTest, SummaryIsOneJsonLineWithEveryField) {
+    app::StageRunResult r = Play(1, 7);
+    const std::string json = r.ToJson();
+    EXPECT_EQ(json.find('\n'), std::string::npos);
+    for (const char* key : {"\"stage\":1", "\"seed\":7", "\"result\":", "\"moves_used\":", "\"score\":",
+                            "\"stars\":", "\"frames\":", "\"missions_left\":"})
+        EXPECT_NE(json.find(key), std::string::npos) << key;
+}
