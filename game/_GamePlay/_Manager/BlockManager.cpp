@@ -395,7 +395,8 @@ inline BlockManager::SearchCell& BlockManager::Probe(GameTile* cell) {
 // A cell is usable when it is pop-able and, unless the start board is built, in the window.
 BlockManager::SearchCell& BlockManager::Learn(SearchCell& e, GameTile* cell, std::uint32_t stamp) {
     e.stamp = stamp;
-    e.usable = cell->IsPopAble() && (searchFirst_ || !searchBoard_ || searchBoard_->IsPreViewTile(cell));
+    e.popAble = cell->IsPopAble();
+    e.usable = e.popAble && (searchFirst_ || !searchBoard_ || searchBoard_->IsPreViewTile(cell));
     e.normal = cell->NormalBlock();
     e.handsOn = cell->IsDropAble(cell->DropDirection());
     e.willFall = -1;
@@ -404,7 +405,7 @@ BlockManager::SearchCell& BlockManager::Learn(SearchCell& e, GameTile* cell, std
 
 // IsDropAbleMaybe starts by asking whether the block's cell can hand it on, so it never holds
 // for a block that cannot fall now; testing that first keeps the path walk off a settled board.
-bool BlockManager::WillFall(GameBlock* block, GameTile* cell) {
+inline bool BlockManager::WillFall(GameBlock* block, GameTile* cell) {
     SearchCell& e = Probe(cell);
     if (!e.handsOn || !block->IsDropAble()) return false;
     if (block != e.normal) return block->IsDropAbleMaybe();
@@ -468,8 +469,25 @@ bool BlockManager::NormalPopCheck(const std::vector<GameBlock*>& group, bool isF
     return true;
 }
 
+// FishCheck on what the search already knows of the cells.
+bool BlockManager::HasSquare(const std::vector<GameBlock*>& group) {
+    const auto isMember = [this, &group](GameTile* cell) {
+        if (!cell) return false;
+        const SearchCell& e = Probe(cell);
+        return e.popAble && e.normal && std::find(group.begin(), group.end(), e.normal) != group.end();
+    };
+    for (const GameBlock* member : group) {
+        const GameTile* cell = member->Tile();
+        if (cell && isMember(cell->GetConnectTileOrNull(EDirection::DOWN)) &&
+            isMember(cell->GetConnectTileOrNull(EDirection::RIGHT)) &&
+            isMember(cell->GetConnectTileOrNull(EDirection::DOWN_RIGHT)))
+            return true;
+    }
+    return false;
+}
+
 bool BlockManager::HasRunOrSquare(const std::vector<GameBlock*>& group) {
-    bool accepted = group.size() >= 4 && FishCheck(group);
+    bool accepted = group.size() >= 4 && HasSquare(group);
     for (std::size_t k = 0; !accepted && k < std::size(kStraight); ++k) {
         const EDirection d = kStraight[k];
         bool success = false;

@@ -177,6 +177,7 @@ private:
     struct SearchCell {
         std::uint32_t stamp = 0;
         bool usable = false;
+        bool popAble = false;        // usable may also ask for the window
         bool handsOn = false;        // the cell can hand its normal block on now
         std::int8_t willFall = -1;   // of the normal block; -1 not asked yet
         GameBlock* normal = nullptr;
@@ -186,6 +187,7 @@ private:
     SearchCell& Learn(SearchCell& entry, GameTile* cell, std::uint32_t stamp);
     bool WillFall(GameBlock* block, GameTile* cell);
     bool HasRunOrSquare(const std::vector<GameBlock*>& group);
+    bool HasSquare(const std::vector<GameBlock*>& group);
 
     // Kept so that a search allocates nothing once warm.
     std::vector<GameBlock*> groupScratch_;
