@@ -147,7 +147,7 @@ public:
     void StartBlockSwap() { ++swapCount; }
     void EndBlockSwap();
 
-    // --- filled in by swapping and the colour bomb
+    // --- hint search
     // The best swap that fires a combination or completes a match in the shown window; null
     // when the board has none. Reads the board only.
     virtual std::shared_ptr<HintInfo> HintCheck();
@@ -173,7 +173,8 @@ private:
     std::vector<GameBlock*> LiveBlocks() const;
 
     // What one match search learns about a cell. Nothing on the board changes during a search,
-    // so each cell is asked once; entries of older searches are told apart by their stamp.
+    // so each cell is asked once; entries of older searches are told apart by their stamp and
+    // never read (their block pointers may be stale).
     struct SearchCell {
         std::uint32_t stamp = 0;
         bool usable = false;
