@@ -1,6 +1,7 @@
 #include "_GamePlay/BoardTemplates.h"
 
 #include "_GamePlay/ArrowController.h"
+#include "_GamePlay/BigObjectTemplates.h"
 #include "_GamePlay/AutoTargetBomb.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
@@ -81,7 +82,7 @@ const std::vector<std::string>& BoardTemplates::Keys() {
         "BarricadeObj", "TunnelEntrance", "TunnelExit", "Rail", "CircleBombDummy", "RainbowDummy", "bckBig",
         "bckBigColor", "bckBigDirection", "Gear", "Tablet22", "GravityObj", "Particle_JewelMove", "AutoTargetBomb",
         "WhiteSmoke", "RainbowAnim", "RainbowLineRenderers",
-        "Particle_ChangeItem"};
+        "Particle_ChangeItem", "Rainbow_LineRenderer"};
     return keys;
 }
 
@@ -162,6 +163,8 @@ void BoardTemplates::Register() {
         line->whiteLine = GameObject::Create("WhiteBolt", &g);
         line->colorLine = GameObject::Create("ColorBolt", &g);
     });
+    // The full big objects, gear core and rope pieces take the place of the plain ones above.
+    BigObjectTemplates::Register();
 }
 
 }  // namespace game

@@ -169,15 +169,18 @@ bool GameTile::IsPopAble() const {
 }
 
 bool GameTile::IsSwapAble(EDirection direction) const {
-    const auto live = LiveBlocks();
-    if (live.empty()) return false;
-    for (GameBlock* b : live)
+    // Asked for many cells in every hint search: no copy of the stack.
+    bool any = false;
+    bool swapper = false;
+    for (const auto& h : blocks) {
+        const GameBlock* b = h.get();
+        if (!b) continue;
+        any = true;
         if (!b->property.moveProperty.AnotherSwap) return false;
-    if (direction == EDirection::NONE) {
-        for (GameBlock* b : live)
-            if (b->property.depth == EDepth::NORMAL && b->property.moveProperty.Swap) return true;
-        return false;
+        if (b->property.depth == EDepth::NORMAL && b->property.moveProperty.Swap) swapper = true;
     }
+    if (!any) return false;
+    if (direction == EDirection::NONE) return swapper;
     return IsSwapAbleToUseDirection(direction);
 }
 

@@ -13,6 +13,7 @@
 #include "_Module/EnumNames.h"
 #include "_Module/StageMapCodec.h"
 #include "_Module/StageMapData.h"
+#include "_Module/StageMapValidator.h"
 #include "engine/Assets.h"
 #include "engine/LogCapture.h"
 
@@ -90,7 +91,10 @@ const std::map<int, EID>& Showcases() {
         {11, EID::OAK},      {16, EID::DROP_RELIC1}, {21, EID::BOX},        {26, EID::TABLET_FLOOR},
         {31, EID::JAM},      {36, EID::SHIELD},      {81, EID::JAIL},       {121, EID::ACTINIARIA},
         {181, EID::CLAM},    {201, EID::ICE},        {241, EID::GIFTBOX},   {271, EID::BANDAGE},
-        {301, EID::FIZZ},    {321, EID::CHAMELEON},  {341, EID::BOX_COLOR}};
+        {301, EID::FIZZ},    {321, EID::CHAMELEON},  {341, EID::BOX_COLOR},
+        {46, EID::BIG_SIDE}, {61, EID::BIG_SIDE_COLOR}, {111, EID::CONNECTION}, {151, EID::BIG_SIDE_DIRECTION},
+        {361, EID::CREATOR_LAVA}, {401, EID::TIMEBOMB_ICE}, {441, EID::CREATOR_BOMB}, {501, EID::GEAR},
+        {561, EID::TIMEBOMB_LAVA}};
     return showcases;
 }
 
@@ -117,13 +121,23 @@ TEST(MapData, AShowcaseStageAsksForTheKindItIntroduces) {
         if (it == Showcases().end()) continue;
         bool asked = false;
         for (const auto v : s.record.missions) asked = asked || Codec::DecodeKindEntry(v).kind == it->second;
-        EXPECT_TRUE(asked) << s.path;
+        // Gears, creators and the facing object yield no mission item: their stages ask for others.
+        const bool collectable = it->second != EID::GEAR && it->second != EID::BIG_SIDE_DIRECTION &&
+                                 it->second != EID::CREATOR_LAVA && it->second != EID::CREATOR_BOMB;
+        EXPECT_EQ(asked, collectable) << s.path;
         int placed = 0;
         for (const auto& o : Codec::DecodeObjects(s.record)) placed += o.kind == it->second;
         // Relics come in through the start cells; every other kind is on the board from the start.
         if (it->second != EID::DROP_RELIC1) {
             EXPECT_GT(placed, 0) << s.path;
         }
+    }
+}
+
+TEST(MapData, EveryRecordPassesTheRecordCheck) {
+    for (const auto& s : Records()) {
+        const auto problem = StageMapValidator::Check(s.record);
+        EXPECT_FALSE(problem) << s.path << ": " << problem.value_or("");
     }
 }
 

@@ -202,7 +202,10 @@ void GameBlock::Clear() {
     id = EID::NONE;
     tile.reset();
     myMasterBlock.reset();
-    if (BombTimer* timer = ChildOf<BombTimer>(gameObject())) HandBackForDestroy(timer->gameObject());
+    if (BombTimer* timer = ChildOf<BombTimer>(gameObject())) {
+        timer->Clear();
+        HandBackForDestroy(timer->gameObject());
+    }
     if (DummyObject* dummy = ChildOf<DummyObject>(gameObject())) HandBackForDestroy(dummy->gameObject());
     if (BlockManager* manager = BlockManager::GetInstance()) manager->RemoveBlockFromList(this);
     DynamicObjectPool* pool = DynamicObjectPool::GetInstance();

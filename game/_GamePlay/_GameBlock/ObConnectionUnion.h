@@ -1,5 +1,6 @@
 #pragma once
-// A rope: the connected rope pieces in order; filled in with the rope unions.
+// A rope: the pieces of one rope number, linked by their cells and put in rope order (from
+// the head of an open chain; a closed circle keeps every piece).
 
 #include <vector>
 
@@ -9,10 +10,14 @@ namespace game {
 
 class ObConnection;
 
-struct ObConnectionUnion {
+class ObConnectionUnion {
+public:
     std::vector<engine::Handle<ObConnection>> connections;
     int Order = 0;
     bool isCircle = true;
+
+    void AddConnection(ObConnection* piece);
+    void ConnectConnections();
 };
 
 }  // namespace game

@@ -188,7 +188,9 @@ void ObstacleBlock::Remove() {
     GameBlock::Remove();
     for (int i = 0; i < gameObject()->childCount(); ++i) {
         engine::GameObject* child = gameObject()->GetChild(i);
-        if (!child->GetComponent<BombTimer>() || child->IsPendingDestroy()) continue;
+        BombTimer* timer = child->GetComponent<BombTimer>();
+        if (!timer || child->IsPendingDestroy()) continue;
+        timer->Clear();
         DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
         if (!pool || !pool->PoolObject(child, false)) engine::GameObject::Destroy(child);
     }
@@ -228,7 +230,9 @@ bool ObstacleBlock::Move(GameTile* target) {
 
 void ObstacleBlock::SetHighlight(bool value) {
     GameBlock::SetHighlight(value);
-    // The ice time bomb's counter follows once the counter can be lit up.
+    if (id != EID::TIMEBOMB_ICE) return;
+    for (int i = 0; i < gameObject()->childCount(); ++i)
+        if (auto* timer = gameObject()->GetChild(i)->GetComponent<BombTimer>()) timer->SetHighlight(value);
 }
 
 EID ObstacleBlock::GiftSpecialFor(int r) {

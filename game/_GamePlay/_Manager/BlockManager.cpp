@@ -10,6 +10,8 @@
 #include "_GamePlay/BoardSound.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/_GameBlock/BigObject.h"
+#include "_GamePlay/_GameBlock/BombTimer.h"
 #include "_GamePlay/HintInfo.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/StageManager.h"
@@ -192,8 +194,10 @@ GameBlock* BlockManager::GetGameBlockOrNull(EID id) {
     block->Init();
     blockList.emplace_back(block);
     if (id == EID::TIMEBOMB_ICE || id == EID::TIMEBOMB_LAVA) {
-        if (engine::GameObject* counter = pool->GetObjectForType("TimeBombText", false))
-            counter->SetParent(obj, false);
+        if (engine::GameObject* counter = pool->GetObjectForType("TimeBombText", false)) {
+            if (auto* timer = counter->GetComponent<BombTimer>()) timer->Init(obj);
+            else counter->SetParent(obj, false);
+        }
     }
     return block;
 }
@@ -205,6 +209,13 @@ void BlockManager::AddOpenBox(GameTile* tile, const BlockInfo& info) {
     for (const auto& [cell, reward] : giftList)
         if (cell.get() == tile) return;
     giftList.emplace_back(tile, info);
+}
+
+void BlockManager::AddRainbowBox(BigObject* bigObject) {
+    if (!bigObject) return;
+    for (const auto& h : rainbowBoxList)
+        if (h.get() == bigObject) return;
+    rainbowBoxList.emplace_back(bigObject);
 }
 
 void BlockManager::AddBlock(GameBlock* block) {
@@ -804,11 +815,6 @@ namespace game {
 
 namespace {
 
-// The block can leave its cell in the coming gravity step.
-bool CanFallNow(const GameBlock* block, const GameTile* cell) {
-    return block->IsDropAble() && cell->IsDropAble(cell->DropDirection());
-}
-
 EItem ItemOfKind(EID id) {
     switch (id) {
         case EID::NORMAL: return EItem::NONE;
@@ -820,6 +826,11 @@ EItem ItemOfKind(EID id) {
         case EID::FISH: return EItem::FISH;
         default: return static_cast<EItem>(0);
     }
+}
+
+// The block can leave its cell in the coming gravity step.
+bool AboutToFall(const GameBlock* block, const GameTile* cell) {
+    return block->IsDropAble() && cell->IsDropAble(cell->DropDirection());
 }
 
 bool IsSpecialKind(EID id) { return id >= EID::HORIZONTAL && id <= EID::FISH; }
@@ -860,30 +871,46 @@ struct HintCandidate {
     int count = 0;
 };
 
-// Up to two blocks of one colour walked outwards from a cell.
-struct HintRun {
-    std::array<GameBlock*, 2> at{};
-    int n = 0;
-    GameBlock* first() const { return at[0]; }
+// What the search asks of one cell, worked out once per call. Cells are named by their index
+// in the board grid so that the walks stay inside one small table.
+struct HintCellFacts {
+    GameTile* cell = nullptr;
+    bool known = false;
+    bool inWindow = false;
+    std::array<int, 4> next{-1, -1, -1, -1};  // straight neighbours by direction; -1 none
+    GameBlock* normal = nullptr;
+    bool settled = false;           // the NORMAL-layer block stays put
+    GameBlock* standing = nullptr;  // normal, when also pop-able and in the window
+    std::array<std::int8_t, 5> swap{-1, -1, -1, -1, -1};  // by direction, NONE last; -1 not asked yet
 };
 
 // One call of the hint search. Raw pointers are fine: the board does not change during it.
 class HintSearch {
 public:
-    HintSearch(const BlockManager& manager, const TileManager* board) : manager_(manager), board_(board) {}
+    HintSearch(const BlockManager& manager, const TileManager* board) : manager_(manager), board_(board) {
+        if (board_) {
+            columns_ = 9 * std::max(1, board_->map99Matrix.x);
+            rows_ = 9 * std::max(1, board_->map99Matrix.y);
+        }
+        facts_.resize(static_cast<std::size_t>(columns_ * rows_));
+        if (board_)
+            for (const auto& h : board_->tileDictionary.Ordered()) IndexOf(h.get());
+    }
 
     std::shared_ptr<HintInfo> Run() {
         const auto& list = manager_.blockList;
         for (std::size_t i = 0; i < list.size(); ++i) {
             GameBlock* b = list[i].get();
             if (!b) continue;
-            GameTile* cell = b->Tile();
+            const int c = IndexOf(b->Tile());
+            if (c < 0) continue;
             // Only the piece that actually swaps stands for its cell.
-            if (!cell || cell->NormalBlock() != b || !InWindow(cell) || !cell->IsSwapAble(EDirection::NONE)) continue;
-            if (IsSpecialKind(b->id)) Combinations(b, cell);
+            const HintCellFacts& f = At(c);
+            if (f.normal != b || !f.inWindow || !SwapAble(c, EDirection::NONE)) continue;
+            if (IsSpecialKind(b->id)) Combinations(b, c);
             // Past a real combination or a colour-bomb pattern no later pattern changes the answer.
             if (bestRank_ > 0 || hasKind_[0]) continue;
-            for (EDirection d : kStraight) Patterns(b, cell, d);
+            for (EDirection d : kStraight) Patterns(b, c, d);
         }
         if (bestRank_ > 0) return ToInfo(bestCombine_);
         for (std::size_t k = 0; k < std::size(kPatternOrder); ++k)
@@ -894,40 +921,95 @@ public:
     }
 
 private:
-    bool InWindow(const GameTile* cell) const { return !board_ || board_->IsPreViewTile(cell); }
+    // The cell's grid index, registering the cell; -1 for none.
+    int IndexOf(GameTile* cell) {
+        if (!cell) return -1;
+        const Vector2Int m = cell->Matrix();
+        if (m.x < 0 || m.y < 0 || m.x >= columns_ || m.y >= rows_) return -1;
+        const int i = m.y * columns_ + m.x;
+        facts_[static_cast<std::size_t>(i)].cell = cell;
+        return i;
+    }
+
+    const HintCellFacts& At(int i) {
+        const HintCellFacts& f = facts_[static_cast<std::size_t>(i)];
+        return f.known ? f : Learn(i);
+    }
+
+    const HintCellFacts& Learn(int i) {
+        HintCellFacts& f = facts_[static_cast<std::size_t>(i)];
+        f.known = true;
+        GameTile* cell = f.cell;
+        f.inWindow = !board_ || board_->IsPreViewTile(cell);
+        // The board links every cell to the cells beside it on the grid (TileManager::ConnectTile);
+        // with the whole board registered up front the links are read off the table.
+        const Vector2Int m = cell->Matrix();
+        for (EDirection d : kStraight) {
+            const GridStep step = StepOf(d);
+            const int x = m.x + step.dx, y = m.y + step.dy;
+            int j = -1;
+            if (!board_) {
+                j = IndexOf(cell->GetConnectTileOrNull(d));
+            } else if (x >= 0 && y >= 0 && x < columns_ && y < rows_ &&
+                       facts_[static_cast<std::size_t>(y * columns_ + x)].cell) {
+                j = y * columns_ + x;
+            }
+            f.next[static_cast<std::size_t>(d)] = j;
+        }
+        f.normal = cell->NormalBlock();
+        f.settled = f.normal && !AboutToFall(f.normal, cell);
+        f.standing = f.settled && f.inWindow && cell->IsPopAble() ? f.normal : nullptr;
+        return f;
+    }
+
+    int Next(int i, EDirection d) { return i < 0 ? -1 : At(i).next[static_cast<std::size_t>(d)]; }
+
+    bool SwapAble(int i, EDirection d) {
+        At(i);
+        HintCellFacts& f = facts_[static_cast<std::size_t>(i)];
+        const std::size_t k = d == EDirection::NONE ? 4 : static_cast<std::size_t>(d);
+        if (f.swap[k] < 0) f.swap[k] = f.cell->IsSwapAble(d) ? 1 : 0;
+        return f.swap[k] == 1;
+    }
 
     // The cell's NORMAL-layer block when the cell can pop, lies in the window and the block
     // stays put.
-    GameBlock* Standing(GameTile* cell) const {
-        if (!cell || !cell->IsPopAble() || !InWindow(cell)) return nullptr;
-        GameBlock* b = cell->NormalBlock();
-        return b && !CanFallNow(b, cell) ? b : nullptr;
-    }
+    GameBlock* Standing(int i) { return i < 0 ? nullptr : At(i).standing; }
 
-    HintRun RunOf(GameTile* from, EDirection dir, EColor colour) const {
-        HintRun run;
-        GameTile* cell = from;
-        for (int i = 0; i < 2; ++i) {
-            cell = cell->GetConnectTileOrNull(dir);
+    // Up to two blocks of the colour outwards from c; at[k] is the block, cells[k] its cell.
+    struct Streak {
+        std::array<GameBlock*, 2> at{};
+        std::array<int, 2> cells{-1, -1};
+        int n = 0;
+        GameBlock* first() const { return at[0]; }
+    };
+
+    Streak RunOf(int c, EDirection dir, EColor colour) {
+        Streak run;
+        int cell = c;
+        for (int k = 0; k < 2; ++k) {
+            cell = Next(cell, dir);
             GameBlock* b = Standing(cell);
             if (!b || b->color != colour) break;
+            run.cells[static_cast<std::size_t>(run.n)] = cell;
             run.at[static_cast<std::size_t>(run.n++)] = b;
         }
         return run;
     }
 
     // The fourth block of a square. It does not move, so it has to be able to match, not to swap.
-    GameBlock* CornerOrNull(GameTile* cell, EColor colour) const {
-        GameBlock* b = Standing(cell);
+    GameBlock* CornerOrNull(int i, EColor colour) {
+        GameBlock* b = Standing(i);
         return b && b->color == colour ? b : nullptr;
     }
 
-    void Combinations(GameBlock* b, GameTile* cell) {
+    void Combinations(GameBlock* b, int cell) {
         for (EDirection e : kStraight) {
-            GameTile* c = cell->GetConnectTileOrNull(e);
-            if (!c || !InWindow(c) || !c->IsSwapAble(ReverseOf(e))) continue;
-            GameBlock* n = c->NormalBlock();
-            if (!n || CanFallNow(n, c) || !IsPairKind(n->id)) continue;
+            const int c = Next(cell, e);
+            if (c < 0) continue;
+            const HintCellFacts& f = At(c);
+            if (!f.inWindow || !f.settled || !IsPairKind(f.normal->id) || !SwapAble(c, ReverseOf(e))) continue;
+            GameBlock* n = f.normal;
             const int sum = static_cast<int>(ItemOfKind(b->id)) + static_cast<int>(ItemOfKind(n->id));
             auto it = manager_.combines.find(sum);
             const ECombine combine = it == manager_.combines.end() ? CombineOfSum(sum) : it->second;
@@ -947,23 +1029,21 @@ private:
         }
     }
 
-    void Patterns(GameBlock* b, GameTile* c, EDirection d) {
+    void Patterns(GameBlock* b, int c, EDirection d) {
         const EDirection back = ReverseOf(d);
         const EDirection s1 = TurnClockwise(d);
         const EDirection s2 = ReverseOf(s1);
-        GameTile* aheadCell = c->GetConnectTileOrNull(d);
+        const int aheadCell = Next(c, d);
         GameBlock* t = Standing(aheadCell);
         if (!t || t->color == b->color) return;
         const EColor colour = t->color;
-        GameBlock* t2 = Standing(aheadCell->GetConnectTileOrNull(d));
+        GameBlock* t2 = Standing(Next(aheadCell, d));
         if (t2 && t2->color != colour) t2 = nullptr;
-        const HintRun rb = RunOf(c, back, colour);
-        const HintRun r1 = RunOf(c, s1, colour);
-        const HintRun r2 = RunOf(c, s2, colour);
-        // A mover swaps into c; asked only when needed, the test is not free.
-        const auto allowed = [](const HintRun& r, EDirection move) {
-            return r.n > 0 && r.first()->Tile()->IsSwapAble(move);
-        };
+        const Streak rb = RunOf(c, back, colour);
+        const Streak r1 = RunOf(c, s1, colour);
+        const Streak r2 = RunOf(c, s2, colour);
+        // A mover swaps into c; asked only when needed.
+        const auto allowed = [this](const Streak& r, EDirection move) { return r.n > 0 && SwapAble(r.cells[0], move); };
         const auto fromBack = [&](EItem item, std::initializer_list<GameBlock*> listed) {
             Offer(item, b, back, rb.first(), d, listed);
         };
@@ -977,7 +1057,7 @@ private:
         if (!t2) {
             // A square beside the line ahead, on the s2 side.
             if (r2.n > 0) {
-                if (GameBlock* corner = CornerOrNull(aheadCell->GetConnectTileOrNull(s2), colour)) {
+                if (GameBlock* corner = CornerOrNull(Next(aheadCell, s2), colour)) {
                     if (rb.n > 0) {
                         if (allowed(rb, d)) return fromBack(EItem::FISH, {t, rb.first(), r2.first(), corner});
                     } else if (allowed(r1, s2)) {
@@ -1006,11 +1086,9 @@ private:
             if (allowed(r1, s2)) return fromS1(line, {t, t2, rb.first(), r1.first()});
             if (allowed(r2, s1)) return fromS2(line, {t, t2, rb.first(), r2.first()});
         } else if (r1.n > 0 && r2.n > 0) {
-            if (GameBlock* corner = CornerOrNull(aheadCell->GetConnectTileOrNull(s1), colour);
-                corner && allowed(r2, s1))
+            if (GameBlock* corner = CornerOrNull(Next(aheadCell, s1), colour); corner && allowed(r2, s1))
                 return fromS2(EItem::FISH, {t, t2, r1.first(), r2.first(), corner});
-            if (GameBlock* corner = CornerOrNull(aheadCell->GetConnectTileOrNull(s2), colour);
-                corner && allowed(r1, s2))
+            if (GameBlock* corner = CornerOrNull(Next(aheadCell, s2), colour); corner && allowed(r1, s2))
                 return fromS1(EItem::FISH, {t, t2, r1.first(), r2.first(), corner});
         }
         if (allowed(r1, s2)) return fromS1(EItem::NONE, {t, t2, r1.first()});
@@ -1095,6 +1173,9 @@ private:
 
     const BlockManager& manager_;
     const TileManager* board_;
+    int columns_ = 9;
+    int rows_ = 9;
+    std::vector<HintCellFacts> facts_;
     HintCandidate bestCombine_;
     int bestRank_ = -1;
     std::array<HintCandidate, std::size(kPatternOrder)> firstOfKind_{};

@@ -96,6 +96,8 @@ public:
 
     // --- rewards of opened gift boxes: the first per cell is kept
     void AddOpenBox(GameTile* tile, const BlockInfo& info);
+    // An emptied direction object waits here for the obstacle state to fire it; once each.
+    void AddRainbowBox(BigObject* bigObject);
 
     // --- over every registered block
     void BombEnd();

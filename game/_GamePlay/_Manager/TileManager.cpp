@@ -8,6 +8,7 @@
 #include "_GamePlay/BoardSound.h"
 #include "_GamePlay/CameraWork.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/HintInfo.h"
 #include "_GamePlay/Rail.h"
 #include "_GamePlay/SpecialTileItemList.h"
 #include "_GamePlay/TabletContainer.h"
@@ -219,6 +220,24 @@ void TileManager::SettingBlock() {
     }
     SetRailUnion();
     SetConnectionUnions();
+}
+
+void TileManager::SetConnectionUnions() {
+    connectionUnions.clear();
+    std::vector<int> orders;
+    for (const auto& h : connections)
+        if (const ObConnection* c = h.get(); c && std::find(orders.begin(), orders.end(), c->Property().order) == orders.end())
+            orders.push_back(c->Property().order);
+    for (int order : orders) {
+        ObConnectionUnion rope;
+        rope.Order = order;
+        for (const auto& h : connections)
+            if (ObConnection* c = h.get(); c && c->Property().order == order) rope.AddConnection(c);
+        rope.ConnectConnections();
+        connectionUnions.push_back(std::move(rope));
+    }
+    for (const auto& h : connections)
+        if (ObConnection* c = h.get()) c->WrapUpConnection();
 }
 
 void TileManager::PlaceObject(const Codec::Object& o, std::vector<Vector2Int>& leaveEmpty) {
@@ -519,6 +538,76 @@ void TileManager::SettleStartBoard() {
 bool TileManager::IsAbleToMatchWhenSwap() const {
     BlockManager* blocks = BlockManager::GetInstance();
     return blocks && blocks->HintCheck();
+}
+
+// ---------------------------------------------------------------- shuffle
+
+void TileManager::SetShuffleTile() { StartCoroutine(ShuffleRoutine()); }
+
+engine::Routine TileManager::ShuffleRoutine() {
+    using Placement = std::vector<std::pair<engine::Handle<GameBlock>, engine::Handle<GameTile>>>;
+    ShuffleOn = true;
+    co_await engine::WaitForSeconds(kShuffleWaitSeconds);
+
+    // Only plain blocks move: specials, relics and obstacles keep their cells.
+    const auto plainBlockOf = [](const GameTile* cell) -> GameBlock* {
+        GameBlock* b = cell->NormalBlock();
+        return b && b->id == EID::NORMAL ? b : nullptr;
+    };
+    Placement start;
+    for (const auto& h : tileDictionary.Ordered()) {
+        GameTile* cell = h.get();
+        if (!cell || !IsPreViewTile(cell) || !cell->IsSwapAble(EDirection::NONE)) continue;
+        if (GameBlock* b = plainBlockOf(cell)) start.emplace_back(b, cell);
+    }
+
+    Placement destination;
+    std::vector<GameTile*> cells;
+    std::vector<GameBlock*> pieces;
+    engine::SeededRandom deal(engine::Random::Source().NextU32());
+    for (int failures = 0;; ++failures) {
+        cells.clear();
+        pieces.clear();
+        destination.clear();
+        for (const auto& h : tileDictionary.Ordered()) {
+            GameTile* cell = h.get();
+            if (!cell || !IsPreViewTile(cell) || !cell->IsSwapAble(EDirection::NONE) || !cell->IsPopAble()) continue;
+            if (GameBlock* b = plainBlockOf(cell)) {
+                cells.push_back(cell);
+                pieces.push_back(b);
+            }
+        }
+        for (GameBlock* piece : pieces) {
+            const int pick = deal.Range(0, static_cast<int>(cells.size()));
+            GameTile* cell = cells[static_cast<std::size_t>(pick)];
+            cells.erase(cells.begin() + pick);
+            piece->SetTile(cell);
+            destination.emplace_back(piece, cell);
+        }
+        BlockManager* blocks = BlockManager::GetInstance();
+        const bool accepted = IsAbleToMatchWhenSwap() && !(blocks && blocks->PopCheck(false));
+        if (blocks) blocks->ClearPopCondition();
+        if (accepted) break;
+        if (failures + 1 >= kMaxDeals) {
+            if (StageManager* stage = StageManager::GetInstance()) stage->GameOver();
+            co_await engine::NextFrame();
+            break;
+        }
+    }
+
+    // The old arrangement shows for a moment, then every block glides to its new cell.
+    for (auto& [piece, cell] : start)
+        if (GameBlock* b = piece.get(); b && cell) b->SetTile(cell.get());
+    co_await engine::WaitForSeconds(kShuffleShowSeconds);
+    for (auto& [piece, cell] : destination)
+        if (GameBlock* b = piece.get(); b && cell) b->MoveShuffle(cell.get());
+    co_await engine::WaitUntil([] {
+        const BlockManager* blocks = BlockManager::GetInstance();
+        return !blocks || blocks->IsMovingEnd();
+    });
+    for (auto& [piece, cell] : destination)
+        if (GameBlock* b = piece.get(); b && cell) b->SetTile(cell.get());
+    ShuffleOn = false;
 }
 
 // ---------------------------------------------------------------- teardown

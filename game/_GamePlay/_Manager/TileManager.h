@@ -136,6 +136,13 @@ public:
     // --- a move exists (the hint search answers one)
     bool IsAbleToMatchWhenSwap() const;
 
+    // --- shuffle: re-deals the plain blocks of the window until a move exists and no match is
+    // ready, then glides them there; ShuffleOn holds from the start to the end of the glide.
+    void SetShuffleTile();
+    void ShuffleTest() { SetShuffleTile(); }
+    static constexpr float kShuffleWaitSeconds = 0.6f;
+    static constexpr float kShuffleShowSeconds = 0.3f;
+
     // --- drop paths and falling
     // Builds the drop paths once per board, after the blocks are placed.
     void ConnectEndToStartTile();
@@ -186,8 +193,8 @@ public:
     // Slides the window after the relics of that kind; true once it has reached the next section.
     bool CheckRelicMultimap(EID kind);
 
-    // --- filled in with ropes
-    void SetConnectionUnions() {}
+    // --- ropes: one union per rope number, in order of first appearance, linked and ordered
+    void SetConnectionUnions();
 
     // Bounds of the start board's two settling loops.
     static constexpr int kMaxRecolourPasses = 2700;
@@ -216,6 +223,7 @@ private:
     BlockInfo SpecialTilePick(GameTile* cell, const BlockInfo& plain);
     BlockInfo RelicTilePick(GameTile* cell, const BlockInfo& plain);
     engine::Routine GravityRoutine();
+    engine::Routine ShuffleRoutine();
     bool IsPreViewPosition(Vector2Int position) const;
     engine::Routine RailRoutine();
     engine::Routine GearRoutine();

@@ -49,3 +49,33 @@ TEST_F(GearTest, ACounterClockwiseGearTurnsTheOtherWay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GearTest, TappingTheCoreReversesTheNextTurnAndSwapsTheDirectionSprite) {
+    Build(std::string(kGearBoard) + "@ 0,0 GEAR n 1 0\n");
+    Gear* gear = board->gears[0].get();
+    GearCore* core = gear->core.get();
+    ASSERT_NE(core, nullptr);
+    ASSERT_NE(core->Renderer(), nullptr);
+    EXPECT_EQ(core->Renderer()->sprite, gear->clockwise);
+    core->OnPointerDown();
+    EXPECT_FALSE(gear->isClockwise);
+    EXPECT_EQ(core->Renderer()->sprite, gear->counterClockwise);
+    gear->Moving();
+    EXPECT_EQ(Dump(3, 3), ".y .g .b\n.r .* .y\n.o .p .r\n");
+}
+
+TEST_F(GearTest, HighlightLiftsTheGearOnlyForItsRingCells) {
+    Build(std::string(kGearBoard) + "@ 0,0 GEAR n 1 0\n");
+    Gear* gear = board->gears[0].get();
+    gear->SetHighlight(Vector2Int{1, 1}, true);  // the core's cell is not on the ring
+    EXPECT_EQ(gear->gearSprite->sortingOrder, 200);
+    gear->SetHighlight(Vector2Int{2, 2}, true);
+    EXPECT_EQ(gear->gearSprite->sortingOrder, 1200);
+    EXPECT_EQ(gear->core->renderer->sortingOrder, 1201);
+    gear->SetHighlight(Vector2Int{2, 2}, false);
+    EXPECT_EQ(gear->gearSprite->sortingOrder, 200);
+}
+
+}  // namespace

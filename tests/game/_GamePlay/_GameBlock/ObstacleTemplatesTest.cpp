@@ -93,7 +93,7 @@ TEST_F(ObstacleTest, EveryShippedStageStandsItsPiecesOnTheirCells) {
             }
         }
     }
-    EXPECT_EQ(built, 41);
+    EXPECT_EQ(built, 45);
 }
 
 TEST(ObstacleTemplates, ControllersEndTheirAnimationsWithTheEventsTheBlocksWaitFor) {

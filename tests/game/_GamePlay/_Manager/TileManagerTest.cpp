@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "_GamePlay/CameraWork.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/HintInfo.h"
 #include "_GamePlay/MissionKind.h"
 #include "_GamePlay/Rail.h"
 #include "_GamePlay/SpecialTileItemList.h"
@@ -1438,5 +1440,120 @@ TEST_F(TileManagerTest, NoGravityArrowsWhileTheTutorialIsShown) {
     rt().RunFrames(40);
     EXPECT_TRUE(Arrows().empty());
 }
+
+// ---------------------------------------------------------------- shuffle
+
+class ShuffleTest : public TileManagerTest {
+protected:
+    struct FailSeams : StageSeams {
+        int fails = 0;
+        void EditorShowFailPopup() override { ++fails; }
+    };
+    void SetUp() override {
+        TileManagerTest::SetUp();
+        StageSeams::Install(&seams);
+    }
+    void TearDown() override {
+        StageSeams::Install(nullptr);
+        TileManagerTest::TearDown();
+    }
+    void Seconds(float s) { rt().RunFrames(static_cast<long>(s * 64.0f + 0.5f)); }
+    std::map<Vector2Int, GameBlock*> Pieces() const {
+        std::map<Vector2Int, GameBlock*> out;
+        for (const auto& h : board->tileDictionary.Ordered())
+            if (GameBlock* b = h->NormalBlock()) out[h->Matrix()] = b;
+        return out;
+    }
+    // Every piece stands in its own cell, drawn there, one per cell.
+    void ExpectSettled() const {
+        for (const auto& [at, b] : Pieces()) {
+            EXPECT_EQ(b->Tile(), Cell(at.x, at.y)) << at.x << "," << at.y;
+            EXPECT_TRUE(Near(b->gameObject()->localPosition(), Cell(at.x, at.y)->GetPosition())) << at.x << "," << at.y;
+        }
+    }
+    FailSeams seams;
+};
+
+TEST_F(ShuffleTest, PlainBlocksAreDealtAnewAndGlideThereWhilePiecesThatMayNotMoveStay) {
+    Build("colours: r g b\n" + Section(".-", 5, 5) + "@ 1,2 X r\n@ 3,3 JAIL\n");
+    board->SetPreViewLeftTopTileMatrix({0, 1});  // row 0 lies outside the window
+    int searches = 0;
+    blocks->hintChecks = 0;
+    blocks->popAnswer = [&](bool) { return ++searches <= 2; };  // two deals with a ready match
+    const auto before = Pieces();
+
+    board->SetShuffleTile();
+    rt().RunFrames(1);
+    EXPECT_TRUE(board->ShuffleOn);
+    Seconds(0.55f);
+    EXPECT_EQ(blocks->hintChecks, 0);  // still waiting
+    Seconds(0.1f);
+    EXPECT_EQ(blocks->hintChecks, 3);
+    EXPECT_EQ(Pieces(), before);  // the old arrangement shows first
+    EXPECT_TRUE(board->ShuffleOn);
+    Seconds(0.35f);
+    EXPECT_FALSE(blocks->IsMovingEnd());
+    EXPECT_TRUE(board->ShuffleOn);
+    Seconds(0.3f);
+    EXPECT_FALSE(board->ShuffleOn);
+    EXPECT_TRUE(blocks->IsMovingEnd());
+
+    const auto after = Pieces();
+    ASSERT_EQ(after.size(), before.size());
+    std::set<GameBlock*> movedBefore, movedAfter;
+    int changed = 0;
+    for (const auto& [at, b] : before) {
+        const bool stays = at.y == 0 || at == Vector2Int{1, 2} || at == Vector2Int{3, 3};
+        if (stays) {
+            EXPECT_EQ(after.at(at), b) << at.x << "," << at.y;
+            continue;
+        }
+        movedBefore.insert(b);
+        movedAfter.insert(after.at(at));
+        if (after.at(at) != b) ++changed;
+    }
+    EXPECT_EQ(movedBefore, movedAfter);  // the same blocks, colours unchanged
+    EXPECT_GT(changed, 0);
+    const Vector2Int jailed{3, 3};
+    for (const auto& entry : after)
+        EXPECT_EQ(Cell(entry.first.x, entry.first.y)->blocks.size(), entry.first == jailed ? 2u : 1u);
+    ExpectSettled();
+    EXPECT_EQ(seams.fails, 0);
+}
+
+TEST_F(ShuffleTest, ColoursThatCanFormNoMoveLoseTheStageAfterTheLastDeal) {
+    Build("colours: r\n.r .g\n.b .y\n");
+    stage->isEditorMode = true;
+    blocks->hintAnswer = [this] { return blocks->BlockManager::HintCheck() != nullptr; };
+    blocks->popAnswer = [this](bool isFirst) { return blocks->BlockManager::PopCheck(isFirst); };
+    blocks->hintChecks = 0;
+    std::multiset<EColor> colours;
+    for (const auto& [at, b] : Pieces()) colours.insert(b->color);
+
+    board->SetShuffleTile();
+    Seconds(0.65f);
+    EXPECT_EQ(blocks->hintChecks, TileManager::kMaxDeals);
+    EXPECT_EQ(seams.fails, 1);
+    EXPECT_TRUE(board->ShuffleOn);  // the last deal is still shown
+    Seconds(1.0f);
+    EXPECT_FALSE(board->ShuffleOn);
+    std::multiset<EColor> after;
+    for (const auto& [at, b] : Pieces()) after.insert(b->color);
+    EXPECT_EQ(after, colours);
+    EXPECT_EQ(Pieces().size(), 4u);
+    ExpectSettled();
+}
+
+TEST_F(ShuffleTest, ALonePlainBlockIsDealtOntoItsOwnCell) {
+    Build("colours: r\n.r .-\n@ 1,0 BOX\n");
+    GameBlock* piece = Cell(0, 0)->NormalBlock();
+    board->SetShuffleTile();
+    Seconds(1.5f);
+    EXPECT_FALSE(board->ShuffleOn);
+    EXPECT_EQ(Cell(0, 0)->NormalBlock(), piece);
+    EXPECT_EQ(Cell(1, 0)->NormalBlock()->ID(), EID::BOX);
+    ExpectSettled();
+}
+
 
 }  // namespace
