@@ -498,18 +498,24 @@ bool BlockManager::HasSquare(const std::vector<GameBlock*>& group) {
 }
 
 bool BlockManager::HasRunOrSquare(const std::vector<GameBlock*>& group) {
-    bool accepted = group.size() >= 4 && HasSquare(group);
-    for (std::size_t k = 0; !accepted && k < std::size(kStraight); ++k) {
-        const EDirection d = kStraight[k];
+    if (group.size() >= 4 && HasSquare(group)) return true;
+    // A member about to fall rejects the group in the first direction already, before any
+    // direction could accept it; the members a run may start from are the same in every
+    // direction. So both are settled once.
+    auto& starts = runStarts_;
+    starts.clear();
+    for (GameBlock* member : group) {
+        GameTile* memberCell = member->Tile();
+        if (!memberCell) continue;
+        if (WillFall(member, memberCell)) return false;
+        const SearchCell& own = Probe(memberCell);
+        if (own.usable && !own.handsOn) starts.emplace_back(member, memberCell);
+    }
+    for (EDirection d : kStraight) {
         bool success = false;
         // Every member is looked at even after a run is found: a block about to fall anywhere
         // beside the group still rejects it.
-        for (GameBlock* member : group) {
-            GameTile* memberCell = member->Tile();
-            if (!memberCell) continue;
-            if (WillFall(member, memberCell)) return false;
-            const SearchCell& own = Probe(memberCell);
-            if (!own.usable || own.handsOn) continue;
+        for (const auto& [member, memberCell] : starts) {
             GameTile* cell = memberCell->GetConnectTileOrNull(d);
             if (!cell) continue;
             const SearchCell* e = &Probe(cell);
@@ -532,9 +538,9 @@ bool BlockManager::HasRunOrSquare(const std::vector<GameBlock*>& group) {
             }
             if (n >= 3) success = true;
         }
-        accepted = success;
+        if (success) return true;
     }
-    return accepted;
+    return false;
 }
 
 bool BlockManager::FishCheck(const std::vector<GameBlock*>& group) {

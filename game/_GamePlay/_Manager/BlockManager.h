@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "_GamePlay/BlockInfo.h"
@@ -194,6 +195,7 @@ private:
 
     // Kept so that a search allocates nothing once warm.
     std::vector<GameBlock*> groupScratch_;
+    std::vector<std::pair<GameBlock*, GameTile*>> runStarts_;
     std::vector<SearchCell> searchCells_;  // by cell position, row by row
     SearchCell searchSpare_;               // a cell outside the board's grid
     const TileManager* searchBoard_ = nullptr;  // during a search only
