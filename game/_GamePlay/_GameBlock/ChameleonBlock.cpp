@@ -131,6 +131,12 @@ void ChameleonBlock::Clear() {
     GameBlock::Clear();
 }
 
+void ChameleonBlock::OnDestroy() {
+    if (!changing_) return;
+    changing_ = false;
+    AnimationManager::Lower(AnimationManager::AnimCount);
+}
+
 void ChameleonBlock::SetHighlight(bool value) {
     ObstacleBlock::SetHighlight(value);
     Raise(ChangeColorSprite.get(), value, 1401, 401);

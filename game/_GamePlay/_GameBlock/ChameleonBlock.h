@@ -36,6 +36,8 @@ public:
     static EColor NextColor(EColor current);
 
     void OnEvent(const std::string& event, const std::string& arg) override;
+    // Destroyed while changing: its end will not come, so it gives back its hold.
+    void OnDestroy() override;
 
 private:
     bool AsSpecial() const { return id >= EID::HORIZONTAL && id <= EID::COLOR_BOMB; }

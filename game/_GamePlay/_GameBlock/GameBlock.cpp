@@ -96,6 +96,7 @@ GameBlock* GameBlock::Ref::get() const {
 GameTile* GameBlock::Tile() const { return tile.get(); }
 
 void GameBlock::Init() {
+    pooled_ = false;
     if (!blockRenderer) blockRenderer = gameObject()->GetComponent<engine::SpriteRenderer>();
     if (!collider) collider = gameObject()->GetComponent<engine::Collider2D>();
     if (!animator) animator = gameObject()->GetComponent<engine::Animator>();
@@ -187,6 +188,9 @@ void GameBlock::Remove() {
 }
 
 void GameBlock::Clear() {
+    // Handed back already: a second hand-back would put the object in the pool twice.
+    if (pooled_) return;
+    pooled_ = true;
     ++generation_;
     StopCoroutine(moveRoutine_);
     moveRoutine_ = 0;

@@ -171,6 +171,7 @@ protected:
 private:
     engine::Routine RainbowCoroutine(std::vector<Ref> blocks, EID targetID, bool isJam);
     std::uint32_t generation_ = 0;
+    bool pooled_ = false;  // Clear has run since the last Init
     engine::Routine TunnelRoutine(engine::Handle<GameTile> target, EDirection endDirection);
     engine::RoutineId tunnelRoutine_ = 0;
 };

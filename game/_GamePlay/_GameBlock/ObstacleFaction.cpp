@@ -56,6 +56,12 @@ void ObstacleFaction::Clear() {
     ObstacleBlock::Clear();
 }
 
+void ObstacleFaction::OnDestroy() {
+    if (!destroying_) return;
+    destroying_ = false;
+    AnimationManager::Lower(AnimationManager::FactionCount);
+}
+
 void ObstacleFaction::OnEvent(const std::string& event, const std::string&) {
     if (event == "EndDestroyAnim") EndDestroyAnim();
 }

@@ -27,6 +27,8 @@ public:
     void EndDestroyAnim();
 
     void OnEvent(const std::string& event, const std::string& arg) override;
+    // Destroyed while breaking: its end will not come, so it gives back its hold.
+    void OnDestroy() override;
 
 private:
     bool destroying_ = false;

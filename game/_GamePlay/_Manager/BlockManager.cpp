@@ -13,15 +13,19 @@
 #include "_GamePlay/_GameBlock/BigObject.h"
 #include "_GamePlay/_GameBlock/BombTimer.h"
 #include "_GamePlay/HintInfo.h"
+#include "_GamePlay/MissionKind.h"
+#include "_GamePlay/_GameBlock/BigObject.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/AutoTargetGetter.h"
+#include "_GamePlay/_Manager/ObstacleTurn.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/DynamicObjectPool.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SpriteRenderer.h"
 
 namespace game {
 
@@ -1195,5 +1199,128 @@ private:
 }  // namespace
 
 std::shared_ptr<HintInfo> BlockManager::HintCheck() { return HintSearch(*this, TileManager::GetInstance()).Run(); }
+
+// ---------------------------------------------------------------- obstacle state services
+
+namespace {
+// Marks the obstacle routine's end however it ends: done, or stopped with the board.
+// A routine replaced by a newer one leaves the mark to the newer.
+struct ObstacleEnd {
+    engine::Handle<BlockManager> manager;
+    std::uint32_t run;
+    const std::uint32_t* current;
+    ~ObstacleEnd() {
+        if (BlockManager* m = manager.get(); m && run == *current) m->IsEndObstacleActive = true;
+    }
+};
+
+// What the turn waits for after each board routine. A counter left below 0 by a stray release
+// must not hold the turn for ever.
+bool BoardAtRest() {
+    const BlockManager* blocks = BlockManager::GetInstance();
+    const TileManager* board = TileManager::GetInstance();
+    return (!blocks || blocks->IsMovingEnd()) && (!board || board->IsRailEnd) && AnimationManager::FactionCount <= 0;
+}
+}  // namespace
+
+void BlockManager::StartObstacleRoutine(engine::Routine routine) {
+    // A routine still running hands over: its end mark comes first, then the new turn's.
+    StopCoroutine(obstacleRoutine_);
+    ++obstacleRun_;
+    IsEndObstacleActive = false;
+    obstacleRoutine_ = StartCoroutine(std::move(routine));
+    if (obstacleRoutine_ == 0) IsEndObstacleActive = true;  // an inactive manager runs nothing
+}
+
+void BlockManager::ActiveObstacle() { StartObstacleRoutine(ActiveObstacleCoroutine()); }
+
+engine::Routine BlockManager::ActiveObstacleCoroutine() {
+    ObstacleEnd end{engine::Handle<BlockManager>(this), obstacleRun_, &obstacleRun_};
+    ObstacleTurn(*this, TileManager::GetInstance()).Act();
+    co_await engine::WaitUntil([] { return AnimationManager::AnimCount <= 0; });
+    if (TileManager* board = TileManager::GetInstance(); board && board->MovingRail())
+        co_await engine::WaitForSeconds(0.05f);
+    co_await engine::WaitUntil(BoardAtRest);
+    if (TileManager* board = TileManager::GetInstance()) board->MovingGear();
+    co_await engine::WaitUntil(BoardAtRest);
+}
+
+void BlockManager::ActiveRainbowBox() { StartObstacleRoutine(ActiveRainbowBoxCoroutine()); }
+
+engine::Routine BlockManager::ActiveRainbowBoxCoroutine() {
+    ObstacleEnd end{engine::Handle<BlockManager>(this), obstacleRun_, &obstacleRun_};
+    if (!rainbowBoxList.empty()) {
+        BigObject* box = rainbowBoxList.front().get();
+        rainbowBoxList.erase(rainbowBoxList.begin());
+        TileManager* board = TileManager::GetInstance();
+        if (board && box) {
+            if (GameBlock* leftTop = board->GetLeftTopBlockInBigObjOrNull(box))
+                if (GameTile* cell = leftTop->Tile()) cell->RegisterCombinePop(ECombine::RAINBOW_RAINBOW, EColor::NONE);
+            board->BigClear(box);
+        }
+    }
+    co_await engine::WaitUntil([] { return AnimationManager::AnimCount <= 0; });
+}
+
+bool BlockManager::IsRainbowBoxBroken() const { return !rainbowBoxList.empty(); }
+
+void BlockManager::RelicCountCheck() {
+    if (RelicCoolTime1 > 0) {
+        const int onBoard = static_cast<int>(GetBlocksToUseID(EID::DROP_RELIC1).size());
+        int stillNeeded = 0;
+        if (const StageManager* stage = StageManager::GetInstance())
+            for (const auto& mission : stage->preMissions)
+                if (mission && mission->ID == EID::DROP_RELIC1) stillNeeded = mission->count / 2;
+        if (onBoard < std::max(1, stillNeeded)) --RelicCoolTime1;
+    }
+    if (RelicCoolTime2 > 0 && GetBlocksToUseID(EID::DROP_RELIC2).empty()) --RelicCoolTime2;
+}
+
+void BlockManager::CreateGiftBlock() {
+    const auto gifts = std::move(giftList);
+    giftList.clear();
+    for (const auto& [handle, reward] : gifts) {
+        GameTile* cell = handle.get();
+        // Something that came into the cell meanwhile keeps it: a second piece on its layer
+        // would push it off the board without leaving the registry.
+        if (!cell || cell->NormalBlock()) continue;
+        GameBlock* block = GetGameBlockOrNull(reward.ID);
+        if (!block) continue;
+        block->Setting(reward.color, reward.ID, 1, 0);
+        block->SetProperty(BoardDataSource::ObstacleData(reward.ID));
+        block->ApplySprite();
+        block->SetTile(cell);
+        block->SetPosition(nullptr);
+        const char* decoration = reward.ID == EID::RHOMBUS       ? "CircleBombDummy"
+                                 : reward.ID == EID::COLOR_BOMB ? "RainbowDummy"
+                                                                 : nullptr;
+        if (!decoration) continue;
+        engine::GameObject* obj = NewEffect(decoration);
+        if (!obj) continue;
+        obj->SetParent(block->gameObject(), false);
+        obj->SetLocalPosition({0, 0, 0});
+        engine::SpriteRenderer* own = block->Renderer();
+        if (auto* r = obj->GetComponent<engine::SpriteRenderer>(); r && own) r->sprite = own->sprite;
+        if (own) own->sprite = nullptr;
+    }
+}
+
+void BlockManager::DestroyInvisibleBox() {
+    const TileManager* board = TileManager::GetInstance();
+    std::vector<GameBlock::Ref> boxes;
+    for (GameBlock* b : GetBlocksToUseID(EID::INVISIBLE_BOX))
+        if (b->Tile() && board && board->IsPreViewTile(b->Tile())) boxes.emplace_back(b);
+    for (const auto& ref : boxes) {
+        GameBlock* box = ref.get();
+        if (!box) continue;
+        GameTile* cell = box->Tile();
+        box->Attacked(10, true);
+        box->Pop(true);
+        // Pop may already have taken it off; a piece goes back to the pool once.
+        if (!(box = ref.get())) continue;
+        if (cell) cell->RemoveBlock(box);
+        box->Clear();
+    }
+}
 
 }  // namespace game

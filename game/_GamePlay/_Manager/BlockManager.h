@@ -20,6 +20,7 @@
 #include "_Module/SpriteContainer.h"
 #include "_Module/Vector2Int.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "engine/Sprite.h"
 #include "engine/Vector.h"
 
@@ -45,7 +46,7 @@ public:
     std::vector<engine::SpritePtr> bigSideColorPartSprite;  // by EColor
     engine::Handle<AutoTargetGetter> autoTargetGetter;      // Init takes the one beside it
     bool IsSwapAble = false;
-    bool IsEndObstacleActive = false;
+    bool IsEndObstacleActive = true;  // false while the obstacle turn or a rainbow box runs
     int RelicCoolTime1 = 0;
     int RelicCoolTime2 = 0;
     bool IsSwapHorizontal = false;
@@ -99,6 +100,19 @@ public:
     void AddOpenBox(GameTile* tile, const BlockInfo& info);
     // An emptied direction object waits here for the obstacle state to fire it; once each.
     void AddRainbowBox(BigObject* bigObject);
+
+    // --- the obstacle state's services
+    // The obstacle turn of one move: IsEndObstacleActive is false until it has ended.
+    void ActiveObstacle();
+    // One pending broken rainbow box explodes: IsEndObstacleActive is false until its effects end.
+    void ActiveRainbowBox();
+    bool IsRainbowBoxBroken() const;
+    // Counts the relic cool-downs down (every entry of the obstacle state).
+    void RelicCountCheck();
+    // Makes the recorded gift-box rewards and empties the record.
+    void CreateGiftBlock();
+    // Removes every invisible box in the shown window.
+    void DestroyInvisibleBox();
 
     // --- over every registered block
     void BombEnd();
@@ -174,6 +188,12 @@ public:
 
 private:
     std::vector<GameBlock*> LiveBlocks() const;
+    engine::Routine ActiveObstacleCoroutine();
+    engine::Routine ActiveRainbowBoxCoroutine();
+    // Starts one of the two obstacle routines in place of a running one.
+    void StartObstacleRoutine(engine::Routine routine);
+    engine::RoutineId obstacleRoutine_ = 0;
+    std::uint32_t obstacleRun_ = 0;
 
     // What one match search learns about a cell. Nothing on the board changes during a search,
     // so each cell is asked once; entries of older searches are told apart by their stamp and

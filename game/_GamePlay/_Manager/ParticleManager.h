@@ -14,6 +14,9 @@ public:
     void ShowParticle(EID id, EColor color, int hp, engine::Vec3 position) {}
     // The colour-bomb strike at a reached block.
     void CreateRainbowActivePartice(engine::Vec3 position) {}
+    // The bursts of the two time bombs going off.
+    void CreateActiveTimeIcePartice(engine::Vec3 position) {}
+    void CreateActiveTimeLavaPartice(engine::Vec3 position) {}
 };
 
 }  // namespace game

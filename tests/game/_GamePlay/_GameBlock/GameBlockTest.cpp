@@ -680,4 +680,26 @@ TEST_F(DragTest, ReleaseHandsAShownBlockToTheArmedBooster) {
     }
 }
 
+TEST_F(GameBlockTest, ASecondClearLeavesThePoolAlone) {
+    Build(".r .g");
+    GameBlock* block = Cell(0, 0)->NormalBlock();
+    Cell(0, 0)->RemoveBlock(block);
+    block->Clear();
+    block->Clear();
+    std::size_t parked = 0;
+    for (const auto& list : pool->pooledObjects())
+        for (const auto& h : list) parked += h.get() == block->gameObject();
+    EXPECT_EQ(parked, 1u);
+    // Handed out again, it is one block, and it can go back again.
+    GameBlock* again = blocks->GetGameBlockOrNull(EID::NORMAL);
+    EXPECT_EQ(again, block);
+    EXPECT_NE(blocks->GetGameBlockOrNull(EID::NORMAL), again);
+    again->Clear();
+    parked = 0;
+    for (const auto& list : pool->pooledObjects())
+        for (const auto& h : list) parked += h.get() == block->gameObject();
+    EXPECT_EQ(parked, 1u);
+}
+
 }  // namespace
+
