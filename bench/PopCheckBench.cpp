@@ -37,7 +37,7 @@ public:
     StageMapData record;
 };
 
-// Builds the board the way the map-setting state does; the colours never match.
+// Builds the board the way the map-setting state does, in colours that never match.
 void BuildBoard(BenchData& data) {
     engine::Runtime::Reset();
     BoardTemplates::Register();
@@ -72,6 +72,11 @@ void BuildBoard(BenchData& data) {
     blocks->Init();
     board->GameStart();
     board->SettingTile();  // also lays a drop path down every column
+    // A board without a move is dealt anew while it is built: paint the pattern back on.
+    for (const auto& h : board->tileDictionary.Ordered()) {
+        const Vector2Int m = h->Matrix();
+        if (GameBlock* b = h->NormalBlock()) b->Setting(static_cast<EColor>((m.x + 2 * m.y) % 5), EID::NORMAL, 1, 0);
+    }
 }
 
 void RandomColours() {

@@ -413,7 +413,8 @@ inline BlockManager::SearchCell& BlockManager::Probe(GameTile* cell) {
 // A cell is usable when it is pop-able and, unless the start board is built, in the window.
 BlockManager::SearchCell& BlockManager::Learn(SearchCell& e, GameTile* cell, std::uint32_t stamp) {
     e.stamp = stamp;
-    e.usable = cell->IsPopAble() && (searchFirst_ || !searchBoard_ || searchBoard_->IsPreViewTile(cell));
+    e.popAble = cell->IsPopAble();
+    e.usable = e.popAble && (searchFirst_ || !searchBoard_ || searchBoard_->IsPreViewTile(cell));
     e.normal = cell->NormalBlock();
     e.handsOn = cell->IsDropAble(cell->DropDirection());
     e.willFall = -1;
@@ -422,7 +423,7 @@ BlockManager::SearchCell& BlockManager::Learn(SearchCell& e, GameTile* cell, std
 
 // IsDropAbleMaybe starts by asking whether the block's cell can hand it on, so it never holds
 // for a block that cannot fall now; testing that first keeps the path walk off a settled board.
-bool BlockManager::WillFall(GameBlock* block, GameTile* cell) {
+inline bool BlockManager::WillFall(GameBlock* block, GameTile* cell) {
     SearchCell& e = Probe(cell);
     if (!e.handsOn || !block->IsDropAble()) return false;
     if (block != e.normal) return block->IsDropAbleMaybe();
@@ -486,19 +487,42 @@ bool BlockManager::NormalPopCheck(const std::vector<GameBlock*>& group, bool isF
     return true;
 }
 
+// FishCheck on what the search already knows of the cells.
+bool BlockManager::HasSquare(const std::vector<GameBlock*>& group) {
+    const auto isMember = [this, &group](GameTile* cell) {
+        if (!cell) return false;
+        const SearchCell& e = Probe(cell);
+        return e.popAble && e.normal && std::find(group.begin(), group.end(), e.normal) != group.end();
+    };
+    for (const GameBlock* member : group) {
+        const GameTile* cell = member->Tile();
+        if (cell && isMember(cell->GetConnectTileOrNull(EDirection::DOWN)) &&
+            isMember(cell->GetConnectTileOrNull(EDirection::RIGHT)) &&
+            isMember(cell->GetConnectTileOrNull(EDirection::DOWN_RIGHT)))
+            return true;
+    }
+    return false;
+}
+
 bool BlockManager::HasRunOrSquare(const std::vector<GameBlock*>& group) {
-    bool accepted = group.size() >= 4 && FishCheck(group);
-    for (std::size_t k = 0; !accepted && k < std::size(kStraight); ++k) {
-        const EDirection d = kStraight[k];
+    if (group.size() >= 4 && HasSquare(group)) return true;
+    // A member about to fall rejects the group in the first direction already, before any
+    // direction could accept it; the members a run may start from are the same in every
+    // direction. So both are settled once.
+    auto& starts = runStarts_;
+    starts.clear();
+    for (GameBlock* member : group) {
+        GameTile* memberCell = member->Tile();
+        if (!memberCell) continue;
+        if (WillFall(member, memberCell)) return false;
+        const SearchCell& own = Probe(memberCell);
+        if (own.usable && !own.handsOn) starts.emplace_back(member, memberCell);
+    }
+    for (EDirection d : kStraight) {
         bool success = false;
         // Every member is looked at even after a run is found: a block about to fall anywhere
         // beside the group still rejects it.
-        for (GameBlock* member : group) {
-            GameTile* memberCell = member->Tile();
-            if (!memberCell) continue;
-            if (WillFall(member, memberCell)) return false;
-            const SearchCell& own = Probe(memberCell);
-            if (!own.usable || own.handsOn) continue;
+        for (const auto& [member, memberCell] : starts) {
             GameTile* cell = memberCell->GetConnectTileOrNull(d);
             if (!cell) continue;
             const SearchCell* e = &Probe(cell);
@@ -521,9 +545,9 @@ bool BlockManager::HasRunOrSquare(const std::vector<GameBlock*>& group) {
             }
             if (n >= 3) success = true;
         }
-        accepted = success;
+        if (success) return true;
     }
-    return accepted;
+    return false;
 }
 
 bool BlockManager::FishCheck(const std::vector<GameBlock*>& group) {

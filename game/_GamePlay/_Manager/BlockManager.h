@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "_GamePlay/BlockInfo.h"
@@ -208,10 +209,12 @@ private:
     std::uint32_t obstacleRun_ = 0;
 
     // What one match search learns about a cell. Nothing on the board changes during a search,
-    // so each cell is asked once; entries of older searches are told apart by their stamp.
+    // so each cell is asked once; entries of older searches are told apart by their stamp and
+    // never read (their block pointers may be stale).
     struct SearchCell {
         std::uint32_t stamp = 0;
         bool usable = false;
+        bool popAble = false;        // usable may also ask for the window
         bool handsOn = false;        // the cell can hand its normal block on now
         std::int8_t willFall = -1;   // of the normal block; -1 not asked yet
         GameBlock* normal = nullptr;
@@ -221,9 +224,11 @@ private:
     SearchCell& Learn(SearchCell& entry, GameTile* cell, std::uint32_t stamp);
     bool WillFall(GameBlock* block, GameTile* cell);
     bool HasRunOrSquare(const std::vector<GameBlock*>& group);
+    bool HasSquare(const std::vector<GameBlock*>& group);
 
     // Kept so that a search allocates nothing once warm.
     std::vector<GameBlock*> groupScratch_;
+    std::vector<std::pair<GameBlock*, GameTile*>> runStarts_;
     std::vector<SearchCell> searchCells_;  // by cell position, row by row
     SearchCell searchSpare_;               // a cell outside the board's grid
     const TileManager* searchBoard_ = nullptr;  // during a search only
