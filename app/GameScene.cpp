@@ -20,7 +20,6 @@
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
-#include "_Module/AutoDestroy.h"
 #include "_Module/Moving.h"
 
 namespace app {
@@ -35,13 +34,6 @@ void RegisterEffectTemplates() {
         r->size = {0.5f, 0.5f};
         r->sortingOrder = 3000;
         g.AddComponent<game::Moving>();
-    });
-    engine::Templates::Register("Particle_ChangeItem", [](engine::GameObject& g) {
-        auto* r = g.AddComponent<engine::SpriteRenderer>();
-        r->sprite = engine::Sprite::Make("fx:burst");
-        r->sortingOrder = 3000;
-        auto* a = g.AddComponent<game::AutoDestroy>();
-        a->minTime = a->maxTime = 0.3f;
     });
 }
 
@@ -63,7 +55,6 @@ void Build(engine::Scene&) {
     auto* pool = managers->AddComponent<game::DynamicObjectPool>();
     pool->_objectPrefabs = game::BoardTemplates::Keys();
     pool->_objectPrefabs.push_back("RemainMoveParticle");
-    pool->_objectPrefabs.push_back("Particle_ChangeItem");
     pool->_objectParents.assign(pool->_objectPrefabs.size(), engine::Handle<GameObject>(boardRoot));
     pool->_amountToBuffer.assign(pool->_objectPrefabs.size(), 0);
     pool->_amountToBuffer[0] = 81;  // "GameTile": a whole section of cells up front
