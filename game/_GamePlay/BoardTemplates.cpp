@@ -110,9 +110,14 @@ void BoardTemplates::Register() {
         g.AddComponent<engine::SpriteRenderer>();
         g.AddComponent<Rail>();
     });
+    // The rhombus's decoration takes the block's own picture; the colour bomb's decoration is
+    // its whole picture. Both sit at the block's drawing order.
     for (const char* key : {"CircleBombDummy", "RainbowDummy"})
-        Templates::Register(key, [](GameObject& g) {
-            g.AddComponent<engine::SpriteRenderer>()->size = {kCell, kCell};
+        Templates::Register(key, [key](GameObject& g) {
+            auto* r = g.AddComponent<engine::SpriteRenderer>();
+            r->size = {kCell, kCell};
+            r->sortingOrder = static_cast<int>(EDepth::NORMAL);
+            if (std::string(key) == "RainbowDummy") r->sprite = engine::Sprite::Make("block:COLOR_BOMB:NONE:1");
             g.AddComponent<DummyObject>();
         });
     // A falling-way arrow: drawn pointing DOWN and turned by whoever places it; it removes

@@ -1,10 +1,26 @@
 #include "_GamePlay/_Manager/LogicManager.h"
 
 #include "_GamePlay/LogicStates/DropLogic.h"
+#include "_GamePlay/TurnLoopSeam.h"
 #include "_GamePlay/LogicStates/MapSettingLogic.h"
 #include "_GamePlay/LogicStates/ObstacleLogic.h"
 
 namespace game {
+
+void LogicManager::Awake() {
+    // The board asks the loop's state through this seam (drags act only while waiting for
+    // input; a booster's end hands the loop to a new drop state).
+    TurnLoopSeam::Install({[] {
+                               LogicManager* logic = GetInstance();
+                               return logic ? logic->GetStateName() : std::nullopt;
+                           },
+                           [] {
+                               if (LogicManager* logic = GetInstance())
+                                   logic->ChangeLogicState(std::make_shared<LogicStates::DropLogic>());
+                           }});
+}
+
+void LogicManager::OnDestroy() { TurnLoopSeam::Reset(); }
 
 void LogicManager::Init() { _stateMachine.Init(std::make_shared<LogicStates::MapSettingLogic>()); }
 

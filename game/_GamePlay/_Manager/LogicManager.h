@@ -15,6 +15,8 @@ namespace game {
 
 class LogicManager : public Singleton<LogicManager> {
 public:
+    void Awake() override;
+    void OnDestroy() override;
     void Init();
     void Update() override;
     std::optional<std::string> GetStateName() const { return _stateMachine.GetStateName(); }
