@@ -178,6 +178,16 @@ bool GameBlock::Drop(GameTile* target) {
     return true;
 }
 
+void GameBlock::FallTo(GameTile* target) {
+    tile.reset();
+    SetTile(target);
+    destination.push_back(target->GetPosition());
+    if (!isDropMoving) {
+        isDropMoving = true;
+        speed = AnimationManager::Tunables().dropStartSpeed;
+    }
+}
+
 bool GameBlock::Move(GameTile* target) {
     IsDropped = false;
     return true;

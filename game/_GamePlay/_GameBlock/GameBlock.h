@@ -101,6 +101,9 @@ public:
     // jail, a special fires, a plain block flies onto the master and pops there.
     virtual void ItemCreatePop(GameBlock* masterBlock);
     virtual bool Drop(GameTile* target);
+    // The fall every kind shares: joins `target` and heads for it, keeping a running fall's
+    // speed. The caller has stopped whatever else moved the block.
+    void FallTo(GameTile* target);
     virtual bool Move(GameTile* target);
     virtual void Remove();
     virtual void Clear();

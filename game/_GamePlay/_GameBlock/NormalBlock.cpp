@@ -91,13 +91,7 @@ bool NormalBlock::Drop(GameTile* target) {
     GameBlock::Drop(target);
     if (!target || target->NormalBlock() || isMoving || isTunnel) return false;
     StopCoroutine(moveRoutine_);
-    tile.reset();
-    SetTile(target);
-    destination.push_back(target->GetPosition());
-    if (!isDropMoving) {
-        isDropMoving = true;
-        speed = AnimationManager::Tunables().dropStartSpeed;
-    }
+    FallTo(target);
     return true;
 }
 

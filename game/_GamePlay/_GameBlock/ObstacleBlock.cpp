@@ -203,13 +203,7 @@ bool ObstacleBlock::Drop(GameTile* target) {
     GameBlock::Drop(target);
     if (!target || target->NormalBlock() || isMoving || isTunnel) return false;
     engine::Tweens::PauseAll(gameObject());
-    tile.reset();
-    SetTile(target);
-    destination.push_back(target->GetPosition());
-    if (!isDropMoving) {
-        isDropMoving = true;
-        speed = AnimationManager::Tunables().dropStartSpeed;
-    }
+    FallTo(target);
     return true;
 }
 
