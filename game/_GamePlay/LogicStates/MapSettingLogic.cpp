@@ -1,5 +1,6 @@
 #include "_GamePlay/LogicStates/MapSettingLogic.h"
 
+#include "_GamePlay/LogicStates/ObstacleLogic.h"
 #include "_GamePlay/LogicStates/PopLogic.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
@@ -10,6 +11,9 @@ namespace game::LogicStates {
 
 void MapSettingLogic::Enter() {
     STATE_NAME = "MAPSETTING";
+    // A stage left between an accepted move and its obstacle phase must not hand that phase to
+    // the next stage: a new board starts with the obstacles' turn already taken.
+    ObstacleLogic::ObstacleActive = true;
     if (auto* s = Stage()) s->Init();
     if (auto* b = Blocks()) b->Init();
     if (auto* s = Stage()) s->GameStart();

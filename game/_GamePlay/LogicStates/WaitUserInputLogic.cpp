@@ -58,7 +58,9 @@ void WaitUserInputLogic::Enter() {
         ChangeTo<VictoryLogic>();
         return;
     }
-    if (s->IsMissionClearInPreMap() && t && t->IsMultiMap()) {
+    // On the last section there is nowhere to go: the board rests as usual (a board without a
+    // move still shuffles).
+    if (s->IsMissionClearInPreMap() && t && t->IsMultiMap() && t->HasNextMap()) {
         if (b) b->DestroyInvisibleBox();
         t->GoNextMap();
         return;

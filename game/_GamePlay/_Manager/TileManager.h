@@ -188,6 +188,10 @@ public:
     void StartMultiCameraWork();
     // The next section becomes the window; nothing on the last one.
     void GoNextMap();
+    // A section follows the shown one in the play order.
+    bool HasNextMap() const {
+        return IsMultiMap() && preMapNumber >= 0 && preMapNumber + 1 < static_cast<int>(multimapOrder.size());
+    }
     bool IsTabletInPreViewTile() const;
     bool IsBigObjInPreViewTile(EID kind) const;
     // Slides the window after the relics of that kind; true once it has reached the next section.

@@ -135,3 +135,21 @@ TEST_F(TurnLoopTest, RefillTimerCarriesAcrossDropSteps) {
         EXPECT_TRUE(gap == 6 || gap == 7) << gap;
     }
 }
+
+TEST(TurnLoopStart, ObstacleTurnLeftOverFromAnEarlierStageDoesNotRunAtTheNextStart) {
+    TempDir dir;
+    engine::Runtime::Reset();
+    engine::PlayerPrefs::Open(dir.path());
+    ObstacleLogic::ObstacleActive = false;  // a stage left right after an accepted move
+    app::StageSession::Begin(1, 11, false);
+    LogicManager* logic = nullptr;
+    for (int i = 0; i < 4000; ++i) {
+        engine::Runtime::Get().Step();
+        logic = LogicManager::GetInstance();
+        EXPECT_TRUE(ObstacleLogic::ObstacleActive);
+        if (logic && logic->IsState("WAITUSERINPUT")) break;
+    }
+    ASSERT_TRUE(logic && logic->IsState("WAITUSERINPUT"));
+    engine::Runtime::Reset();
+    engine::PlayerPrefs::Close();
+}
