@@ -172,6 +172,16 @@ void PiecePainter::PaintBlock(Draw2D& d, const std::string& id, const PaintArgs&
         PaintSpecial(d, kind, colour, c, s, a.tint);
         return;
     }
+    if (kind == "RAIL") {
+        // A track under the pieces: a band with an arrow the way the rail carries them.
+        const int way = hp;  // the rail's shape
+        const bool across = way == 1 || way == 2;
+        const bool along = way == 3 || way == 4;
+        const Color band{0.55f, 0.5f, 0.45f, 0.55f * a.tint.a};
+        if (across || (!along && way > 4)) d.FillRect(c, {s, s * 0.3f}, band);
+        if (along || (!across && way > 4)) d.FillRect(c, {s * 0.3f, s}, band);
+        return;
+    }
     const ObstacleLook look = LookOf(kind);
     Color fill = Mul(look.fill, a.tint);
     if (kind == "BOX_COLOR" || kind == "GLASS_COLOR" || kind == "BIG_SIDE_COLOR")
@@ -277,6 +287,45 @@ void PiecePainter::PaintEffect(Draw2D& d, const std::string& id, const PaintArgs
     d.FillCircle(c, s * 0.15f, {1, 1, 1, 0.5f * a.tint.a});
 }
 
+void PiecePainter::PaintObject(Draw2D& d, const std::string& id, const PaintArgs& a) {
+    const Vec2 c = a.center;
+    const float s = std::min(a.size.x, a.size.y);
+    const Color t = a.tint;
+    auto crate = [&](Color fill) {
+        d.FillRoundRect(c, a.size * 0.94f, s * 0.08f, Shade(Mul(fill, t), 0.7f));
+        d.FillRoundRect(c, a.size * 0.84f, s * 0.06f, Mul(fill, t));
+        d.Line({c.x - a.size.x * 0.35f, c.y - a.size.y * 0.35f}, {c.x + a.size.x * 0.35f, c.y + a.size.y * 0.35f},
+               s * 0.04f, Shade(Mul(fill, t), 0.55f));
+    };
+    if (id.rfind("BigSideColor", 0) == 0) return crate({0.75f, 0.55f, 0.85f, 1});
+    if (id.rfind("BigSideDirection", 0) == 0) {
+        crate({0.45f, 0.6f, 0.8f, 1});
+        d.FillPolygon({{c.x, c.y - s * 0.25f}, {c.x - s * 0.18f, c.y + s * 0.1f}, {c.x + s * 0.18f, c.y + s * 0.1f}},
+                      {1, 1, 1, 0.8f * t.a});
+        return;
+    }
+    if (id.rfind("BigSide", 0) == 0) return crate({0.62f, 0.42f, 0.22f, 1});
+    if (id == "Tablet") {
+        d.FillRoundRect(c, a.size * 0.95f, s * 0.05f, Mul({0.85f, 0.78f, 0.55f, 0.5f}, t));
+        return;
+    }
+    if (id == "ObBombCreator" || id == "LavaCreator") {
+        const bool lava = id == "LavaCreator";
+        d.FillRoundRect(c, a.size * 0.86f, s * 0.2f, Mul(lava ? Color{0.8f, 0.25f, 0.1f, 1} : Color{0.25f, 0.25f, 0.3f, 1}, t));
+        d.Text(lava ? "L" : "B", c, s * 0.45f, {1, 1, 1, t.a});
+        return;
+    }
+    if (id.rfind("Gear", 0) == 0) {
+        d.Ring(c, s * 0.45f, s * 0.1f, Mul({0.6f, 0.6f, 0.65f, 1}, t));
+        return;
+    }
+    if (id == "Connection" || id.rfind("Rope", 0) == 0) {
+        d.Ring(c, s * 0.3f, s * 0.08f, Mul({0.8f, 0.65f, 0.4f, 1}, t));
+        return;
+    }
+    d.FillCircle(c, s * 0.15f, {1, 1, 1, 0.5f * t.a});
+}
+
 void PiecePainter::RegisterAll() {
     engine::SpritePainters::Register("block", &PiecePainter::PaintBlock);
     engine::SpritePainters::Register("mission", &PiecePainter::PaintMission);
@@ -287,6 +336,10 @@ void PiecePainter::RegisterAll() {
                            "GearCounterClockwise", "ChangeItem", "WhiteSmoke", "FishTrail", "RainbowAnim",
                            "ActiniariaCore", "ChameleonBase", "CoinBoxCoin", "ConnectionHp", "Duck"})
         engine::SpritePainters::Register(id, &PiecePainter::PaintEffect);
+    for (const char* id : {"BigSide", "BigSidePart", "BigSideColor", "BigSideColorPart", "BigSideDirection",
+                           "BigSideDirectionPart", "Tablet", "ObBombCreator", "LavaCreator", "Connection",
+                           "Gear", "GearCore", "RopeUp", "RopeDown", "RopeLeft", "RopeRight"})
+        engine::SpritePainters::Register(id, &PiecePainter::PaintObject);
 }
 
 }  // namespace app

@@ -17,6 +17,7 @@ public:
     static void PaintBlock(engine::Draw2D& d, const std::string& id, const engine::PaintArgs& a);
     static void PaintMission(engine::Draw2D& d, const std::string& id, const engine::PaintArgs& a);
     static void PaintTile(engine::Draw2D& d, const std::string& id, const engine::PaintArgs& a);
+    static void PaintObject(engine::Draw2D& d, const std::string& id, const engine::PaintArgs& a);
     static void PaintEffect(engine::Draw2D& d, const std::string& id, const engine::PaintArgs& a);
     static void PaintGravity(engine::Draw2D& d, const std::string& id, const engine::PaintArgs& a);
 };
