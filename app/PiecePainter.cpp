@@ -319,6 +319,12 @@ void PiecePainter::PaintObject(Draw2D& d, const std::string& id, const PaintArgs
         d.Ring(c, s * 0.45f, s * 0.1f, Mul({0.6f, 0.6f, 0.65f, 1}, t));
         return;
     }
+    if (id == "TunnelEntrance" || id == "TunnelExit") {
+        // A dark mouth at the side blocks go in (bottom) or come out (top).
+        const float dy = id == "TunnelEntrance" ? s * 0.38f : -s * 0.38f;
+        d.FillRoundRect({c.x, c.y + dy}, {s * 0.8f, s * 0.16f}, s * 0.08f, Mul({0.05f, 0.05f, 0.08f, 0.9f}, t));
+        return;
+    }
     if (id == "Connection" || id.rfind("Rope", 0) == 0) {
         d.Ring(c, s * 0.3f, s * 0.08f, Mul({0.8f, 0.65f, 0.4f, 1}, t));
         return;
@@ -338,7 +344,7 @@ void PiecePainter::RegisterAll() {
         engine::SpritePainters::Register(id, &PiecePainter::PaintEffect);
     for (const char* id : {"BigSide", "BigSidePart", "BigSideColor", "BigSideColorPart", "BigSideDirection",
                            "BigSideDirectionPart", "Tablet", "ObBombCreator", "LavaCreator", "Connection",
-                           "Gear", "GearCore", "RopeUp", "RopeDown", "RopeLeft", "RopeRight"})
+                           "Gear", "GearCore", "TunnelEntrance", "TunnelExit", "RopeUp", "RopeDown", "RopeLeft", "RopeRight"})
         engine::SpritePainters::Register(id, &PiecePainter::PaintObject);
 }
 

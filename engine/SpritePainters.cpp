@@ -1,5 +1,7 @@
 #include "engine/SpritePainters.h"
 
+#include <algorithm>
+
 namespace engine {
 
 std::unordered_map<std::string, SpritePainters::Painter>& SpritePainters::Registry() {
@@ -17,7 +19,9 @@ void SpritePainters::Paint(Draw2D& d, const std::string& id, const PaintArgs& a)
         it->second(d, id, a);
         return;
     }
-    d.FillRoundRect(a.center, a.size * 0.9f, a.size.x * 0.1f, a.tint);
+    if (id.empty()) return;  // an empty picture shows nothing
+    // A picture no painter knows: a small mark, so it is seen without hiding the board.
+    d.FillCircle(a.center, std::min(a.size.x, a.size.y) * 0.12f, {a.tint.r, a.tint.g, a.tint.b, a.tint.a * 0.6f});
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // Sprites are drawn by painters chosen by the prefix of the sprite's id ("block:..." goes to
 // the painter registered for "block"). The game registers its painters; an id no painter
-// knows is drawn as a plain tinted square.
+// knows is drawn as a small tinted mark, an empty id as nothing.
 
 #include <functional>
 #include <string>

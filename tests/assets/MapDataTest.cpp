@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,13 @@ TEST(MapData, EveryRecordPassesTheRecordCheck) {
 TEST(MapData, EveryCellFallsIntoAnEndCellAndEveryColumnIsFed) {
     for (const auto& s : Records()) {
         const Board b{Codec::BoardCells(Codec::DecodeMapSize(s.record.mapSize)), &s.record};
+        // A tunnel entrance hands its block on to the exit, wherever that is.
+        std::map<std::pair<int, int>, std::pair<int, int>> tunnels;
+        for (const auto& o : Codec::DecodeObjects(s.record))
+            if (o.kind == EID::TUNNEL_ENTRANCE) {
+                const auto exit = Codec::TunnelPartner(o);
+                tunnels[{o.cell.x, o.cell.y}] = {exit.x, exit.y};
+            }
         int starts = 0;
         for (int y = 0; y < b.size.height; ++y) {
             for (int x = 0; x < b.size.width; ++x) {
@@ -153,6 +161,10 @@ TEST(MapData, EveryCellFallsIntoAnEndCellAndEveryColumnIsFed) {
                 // Follow the drop directions: the way must end in an END cell.
                 int cx = x, cy = y, steps = 0;
                 while (b.At(cx, cy).kind != ETileKind::END && steps++ < 100) {
+                    if (auto tunnel = tunnels.find({cx, cy}); tunnel != tunnels.end()) {
+                        std::tie(cx, cy) = tunnel->second;
+                        continue;
+                    }
                     const auto step = StepOf(b.At(cx, cy).drop);
                     cx += step.dx;
                     cy += step.dy;
