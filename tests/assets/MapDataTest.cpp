@@ -256,8 +256,8 @@ TEST(MapData, PlacedPiecesStandOnPlayableCellsOnePerLayer) {
 }
 
 TEST(MapData, EveryPieceThatStaysPutHasANeighbourThatBlocksFallInto) {
-    // Blocks come in at START cells and fall straight down or, where that way is shut, slide
-    // one cell diagonally down. A piece that neither falls nor lets blocks through can only be
+    // Blocks come in at START cells and fall along the drop direction or, where that way is
+    // shut, slide one cell aside of it. A piece that neither falls nor lets blocks through can only be
     // worn down from a neighbouring cell that blocks reach; without one it is stuck for good.
     for (const auto& s : Records()) {
         const Board b{Codec::BoardCells(Codec::DecodeMapSize(s.record.mapSize)), &s.record};
@@ -280,8 +280,13 @@ TEST(MapData, EveryPieceThatStaysPutHasANeighbourThatBlocksFallInto) {
                 for (int x = 0; x < w; ++x) {
                     if (!open(x, y) || fed[at(x, y)]) continue;
                     bool reach = b.At(x, y).kind == ETileKind::START;
-                    for (int dx = -1; dx <= 1 && !reach; ++dx)
-                        reach = open(x + dx, y - 1) && fed[at(x + dx, y - 1)];
+                    // Fed from the cell upstream of its drop direction, or from either side of it.
+                    const auto step = StepOf(b.At(x, y).drop);
+                    const int ux = x - step.dx, uy = y - step.dy;
+                    for (int k = -1; k <= 1 && !reach; ++k) {
+                        const int fx = ux + k * step.dy, fy = uy + k * step.dx;
+                        reach = open(fx, fy) && fed[at(fx, fy)];
+                    }
                     if (reach) fed[at(x, y)] = grew = true;
                 }
             }
