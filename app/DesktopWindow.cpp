@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+
 #include "engine/Draw2D.h"
 #include "engine/Input.h"
 #include "engine/RenderSystem.h"
@@ -10,6 +12,13 @@
 namespace app {
 
 bool DesktopWindow::Open(const std::string& title, int width, int height, std::string* message) {
+    // A window needs a display server; SDL would otherwise fall back to a console or
+    // offscreen driver that nobody sees (unless one is asked for explicitly).
+    const bool displayServer = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!displayServer && !std::getenv("SDL_VIDEODRIVER")) {
+        if (message) *message = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         if (message) *message = std::string("no display available (") + SDL_GetError() + ")";
         return false;

@@ -19,9 +19,9 @@ struct Result {
     std::string output;
 };
 
-Result RunGame(const std::string& args) {
+Result RunGame(const std::string& args, const std::string& prefix = "") {
     Result r;
-    std::string cmd = std::string(TP_GAME_BINARY) + " " + args + " 2>&1";
+    std::string cmd = prefix + std::string(TP_GAME_BINARY) + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     std::array<char, 512> buf{};
@@ -112,4 +112,12 @@ TEST(Program, ScreenshotShowsTheBoardInItsColours) {
         if (b8 > 200 && r8 < 90 && g8 < 150) ++blue;
     }
     for (int n : {red, yellow, green, blue}) EXPECT_GT(n, 500);
+}
+
+TEST(Program, WithoutADisplayTheGameSaysSoAndPlaysStageOneHeadless) {
+    TempDir dir;
+    Result r = RunGame("--data-dir " + dir.path().string(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("{\"stage\":1,"), std::string::npos) << r.output;
 }
