@@ -488,12 +488,10 @@ bool BlockManager::NormalPopCheck(const std::vector<GameBlock*>& group, bool isF
 }
 
 // FishCheck on what the search already knows of the cells.
-bool BlockManager::HasSquare(const std::vector<GameBlock*>& group) {
-    const auto isMember = [this, &group](GameTile* cell) {
-        if (!cell) return false;
-        const SearchCell& e = Probe(cell);
-        return e.popAble && e.normal && std::find(group.begin(), group.end(), e.normal) != group.end();
-    };
+namespace {
+// Some member has members below, right and below-right of it: the group holds a 2x2 square.
+template <class IsMember>
+bool HoldsSquare(const std::vector<GameBlock*>& group, IsMember isMember) {
     for (const GameBlock* member : group) {
         const GameTile* cell = member->Tile();
         if (cell && isMember(cell->GetConnectTileOrNull(EDirection::DOWN)) &&
@@ -502,6 +500,15 @@ bool BlockManager::HasSquare(const std::vector<GameBlock*>& group) {
             return true;
     }
     return false;
+}
+}  // namespace
+
+bool BlockManager::HasSquare(const std::vector<GameBlock*>& group) {
+    return HoldsSquare(group, [this, &group](GameTile* cell) {
+        if (!cell) return false;
+        const SearchCell& e = Probe(cell);
+        return e.popAble && e.normal && std::find(group.begin(), group.end(), e.normal) != group.end();
+    });
 }
 
 bool BlockManager::HasRunOrSquare(const std::vector<GameBlock*>& group) {
@@ -551,19 +558,11 @@ bool BlockManager::HasRunOrSquare(const std::vector<GameBlock*>& group) {
 }
 
 bool BlockManager::FishCheck(const std::vector<GameBlock*>& group) {
-    const auto isMember = [&group](const GameTile* cell) {
+    return HoldsSquare(group, [&group](const GameTile* cell) {
         if (!cell || !cell->IsPopAble()) return false;
         const GameBlock* b = cell->NormalBlock();
         return b && std::find(group.begin(), group.end(), b) != group.end();
-    };
-    for (const GameBlock* member : group) {
-        const GameTile* cell = member->Tile();
-        if (cell && isMember(cell->GetConnectTileOrNull(EDirection::DOWN)) &&
-            isMember(cell->GetConnectTileOrNull(EDirection::RIGHT)) &&
-            isMember(cell->GetConnectTileOrNull(EDirection::DOWN_RIGHT)))
-            return true;
-    }
-    return false;
+    });
 }
 
 void BlockManager::ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedCells) {

@@ -25,6 +25,7 @@
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Tutorial/Highlight.h"
 #include "_Module/DynamicObjectPool.h"
+#include "_Module/StageMapCodec.h"
 #include "_Module/EnumNames.h"
 #include "_Module/StageMapData.h"
 #include "_Small Function/PlayerData.h"
@@ -33,6 +34,14 @@
 #include "engine/SpriteRenderer.h"
 
 namespace game {
+
+namespace {
+// The left-top cell of a section from its stored code (sx * 10 + sy).
+Vector2Int SectionLeftTopOf(int code) {
+    const StageMapCodec::Cell c = StageMapCodec::SectionLeftTop(StageMapCodec::DecodeSection(code));
+    return {c.x, c.y};
+}
+}  // namespace
 
 namespace {
 
@@ -156,7 +165,7 @@ void TileManager::BuildCells(const StageMapData& record) {
         preViewMap_leftTopTile_matrix = {0, 0};
     } else {
         const int n = multimapOrder[0];
-        preViewMap_leftTopTile_matrix = {n / 10 * kSection, n % 10 * kSection};
+        preViewMap_leftTopTile_matrix = SectionLeftTopOf(n);
     }
     map99Matrix = {record.mapSize / 10, record.mapSize % 10};
     if (map99Matrix.x < 1 || map99Matrix.y < 1 || map99Matrix.x > kMaxSections || map99Matrix.y > kMaxSections) {
@@ -1081,7 +1090,7 @@ void TileManager::GoNextMap() {
     if (!IsMultiMap() || preMapNumber < 0 || preMapNumber + 1 >= static_cast<int>(multimapOrder.size())) return;
     ++preMapNumber;
     const int n = multimapOrder[static_cast<size_t>(preMapNumber)];
-    preViewMap_leftTopTile_matrix = {n / 10 * kSection, n % 10 * kSection};
+    preViewMap_leftTopTile_matrix = SectionLeftTopOf(n);
     SetCameraPosition();
 }
 
@@ -1101,7 +1110,8 @@ bool TileManager::CheckRelicMultimap(EID kind) {
     if (kind != EID::DROP_RELIC1 && kind != EID::DROP_RELIC2 && kind != EID::DROP_RELIC3) return false;
     if (preMapNumber < 0 || preMapNumber + 1 >= static_cast<int>(multimapOrder.size())) return false;
     const int n = multimapOrder[static_cast<size_t>(preMapNumber + 1)];
-    const int nextTop = n % 10 * kSection, nextLeft = n / 10 * kSection;
+    const Vector2Int next = SectionLeftTopOf(n);
+    const int nextTop = next.y, nextLeft = next.x;
     Vector2Int& window = preViewMap_leftTopTile_matrix;
 
     std::vector<Vector2Int> relics;
