@@ -156,3 +156,25 @@ void Draw2D::Text(const std::string& text, Vec2 anchor, float pixelHeight, Color
 }
 
 }  // namespace engine
+
+namespace engine {
+
+float Draw2D::TextWidth(const std::string& text, float pixelHeight, bool bold) {
+    if (text.empty()) return 0;
+    TTF_Font* f = Font(std::max(6, static_cast<int>(pixelHeight)), bold);
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+    return static_cast<float>(w);
+}
+
+void Draw2D::SetClip(const Vec2* center, const Vec2* size) {
+    if (!center || !size) {
+        SDL_RenderSetClipRect(r_, nullptr);
+        return;
+    }
+    SDL_Rect r{static_cast<int>(center->x - size->x / 2), static_cast<int>(center->y - size->y / 2),
+               static_cast<int>(size->x + 0.5f), static_cast<int>(size->y + 0.5f)};
+    SDL_RenderSetClipRect(r_, &r);
+}
+
+}  // namespace engine

@@ -155,6 +155,7 @@ public:
     void TutorialConditionClear(ETutorialCondition condition);
     void HideHand();
     bool IsTutorialActive() const;
+    void TutorialEnd();
     bool IsSwapAbleInTuto(Vector2Int cell, EDirection direction) const;
 
 private:
