@@ -17,15 +17,15 @@
 
 namespace game::test {
 
-// Answers one record for every stage number (the base record when none is set) and the
-// shipped block data.
+// Answers one record for every stage number (the store's when none is set; the store's base
+// and test records for -2 and -1) and the shipped block data.
 class OneRecordSource : public BoardDataSource {
 public:
     const DataContainer* store = nullptr;
     std::optional<StageMapData> record;
 
     const StageMapData* GetMapDataOrNULL(int stageNum) const override {
-        return record ? &*record : store->GetMapDataOrNULL(stageNum);
+        return record && stageNum >= 0 ? &*record : store->GetMapDataOrNULL(stageNum);
     }
     const StageMapData* GetBonusMapDataOrNull(int) const override { return nullptr; }
     const BlockProperty* GetObstacleDataOrNULL(EID id) const override { return store->GetObstacleDataOrNULL(id); }
