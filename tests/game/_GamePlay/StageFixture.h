@@ -38,17 +38,11 @@ public:
     int missiles = 0;
     int editorVictories = 0;
     int editorFails = 0;
-    bool tabletInPreview = false;
-    bool bigSideInPreview = false;
-    bool relicReachedNext = false;
 
     void CreateChangeBlockMissile(engine::GameObject* start) override {
         ++missiles;
         StageSeams::CreateChangeBlockMissile(start);  // the points, as on a board without NORMAL blocks
     }
-    bool IsTabletInPreViewTile() override { return tabletInPreview; }
-    bool IsBigObjInPreViewTile(game::EID id) override { return id == game::EID::BIG_SIDE && bigSideInPreview; }
-    bool CheckRelicMultimap(game::EID) override { return relicReachedNext; }
     void EditorShowVictoryPopup() override { ++editorVictories; }
     void EditorShowFailPopup() override { ++editorFails; }
     void LogEvent(const std::string& name) override { events.push_back(name); }
