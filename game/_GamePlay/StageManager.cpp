@@ -26,14 +26,6 @@ bool InSlots(int index, std::size_t size) { return index >= 0 && static_cast<std
 
 }  // namespace
 
-void StageManager::ResetProcessWide() {
-    StageNumber = 0;
-    CollectAnimCount = 0;
-    IsFeverOn = false;
-    isAnimOn = false;
-    StageSeams::Install(nullptr);
-}
-
 void StageManager::Awake() {
     ServiceSeams::SetStageSkipProbe([] {
         const StageManager* stage = StageManager::GetInstance();

@@ -9,6 +9,7 @@
 
 #include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/GameUI.h"
+#include "_GamePlay/ProcessWide.h"
 #include "_GamePlay/RecordingStagePopups.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/StageSeams.h"
@@ -54,10 +55,9 @@ class StageTest : public PlayerDataTest {
 protected:
     void SetUp() override {
         PlayerDataTest::SetUp();
-        game::StageManager::ResetProcessWide();
+        game::ProcessWide::Reset();
         game::StageSeams::Install(&seams);
         game::BoardDataSource::SetCurrent(&data);
-        game::AnimationManager::Clear();
         player = Create();
         engine::GameObject* managers = engine::GameObject::Create("Managers");
         blocks = managers->AddComponent<game::BlockManager>();
@@ -69,10 +69,8 @@ protected:
         stage->gameUI = ui;
     }
     void TearDown() override {
-        game::StageManager::ResetProcessWide();
-        game::ServiceSeams::Reset();
+        game::ProcessWide::Reset();
         game::BoardDataSource::SetCurrent(nullptr);
-        game::AnimationManager::Clear();
         PlayerDataTest::TearDown();
     }
 

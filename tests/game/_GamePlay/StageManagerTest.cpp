@@ -179,21 +179,6 @@ TEST_F(StageTest, TimedInputLockHoldsForItsTime) {
     EXPECT_FALSE(StageManager::isAnimOn);
 }
 
-TEST_F(StageTest, ResetReturnsEveryProcessWideValue) {
-    ScriptedStageSeams other;
-    StageManager::StageNumber = 44;
-    StageManager::CollectAnimCount = 3;
-    StageManager::IsFeverOn = true;
-    StageManager::isAnimOn = true;
-    StageSeams::Install(&other);
-    StageManager::ResetProcessWide();
-    EXPECT_EQ(StageManager::StageNumber, 0);
-    EXPECT_EQ(StageManager::CollectAnimCount, 0);
-    EXPECT_FALSE(StageManager::IsFeverOn);
-    EXPECT_FALSE(StageManager::isAnimOn);
-    EXPECT_NE(&StageSeams::Current(), &other);
-}
-
 TEST_F(StageTest, SkipFlagIsVisibleThroughTheServiceSeam) {
     EXPECT_FALSE(ServiceSeams::IsStageSkipOn());
     stage->IsSkipOn = true;
@@ -391,7 +376,6 @@ protected:
         ASSERT_FALSE(stage->IsStageRefused());
     }
     void TearDown() override {
-        StageManager::ResetProcessWide();
         BoardTest::TearDown();
     }
 };
