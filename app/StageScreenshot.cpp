@@ -8,10 +8,12 @@
 #include "engine/OffscreenCanvas.h"
 #include "engine/RenderSystem.h"
 #include "engine/Runtime.h"
+#include "engine/Screen.h"
 
 namespace app {
 
 bool StageScreenshot::Write(const std::string& file, int stage, long frames, std::uint32_t seed) {
+    engine::Screen::SetSize(kWidth, kHeight);  // the camera fits itself to this screen
     PiecePainter::RegisterAll();
     game::StageSession::Begin(stage, seed, false);  // the board as a player finds it
     engine::Runtime::Get().RunFrames(frames);
