@@ -1,4 +1,4 @@
-#include "app/GameScene.h"
+#include "_GamePlay/GameScene.h"
 
 #include "_GamePlay/BoardTemplates.h"
 #include "_GamePlay/CameraWork.h"
@@ -24,7 +24,7 @@
 #include "_UI/Popup/PopupList.h"
 #include "_UI/Popup/PopupManager.h"
 
-namespace app {
+namespace game {
 
 namespace {
 
@@ -90,4 +90,4 @@ void Build(engine::Scene&) {
 
 void GameScene::Register() { engine::SceneManager::Register(kName, &Build); }
 
-}  // namespace app
+}  // namespace game
