@@ -5,9 +5,10 @@
 #include <algorithm>
 
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/StageSession.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/TileManager.h"
-#include "app/StageSession.h"
+#include "app/PiecePainter.h"
 #include "engine/GameObject.h"
 #include "engine/OffscreenCanvas.h"
 #include "engine/RenderSystem.h"
@@ -62,7 +63,8 @@ TEST(StageHud, BoardAndTopBarShareTheWindowWithoutOverlapOrWaste) {
         TempDir dir;
         engine::PlayerPrefs::Open(dir.path());
         engine::Screen::SetSize(c.width, c.height);
-        app::StageSession::Begin(1, 1, false);
+        app::PiecePainter::RegisterAll();
+        game::StageSession::Begin(1, 1, false);
         engine::Runtime::Get().RunFrames(3);
         const Box board = BoardInWindow(c.width, c.height);
         const engine::Rect bar = app::StageHud::Bar(c.width, c.height);
@@ -91,7 +93,8 @@ TEST(StageHud, PiecesComingInShowOnlyInsideTheBoard) {
     engine::PlayerPrefs::Open(dir.path());
     constexpr int kW = 360, kH = 640;
     engine::Screen::SetSize(kW, kH);
-    app::StageSession::Begin(1, 3, true);  // the automatic player makes moves, so pieces come in
+    app::PiecePainter::RegisterAll();
+    game::StageSession::Begin(1, 3, true);  // the automatic player makes moves, so pieces come in
     const game::TileManager* board = nullptr;
     const game::GameBlock* entering = nullptr;
     float boardTop = 0;
