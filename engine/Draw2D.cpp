@@ -48,6 +48,13 @@ void Draw2D::Clear(Color c) {
     SDL_RenderClear(r_);
 }
 
+void Draw2D::SetClip(int x, int y, int width, int height) {
+    const SDL_Rect r{x, y, std::max(1, width), std::max(1, height)};
+    SDL_RenderSetClipRect(r_, &r);
+}
+
+void Draw2D::ClearClip() { SDL_RenderSetClipRect(r_, nullptr); }
+
 void Draw2D::FillPolygon(const std::vector<Vec2>& pts, Color c) {
     if (pts.size() < 3) return;
     SDL_Color s = ToSdl(c);
@@ -167,14 +174,5 @@ float Draw2D::TextWidth(const std::string& text, float pixelHeight, bool bold) {
     return static_cast<float>(w);
 }
 
-void Draw2D::SetClip(const Vec2* center, const Vec2* size) {
-    if (!center || !size) {
-        SDL_RenderSetClipRect(r_, nullptr);
-        return;
-    }
-    SDL_Rect r{static_cast<int>(center->x - size->x / 2), static_cast<int>(center->y - size->y / 2),
-               static_cast<int>(size->x + 0.5f), static_cast<int>(size->y + 0.5f)};
-    SDL_RenderSetClipRect(r_, &r);
-}
 
 }  // namespace engine

@@ -34,8 +34,9 @@ public:
 
     // The width in pixels that Text would take (0 without a font).
     float TextWidth(const std::string& text, float pixelHeight, bool bold = true);
-    // Limits drawing to a rectangle (pixels, y down); null lifts the limit.
-    void SetClip(const Vec2* center, const Vec2* size);
+    // Limits drawing to a rectangle of pixels until ClearClip.
+    void SetClip(int x, int y, int width, int height);
+    void ClearClip();
 
     SDL_Renderer* renderer() const { return r_; }
 

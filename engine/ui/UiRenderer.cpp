@@ -32,11 +32,13 @@ struct Painter {
 
     Vec2 Center(const Rect& r) const { return {r.x + r.width / 2, screenH - (r.y + r.height / 2)}; }
 
+    void Clip(const Rect& r) {
+        d.SetClip(static_cast<int>(r.x), static_cast<int>(screenH - (r.y + r.height)),
+                  static_cast<int>(r.width + 0.5f), static_cast<int>(r.height + 0.5f));
+    }
     void ApplyClip() {
-        if (clips.empty()) return d.SetClip(nullptr, nullptr);
-        const Rect& r = clips.back();
-        const Vec2 c = Center(r), s{r.width, r.height};
-        d.SetClip(&c, &s);
+        if (clips.empty()) return d.ClearClip();
+        Clip(clips.back());
     }
 
     static Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -68,8 +70,7 @@ struct Painter {
             // A pie from the top, clockwise.
             const Vec2 ctr = Center(r);
             const float rad = std::sqrt(r.width * r.width + r.height * r.height) / 2;
-            const Vec2 cs{ctr.x, ctr.y}, sz{r.width, r.height};
-            d.SetClip(&cs, &sz);
+            Clip(r);
             const int steps = std::max(2, static_cast<int>(48 * fill));
             for (int i = 0; i < steps; ++i) {
                 const float a0 = -kPi / 2 + 2 * kPi * fill * static_cast<float>(i) / static_cast<float>(steps);
@@ -195,7 +196,7 @@ void UiRenderer::DrawAll(Draw2D& d, int screenHeight) {
         if (!c->gameObject()->activeInHierarchy()) continue;
         p.Node(*c->gameObject());
     }
-    d.SetClip(nullptr, nullptr);
+    d.ClearClip();
 }
 
 }  // namespace engine::ui
