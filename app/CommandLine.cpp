@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cstdio>
 #include <iostream>
+#include <set>
 
+#include "07. Settings/StaticGameSettings.h"
 #include "app/ProgramRunner.h"
 
 namespace app {
@@ -21,7 +23,9 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    const int lastStage = game::StaticGameSettings::TotalStage;
     Options o;
+    std::set<std::string> seen;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto needValue = [&](std::string& value) -> bool {
@@ -29,14 +33,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             value = args[++i];
             return true;
         };
+        // Every option says one thing once: a second one would silently win or lose.
+        if (a.rfind("--", 0) == 0 && !seen.insert(a).second)
+            return {std::nullopt, a + " given twice"};
         std::string v;
         if (a == "--headless") {
             o.headless = true;
         } else if (a == "--stage") {
             int n = 0;
             if (!needValue(v)) return {std::nullopt, "missing value for --stage"};
-            if (!ParseNumber(v, n) || n < 1)
-                return {std::nullopt, "bad value for --stage: '" + v + "' (expected a stage number >= 1)"};
+            if (!ParseNumber(v, n) || n < 1 || n > lastStage)
+                return {std::nullopt, "bad value for --stage: '" + v + "' (expected a stage number 1 to " +
+                                          std::to_string(lastStage) + ")"};
             o.stage = n;
         } else if (a == "--seed") {
             unsigned n = 0;
@@ -63,6 +71,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return {std::nullopt, "unknown argument: '" + a + "'"};
         }
     }
+    if (o.headless && o.screenshot)
+        return {std::nullopt, "--screenshot does not go with --headless (it draws without a display anyway)"};
+    if (o.headless && !o.stage) return {std::nullopt, "--headless needs --stage N (the stage to play)"};
     return {o, {}};
 }
 
