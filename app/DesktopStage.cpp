@@ -1,16 +1,18 @@
 #include "app/DesktopStage.h"
 
+#include "_GamePlay/StageSession.h"
 #include "app/DesktopWindow.h"
+#include "app/PiecePainter.h"
 #include "app/StageHud.h"
-#include "app/StageSession.h"
 #include "engine/Input.h"
 
 namespace app {
 
 bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
     DesktopWindow window;
-    if (!window.Open("Tile Puzzle - stage " + std::to_string(stage), 720, 1180, why)) return false;
-    StageSession::Begin(stage, seed, false);
+    if (!window.Open("Tile Puzzle - stage " + std::to_string(stage), StageHud::kPhoneAspect, why)) return false;
+    PiecePainter::RegisterAll();
+    game::StageSession::Begin(stage, seed, false);
     DesktopWindow::Hooks hooks;
     hooks.view = &StageHud::View;
     hooks.overlay = &StageHud::Draw;
@@ -18,7 +20,7 @@ bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
     // says so for a few seconds and goes back by itself.
     long refusedFrames = 0;
     hooks.finished = [&refusedFrames] {
-        if (StageSession::Refusal() && ++refusedFrames > kRefusalShownFrames) return true;
+        if (game::StageSession::Refusal() && ++refusedFrames > kRefusalShownFrames) return true;
         return engine::Input::BackKeyDown();
     };
     window.Run(hooks);

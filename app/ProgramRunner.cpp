@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "_GamePlay/StageSession.h"
 #include "app/DesktopStage.h"
 #include "app/HeadlessStageRun.h"
 #include "app/StageScreenshot.h"
-#include "app/StageSession.h"
 #include "engine/Assets.h"
 #include "engine/AudioDevice.h"
 #include "engine/GameServices.h"
@@ -68,7 +68,7 @@ int ProgramRunner::RunDesktop() {
                      options_.stage.value_or(1));
         return RunHeadlessStage(options_.stage.value_or(1));
     }
-    if (const auto refusal = StageSession::Refusal()) {
+    if (const auto refusal = game::StageSession::Refusal()) {
         std::fprintf(stderr, "game: stage %d cannot be opened: %s\n", options_.stage.value_or(1),
                      refusal->c_str());
         return 1;

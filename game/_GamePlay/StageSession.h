@@ -1,12 +1,13 @@
 #pragma once
-// Starts a stage in the current runtime: the run-wide services, the stage scene and the
-// chosen stage number (shared by the desktop window, screenshots and headless runs).
+// Starts a stage in the current runtime: the run-wide services, the stage scene and the chosen
+// stage number, from a clean set of process-wide values (shared by the desktop window,
+// screenshots, headless runs and the tests that play a whole stage).
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-namespace app {
+namespace game {
 
 class StageSession {
 public:
@@ -17,4 +18,4 @@ public:
     static std::optional<std::string> Refusal();
 };
 
-}  // namespace app
+}  // namespace game
