@@ -73,7 +73,11 @@ void Marker(GameObject& g, const char* sprite) {
     r->sprite = engine::Sprite::Make(sprite);
     r->size = {kCell, kCell};
     r->sortingOrder = static_cast<int>(EDepth::BARRICADE);
-    g.AddComponent<Highlight>()->targets.emplace_back(r);
+    // The highlight adds its depth to the order it remembers: none here, so a marker goes
+    // back to its own layer when the highlight ends.
+    auto* highlight = g.AddComponent<Highlight>();
+    highlight->depth = 0;
+    highlight->targets.emplace_back(r);
 }
 
 template <class T>
