@@ -3,17 +3,22 @@
 #include <algorithm>
 
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
+#include "_Module/SoundManager.h"
 #include "_Small Function/PlayerData.h"
 #include "_UI/Popup/GetCoinPopup.h"
+#include "_UI/Popup/LoadingImageManager.h"
 #include "_UI/Popup/NotchHighlight.h"
 #include "_UI/Popup/PopupList.h"
+#include "_UI/Popup/PopupLoadingTutorial.h"
 #include "_UI/Popup/PopupSetting.h"
 #include "_UI/UserGold.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -27,6 +32,7 @@ using engine::GameObject;
 // ---------------------------------------------------------------- making the popup layer
 
 PopupManager* PopupManager::MakeInScene() {
+    PopupLoadingTutorial::Register();
     engine::Canvas* canvas = engine::ui::UiFactory::MakeCanvas("PopupCanvas", kCanvasOrder);
     engine::ui::RectTransform* node = engine::ui::UiFactory::Node(canvas->gameObject(), kObjectName);
     node->Stretch();
@@ -69,6 +75,70 @@ GameObject* PopupManager::OpenPausePopup() {
     if (BackKeyPop.empty()) return nullptr;
     return Open(BackKeyPop);
 }
+
+GameObject* PopupManager::OnClickMissionGuid() { return OpenListed("Popup_MissionGuid"); }
+
+GameObject* PopupManager::OnComboPop(int comboCount) {
+    const PopupList* list = PopupList::GetInstance();
+    if (!list || comboCount < 6) return nullptr;
+    const std::string& name = comboCount == 6   ? list->Popup_Combo_Nice
+                              : comboCount == 7 ? list->Popup_Combo_Perfect
+                                                : list->Popup_Combo_Fantastic;
+    GameObject* banner = OpenBanner(name);
+    if (SoundManager* s = SoundManager::GetInstance())
+        s->Play(comboCount == 6 ? s->Combo_Nice : comboCount == 7 ? s->Combo_Perfect : s->Combo_Fantastic);
+    return banner;
+}
+
+// ---------------------------------------------------------------- scene change
+
+bool PopupManager::IsChangingScene() const {
+    if (engine::Runtime::Get().IsLoadingScene()) return true;
+    for (PopupSetting* p : Popups())
+        if (auto* cover = dynamic_cast<PopupLoadingTutorial*>(p); cover && !cover->IsClosing()) return true;
+    return false;
+}
+
+void PopupManager::CallLoadingTutorialPop(const std::string& sceneName, int sceneImage) {
+    if (IsChangingScene()) {
+        engine::Log::Warn("PopupManager: the change to '{}' is refused, a scene change is under way", sceneName);
+        return;
+    }
+    if (AnimationManager::GetInstance()) AnimationManager::Clear();
+    if (StageManager* stage = StageManager::GetInstance()) stage->isBonusStageStop = false;
+    LoadingImageManager::LoadingImageNumber =
+        sceneImage == 0 ? engine::Random::Range(0, LoadingImageManager::kPictureCount) : sceneImage;
+    const PopupList* list = PopupList::GetInstance();
+    GameObject* g = Open(list ? list->Popup_LoadingTutorial : std::string(PopupLoadingTutorial::kTemplate));
+    if (auto* cover = g ? g->GetComponent<PopupLoadingTutorial>() : nullptr)
+        cover->FadeIn(LoadingImageManager::SceneTransTime, LoadingImageManager::LoadingImageNumber, sceneName);
+}
+
+void PopupManager::CallLoadingTutorialPop() {
+    if (AnimationManager::GetInstance()) AnimationManager::Clear();
+    const PopupList* list = PopupList::GetInstance();
+    GameObject* g = Open(list ? list->Popup_LoadingTutorial : std::string(PopupLoadingTutorial::kTemplate));
+    if (auto* cover = g ? g->GetComponent<PopupLoadingTutorial>() : nullptr)
+        cover->FadeOut(LoadingImageManager::SceneTransTime, LoadingImageManager::LoadingImageNumber);
+    else
+        LoadingImageManager::CallLoadingPopup = false;  // nothing to uncover with: do not ask again
+}
+
+void PopupManager::CallBonusStage() {
+    if (IsChangingScene()) {
+        engine::Log::Warn("PopupManager: the bonus stage is refused, a scene change is under way");
+        return;
+    }
+    if (PlayerData* p = PlayerData::GetInstance()) p->SetStarBoxOpenCount(p->StarBoxOpenCount() + 1);
+    StageManager::IsFeverOn = true;
+    LoadingImageManager::LoadingImageNumber = engine::Random::Range(0, LoadingImageManager::kPictureCount);
+    const PopupList* list = PopupList::GetInstance();
+    GameObject* g = Open(list ? list->Popup_LoadingTutorial : std::string(PopupLoadingTutorial::kTemplate));
+    if (auto* cover = g ? g->GetComponent<PopupLoadingTutorial>() : nullptr)
+        cover->FadeIn(LoadingImageManager::SceneTransTime, LoadingImageManager::LoadingImageNumber, "BonusGameScene");
+}
+
+void PopupManager::InputStageNumber(int num) { StageManager::StageNumber = num; }
 
 // ---------------------------------------------------------------- closing
 
@@ -175,6 +245,7 @@ UserGold* PopupManager::GetGold(UserGold* g) {
 // ---------------------------------------------------------------- frame
 
 void PopupManager::Start() {
+    if (LoadingImageManager::CallLoadingPopup) CallLoadingTutorialPop();
     for (UserGold* g : engine::Runtime::Get().FindObjectsOfType<UserGold>()) GoldAdd(g);
     if (BlockManager::GetInstance())
         if (const PlayerData* p = PlayerData::GetInstance(); p && p->PresentLevel() + 1 == StageManager::StageNumber)

@@ -5,7 +5,8 @@
 // children, the last one on top. The manager also answers the back key, keeps the count of
 // open popups for the screen-notch overlays and the registry of on-screen gold counters.
 //
-// Sections: making the popup layer; openers; closing; back key; notch; gold counters.
+// Sections: making the popup layer; openers; scene change; closing; back key; notch; gold
+// counters.
 
 #include <string>
 #include <vector>
@@ -54,6 +55,23 @@ public:
     // The PopupList field of that name (Popup_GamePause, ...), opened.
     engine::GameObject* OpenListed(const std::string& field);
     engine::GameObject* OpenPausePopup();
+    // The mission guide (Popup_MissionGuid); returns it.
+    engine::GameObject* OnClickMissionGuid();
+    // Below 6 nothing; 6 "Nice", 7 "Perfect", 8 or more "Fantastic": a banner with its sound.
+    engine::GameObject* OnComboPop(int comboCount);
+
+    // --- scene change (every change after the boot passes the loading screen)
+    // Leaves for `sceneName` behind the cover: `sceneImage` 0 draws a picture 0..9, any other
+    // value is the picture (100 black). Refused (logged) while a change is already under way.
+    void CallLoadingTutorialPop(const std::string& sceneName, int sceneImage);
+    // Uncovers the newly loaded scene (the manager's own start does it when handed over).
+    void CallLoadingTutorialPop();
+    // The bonus stage again, behind a random picture.
+    void CallBonusStage();
+    // The stage to play next.
+    static void InputStageNumber(int num);
+    // A cover is running or a scene load waits.
+    bool IsChangingScene() const;
 
     // --- closing
     // OffPopupSetting() on every child popup, from the last to the first; also on one that
