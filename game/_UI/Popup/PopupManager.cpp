@@ -7,9 +7,11 @@
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_Module/SoundManager.h"
 #include "_Small Function/PlayerData.h"
+#include "_UI/Popup/EventQueueManager.h"
 #include "_UI/Popup/GetCoinPopup.h"
 #include "_UI/Popup/LoadingImageManager.h"
 #include "_UI/Popup/NotchHighlight.h"
+#include "_UI/Popup/PopupCompletion.h"
 #include "_UI/Popup/PopupList.h"
 #include "_UI/Popup/PopupLoadingTutorial.h"
 #include "_UI/Popup/PopupSetting.h"
@@ -139,6 +141,141 @@ void PopupManager::CallBonusStage() {
 }
 
 void PopupManager::InputStageNumber(int num) { StageManager::StageNumber = num; }
+
+// ---------------------------------------------------------------- start-up queue
+
+namespace {
+// Days since a fixed origin of a calendar date (proleptic Gregorian).
+std::int64_t DayNumber(int year, int month, int day) {
+    return engine::DateTime{year, month, day, 0, 0, 0}.ToSeconds() / 86400;
+}
+
+void StoreToday(void (PlayerData::*setYear)(int), void (PlayerData::*setMonth)(int),
+                void (PlayerData::*setDay)(int)) {
+    PlayerData* p = PlayerData::GetInstance();
+    if (!p) return;
+    const engine::DateTime now = engine::WallClock::Now();
+    (p->*setYear)(now.year);
+    (p->*setMonth)(now.month);
+    (p->*setDay)(now.day);
+}
+
+EventQueueManager* Queue() {
+    EventQueueManager* q = EventQueueManager::GetInstance();
+    if (!q) engine::Log::Error("PopupManager: this scene has no start-up queue");
+    return q;
+}
+}  // namespace
+
+int PopupManager::DayDifference(int year, int month, int day, const engine::DateTime& now) {
+    const engine::DateTime stored{year, month, day, 0, 0, 0};
+    if (!stored.IsValid()) return 0;
+    return static_cast<int>(DayNumber(year, month, day) - DayNumber(now.year, now.month, now.day));
+}
+
+int PopupManager::DayDifference(int year, int month, int day) {
+    return DayDifference(year, month, day, engine::WallClock::Now());
+}
+
+namespace {
+// A stored date that is no calendar day (a broken preference) counts as never stored.
+bool Unset(int year, int month, int day) {
+    return (year == 0 && month == 0 && day == 0) || !engine::DateTime{year, month, day, 0, 0, 0}.IsValid();
+}
+}  // namespace
+
+bool PopupManager::CheckWeeklyBonusCondition() {
+    const PlayerData* p = PlayerData::GetInstance();
+    if (!p) return false;
+    if (Unset(p->DailyYear(), p->DailyMonth(), p->DailyDay())) return true;
+    return DayDifference(p->DailyYear(), p->DailyMonth(), p->DailyDay()) < 0;
+}
+
+GameObject* PopupManager::CallWeeklyBonus() {
+    const bool due = CheckWeeklyBonusCondition();
+    if (PlayerData* p = PlayerData::GetInstance()) {
+        if (Unset(p->DailyYear(), p->DailyMonth(), p->DailyDay())) {
+            StoreToday(&PlayerData::SetDailyYear, &PlayerData::SetDailyMonth, &PlayerData::SetDailyDay);
+        } else if (const int diff = DayDifference(p->DailyYear(), p->DailyMonth(), p->DailyDay()); diff < 0) {
+            StoreToday(&PlayerData::SetDailyYear, &PlayerData::SetDailyMonth, &PlayerData::SetDailyDay);
+            if (diff <= -2) p->SetWeeklyXDay(0);  // a day was skipped: the calendar starts again
+        }
+    }
+    if (!due) return nullptr;
+    EventQueueManager* q = Queue();
+    const PopupList* list = PopupList::GetInstance();
+    if (!q || !list) return nullptr;
+    GameObject* g = Open(list->Popup_WeeklyBonus);
+    if (!g) return nullptr;
+    engine::Handle<GameObject> h(g);
+    q->PushPopup(g);
+    return h.get() && !h->IsPendingDestroy() ? h.get() : nullptr;
+}
+
+bool PopupManager::CheckLimitedShopCondition(bool _isCanAfterOpen) {
+    PlayerData* p = PlayerData::GetInstance();
+    if (!p) return false;
+    auto dateText = [p] {
+        return std::to_string(p->LimitedShopYear()) + "/" + std::to_string(p->LimitedShopMonth()) + "/" +
+               std::to_string(p->LimitedShopDay());
+    };
+    engine::Log::Info("[Limit Package] time(YYYY/MM/DD) : {}", dateText());
+    bool isFirstDay = false;
+    if (p->LimitedShopDay() == 0 && p->LimitedShopMonth() == 0) {
+        StoreToday(&PlayerData::SetLimitedShopYear, &PlayerData::SetLimitedShopMonth, &PlayerData::SetLimitedShopDay);
+        isFirstDay = true;
+    }
+    bool condition = !p->IsSeeLimitedPackage();
+    engine::Log::Info("[DEBUG] condition = {}", condition ? "True" : "False");
+    if (!condition) {
+        const int days = DayDifference(p->LimitedShopYear(), p->LimitedShopMonth(), p->LimitedShopDay());
+        engine::Log::Info("[Limit Package] time(YYYY/MM/DD) : {}", dateText());
+        engine::Log::Info("[Limit Package] time : {}  resulttime : {} days resulttime.days : {}", dateText(), days,
+                          days);
+        engine::Log::Info("[Limit Package] isFirstDay : {}", isFirstDay ? "True" : "False");
+        engine::Log::Info("limitPackage: IsCheckDelayTgLimitedPackage = {}",
+                          p->IsCheckDelayTgLimitedPackage() ? "True" : "False");
+        bool test = false;
+        if (p->IsCheckDelayTgLimitedPackage()) {
+            engine::Log::Info("limitPackage: resultTime.Days = {}", days);
+            test = days <= -7;
+        } else {
+            test = _isCanAfterOpen || days < 0;
+        }
+        if (test && (isFirstDay || days <= -4 || _isCanAfterOpen)) {
+            engine::Log::Info("[Limit Package] 쿨타임 날짜 초기화");
+            condition = true;
+            StoreToday(&PlayerData::SetLimitedShopYear, &PlayerData::SetLimitedShopMonth,
+                       &PlayerData::SetLimitedShopDay);
+            p->SetIsBuyLimitedPackage(false);
+            p->SetIsSeeLimitedPackage(false);
+            p->SetIsCheckDelayTgLimitedPackage(false);
+        }
+    }
+    return condition;
+}
+
+void PopupManager::CallLimitedShop(bool _isCanAfterOpen, std::function<void()> _complated) {
+    if (PlayerData* p = PlayerData::GetInstance();
+        p && (p->LimitedShopYear() == 0 || p->LimitedShopMonth() == 0 || p->LimitedShopDay() == 0))
+        StoreToday(&PlayerData::SetLimitedShopYear, &PlayerData::SetLimitedShopMonth, &PlayerData::SetLimitedShopDay);
+    if (!CheckLimitedShopCondition(_isCanAfterOpen)) return;
+    EventQueueManager* q = Queue();
+    const PopupList* list = PopupList::GetInstance();
+    if (!q || !list) return;
+    GameObject* g = Open(list->Popup_LimitedShop);
+    if (!g) return;
+    g->AddComponent<PopupCompletion>()->complated_ev = std::move(_complated);
+    q->PushPopup(g);
+}
+
+void PopupManager::CallHotTimePopup() {
+    if (!hotTimeDue || !hotTimeDue()) return;
+    EventQueueManager* q = Queue();
+    const PopupList* list = PopupList::GetInstance();
+    if (!q || !list) return;
+    if (GameObject* g = Open(list->Pop_HotTime)) q->PushPopup(g);
+}
 
 // ---------------------------------------------------------------- closing
 

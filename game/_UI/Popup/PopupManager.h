@@ -8,11 +8,14 @@
 // Sections: making the popup layer; openers; scene change; closing; back key; notch; gold
 // counters.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "_Module/Singleton.h"
 #include "engine/Handle.h"
+
+#include "engine/WallClock.h"
 
 namespace engine {
 class GameObject;
@@ -72,6 +75,24 @@ public:
     static void InputStageNumber(int num);
     // A cover is running or a scene load waits.
     bool IsChangingScene() const;
+
+    // --- the lobby's start-up queue (EventQueueManager) and its date rules
+    // The stored day (year, month, day: that day's midnight) against today, in whole calendar
+    // days of the local wall clock: 0 on the stored day, -1 from the next midnight, +1 for
+    // tomorrow. A daylight-saving change never moves the boundary.
+    static int DayDifference(int year, int month, int day);
+    static int DayDifference(int year, int month, int day, const engine::DateTime& now);
+    bool CheckWeeklyBonusCondition();
+    // The login calendar, queued at most once per calendar day; returns it or null.
+    engine::GameObject* CallWeeklyBonus();
+    bool CheckLimitedShopCondition(bool _isCanAfterOpen);
+    // The limited offer, queued when due; `_complated` runs once it has closed.
+    void CallLimitedShop(bool _isCanAfterOpen, std::function<void()> _complated);
+    // The hot-time offer, queued when hotTimeDue() answers true.
+    void CallHotTimePopup();
+    // Whether the hot-time window is open: answered by the hot-time rules; until they are
+    // installed the offer is never due.
+    std::function<bool()> hotTimeDue;
 
     // --- closing
     // OffPopupSetting() on every child popup, from the last to the first; also on one that
