@@ -62,6 +62,7 @@ int ProgramRunner::RunScreenshot() {
 }
 
 int ProgramRunner::RunDesktop() {
+    engine::UrlOpener::UseDesktopOpener();  // links open in the desktop's browser or mail program
     std::string why;
     if (!DesktopStage::Play(options_.stage.value_or(1), options_.seed.value_or(1), &why)) {
         std::fprintf(stderr, "game: %s; playing stage %d headless instead\n", why.c_str(),

@@ -1,6 +1,7 @@
 #include "_UI/Popup/PopupManager.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
@@ -16,13 +17,16 @@
 #include "_UI/Popup/PopupLoadingTutorial.h"
 #include "_UI/Popup/PopupSetting.h"
 #include "_UI/UserGold.h"
+#include "07. Settings/StaticGameSettings.h"
 #include "engine/Canvas.h"
+#include "engine/DeviceInfo.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Templates.h"
+#include "engine/UrlOpener.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -275,6 +279,53 @@ void PopupManager::CallHotTimePopup() {
     const PopupList* list = PopupList::GetInstance();
     if (!q || !list) return;
     if (GameObject* g = Open(list->Pop_HotTime)) q->PushPopup(g);
+}
+
+// ---------------------------------------------------------------- outside links
+
+void PopupManager::OnClickMoreGame() { engine::UrlOpener::Open(StaticGameSettings::MoreGameURL()); }
+void PopupManager::FaceBookLike() { engine::UrlOpener::Open(StaticGameSettings::FaceBookURL()); }
+void PopupManager::OnClickPrivacyPolicyURL() { engine::UrlOpener::Open(StaticGameSettings::PrivacyPolicyURL()); }
+void PopupManager::OnClickTermsOfServiceURL() { engine::UrlOpener::Open(StaticGameSettings::TermsOfServiceURL()); }
+
+std::string PopupManager::EscapeURL(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (unsigned char c : text) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '_' || c == '.' || c == '~';
+        if (plain) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string PopupManager::ServiceCenterLink() {
+    const std::string body = "_____\n\nDevice Model : " + engine::DeviceInfo::deviceModel() + "\n\nDevice OS : " +
+                             engine::DeviceInfo::operatingSystem() + "\n\n_____";
+    // The address is a setting: one that could add a field of its own gives no link.
+    const std::string& to = StaticGameSettings::SupportMail();
+    const bool plainAddress =
+        !to.empty() && to.find('@') != std::string::npos && std::all_of(to.begin(), to.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '@' || c == '.' || c == '-' || c == '_' ||
+                   c == '+';
+        });
+    if (!plainAddress) {
+        engine::Log::Error("PopupManager: the support address setting '{}' is not a plain mail address", to);
+        return {};
+    }
+    return "mailto:" + to + "?subject=" + EscapeURL(kSupportSubject) + "&body=" + EscapeURL(body);
+}
+
+void PopupManager::OnClickServiceCenter() {
+    const std::string link = ServiceCenterLink();
+    if (!link.empty()) engine::UrlOpener::Open(link);
 }
 
 // ---------------------------------------------------------------- closing

@@ -94,6 +94,18 @@ public:
     // installed the offer is never due.
     std::function<bool()> hotTimeDue;
 
+    // --- outside links (addresses are settings; opened through the platform, never a shell)
+    static constexpr const char* kSupportSubject = "Quorvane Match 3 Puzzle Cs Report";
+    void OnClickMoreGame();
+    void FaceBookLike();
+    void OnClickPrivacyPolicyURL();
+    void OnClickTermsOfServiceURL();
+    // The support mail with the device model and system in its body.
+    void OnClickServiceCenter();
+    static std::string ServiceCenterLink();
+    // Every byte but letters, digits and "-_.~" as %XX (a space as %20).
+    static std::string EscapeURL(const std::string& text);
+
     // --- closing
     // OffPopupSetting() on every child popup, from the last to the first; also on one that
     // has not opened yet.
