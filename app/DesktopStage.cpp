@@ -9,7 +9,7 @@ namespace app {
 
 bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
     DesktopWindow window;
-    if (!window.Open("Tile Puzzle - stage " + std::to_string(stage), 720, 1180, why)) return false;
+    if (!window.Open("Tile Puzzle - stage " + std::to_string(stage), StageHud::kPhoneAspect, why)) return false;
     StageSession::Begin(stage, seed, false);
     DesktopWindow::Hooks hooks;
     hooks.view = &StageHud::View;

@@ -58,6 +58,15 @@ TEST(Program, BadArgumentPrintsOneLineAndExitsTwo) {
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1);
 }
 
+TEST(Program, HelpPrintsTheUsageAndExitsZero) {
+    for (const char* args : {"--help", "--stage 3 --help", "-h"}) {
+        Result r = RunGame(args);
+        EXPECT_EQ(r.status, 0) << args << ": " << r.output;
+        for (const char* part : {"usage:", "--headless", "--screenshot", "--data-dir", "Escape"})
+            EXPECT_NE(r.output.find(part), std::string::npos) << args << " lacks " << part;
+    }
+}
+
 #include <png.h>
 
 #include <filesystem>

@@ -153,3 +153,18 @@ TEST(TurnLoopStart, ObstacleTurnLeftOverFromAnEarlierStageDoesNotRunAtTheNextSta
     engine::Runtime::Reset();
     engine::PlayerPrefs::Close();
 }
+
+TEST_F(TurnLoopTest, WithNoMoveLeftNoHintIsShownBesideTheFailOffer) {
+    ASSERT_TRUE(RunToRest());
+    StageManager* stage = StageManager::GetInstance();
+    stage->PreMoveCount = 0;
+    Logic()->ChangeLogicState(std::make_shared<LogicStates::WaitUserInputLogic>());
+    auto* wait = dynamic_cast<LogicStates::WaitUserInputLogic*>(Logic()->GetCurrentState());
+    ASSERT_NE(wait, nullptr);
+    ASSERT_TRUE(wait->isFailWait);
+    // Well past the hint delay: the fail offer opens, and no outline is built.
+    for (int i = 0; i < 600; ++i) engine::Runtime::Get().Step();
+    EXPECT_FALSE(wait->isFailWait);
+    EXPECT_FALSE(wait->isHintShow);
+    EXPECT_TRUE(wait->_hintParticles.empty());
+}
