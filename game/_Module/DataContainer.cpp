@@ -82,8 +82,26 @@ void DataContainer::LoadMapData(int stageNum) {
     // -1 is the editor's test record; no stage file may shadow it (nor any other negative).
     if (stageNum < 0) return;
     if (_mapData.contains(stageNum)) return;
+    _unparsed.erase(stageNum);
     auto record = LoadStageRecord(fmt::format("MapData/{:04d}", stageNum));
     _mapData.emplace(stageNum, record ? std::move(record) : _baseMapdata);
+}
+
+std::optional<int> DataContainer::NoteMapData(int stageNum) {
+    if (_mapData.contains(stageNum)) return std::nullopt;
+    if (const auto it = _unparsed.find(stageNum); it != _unparsed.end()) return it->second;
+    const auto text = engine::Assets::ReadText(fmt::format("MapData/{:04d}", stageNum));
+    if (!text) {
+        _mapData.emplace(stageNum, _baseMapdata);
+        return std::nullopt;
+    }
+    const auto first = StageMapData::PeekFirstMission(*text);
+    if (!first) return std::nullopt;  // not plain: parsed at once by the caller
+    const int kind = *first == StageMapCodec::kEndMarker
+                         ? -1
+                         : static_cast<int>(StageMapCodec::DecodeKindEntry(*first).kind);
+    _unparsed.emplace(stageNum, kind);
+    return kind;
 }
 
 void DataContainer::LoadObstacleData() {
@@ -140,6 +158,10 @@ void DataContainer::SaveMissionID() {
     const int total = StaticGameSettings::TotalStage;
     missionID.assign(static_cast<std::size_t>(total) + 1, 0);
     for (int n = 1; n <= total; ++n) {
+        if (const auto kind = NoteMapData(n)) {
+            missionID[static_cast<std::size_t>(n) - 1] = *kind;
+            continue;
+        }
         LoadMapData(n);
         const StageMapData* record = _mapData.at(n).get();
         int kind = -1;
@@ -152,6 +174,10 @@ void DataContainer::SaveMissionID() {
 
 const StageMapData* DataContainer::GetMapDataOrNULL(int stageNum) const {
     if (const auto it = _mapData.find(stageNum); it != _mapData.end()) return it->second.get();
+    if (_unparsed.erase(stageNum)) {
+        auto record = LoadStageRecord(fmt::format("MapData/{:04d}", stageNum));
+        return _mapData.emplace(stageNum, record ? std::move(record) : _baseMapdata).first->second.get();
+    }
     return stageNum == -1 ? _editMapdata.get() : _baseMapdata.get();
 }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "_GamePlay/BoardDataSource.h"
@@ -40,6 +41,8 @@ public:
     // The stage's record. A stage without a file answers the base record object itself; a
     // number that was never loaded answers the editor's test record for -1 and the base
     // record otherwise. Null only when the base record itself could not be loaded.
+    // Boot reads every stage file but parses only the chosen stage's; the others are parsed
+    // here at their first lookup (a refused file is logged then and the base stands in).
     const StageMapData* GetMapDataOrNULL(int stageNum) const override;
     const StageMapData* GetBonusMapDataOrNull(int number) const override;
     // A bonus number drawn uniformly from 1 to the number of bonus records loaded (1 when none
@@ -70,7 +73,12 @@ private:
     void LoadBonusMapData(int number);
     void SaveMissionID();
 
-    std::map<int, Record> _mapData;  // a stage without a file shares the base record
+    // The first-mission kind of a stage file that is read but not yet parsed.
+    std::optional<int> NoteMapData(int stageNum);
+
+    // a stage without a file shares the base record; parsed at first lookup (hence mutable)
+    mutable std::map<int, Record> _mapData;
+    mutable std::map<int, int> _unparsed;  // stage -> first-mission kind, file not yet parsed
     std::map<EID, BlockProperty> _obstacleData;
     std::map<int, TutoData> _tutoData;                      // by stage
     std::map<int, PracticeTutorialDataList> _pracTutoData;  // by tutorial number
