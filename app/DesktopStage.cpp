@@ -1,8 +1,9 @@
 #include "app/DesktopStage.h"
 
+#include "_GamePlay/StageSession.h"
 #include "app/DesktopWindow.h"
+#include "app/PiecePainter.h"
 #include "app/StageHud.h"
-#include "app/StageSession.h"
 #include "engine/Input.h"
 
 namespace app {
@@ -10,7 +11,8 @@ namespace app {
 bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
     DesktopWindow window;
     if (!window.Open("Tile Puzzle - stage " + std::to_string(stage), StageHud::kPhoneAspect, why)) return false;
-    StageSession::Begin(stage, seed, false);
+    PiecePainter::RegisterAll();
+    game::StageSession::Begin(stage, seed, false);
     DesktopWindow::Hooks hooks;
     hooks.view = &StageHud::View;
     hooks.overlay = &StageHud::Draw;

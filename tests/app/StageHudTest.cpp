@@ -5,8 +5,9 @@
 #include <algorithm>
 
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/StageSession.h"
 #include "_GamePlay/_Manager/TileManager.h"
-#include "app/StageSession.h"
+#include "app/PiecePainter.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
@@ -59,7 +60,8 @@ TEST(StageHud, BoardAndTopBarShareTheWindowWithoutOverlapOrWaste) {
         TempDir dir;
         engine::PlayerPrefs::Open(dir.path());
         engine::Screen::SetSize(c.width, c.height);
-        app::StageSession::Begin(1, 1, false);
+        app::PiecePainter::RegisterAll();
+        game::StageSession::Begin(1, 1, false);
         engine::Runtime::Get().RunFrames(3);
         const Box board = BoardInWindow(c.width, c.height);
         const engine::Rect bar = app::StageHud::Bar(c.width, c.height);
