@@ -243,9 +243,10 @@ def difficulty_knobs(n):
 
 
 def build(n, budgets):
-    rng = random.Random(SEED * 100003 + n)
-    mix, five = difficulty_knobs(n)
     entry = budgets.get(n, {})
+    # A design the calibration found unplayable is drawn again with the next variant.
+    rng = random.Random(SEED * 100003 + n + 7919 * entry.get('variant', 0))
+    mix, five = difficulty_knobs(n)
     scale = entry.get('scale', 1.0)
     colours = 5 if rng.random() < five else 4
     if 'colours' in entry:
@@ -343,6 +344,8 @@ def build(n, budgets):
     # Missions: the first-mission kind of a multi-section stage leads; obstacle kinds count every
     # placed piece; a colour mission makes up the rest of the work.
     for k in chosen:
+        if len(st.missions) >= 2:
+            break  # room for the colour mission
         placed = st.placed(k)
         if k == 'JAM' and placed:
             cells = sum(1 for y in range(st.height) for x in range(st.width) if st.playable((x, y)))
@@ -360,16 +363,12 @@ def build(n, budgets):
         relic = 'DROP_RELIC2'
     elif n > INTRODUCED['DROP_RELIC1'] and len(sections) == 1 and rng.random() < 0.12:
         relic = 'DROP_RELIC1'
-    if relic:
+    if relic and len(st.missions) < 2:
         st.mission(relic, max(2, min(5, int(3 * scale))))
     colour_missions = 1 if st.missions else 2
-    if len(st.missions) >= 3:
-        colour_missions = 0
     for i in range(colour_missions):
         col = (n + 2 * i) % colours
         st.mission('NORMAL', max(8, int(round((30 if colours == 4 else 24) * scale))), col)
-    if not st.missions:
-        st.mission('NORMAL', 25, 0)
 
     st.moves = int(entry.get('moves', 18 + min(12, n // 150)))
     return st
