@@ -14,6 +14,7 @@
 #include "engine/GameServices.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/UrlOpener.h"
 
 namespace app {
 
