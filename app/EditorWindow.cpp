@@ -163,24 +163,34 @@ bool EditorWindow::Run(int stage, std::string* why) {
     return true;
 }
 
+namespace {
+bool DrawInto(engine::OffscreenCanvas& canvas) {
+    if (!canvas.ok()) return false;
+    ImGuiSession gui(canvas.draw().renderer(), nullptr);
+    EditorFrontEnd front(canvas.draw().renderer());
+    // The first frame lays the panels out; the second is the one kept.
+    for (int i = 0; i < 2; ++i) {
+        gui.NewFrame(EditorFrontEnd::kWidth, EditorFrontEnd::kHeight);
+        front.Draw(canvas.draw(), game::MapEditor::GetInstance(), Hub());
+        gui.Render();
+    }
+    return true;
+}
+}  // namespace
+
+std::vector<std::uint8_t> EditorWindow::DrawOffscreen() {
+    engine::OffscreenCanvas canvas(EditorFrontEnd::kWidth, EditorFrontEnd::kHeight);
+    return DrawInto(canvas) ? canvas.ReadRgba() : std::vector<std::uint8_t>{};
+}
+
 bool EditorWindow::Screenshot(const std::string& file, int stage, long frames) {
     engine::Screen::SetSize(EditorFrontEnd::kWidth, EditorFrontEnd::kHeight);
     StartScene(stage);
     engine::Runtime::Get().RunFrames(frames);
     engine::OffscreenCanvas canvas(EditorFrontEnd::kWidth, EditorFrontEnd::kHeight);
-    if (!canvas.ok()) {
+    if (!DrawInto(canvas)) {
         std::fprintf(stderr, "game: cannot draw offscreen\n");
         return false;
-    }
-    {
-        ImGuiSession gui(canvas.draw().renderer(), nullptr);
-        EditorFrontEnd front(canvas.draw().renderer());
-        // The first frame lays the panels out; the second is the one written.
-        for (int i = 0; i < 2; ++i) {
-            gui.NewFrame(EditorFrontEnd::kWidth, EditorFrontEnd::kHeight);
-            front.Draw(canvas.draw(), game::MapEditor::GetInstance(), Hub());
-            gui.Render();
-        }
     }
     std::string error;
     if (!canvas.SavePng(file, &error)) {

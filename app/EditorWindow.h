@@ -3,7 +3,10 @@
 // the editor scene on the chosen stage, its grid and panels, saving into the assets folder's
 // stage records.
 
+#include <cstdint>
 #include <string>
+#include <vector>
+
 
 namespace app {
 
@@ -16,6 +19,9 @@ public:
     static bool Run(int stage, std::string* why);
     // Opens the scene, steps `frames` frames and writes the editor's screen to a PNG.
     static bool Screenshot(const std::string& file, int stage, long frames);
+    // The editor's screen as it is now, drawn offscreen (kWidth x kHeight RGBA rows, top row
+    // first); empty when nothing can be drawn.
+    static std::vector<std::uint8_t> DrawOffscreen();
 };
 
 }  // namespace app
