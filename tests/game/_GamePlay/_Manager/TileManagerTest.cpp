@@ -33,6 +33,7 @@
 #include "engine/LogCapture.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/SpriteMask.h"
 #include "engine/TempDir.h"
 #include "engine/Templates.h"
 #include "game/_GamePlay/BoardFixture.h"
@@ -473,12 +474,15 @@ TEST_F(TileManagerTest, BonusAndEditorRecordsReplaceTheStage) {
 
 TEST_F(TileManagerTest, SpecialHighlightLiftsEveryWallButRailsOnlyAtTheCell) {
     Build("colours: r\n. .\n@ 0,0 BARRICADE n 1 0\n@ 1,0 BARRICADE n 1 1\n@ 1,0 TUNNEL_EXIT n 1 0\n");
+    // Walls and tunnel mouths rest over the pieces; the highlight lifts them 1000 higher.
+    const int resting = board->tunnels[0]->GetComponent<engine::SpriteRenderer>()->sortingOrder;
+    EXPECT_GT(resting, static_cast<int>(EDepth::TOP));
     board->SetSpecialHighlight(true, {0, 0});
     for (auto* walls : {&board->barricadesHorizontalObjs, &board->barricadesVerticalObjs})
-        for (auto& [at, wall] : *walls) EXPECT_EQ(wall->GetComponent<engine::SpriteRenderer>()->sortingOrder, 1400);
-    EXPECT_EQ(board->tunnels[0]->GetComponent<engine::SpriteRenderer>()->sortingOrder, 1400);
+        for (auto& [at, wall] : *walls) EXPECT_EQ(wall->GetComponent<engine::SpriteRenderer>()->sortingOrder, resting + 1000);
+    EXPECT_EQ(board->tunnels[0]->GetComponent<engine::SpriteRenderer>()->sortingOrder, resting + 1000);
     board->SetSpecialHighlight(false, {0, 0});
-    EXPECT_EQ(board->tunnels[0]->GetComponent<engine::SpriteRenderer>()->sortingOrder, 400);
+    EXPECT_EQ(board->tunnels[0]->GetComponent<engine::SpriteRenderer>()->sortingOrder, resting);
 }
 
 TEST_F(TileManagerTest, ASeededBuildIsTheSameTwice) {
@@ -735,6 +739,22 @@ TEST_F(TileManagerTest, GoNextMapMovesTheWindowUntilTheLastSection) {
     EXPECT_EQ(board->PreViewLeftTopTileMatrix(), (Vector2Int{9, 9}));
     EXPECT_FALSE(CameraWork::IsMoving);
     EXPECT_FALSE(board->CheckRelicMultimap(EID::DROP_RELIC2));
+}
+
+TEST_F(TileManagerTest, PiecesShowThroughTheShownWindowsCellsOnly) {
+    std::string grid = Section(".", 18, 18);
+    grid[2] = '#';  // cell (1, 0): void
+    Build("colours: r\n" + grid + "order: 0 10 11\n");
+    auto masked = [&](int x, int y) { return Cell(x, y)->gameObject()->GetComponent<engine::SpriteMask>()->enabled(); };
+    struct Probe {
+        int x, y;
+        bool first, second;  // in the first window (0, 0), then in the second (9, 0)
+    };
+    const Probe probes[] = {{0, 0, true, false}, {1, 0, false, false}, {8, 8, true, false},
+                            {9, 0, false, true}, {17, 8, false, true}, {0, 9, false, false}};
+    for (const Probe& p : probes) EXPECT_EQ(masked(p.x, p.y), p.first) << p.x << "," << p.y;
+    board->GoNextMap();
+    for (const Probe& p : probes) EXPECT_EQ(masked(p.x, p.y), p.second) << p.x << "," << p.y << " after the move";
 }
 
 TEST_F(TileManagerTest, TabletsAndBigObjectsAreFoundInTheWindowByTheirLeftTopCell) {
