@@ -20,6 +20,17 @@ bool ParseNumber(const std::string& text, T& out) {
 
 }  // namespace
 
+const char* UsageText() {
+    return "usage: game [--stage N] [--seed S]                  play stage N (default 1) in a window\n"
+           "       game --headless --stage N [--seed S] [--max-frames F]\n"
+           "                                                  play it with the automatic player, print one JSON line\n"
+           "       game --screenshot FILE [--frames N] [--stage N] [--seed S]\n"
+           "                                                  write frame N of the stage to a PNG (no display needed)\n"
+           "  any of them: [--assets DIR] [--data-dir DIR]\n"
+           "  --help                                          print this text\n"
+           "In the window: drag a piece onto a neighbour to swap them; Escape or closing the window leaves.\n";
+}
+
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     Options o;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -30,7 +41,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return true;
         };
         std::string v;
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--stage") {
             int n = 0;
@@ -70,8 +83,12 @@ int RunProgram(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = ParseCommandLine(args);
     if (!parsed.options) {
-        std::fprintf(stderr, "game: %s (see README for the command line)\n", parsed.error.c_str());
+        std::fprintf(stderr, "game: %s (game --help lists the arguments)\n", parsed.error.c_str());
         return 2;
+    }
+    if (parsed.options->help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
     }
     ProgramRunner runner(*parsed.options, argc > 0 ? argv[0] : "game");
     return runner.Run();

@@ -1,16 +1,18 @@
 #include "app/DesktopStage.h"
 
+#include "_GamePlay/StageSession.h"
 #include "app/DesktopWindow.h"
+#include "app/PiecePainter.h"
 #include "app/StageHud.h"
-#include "app/StageSession.h"
 #include "engine/Input.h"
 
 namespace app {
 
 bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
     DesktopWindow window;
-    if (!window.Open("Tile Puzzle - stage " + std::to_string(stage), 720, 1180, why)) return false;
-    StageSession::Begin(stage, seed, false);
+    if (!window.Open("Tile Puzzle - stage " + std::to_string(stage), StageHud::kPhoneAspect, why)) return false;
+    PiecePainter::RegisterAll();
+    game::StageSession::Begin(stage, seed, false);
     DesktopWindow::Hooks hooks;
     hooks.view = &StageHud::View;
     hooks.overlay = &StageHud::Draw;

@@ -4,12 +4,12 @@
 
 #include "_GamePlay/RecordingStagePopups.h"
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/StageSession.h"
 #include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_Manager/LogicManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
-#include "app/StageSession.h"
 #include "engine/Runtime.h"
 
 namespace app {
@@ -60,7 +60,7 @@ std::vector<std::string> BusyCounters() {
 
 StageRunResult HeadlessStageRun::Play(int stage, std::uint32_t seed, long maxFrames) {
     engine::Runtime& rt = engine::Runtime::Get();
-    StageSession::Begin(stage, seed, true);
+    game::StageSession::Begin(stage, seed, true);
     StageRunResult r;
     r.stage = stage;
     r.seed = seed;

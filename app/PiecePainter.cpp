@@ -237,6 +237,7 @@ void PiecePainter::PaintGravity(Draw2D& d, const std::string& id, const PaintArg
     float deg = dir == "UP" ? 90 : dir == "LEFT" ? 180 : dir == "RIGHT" ? 0 : dir == "DOWN" ? 270
               : dir == "UP_LEFT" ? 135 : dir == "UP_RIGHT" ? 45 : dir == "DOWN_LEFT" ? 225 : 315;
     if (dir == "NONE") return;
+    deg += a.rotation;  // the arrow's object is turned toward the cell's drop direction
     const float s = std::min(a.size.x, a.size.y) * 0.35f;
     const float rad = deg * kPi / 180;
     const Vec2 f{std::cos(rad), -std::sin(rad)};

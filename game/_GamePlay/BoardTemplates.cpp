@@ -106,8 +106,11 @@ void BoardTemplates::Register() {
     Templates::Register("BarricadeObj", [](GameObject& g) { Marker(g, "Barricade"); });
     Templates::Register("TunnelEntrance", [](GameObject& g) { Marker(g, "TunnelEntrance"); });
     Templates::Register("TunnelExit", [](GameObject& g) { Marker(g, "TunnelExit"); });
+    // A rail lies on its cell between the floors and the blocks.
     Templates::Register("Rail", [](GameObject& g) {
-        g.AddComponent<engine::SpriteRenderer>();
+        auto* r = g.AddComponent<engine::SpriteRenderer>();
+        r->size = {kCell, kCell};
+        r->sortingOrder = static_cast<int>(EDepth::OVER_RAIL);
         g.AddComponent<Rail>();
     });
     // The rhombus's decoration takes the block's own picture; the colour bomb's decoration is
@@ -120,10 +123,13 @@ void BoardTemplates::Register() {
             if (std::string(key) == "RainbowDummy") r->sprite = engine::Sprite::Make("block:COLOR_BOMB:NONE:1");
             g.AddComponent<DummyObject>();
         });
-    // A falling-way arrow: drawn pointing DOWN and turned by whoever places it; it removes
-    // itself once shown.
+    // A falling-way arrow: drawn pointing DOWN and turned by whoever places it, over the
+    // pieces of every layer; it removes itself once shown.
     Templates::Register("GravityObj", [](GameObject& g) {
-        g.AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Make("gravity:DOWN");
+        auto* r = g.AddComponent<engine::SpriteRenderer>();
+        r->sprite = engine::Sprite::Make("gravity:DOWN");
+        r->size = {kCell, kCell};
+        r->sortingOrder = static_cast<int>(EDepth::SPECIAL);
         auto* life = g.AddComponent<AutoDestroy>();
         life->minTime = life->maxTime = kGravityArrowSeconds;
     });

@@ -26,14 +26,6 @@ bool InSlots(int index, std::size_t size) { return index >= 0 && static_cast<std
 
 }  // namespace
 
-void StageManager::ResetProcessWide() {
-    StageNumber = 0;
-    CollectAnimCount = 0;
-    IsFeverOn = false;
-    isAnimOn = false;
-    StageSeams::Install(nullptr);
-}
-
 void StageManager::Awake() {
     ServiceSeams::SetStageSkipProbe([] {
         const StageManager* stage = StageManager::GetInstance();
@@ -357,9 +349,8 @@ bool StageManager::IsMissionClear(EID id) const {
 
 bool StageManager::IsMissionClearInPreMap() const {
     if (preMissions.empty()) return true;
-    StageSeams& seams = StageSeams::Current();
     const BlockManager* blocks = BlockManager::GetInstance();
-    const TileManager* board = TileManager::GetInstance();
+    TileManager* board = TileManager::GetInstance();
     const auto inView = [blocks](EID id) { return blocks ? blocks->GetCountToUseIDandPreview(id) : 0; };
     const auto cells = [board](ETileKind kind) { return board ? board->GetPreViewTile(static_cast<int>(kind)) : 0; };
     const EID k = preMissions.front()->ID;
@@ -374,13 +365,14 @@ bool StageManager::IsMissionClearInPreMap() const {
         case EID::JAM:
             return inView(EID::JAM) == cells(ETileKind::END) + cells(ETileKind::START) + cells(ETileKind::NORMAL);
         case EID::TABLET:
-            return !seams.IsTabletInPreViewTile();
+            return !board || !board->IsTabletInPreViewTile();
         case EID::DROP_RELIC1:
         case EID::DROP_RELIC2:
         case EID::DROP_RELIC3:
-            return seams.CheckRelicMultimap(k);
+            // The check may slide the window toward the next section.
+            return board && board->CheckRelicMultimap(k);
         case EID::BIG_SIDE:
-            return !seams.IsBigObjInPreViewTile(EID::BIG_SIDE);
+            return !board || !board->IsBigObjInPreViewTile(EID::BIG_SIDE);
         default:
             return true;
     }

@@ -40,14 +40,11 @@ public:
     // Largest move budget whose score table (moves x 800) fits an int.
     static constexpr int kMaxMoveCount = 2147483647 / 800;
 
-    // --- process-wide: carried across scenes
+    // --- process-wide: carried across scenes (ProcessWide::Reset returns them to their start)
     static inline int StageNumber = 0;
     static inline int CollectAnimCount = 0;  // mission pieces still flying to the display
     static inline bool IsFeverOn = false;    // the scene plays the timed bonus stage
     static inline bool isAnimOn = false;     // a timed input lock is running
-    // Every process-wide value of the stage back to its start, and the seams back to their
-    // defaults (tests, and between stages).
-    static void ResetProcessWide();
 
     // --- per scene
     int PreScore = 0;

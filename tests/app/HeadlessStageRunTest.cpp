@@ -38,9 +38,9 @@ protected:
         engine::Runtime::Reset();
         engine::PlayerPrefs::Close();
     }
-    static app::StageRunResult Play(int stage, unsigned seed) {
+    static app::StageRunResult Play(int stage, unsigned seed, long maxFrames = 60L * 60 * 20) {
         engine::Runtime::Reset();
-        return app::HeadlessStageRun::Play(stage, seed, 60L * 60 * 20);
+        return app::HeadlessStageRun::Play(stage, seed, maxFrames);
     }
     TempDir dir;
 };
@@ -71,6 +71,23 @@ TEST_F(HeadlessStageRunTest, SameSeedGivesTheSameSummaryAndOtherSeedsDiffer) {
         summaries.insert(first);
     }
     EXPECT_GT(summaries.size(), 1u);
+}
+
+// A stage left in the middle of its play (effects counted, the turn loop mid-cascade, the
+// camera gliding) must not reach into the next stage played in the same process.
+TEST_F(HeadlessStageRunTest, AStageLeftMidPlayChangesNothingOfTheNextOne) {
+    struct Pair {
+        int left, leftSeed;
+        long leftAfterFrames;
+        int next, nextSeed;
+    };
+    for (const Pair& p : {Pair{5, 2, 700, 8, 3}, Pair{31, 4, 1500, 2, 1}, Pair{16, 1, 2500, 26, 5},
+                          Pair{301, 3, 1800, 16, 2}}) {
+        const std::string alone = Play(p.next, p.nextSeed).ToJson();
+        const app::StageRunResult left = Play(p.left, p.leftSeed, p.leftAfterFrames);
+        ASSERT_EQ(left.result, "stalled") << "stage " << p.left << " ended before it was left";
+        EXPECT_EQ(Play(p.next, p.nextSeed).ToJson(), alone) << "after stage " << p.left;
+    }
 }
 
 TEST_F(HeadlessStageRunTest, AClearIsRecordedInThePlayerData) {

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/PlayerPrefs.h"
@@ -51,6 +53,39 @@ TEST(Program, MissingAssetsFolderIsNamedOnOneLineAndExitsTwo) {
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
 }
 
+// A build copied somewhere else plays from the assets folder it finds beside itself.
+TEST(Program, AMovedBuildFindsTheAssetsBesideIt) {
+    namespace fs = std::filesystem;
+    TempDir place("tp-moved");
+    fs::create_directories(place.path() / "bin");
+    fs::copy_file(TP_GAME_BINARY, place.path() / "bin" / "game");
+    fs::copy(fs::path(TP_SOURCE_DIR) / "assets", place.path() / "assets", fs::copy_options::recursive);
+    // Stage 1 there asks for one more move than the shipped one.
+    const fs::path record = place.path() / "assets" / "MapData" / "0001.json";
+    std::string text;
+    {
+        std::ifstream in(record);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string key = "\"moveCount\": 20";
+    const auto at = text.find(key);
+    ASSERT_NE(at, std::string::npos) << "stage 1 no longer stores its moves as expected";
+    text.replace(at, key.size(), "\"moveCount\": 21");
+    std::ofstream(record, std::ios::trunc) << text;
+
+    const std::string dataDir = " --data-dir '" + (place.path() / "data").string() + "'";
+    const std::string moved = (place.path() / "bin" / "game").string();
+    FILE* p = popen(("'" + moved + "' --headless --stage 1 --seed 1" + dataDir + " 2>&1").c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), buf.size(), p)) out += buf.data();
+    EXPECT_EQ(pclose(p), 0) << out;
+    const Result shipped = RunGame("--headless --stage 1 --seed 1" + dataDir);
+    EXPECT_NE(out, shipped.output) << "the moved build read the project's assets";
+    EXPECT_NE(out.find("\"stage\":1"), std::string::npos) << out;
+}
+
 TEST(Program, BadArgumentPrintsOneLineAndExitsTwo) {
     Result r = RunGame("--headless --frobnicate");
     EXPECT_EQ(r.status, 2);
@@ -58,9 +93,20 @@ TEST(Program, BadArgumentPrintsOneLineAndExitsTwo) {
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1);
 }
 
+TEST(Program, HelpPrintsTheUsageAndExitsZero) {
+    for (const char* args : {"--help", "--stage 3 --help", "-h"}) {
+        Result r = RunGame(args);
+        EXPECT_EQ(r.status, 0) << args << ": " << r.output;
+        for (const char* part : {"usage:", "--headless", "--screenshot", "--data-dir", "Escape"})
+            EXPECT_NE(r.output.find(part), std::string::npos) << args << " lacks " << part;
+    }
+}
+
 #include <png.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/TempDir.h"
 

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "_GamePlay/ProcessWide.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_MapEditor/MapEditor.h"
 #include "_Module/ResourceLoader.h"
@@ -44,7 +45,7 @@ class DataContainerTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        StageManager::StageNumber = 0;
+        ProcessWide::Reset();
         root_.Write("MapData/Base_Mapdata.json", Stage(0, {300003}).ToJsonText());
         root_.Write("BlockData.json", kTwoRowTable);
         root_.Write("PracticeTutorialData.json",
@@ -60,7 +61,7 @@ protected:
         root_.Write("MapData/3600.json", Stage(3600, {-1, 100003}).ToJsonText());
     }
     void TearDown() override {
-        StageManager::StageNumber = 0;
+        ProcessWide::Reset();
         EngineTest::TearDown();
     }
     const StageMapData* Base() const { return data_.GetMapDataOrNULL(-2); }

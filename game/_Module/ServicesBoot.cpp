@@ -1,18 +1,18 @@
-#include "app/ServicesBoot.h"
+#include "_Module/ServicesBoot.h"
 
 #include "_Module/ADManager.h"
 #include "_Module/AdmobNativeManager.h"
 #include "_Module/DataContainer.h"
+#include "_Module/DontDestroy.h"
 #include "_Module/FirebaseManager.h"
 #include "_Module/GpgsManager.h"
-#include "_Module/DontDestroy.h"
 #include "_Module/LanguageManager.h"
 #include "_Module/SoundManager.h"
 #include "_Module/WeeklyRetentionIndicator.h"
 #include "_Small Function/PlayerData.h"
 #include "engine/GameObject.h"
 
-namespace app {
+namespace game {
 
 void ServicesBoot::Run() {
     if (game::DataContainer::GetInstance()) return;
@@ -35,4 +35,4 @@ void ServicesBoot::Run() {
     services->AddComponent<game::AdmobNativeManager>();
 }
 
-}  // namespace app
+}  // namespace game

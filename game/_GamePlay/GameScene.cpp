@@ -1,4 +1,4 @@
-#include "app/GameScene.h"
+#include "_GamePlay/GameScene.h"
 
 #include "_GamePlay/BoardTemplates.h"
 #include "_GamePlay/CameraWork.h"
@@ -22,7 +22,7 @@
 #include "engine/Templates.h"
 #include "_Module/Moving.h"
 
-namespace app {
+namespace game {
 
 namespace {
 
@@ -84,4 +84,4 @@ void Build(engine::Scene&) {
 
 void GameScene::Register() { engine::SceneManager::Register(kName, &Build); }
 
-}  // namespace app
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "_GamePlay/ProcessWide.h"
+
+#include "_ControllerEvent/AnimEventListener.h"
+#include "_GamePlay/CameraWork.h"
+#include "_GamePlay/LogicStates/DropLogic.h"
+#include "_GamePlay/LogicStates/ObstacleLogic.h"
+#include "_GamePlay/StageManager.h"
+#include "_GamePlay/StageSeams.h"
+#include "_GamePlay/TurnLoopSeam.h"
+#include "_GamePlay/_Manager/AnimationManager.h"
+#include "_GamePlay/_Manager/BlockManager.h"
+#include "_Module/ServiceSeams.h"
+
+namespace game {
+
+void ProcessWide::Reset() {
+    AnimationManager::AnimCount = 0;
+    AnimationManager::RainbowCount = 0;
+    AnimationManager::FactionCount = 0;
+    AnimationManager::AutoTargetBombCount = 0;
+    BlockManager::FireworkCount = 0;
+    AnimEventListener::ShakeRequests = 0;
+    CameraWork::IsMoving = false;
+
+    StageManager::StageNumber = 0;
+    StageManager::CollectAnimCount = 0;
+    StageManager::IsFeverOn = false;
+    StageManager::isAnimOn = false;
+
+    LogicStates::ObstacleLogic::ObstacleActive = true;
+    LogicStates::ObstacleLogic::LavaCount = 0;
+    LogicStates::ObstacleLogic::BandageCount = 0;
+    LogicStates::DropLogic::createTime = 0;
+
+    StageSeams::Install(nullptr);
+    TurnLoopSeam::Reset();
+    ServiceSeams::Reset();
+}
+
+}  // namespace game
