@@ -63,7 +63,11 @@ void Build(engine::Scene&) {
     board->mainCamera = cameraWork;
     for (const auto& kind : game::EnumNames::Entries<game::ETileKind>())
         board->tileSprites.push_back(engine::Sprite::Make("tile:" + std::string(kind.name)));
-    managers->AddComponent<game::BlockManager>();
+    auto* blocks = managers->AddComponent<game::BlockManager>();
+    // The parts of a coloured big object, one picture per colour.
+    for (const auto& colour : game::EnumNames::Entries<game::EColor>())
+        if (colour.value != game::EColor::NONE)
+            blocks->bigSideColorPartSprite.push_back(engine::Sprite::Make("BigSideColorPart:" + std::string(colour.name)));
     auto* stage = managers->AddComponent<game::StageManager>();
     managers->AddComponent<game::AnimationManager>();
     managers->AddComponent<game::ParticleManager>();
