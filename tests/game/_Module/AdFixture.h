@@ -16,6 +16,7 @@
 #include "engine/Attribution.h"
 #include "engine/DeviceInfo.h"
 #include "engine/SceneManager.h"
+#include "engine/Templates.h"
 #include "game/_Small Function/PlayerDataFixture.h"
 
 class AdTest : public PlayerDataTest {
@@ -29,11 +30,13 @@ protected:
         game::TextLogSink::Reset();
         game::ADManager::firebaseEventParamValue.clear();
         game::StageManager::StageNumber = 1;
+        engine::Templates::Register("Popup_TestPause", [](engine::GameObject&) {});
         for (const char* name : {"MainScene", "GameScene", "BonusScene"})
             engine::SceneManager::Register(name, [name](engine::Scene&) {
-                // The stage's popup manager lives in the stage scene.
+                // The stage's popup manager lives in the stage scene; its back key opens the
+                // pause popup.
                 if (std::string(name) == "GameScene")
-                    engine::GameObject::Create("PopupManager")->AddComponent<game::PopupManager>();
+                    game::PopupManager::MakeInScene()->BackKeyPop = "Popup_TestPause";
             });
     }
     void TearDown() override {
@@ -64,7 +67,7 @@ protected:
     game::MaxContainer& Back() { return static_cast<game::MaxContainer&>(*ads->adBase); }
     int PausePopups() {
         game::PopupManager* popups = game::PopupManager::GetInstance();
-        return popups ? popups->pausePopups : 0;
+        return popups ? popups->gameObject()->childCount() : 0;
     }
     int Count(const std::string& event) const {
         int n = 0;
