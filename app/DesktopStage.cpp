@@ -4,7 +4,8 @@
 #include "app/DesktopWindow.h"
 #include "app/PiecePainter.h"
 #include "app/StageHud.h"
-#include "engine/Input.h"
+#include "_GamePlay/RecordingStagePopups.h"
+#include "engine/Runtime.h"
 
 namespace app {
 
@@ -16,12 +17,19 @@ bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
     DesktopWindow::Hooks hooks;
     hooks.view = &StageHud::View;
     hooks.overlay = &StageHud::Draw;
-    // Without the pause popup the back key leaves the stage. A stage that cannot be opened
-    // says so for a few seconds and goes back by itself.
+    // The back key pauses; the pause popup's way to the map ends the window's stage and its
+    // replay starts the stage again. A stage that cannot be opened says so for a few seconds
+    // and goes back by itself.
     long refusedFrames = 0;
-    hooks.finished = [&refusedFrames] {
+    hooks.finished = [&refusedFrames, stage, seed] {
         if (game::StageSession::Refusal() && ++refusedFrames > kRefusalShownFrames) return true;
-        return engine::Input::BackKeyDown();
+        const auto* recorder = engine::Runtime::Get().FindObjectOfType<game::RecordingStagePopups>();
+        if (!recorder) return false;
+        if (recorder->Count("CallLoadingTutorialPop(GameScene") > 0) {
+            game::StageSession::Begin(stage, seed, false);
+            return false;
+        }
+        return recorder->Count("CallLoadingTutorialPop(") > 0;
     };
     window.Run(hooks);
     window.Close();

@@ -60,7 +60,7 @@ void PopupMissionGuid::OnPopupSetting() {
     const int number = StageManager::StageNumber;
     if (engine::GameObject* ads = adsButton.get()) ads->SetActive(manager && !manager->SearchTutorialStage(number));
     OpenCommon(false);
-    const SpriteContainer* sprites = SpriteContainer::GetInstance();
+    const SpriteContainer* sprites = SpriteContainer::FindInScene();
     const std::size_t missions = stage ? stage->preMissions.size() : 0;
     for (std::size_t i = 0; i < _mImages.size(); ++i) {
         engine::ui::Image* image = _mImages[i].get();

@@ -3,6 +3,7 @@
 #include "_UI/Popup/PopupFrame.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "_UI/Popup/InStageFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include "game/_UI/Popup/InStageFixture.h"
 #include "engine/Templates.h"
 
 using engine::ui::UiInspect;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "_UI/Popup/ComboPopup.h"
-#include "_UI/Popup/InStageFixture.h"
+#include "game/_UI/Popup/InStageFixture.h"
 #include "_UI/Popup/MovePlusPopup.h"
 
 using engine::ui::UiInspect;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
 #include "_GamePlay/MissionKind.h"
 #include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
-#include "_UI/Popup/InStageFixture.h"
+#include "game/_UI/Popup/InStageFixture.h"
 
 using engine::ui::UiInspect;
 

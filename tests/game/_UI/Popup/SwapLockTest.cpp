@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "_UI/Popup/InStageFixture.h"
+#include "game/_UI/Popup/InStageFixture.h"
 
 class SwapLockTest : public InStageTest {};
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
 #include "_UI/Popup/BuyItemPopup.h"
-#include "_UI/Popup/InStageFixture.h"
+#include "game/_UI/Popup/InStageFixture.h"
 
 class UseItemPopupTest : public InStageTest {};
 
