@@ -314,6 +314,11 @@ void EditorToggleManager::ClickGameTest() {
 void EditorToggleManager::MoveScene(std::string_view text) {
     const int n = EditorInput::ToInt(text);
     if (n == 0) return;
+    // Numbers below 1 name the editor's own records (the test record, the base record).
+    if (n < 1) {
+        engine::Log::Info("Stage {} does not exist; stage numbers start at 1", n);
+        return;
+    }
     StageManager::StageNumber = n;
     if (returnStage) returnStage();
 }

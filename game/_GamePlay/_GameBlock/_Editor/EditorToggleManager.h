@@ -88,7 +88,7 @@ public:
     void ClickGameTest();
     std::function<void()> clickGameTest;
     // The stage-number field: a number other than 0 becomes the stage and the editor reloads
-    // on it (returnStage); "0" and text that does not parse do nothing.
+    // on it (returnStage); "0", numbers below 1 and text that does not parse do nothing.
     void MoveScene(std::string_view text);
     std::function<void()> returnStage;
 

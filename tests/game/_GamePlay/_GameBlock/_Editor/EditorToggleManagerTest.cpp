@@ -174,7 +174,7 @@ TEST_F(HubTest, TheStageNumberFieldMovesOnlyOnANumber) {
     EditorToggleManager& hub = OpenHub();
     int reloads = 0;
     hub.returnStage = [&] { ++reloads; };
-    for (const char* text : {"0", "abc", "", " ", "1.5", "7x"}) {
+    for (const char* text : {"0", "abc", "", " ", "1.5", "7x", "-1", "-2"}) {
         hub.MoveScene(text);
         EXPECT_EQ(StageManager::StageNumber, 12) << text;
     }
