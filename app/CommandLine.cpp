@@ -31,6 +31,9 @@ const char* UsageText() {
            "       game --editor [--stage N] [--screenshot FILE [--frames N]]\n"
            "                                                  the stage editor on stage N (default 1); stages are saved\n"
            "                                                  into the assets folder's MapData, where the game reads them\n"
+           "       game --auto-test FIRST[-LAST] [--count N] [--seed S] [--max-frames F]\n"
+           "                                                  the automatic test run: N tries a stage (default 9),\n"
+           "                                                  one JSON line per stage, report 'TestStage FIRST.json' here\n"
            "  any of them: [--assets DIR] [--data-dir DIR]\n"
            "  --help                                          print this text\n"
            "In the window: drag a piece onto a neighbour to swap them; Escape or closing the window leaves.\n";
@@ -76,6 +79,23 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!ParseNumber(v, n) || n < 1)
                 return {std::nullopt, "bad value for " + a + ": '" + v + "' (expected a positive integer)"};
             if (a == "--frames") o.frames = n; else o.maxFrames = n;
+        } else if (a == "--auto-test") {
+            if (!needValue(v)) return {std::nullopt, "missing value for --auto-test"};
+            const std::size_t dash = v.find('-');
+            int first = 0, last = 0;
+            const bool ok = dash == std::string::npos
+                                ? ParseNumber(v, first) && ((last = first), true)
+                                : ParseNumber(v.substr(0, dash), first) && ParseNumber(v.substr(dash + 1), last);
+            if (!ok || first < 1 || last > lastStage || first > last)
+                return {std::nullopt, "bad value for --auto-test: '" + v + "' (expected FIRST or FIRST-LAST, stages 1 to " +
+                                          std::to_string(lastStage) + ")"};
+            o.autoTest = std::make_pair(first, last);
+        } else if (a == "--count") {
+            int n = 0;
+            if (!needValue(v)) return {std::nullopt, "missing value for --count"};
+            if (!ParseNumber(v, n) || n < 1 || n > 1000)
+                return {std::nullopt, "bad value for --count: '" + v + "' (expected 1 to 1000 tries)"};
+            o.count = n;
         } else if (a == "--screenshot") {
             if (!needValue(v) || v.empty()) return {std::nullopt, "missing file name for --screenshot"};
             o.screenshot = v;
@@ -94,6 +114,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return {std::nullopt, "--screenshot does not go with --headless (it draws without a display anyway)"};
     if (o.editor && o.headless)
         return {std::nullopt, "--editor does not go with --headless (the editor needs a window; --screenshot draws it without one)"};
+    if (o.count && !o.autoTest) return {std::nullopt, "--count goes with --auto-test"};
+    if (o.autoTest && (o.headless || o.editor || o.screenshot || o.stage))
+        return {std::nullopt, "--auto-test does not go with --headless, --editor, --screenshot or --stage"};
     if (o.headless && !o.stage) return {std::nullopt, "--headless needs --stage N (the stage to play)"};
     return {o, {}};
 }

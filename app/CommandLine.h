@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -18,6 +19,9 @@ struct Options {
     std::optional<std::string> assetsDir;
     std::optional<std::string> dataDir;
     bool help = false;  // print the usage and stop
+    // The automatic test run over stages first..last, `count` tries each.
+    std::optional<std::pair<int, int>> autoTest;
+    std::optional<int> count;
 };
 
 struct ParseResult {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "_GamePlay/StageSession.h"
+#include "app/AutoTestRun.h"
 #include "app/DesktopStage.h"
 #include "app/EditorWindow.h"
 #include "app/HeadlessStageRun.h"
@@ -47,6 +48,7 @@ int ProgramRunner::Run() {
     // record it.
     const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!options_.headless && display) engine::AudioDevice::UseSdl();
+    if (options_.autoTest) return RunAutoTest();
     if (options_.editor) return RunEditor();
     if (options_.headless) return RunHeadlessStage(*options_.stage);  // the parser asks for it
     if (options_.screenshot) return RunScreenshot();
@@ -60,6 +62,19 @@ int ProgramRunner::RunHeadlessStage(int stage) {
     std::printf("%s\n", r.ToJson().c_str());
     std::fflush(stdout);
     return r.result == "clear" || r.result == "fail" ? 0 : 1;
+}
+
+int ProgramRunner::RunAutoTest() {
+    AutoTestRange range;
+    range.first = options_.autoTest->first;
+    range.last = options_.autoTest->second;
+    range.count = options_.count.value_or(range.count);
+    range.seed = options_.seed.value_or(1);
+    range.maxFrames = options_.maxFrames.value_or(0);
+    return AutoTestRun::Run(range, std::filesystem::current_path(), [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    });
 }
 
 int ProgramRunner::RunScreenshot() {

@@ -15,6 +15,7 @@ public:
 private:
     int RunHeadlessStage(int stage);
     int RunScreenshot();
+    int RunAutoTest();
     int RunDesktop();
     int RunEditor();
 

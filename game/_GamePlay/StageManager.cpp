@@ -1,9 +1,12 @@
 #include "_GamePlay/StageManager.h"
 
+#include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
+
 #include <algorithm>
 
 #include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/StageSeams.h"
+#include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
@@ -480,8 +483,15 @@ void StageManager::ShowFailPopup() {
         ui->ShowFailPopup(stageFailNumber);
 }
 
+void StageManager::RecordAutoTry(bool cleared) {
+    if (autoTryRecorded_) return;
+    autoTryRecorded_ = EditorAutoModeControll::RecordTry(StageNumber, cleared, cleared ? PreMoveCount : 0);
+}
+
 void StageManager::GameOver() {
     if (clearResultShown_) return;
+    // No arrangement of the board has a move: the automatic run counts the try as failed.
+    RecordAutoTry(false);
     if (isEditorMode) {
         StageSeams::Current().EditorShowFailPopup();
         return;

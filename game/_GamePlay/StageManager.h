@@ -136,6 +136,8 @@ public:
     void ShowClearPopup();  // once per play
     void ShowFailPopup();
     void GameOver();
+    // The automatic run counts this play's try once: a clear with the moves left, or a fail.
+    void RecordAutoTry(bool cleared);
     void ContinueStage();
     void rewardContinue();
     void GiveUpStage();
@@ -167,6 +169,7 @@ private:
     bool refused_ = false;
     std::string refusal_;
     bool clearResultShown_ = false;
+    bool autoTryRecorded_ = false;  // this play's try is counted by the automatic run
 };
 
 }  // namespace game

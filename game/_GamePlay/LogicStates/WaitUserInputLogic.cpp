@@ -56,6 +56,7 @@ void WaitUserInputLogic::Enter() {
             return;
         }
         ChangeTo<VictoryLogic>();
+        s->RecordAutoTry(true);
         return;
     }
     // On the last section there is nowhere to go: the board rests as usual (a board without a
@@ -96,12 +97,14 @@ void WaitUserInputLogic::Update() {
         if (!s || s->CollectAnimCount == 0) {
             isVictoryWait = false;
             ChangeTo<VictoryLogic>();
+            if (s) s->RecordAutoTry(true);
             return;
         }
     } else if (isFailWait) {
         if (!s || s->CollectAnimCount == 0) {
             isFailWait = false;
             if (s) s->ShowFailPopup();
+            if (s) s->RecordAutoTry(false);
         }
     } else {
         gravityTime += engine::Time::deltaTime();
@@ -124,6 +127,8 @@ void WaitUserInputLogic::Update() {
                 if (EditorAutoModeControll::_isAutoMode) PlayHintedMove();
             } else if (s) {
                 s->ShowFailPopup();
+                // A try that runs out of moves on a shuffled board is a failed try too.
+                if (s) s->RecordAutoTry(false);
             }
         } else if (b && b->IsSwapEnd()) {
             if (b->IsCombineBlocks()) {
