@@ -153,9 +153,9 @@ void BoardPainter::PaintEffect(Draw2D& d, const std::string& id, const PaintArgs
         // Where relics are collected: a double gold chevron along the drop direction, outlined
         // so it never reads as a yellow piece.
         const Vec2 dir = Turn({0, 1}, a.rotation);
-        for (float at : {-0.02f, 0.16f}) {
-            Chevron(d, c + dir * (at * s), dir, s * 0.18f, s * 0.12f, {0.25f, 0.15f, 0.05f, 0.9f * a.tint.a});
-            Chevron(d, c + dir * (at * s), dir, s * 0.18f, s * 0.07f, {1, 0.85f, 0.45f, a.tint.a});
+        for (float at : {-0.06f, 0.06f}) {
+            Chevron(d, c + dir * (at * s), dir, s * 0.14f, s * 0.1f, {0.25f, 0.15f, 0.05f, 0.9f * a.tint.a});
+            Chevron(d, c + dir * (at * s), dir, s * 0.14f, s * 0.055f, {1, 0.85f, 0.45f, a.tint.a});
         }
         return;
     }
@@ -239,13 +239,15 @@ void BoardPainter::PaintObject(Draw2D& d, const std::string& id, const PaintArgs
     }
     if (id == "TunnelEntrance" || id == "TunnelExit") {
         // A dark mouth across the cell's side; a chevron shows pieces going in or coming out.
+        // Both are drawn with their cell on the object's upper side: pieces go down into an
+        // entrance and come up out of an exit.
         const bool in = id == "TunnelEntrance";
-        const Vec2 along = Turn({0, 1}, a.rotation);  // the way pieces travel
+        const Vec2 down = Turn({0, 1}, a.rotation);
         const Vec2 size = Across(a.rotation) ? Vec2{s * 0.18f, s * 0.8f} : Vec2{s * 0.8f, s * 0.18f};
         d.FillRoundRect(c, size, s * 0.08f, K::Mul({0.04f, 0.04f, 0.07f, 0.95f}, t));
         d.FrameRect(c, size, s * 0.03f, K::Mul({0.6f, 0.8f, 1, 0.9f}, t));
-        const Vec2 tip = in ? c + along * (s * 0.02f) : c + along * (s * 0.22f);
-        Chevron(d, tip, along, s * 0.1f, s * 0.05f, K::Mul({0.6f, 0.8f, 1, 1}, t));
+        const Vec2 tip = in ? c + down * (s * 0.02f) : c - down * (s * 0.24f);
+        Chevron(d, tip, in ? down : down * -1.0f, s * 0.1f, s * 0.05f, K::Mul({0.6f, 0.8f, 1, 1}, t));
         return;
     }
     if (id == "Barricade") {

@@ -445,6 +445,11 @@ void Marker(const Pen& p, const char* text, Color c0) {
     p.d.Text(text, p.c, p.s * 0.34f, p.T(c0));
 }
 
+// Kinds the board shows with an object of its own: the same picture.
+void Board(const Pen& p, const char* sprite) {
+    engine::SpritePainters::Paint(p.d, sprite, {p.c, {p.s, p.s}, 0, p.tint});
+}
+
 void Barricade(const Pen& p) {
     // A brick wall.
     const Color brick = p.T({0.66f, 0.28f, 0.2f, 1});
@@ -482,20 +487,42 @@ void Rail(const Pen& p) {
     };
     const Color sleeper = p.T({0.52f, 0.36f, 0.22f, 0.9f});
     const Color steel = p.T({0.72f, 0.74f, 0.78f, 0.95f});
-    for (int half = 0; half < 2; ++half) {
-        const Vec2 end = side(half == 0 ? w.from : w.to);
-        const Vec2 dir = (end - p.c) * (1.0f / (0.5f * p.s));
+    const Color mark = p.T({1, 1, 1, 0.8f});
+    const Vec2 in = side(w.from), out = side(w.to);
+    if (k <= 4) {  // straight across the cell
+        const Vec2 dir = (out - in) * (1.0f / p.s);
         const Vec2 n{-dir.y, dir.x};
-        for (float t : {0.12f, 0.3f, 0.46f})
+        for (float t : {-0.36f, -0.12f, 0.12f, 0.36f})
             p.d.Line(p.c + dir * (t * p.s) + n * (0.2f * p.s), p.c + dir * (t * p.s) - n * (0.2f * p.s), p.s * 0.07f, sleeper);
-        for (float o : {-0.13f, 0.13f}) p.d.Line(p.c + n * (o * p.s), end + n * (o * p.s), p.s * 0.035f, steel);
+        for (float o : {-0.13f, 0.13f}) p.d.Line(in + n * (o * p.s), out + n * (o * p.s), p.s * 0.035f, steel);
+        for (float t : {0.02f, 0.3f}) {
+            const Vec2 tip = p.c + dir * (t * p.s);
+            p.d.FillPolygon({tip, tip - dir * (0.2f * p.s) + n * (0.15f * p.s), tip - dir * (0.2f * p.s) - n * (0.15f * p.s)}, mark);
+        }
+        return;
     }
-    const Vec2 out = side(w.to);
-    const Vec2 dir = (out - p.c) * (1.0f / (0.5f * p.s));
-    const Vec2 n{-dir.y, dir.x};
-    const Vec2 tip = p.c + dir * (0.28f * p.s);
-    p.d.FillPolygon({tip, tip - dir * (0.14f * p.s) + n * (0.1f * p.s), tip - dir * (0.14f * p.s) - n * (0.1f * p.s)},
-                    p.T({1, 1, 1, 0.8f}));
+    // A curve: a quarter circle round the cell corner between its two sides.
+    const Vec2 corner = in + out - p.c;
+    auto angleOf = [](Vec2 v) { return std::atan2(-v.y, v.x) * 180.0f / K::kPi; };
+    const float a0 = angleOf(in - corner);
+    float a1 = angleOf(out - corner);
+    if (a1 - a0 > 180) a1 -= 360;
+    if (a1 - a0 < -180) a1 += 360;
+    const float r = 0.5f * p.s;
+    for (float t : {0.15f, 0.5f, 0.85f}) {
+        const float deg = a0 + (a1 - a0) * t;
+        p.d.Line(K::OnCircle(corner, r - 0.2f * p.s, deg), K::OnCircle(corner, r + 0.2f * p.s, deg), p.s * 0.07f, sleeper);
+    }
+    for (float o : {-0.13f, 0.13f}) K::Arc(p.d, corner, r + o * p.s, a0, a1, p.s * 0.035f, steel, 10);
+    const float step = a1 > a0 ? 1.0f : -1.0f;  // the way round the corner
+    for (float f : {0.42f, 0.9f}) {
+        const float at = a0 + (a1 - a0) * f;
+        const Vec2 tip = K::OnCircle(corner, r, at);
+        const Vec2 back = K::OnCircle(corner, r, at - step * 18);
+        const Vec2 dir = (tip - back) * (1.0f / std::max((tip - back).Length(), 0.001f));
+        const Vec2 n{-dir.y, dir.x};
+        p.d.FillPolygon({tip, tip - dir * (0.2f * p.s) + n * (0.15f * p.s), tip - dir * (0.2f * p.s) - n * (0.15f * p.s)}, mark);
+    }
 }
 
 // --- the big-object and rope pieces, as shown in missions ---------------------------------
@@ -605,11 +632,11 @@ const std::map<std::string, Painter>& Painters() {
         {"DROP_RELIC1", [](const Pen& p) { Relic(p, 1); }},
         {"DROP_RELIC2", [](const Pen& p) { Relic(p, 2); }},
         {"DROP_RELIC3", [](const Pen& p) { Relic(p, 3); }},
-        {"TARGET_RELIC", [](const Pen& p) { Marker(p, "v", {0.98f, 0.8f, 0.3f, 1}); }},
+        {"TARGET_RELIC", [](const Pen& p) { Board(p, "RelicArrow"); }},
         {"TABLET_FLOOR", Sand},
         {"BARRICADE", Barricade},
-        {"TUNNEL_ENTRANCE", [](const Pen& p) { Marker(p, "In", {0.6f, 0.8f, 1, 1}); }},
-        {"TUNNEL_EXIT", [](const Pen& p) { Marker(p, "Out", {0.6f, 0.8f, 1, 1}); }},
+        {"TUNNEL_ENTRANCE", [](const Pen& p) { Board(p, "TunnelEntrance"); }},
+        {"TUNNEL_EXIT", [](const Pen& p) { Board(p, "TunnelExit"); }},
         {"CHAMELEON", Chameleon},
         {"RAIL", Rail},
         {"SHIELD", Shield},
@@ -659,7 +686,8 @@ std::vector<ObstaclePainter::Look> ObstaclePainter::Looks() {
         {"BIG_SIDE_COLOR", 1, false}, {"BIG_SIDE_DIRECTION", 1, false}, {"LAVA", 1, false}, {"JAIL", 1, false},
         {"TIMEBOMB_ICE", 1, true},  {"TIMEBOMB_LAVA", 1, true}, {"BANDAGE", 1, false},       {"GIFTBOX", 1, true},
         {"DROP_RELIC1", 1, false},  {"DROP_RELIC2", 1, false}, {"DROP_RELIC3", 1, false},    {"TABLET_FLOOR", 2, false},
-        {"BARRICADE", 1, false},    {"CHAMELEON", 1, true},    {"SHIELD", 1, false},         {"RELIC_IN_INVISIBLE_BOX", 1, false},
+        {"BARRICADE", 1, false},    {"TUNNEL_ENTRANCE", 1, false}, {"TUNNEL_EXIT", 1, false}, {"SPECIAL_TILE", 1, false},
+        {"TARGET_RELIC", 1, false}, {"CHAMELEON", 1, true},    {"SHIELD", 1, false},         {"RELIC_IN_INVISIBLE_BOX", 1, false},
         {"INVISIBLE_BOX", 1, false}, {"GEAR", 1, false},       {"GEAR_CORE", 1, false},      {"TABLET", 1, false},
         {"ACTINIARIA", 1, false},   {"CLAM", 2, false},        {"RAIL_COVER", 1, false},     {"METAL_BOX", 2, false},
         {"TURN_BOX", 1, false},     {"FIZZ", 2, false},        {"DOUBLE", 2, false},         {"CONNECTION", 1, false},

@@ -67,10 +67,17 @@ void Cell(GameObject& g) {
     }
 }
 
+// Walls and tunnel mouths lie over the pieces of their cells.
 void Marker(GameObject& g, const char* sprite) {
     auto* r = g.AddComponent<engine::SpriteRenderer>();
     r->sprite = engine::Sprite::Make(sprite);
-    g.AddComponent<Highlight>()->targets.emplace_back(r);
+    r->size = {kCell, kCell};
+    r->sortingOrder = static_cast<int>(EDepth::BARRICADE);
+    // The highlight adds its depth to the order it remembers: none here, so a marker goes
+    // back to its own layer when the highlight ends.
+    auto* highlight = g.AddComponent<Highlight>();
+    highlight->depth = 0;
+    highlight->targets.emplace_back(r);
 }
 
 template <class T>
@@ -106,8 +113,12 @@ void BoardTemplates::Register() {
         timer->TurnText = g.AddComponent<engine::TextMesh>();
     });
     Templates::Register("SpecialTile", [](GameObject& g) { g.AddComponent<engine::SpriteRenderer>(); });
+    // The relic target's arrow, over the piece resting on the target.
     Templates::Register("Arrow", [](GameObject& g) {
-        g.AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Make("RelicArrow");
+        auto* r = g.AddComponent<engine::SpriteRenderer>();
+        r->sprite = engine::Sprite::Make("RelicArrow");
+        r->size = {kCell, kCell};
+        r->sortingOrder = static_cast<int>(EDepth::RELIC);
         g.AddComponent<ArrowController>();
     });
     Templates::Register("BarricadeObj", [](GameObject& g) { Marker(g, "Barricade"); });

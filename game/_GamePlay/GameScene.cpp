@@ -21,6 +21,8 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "_Module/Moving.h"
+#include "_UI/Popup/PopupList.h"
+#include "_UI/Popup/PopupManager.h"
 
 namespace game {
 
@@ -79,6 +81,10 @@ void Build(engine::Scene&) {
     auto* popups = ui->AddComponent<game::RecordingStagePopups>();
     gameUI->popupManager = popups;
     stage->gameUI = gameUI;
+
+    // The popup layer over the board: the scene's popup registry and its manager.
+    game::PopupManager* popupManager = game::PopupManager::MakeInScene();
+    popupManager->gameObject()->AddComponent<game::PopupList>();
 
     // Last, so every manager exists when the stage starts.
     GameObject::Create("PlayManager")->AddComponent<game::PlayManager>();

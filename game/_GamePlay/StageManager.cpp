@@ -581,6 +581,8 @@ void StageManager::HideHand() { StageSeams::Current().TutorialHideHand(); }
 
 bool StageManager::IsTutorialActive() const { return StageSeams::Current().IsTutorialActive(); }
 
+void StageManager::TutorialEnd() { StageSeams::Current().TutorialEnd(); }
+
 bool StageManager::IsSwapAbleInTuto(Vector2Int cell, EDirection direction) const {
     return StageSeams::Current().IsSwapAbleInTuto(cell, direction);
 }
