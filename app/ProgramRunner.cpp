@@ -7,6 +7,7 @@
 
 #include "_GamePlay/StageSession.h"
 #include "app/DesktopStage.h"
+#include "app/EditorWindow.h"
 #include "app/HeadlessStageRun.h"
 #include "app/StageScreenshot.h"
 #include "engine/Assets.h"
@@ -40,6 +41,7 @@ int ProgramRunner::Run() {
     // record it.
     const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!options_.headless && display) engine::AudioDevice::UseSdl();
+    if (options_.editor) return RunEditor();
     if (options_.headless) return RunHeadlessStage(*options_.stage);  // the parser asks for it
     if (options_.screenshot) return RunScreenshot();
     return RunDesktop();
@@ -59,6 +61,18 @@ int ProgramRunner::RunScreenshot() {
                                   options_.frames.value_or(120), options_.seed.value_or(1))
                ? 0
                : 1;
+}
+
+int ProgramRunner::RunEditor() {
+    const int stage = options_.stage.value_or(1);
+    if (options_.screenshot)
+        return EditorWindow::Screenshot(*options_.screenshot, stage, options_.frames.value_or(3)) ? 0 : 1;
+    std::string why;
+    if (!EditorWindow::Run(stage, &why)) {
+        std::fprintf(stderr, "game: the editor needs a window: %s\n", why.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 int ProgramRunner::RunDesktop() {
