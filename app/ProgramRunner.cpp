@@ -11,6 +11,8 @@
 #include "app/HeadlessStageRun.h"
 #include "app/StageScreenshot.h"
 #include "engine/Assets.h"
+#include "engine/Analytics.h"
+#include "engine/Attribution.h"
 #include "engine/AudioDevice.h"
 #include "engine/GameServices.h"
 #include "engine/Log.h"
@@ -31,12 +33,15 @@ int ProgramRunner::Run() {
         }
         engine::Assets::SetRoot(*options_.assetsDir);
     }
-    // The preference store and the saved game share the player's data folder.
+    // The preference store, the saved game and the service stand-ins' logs share the
+    // player's data folder.
     const std::filesystem::path dataDir = options_.dataDir
                                               ? std::filesystem::path(*options_.dataDir)
                                               : engine::PlayerPrefs::DefaultDir();
     engine::PlayerPrefs::Open(dataDir);
     engine::GameServices::SetDataDir(dataDir);
+    engine::Analytics::SetDataDir(dataDir);
+    engine::Attribution::SetDataDir(dataDir);
     // Sound is heard only in the desktop program (a window needs a display); headless runs
     // record it.
     const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
