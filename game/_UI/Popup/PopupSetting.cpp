@@ -2,6 +2,7 @@
 
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_Module/SoundManager.h"
+#include "_UI/Popup/EventQueueManager.h"
 #include "_UI/Popup/PopupManager.h"
 #include "_UI/UserGold.h"
 #include "engine/Animator.h"
@@ -77,7 +78,11 @@ void PopupSetting::CloseWith(const std::string& trigger) {
     anim->SetTrigger(trigger);
 }
 
-void PopupSetting::OnCloseAnimationEnd() { engine::GameObject::Destroy(gameObject()); }
+void PopupSetting::OnCloseAnimationEnd() {
+    // A popup of the start-up queue hands over to the next one (or, still waiting, leaves it).
+    if (EventQueueManager* q = EventQueueManager::GetInstance(); q && q->IsQueued(this)) q->ExitPopup(this);
+    engine::GameObject::Destroy(gameObject());
+}
 
 void PopupSetting::Bind(engine::ui::Button* button, std::function<void()> fn, bool once) {
     if (!button) return;
