@@ -355,6 +355,15 @@ PopupSetting* PopupManager::TopPopup() const {
     return nullptr;
 }
 
+// ---------------------------------------------------------------- tutorial support
+
+bool PopupManager::SearchTutorialStage(int num) {
+    if (num >= 1 && num <= 7) return false;
+    for (int s : {16, 51, 111, 151, 201, 301, 401, 501, 701})
+        if (num == s) return false;
+    return true;
+}
+
 // ---------------------------------------------------------------- back key
 
 void PopupManager::DeleteExceptionPopup() {

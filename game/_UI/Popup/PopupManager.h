@@ -115,6 +115,11 @@ public:
     // Every child popup, the first child first (inactive, queued ones included).
     std::vector<PopupSetting*> Popups() const;
 
+    // --- tutorial support
+    // False for the stages that teach with a practice tutorial (1-7, 16, 51, 111, 151, 201,
+    // 301, 401, 501, 701); the mission guide offers its advertisement only on those.
+    static bool SearchTutorialStage(int num);
+
     // --- back key
     void OnBackKey();
     // Every child that is neither a popup nor a coin animation is destroyed.

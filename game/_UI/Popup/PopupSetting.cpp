@@ -35,7 +35,7 @@ void PopupSetting::OpenCommon(bool lockSwaps, UserGold* gold) {
     opened_ = true;
     PlayPopupSound();
     if (BlockManager* b = BlockManager::GetInstance(); b && lockSwaps) {
-        b->IsSwapAble = false;
+        ++b->popupSwapLocks;
         lockedSwaps_ = true;
     }
     if (PopupManager* m = PopupManager::GetInstance()) {
@@ -58,7 +58,7 @@ void PopupSetting::CloseCommon() {
     countedNotch_ = false;
     gold_.reset();
     if (lockedSwaps_)
-        if (BlockManager* b = BlockManager::GetInstance()) b->IsSwapAble = true;
+        if (BlockManager* b = BlockManager::GetInstance(); b && b->popupSwapLocks > 0) --b->popupSwapLocks;
     lockedSwaps_ = false;
 }
 
