@@ -9,18 +9,38 @@
 
 namespace game {
 
-void ServicesBoot::Run() {
-    if (game::DataContainer::GetInstance()) return;
+engine::GameObject* ServicesBoot::Make() {
+    if (game::DataContainer::GetInstance()) return nullptr;
     engine::GameObject* services = engine::GameObject::Create("Services");
     services->AddComponent<game::DontDestroy>();
     engine::GameObject::DontDestroyOnLoad(services);
-    auto* player = services->AddComponent<game::PlayerData>();
-    player->LoadData();
-    auto* data = services->AddComponent<game::DataContainer>();
-    data->InitData();
+    services->AddComponent<game::PlayerData>();
+    services->AddComponent<game::DataContainer>();
     game::SoundManager::BuildDefault(*services);
-    auto* language = services->AddComponent<game::LanguageManager>();
-    language->Init();
+    services->AddComponent<game::LanguageManager>();
+    return services;
+}
+
+void ServicesBoot::Run() {
+    if (!Make()) return;
+    LoadPlayer();
+    StartGameServices();
+    LoadTables();
+    ApplyLanguage();
+}
+
+void ServicesBoot::LoadPlayer() {
+    if (PlayerData* player = PlayerData::GetInstance()) player->LoadData();
+}
+
+void ServicesBoot::StartGameServices() {}
+
+void ServicesBoot::LoadTables() {
+    if (DataContainer* data = DataContainer::GetInstance()) data->InitData();
+}
+
+void ServicesBoot::ApplyLanguage() {
+    if (LanguageManager* language = LanguageManager::GetInstance()) language->Init();
 }
 
 }  // namespace game
