@@ -9,6 +9,9 @@
 #include "app/MapPainter.h"
 #include "app/PiecePainter.h"
 #include "app/StageHud.h"
+#include "_Module/ADManager.h"
+#include "engine/AdMediation.h"
+#include "engine/TestAdPresenter.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -16,14 +19,31 @@
 
 namespace app {
 
-bool DesktopGame::LeavesStage(long& refusedFrames) {
+bool DesktopGame::LeavesStage(StageVisit& visit) {
     const engine::Scene* scene = engine::SceneManager::GetActiveScene();
     if (!scene || scene->name() != game::GameScene::kName) {
-        refusedFrames = 0;
+        visit = {};
         return false;
     }
-    if (game::StageSession::Refusal() && ++refusedFrames > DesktopStage::kRefusalShownFrames) return true;
-    return engine::Input::BackKeyDown();
+    if (game::StageSession::Refusal() && ++visit.refusedFrames > DesktopStage::kRefusalShownFrames) return true;
+    game::ADManager* ads = game::ADManager::GetInstance();
+    // The stage's banner once it has loaded, as the loading screen asks for it on uncovering.
+    if (ads && !visit.bannerAsked && ads->adBase->IsBannerAdLoaded(game::EBannerKind::BANNER)) {
+        visit.bannerAsked = true;
+        ads->ShowBanner(game::EBannerKind::BANNER);
+    }
+    const bool adUp = engine::AdMediation::CurrentShow().has_value() || (ads && ads->isShowingAd);
+    if (engine::Input::BackKeyDown()) {
+        if (adUp) {
+            engine::AdMediation::CloseShown();
+        } else if (!visit.leaving) {
+            // The pause popup's way back: its interstitial rule first (stages from 15 on).
+            visit.leaving = true;
+            if (ads) ads->ShowCycleInterstitial();
+            return !ads || !ads->isShowingAd;
+        }
+    }
+    return visit.leaving && !adUp;
 }
 
 bool DesktopGame::Play(std::uint32_t seed, std::string* why) {
@@ -40,10 +60,11 @@ bool DesktopGame::Play(std::uint32_t seed, std::string* why) {
         const engine::Scene* scene = engine::SceneManager::GetActiveScene();
         if (scene && scene->name() == game::GameScene::kName) StageHud::Draw(d, w, h);
     };
-    long refusedFrames = 0;
-    hooks.finished = [&refusedFrames] {
-        if (LeavesStage(refusedFrames)) {
-            refusedFrames = 0;
+    engine::TestAdPresenter::Install();
+    StageVisit visit;
+    hooks.finished = [&visit] {
+        if (LeavesStage(visit)) {
+            visit = {};
             game::StageStart::BackToMap();
         }
         return false;  // the window's close button ends the game

@@ -12,8 +12,15 @@ class DesktopGame {
 public:
     // False (with the reason) when no window can be opened.
     static bool Play(std::uint32_t seed, std::string* why);
-    // Asked after each frame in a stage: whether the player leaves it for the map now.
-    static bool LeavesStage(long& refusedFrames);
+    // One stay in a stage scene, as the window sees it.
+    struct StageVisit {
+        long refusedFrames = 0;
+        bool bannerAsked = false;
+        bool leaving = false;
+    };
+    // Asked after each frame: whether the player leaves the stage for the map now (Escape,
+    // through the interstitial rule; a refused stage after showing why).
+    static bool LeavesStage(StageVisit& visit);
 };
 
 }  // namespace app

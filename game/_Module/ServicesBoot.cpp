@@ -1,9 +1,14 @@
 #include "_Module/ServicesBoot.h"
 
+#include "_Module/ADManager.h"
+#include "_Module/AdmobNativeManager.h"
 #include "_Module/DataContainer.h"
 #include "_Module/DontDestroy.h"
+#include "_Module/FirebaseManager.h"
+#include "_Module/GpgsManager.h"
 #include "_Module/LanguageManager.h"
 #include "_Module/SoundManager.h"
+#include "_Module/WeeklyRetentionIndicator.h"
 #include "_Small Function/PlayerData.h"
 #include "engine/GameObject.h"
 
@@ -18,6 +23,11 @@ engine::GameObject* ServicesBoot::Make() {
     services->AddComponent<game::DataContainer>();
     game::SoundManager::BuildDefault(*services);
     services->AddComponent<game::LanguageManager>();
+    // Outside services, each over its local stand-in (no real network service is reached).
+    services->AddComponent<game::FirebaseManager>();
+    services->AddComponent<game::GpgsManager>();
+    services->AddComponent<game::ADManager>();
+    services->AddComponent<game::AdmobNativeManager>();
     return services;
 }
 
@@ -27,13 +37,16 @@ void ServicesBoot::Run() {
     StartGameServices();
     LoadTables();
     ApplyLanguage();
+    StartRetention();
 }
 
 void ServicesBoot::LoadPlayer() {
     if (PlayerData* player = PlayerData::GetInstance()) player->LoadData();
 }
 
-void ServicesBoot::StartGameServices() {}
+void ServicesBoot::StartGameServices() {
+    if (GpgsManager* services = GpgsManager::GetInstance()) services->InitGPGS();
+}
 
 void ServicesBoot::LoadTables() {
     if (DataContainer* data = DataContainer::GetInstance()) data->InitData();
@@ -41,6 +54,11 @@ void ServicesBoot::LoadTables() {
 
 void ServicesBoot::ApplyLanguage() {
     if (LanguageManager* language = LanguageManager::GetInstance()) language->Init();
+}
+
+void ServicesBoot::StartRetention() {
+    WeeklyRetentionIndicator::SetStartDate();
+    WeeklyRetentionIndicator::CheckToday();
 }
 
 }  // namespace game

@@ -8,7 +8,10 @@
 
 namespace game {
 
-void LoadManager::Start() { StartCoroutine(Boot()); }
+void LoadManager::Start() {
+    StartCoroutine(Boot());
+    ServicesBoot::StartRetention();
+}
 
 engine::Routine LoadManager::WaitForGauge() {
     co_await engine::WaitUntil([this] {
