@@ -57,5 +57,7 @@ TEST_F(MapDrawing, CurrentAndClearedStagesAreDrawnInTheirColours) {
     // Orange for the current stage, green for a cleared one (the number's pixels aside).
     EXPECT_GT(c.r, c.b + 0.3f);
     EXPECT_GT(d.g, d.r);
-    if (const char* out = std::getenv("TP_MAP_SHOT")) EXPECT_TRUE(canvas.SavePng(out));
+    if (const char* out = std::getenv("TP_MAP_SHOT")) {
+        EXPECT_TRUE(canvas.SavePng(out));
+    }
 }
