@@ -18,6 +18,7 @@
 #include "engine/GameServices.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/UrlOpener.h"
 
 namespace app {
 
@@ -82,6 +83,7 @@ int ProgramRunner::RunEditor() {
 }
 
 int ProgramRunner::RunDesktop() {
+    engine::UrlOpener::UseDesktopOpener();  // links open in the desktop's browser or mail program
     std::string why;
     if (!options_.stage) {
         // The whole game: boot, world map, stages.
