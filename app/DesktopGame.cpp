@@ -1,6 +1,9 @@
 #include "app/DesktopGame.h"
 
 #include "_GamePlay/GameScene.h"
+#include "_GamePlay/RecordingStagePopups.h"
+#include "_GamePlay/StageManager.h"
+#include "engine/Runtime.h"
 #include "_GamePlay/StageSession.h"
 #include "_UI/City/BootScenes.h"
 #include "_UI/City/StageStart.h"
@@ -25,7 +28,9 @@ bool DesktopGame::LeavesStage(StageVisit& visit) {
         visit = {};
         return false;
     }
-    if (game::StageSession::Refusal() && ++visit.refusedFrames > DesktopStage::kRefusalShownFrames) return true;
+    if (visit.leaving) return false;
+    if (game::StageSession::Refusal() && ++visit.refusedFrames > DesktopStage::kRefusalShownFrames)
+        return visit.leaving = true;
     game::ADManager* ads = game::ADManager::GetInstance();
     // The stage's banner once it has loaded, as the loading screen asks for it on uncovering.
     if (ads && !visit.bannerAsked && ads->adBase->IsBannerAdLoaded(game::EBannerKind::BANNER)) {
@@ -33,17 +38,26 @@ bool DesktopGame::LeavesStage(StageVisit& visit) {
         ads->ShowBanner(game::EBannerKind::BANNER);
     }
     const bool adUp = engine::AdMediation::CurrentShow().has_value() || (ads && ads->isShowingAd);
-    if (engine::Input::BackKeyDown()) {
-        if (adUp) {
-            engine::AdMediation::CloseShown();
-        } else if (!visit.leaving) {
-            // The pause popup's way back: its interstitial rule first (stages from 15 on).
-            visit.leaving = true;
-            if (ads) ads->ShowCycleInterstitial();
-            return !ads || !ads->isShowingAd;
-        }
+    if (adUp) {
+        if (engine::Input::BackKeyDown()) engine::AdMediation::CloseShown();
+        return false;
     }
-    return visit.leaving && !adUp;
+    // The stage's own ways out (the pause popup's map and replay buttons) ask for a scene.
+    const auto* recorder = engine::Runtime::Get().FindObjectOfType<game::RecordingStagePopups>();
+    if (recorder && recorder->Count("CallLoadingTutorialPop(GameScene") > 0) {
+        visit.leaving = true;
+        game::StageStart::Play(game::StageManager::StageNumber);
+        return false;
+    }
+    if (recorder && recorder->Count("CallLoadingTutorialPop(") > 0) return visit.leaving = true;
+    // After the plain result, Escape leaves for the map through the interstitial rule.
+    const bool ended = recorder && (recorder->clearResults > 0 || recorder->failResultOpen);
+    if (ended && engine::Input::BackKeyDown()) {
+        visit.resultLeft = true;
+        if (ads) ads->ShowCycleInterstitial();
+    }
+    if (visit.resultLeft && !(ads && ads->isShowingAd)) return visit.leaving = true;
+    return false;
 }
 
 bool DesktopGame::Play(std::uint32_t seed, std::string* why) {
@@ -63,10 +77,7 @@ bool DesktopGame::Play(std::uint32_t seed, std::string* why) {
     engine::TestAdPresenter::Install();
     StageVisit visit;
     hooks.finished = [&visit] {
-        if (LeavesStage(visit)) {
-            visit = {};
-            game::StageStart::BackToMap();
-        }
+        if (LeavesStage(visit)) game::StageStart::BackToMap();
         return false;  // the window's close button ends the game
     };
     window.Run(hooks);

@@ -1,7 +1,8 @@
 #pragma once
 // The whole game in the desktop window: the boot with its gauge, the world map, a stage chosen
-// there and back to the map. Until the stage-end popups exist, Escape in a stage goes back to
-// the map (after a clear its stars are stored already).
+// there and back to the map. In a stage the back key pauses; the pause popup's map button goes
+// back to the map and its replay plays the stage again. Until the stage-end popups exist,
+// Escape on the plain result goes back to the map (after a clear its stars are stored already).
 
 #include <cstdint>
 #include <string>
@@ -16,7 +17,8 @@ public:
     struct StageVisit {
         long refusedFrames = 0;
         bool bannerAsked = false;
-        bool leaving = false;
+        bool resultLeft = false;  // Escape pressed on the plain result
+        bool leaving = false;     // the scene change has been asked for
     };
     // Asked after each frame: whether the player leaves the stage for the map now (Escape,
     // through the interstitial rule; a refused stage after showing why).

@@ -65,7 +65,8 @@ engine::Routine IntroController::PlayPressed() {
     co_await engine::NextFrame();  // the internet is always reachable here
     LoadingImageManager::_isGameStart = false;
     Trigger("Close");
-    // The login calendar is queued here once the start-up queue's openers exist.
+    // The login calendar, queued and shown at once when due.
+    if (PopupManager* popups = _popupManager.get()) popups->CallWeeklyBonus();
     PlayMapMusic();
 }
 
@@ -73,8 +74,14 @@ void IntroController::OffActive() {
     PlayMapMusic();
     LoadingImageManager::_isGameStart = false;
     if (engine::GameObject* hide = _activeParnetObject.get()) hide->SetActive(false);
+    PopupManager* popups = PopupManager::GetInstance();
+    if (popups) popups->CallWeeklyBonus();  // today is stored already: nothing opens
     StageClearCheck();
-    // The limited offer and the hot-time offer are queued here once their openers exist.
+    // Queued behind the calendar.
+    if (PopupManager* own = _popupManager.get()) {
+        own->CallLimitedShop(false, nullptr);
+        own->CallHotTimePopup();
+    }
 }
 
 void IntroController::StageClearCheck() {

@@ -13,6 +13,7 @@
 #include "_UI/City/MainTutoPopup.h"
 #include "_UI/City/ScrollMoveParent.h"
 #include "_UI/City/ThemePopup.h"
+#include "_UI/Popup/EventQueueManager.h"
 #include "_UI/Popup/PopupList.h"
 #include "_UI/Popup/PopupManager.h"
 #include "_UI/Popup/StageInfoPop.h"
@@ -224,6 +225,7 @@ void Build(engine::Scene&) {
 
     PopupManager* popups = PopupManager::MakeInScene();
     popups->gameObject()->AddComponent<PopupList>();
+    GameObject::Create("EventQueueManager")->AddComponent<EventQueueManager>();
 
     BuildTutorial(root, controller);
     BuildIntro(root, popups);

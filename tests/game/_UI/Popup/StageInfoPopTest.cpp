@@ -77,8 +77,9 @@ TEST_F(StageInfoPopTest, StartLoadsTheStageOnce) {
     ASSERT_NE(p, nullptr);
     p->GameStart();
     p->GameStart();
-    rt().RunFrames(3);
+    // Behind the loading screen: the stage loads once its cover is up.
+    ASSERT_TRUE(rt().RunUntil([&] { return SceneName() == "GameScene"; }, 200));
+    rt().RunFrames(30);
     EXPECT_EQ(builds, 1);
-    EXPECT_EQ(SceneName(), "GameScene");
     EXPECT_EQ(StageManager::StageNumber, 1);
 }
