@@ -62,12 +62,9 @@ struct ImGuiSession {
             ImGui_ImplSDL2_NewFrame();
             // The window shows the fixed layout scaled to its size: the panels work in the
             // layout's own units.
+            // SDL hands the mouse events over in those units already.
             ImGuiIO& io = ImGui::GetIO();
-            if (io.MousePos.x > -FLT_MAX / 2 && renderer) {
-                float x = 0, y = 0;
-                SDL_RenderWindowToLogical(renderer, static_cast<int>(io.MousePos.x), static_cast<int>(io.MousePos.y), &x, &y);
-                io.MousePos = {x, y};
-            }
+            if (io.MousePos.x > -FLT_MAX / 2 && mouseSeen) io.MousePos = mouse;
             io.DisplaySize = {static_cast<float>(width), static_cast<float>(height)};
             io.DisplayFramebufferScale = {1, 1};
         } else {
@@ -83,6 +80,8 @@ struct ImGuiSession {
     }
     SDL_Window* window;
     SDL_Renderer* renderer;
+    ImVec2 mouse{0, 0};  // the last mouse position, in the layout's units
+    bool mouseSeen = false;
 };
 
 }  // namespace
@@ -150,6 +149,8 @@ bool EditorWindow::Run(int stage, std::string* why) {
                 switch (e.type) {
                     case SDL_QUIT: running = false; break;
                     case SDL_MOUSEBUTTONDOWN:
+                        gui.mouse = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+                        gui.mouseSeen = true;
                         if (e.button.button == SDL_BUTTON_LEFT && editor && !panels)
                             front.MouseDown(*editor, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
                         break;
@@ -157,6 +158,8 @@ bool EditorWindow::Run(int stage, std::string* why) {
                         if (e.button.button == SDL_BUTTON_LEFT && editor) front.MouseUp(*editor);
                         break;
                     case SDL_MOUSEMOTION:
+                        gui.mouse = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+                        gui.mouseSeen = true;
                         if (editor) front.MouseMove(*editor, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
                         break;
                     default: break;
