@@ -5,7 +5,6 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
 
-#include <cfloat>
 #include <cstdio>
 #include <cstdlib>
 
@@ -64,7 +63,7 @@ struct ImGuiSession {
             // layout's own units.
             // SDL hands the mouse events over in those units already.
             ImGuiIO& io = ImGui::GetIO();
-            if (io.MousePos.x > -FLT_MAX / 2 && mouseSeen) io.MousePos = mouse;
+            if (mouseSeen) io.MousePos = mouse;
             io.DisplaySize = {static_cast<float>(width), static_cast<float>(height)};
             io.DisplayFramebufferScale = {1, 1};
         } else {
@@ -99,7 +98,7 @@ void EditorWindow::StartScene(int stage) {
         std::fprintf(stderr, "game: %s\n", game::EditorScene::PaletteProblem().c_str());
 }
 
-bool EditorWindow::Run(int stage, std::string* why) {
+bool EditorWindow::Run(int stage, std::string* why, const Script& script) {
     const bool displayServer = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!displayServer && !std::getenv("SDL_VIDEODRIVER")) {
         if (why) *why = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
@@ -140,6 +139,7 @@ bool EditorWindow::Run(int stage, std::string* why) {
         Uint64 last = SDL_GetPerformanceCounter();
         double accumulator = 0;
         bool running = true;
+        long drawn = 0;
         while (running) {
             game::MapEditor* editor = game::MapEditor::GetInstance();
             SDL_Event e;
@@ -148,6 +148,9 @@ bool EditorWindow::Run(int stage, std::string* why) {
                 const bool panels = ImGui::GetIO().WantCaptureMouse;
                 switch (e.type) {
                     case SDL_QUIT: running = false; break;
+                    case SDL_WINDOWEVENT:
+                        if (e.window.event == SDL_WINDOWEVENT_LEAVE) gui.mouseSeen = false;
+                        break;
                     case SDL_MOUSEBUTTONDOWN:
                         gui.mouse = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
                         gui.mouseSeen = true;
@@ -178,6 +181,7 @@ bool EditorWindow::Run(int stage, std::string* why) {
             front.Draw(draw, game::MapEditor::GetInstance(), Hub());
             gui.Render();
             SDL_RenderPresent(renderer);
+            if (script && script(drawn++)) running = false;
             SDL_Delay(1);
         }
     }
