@@ -4,6 +4,7 @@
 #include <string>
 
 #include "_GamePlay/GameUI.h"
+#include "app/GameScene.h"
 #include "_GamePlay/RecordingStagePopups.h"
 #include "_GamePlay/StageManager.h"
 #include "engine/Camera.h"
@@ -26,7 +27,10 @@ engine::RenderView StageHud::View(int width, int height) {
     v.pixelWidth = width;
     v.pixelHeight = height;
     const engine::Camera* cam = engine::Camera::main();
-    const Vec2 at = cam ? cam->gameObject()->position().xy() : Vec2{0, 0};
+    Vec2 at = cam ? cam->gameObject()->position().xy() : Vec2{0, 0};
+    // The board shake: the scene is drawn moved by the offset.
+    if (const engine::GameObject* shake = cam ? cam->gameObject()->FindChild(GameScene::kBoardShakeName) : nullptr)
+        at = at - shake->localPosition().xy();
     // Enough height for the camera's view, and enough width for a whole section.
     const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1;
     const float byWidth = kBoardWidth / aspect / 2;

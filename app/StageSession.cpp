@@ -5,6 +5,7 @@
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/LogicManager.h"
 #include "app/GameScene.h"
+#include "app/EffectPainter.h"
 #include "app/PiecePainter.h"
 #include "app/ServicesBoot.h"
 #include "engine/Random.h"
@@ -15,6 +16,7 @@ namespace app {
 void StageSession::Begin(int stage, std::uint32_t seed, bool automaticPlayer) {
     engine::Random::InitState(seed);
     PiecePainter::RegisterAll();
+    EffectPainter::Register();
     ServicesBoot::Run();
     GameScene::Register();
     game::StageManager::ResetProcessWide();

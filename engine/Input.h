@@ -25,6 +25,8 @@ public:
     static void InjectPointerMove(Vec2 screen);
     static void InjectPointerUp(Vec2 screen);
     static void InjectBackKey();
+    // A key press by its character ('a' ... 'z' lower case); seen for the next frame.
+    static void InjectKeyDown(char key);
 
     // State during the frame.
     static Vec2 mousePosition();
@@ -32,6 +34,7 @@ public:
     static bool GetMouseButtonDown();
     static bool GetMouseButtonUp();
     static bool BackKeyDown();
+    static bool GetKeyDown(char key);
 
     // Screen pixels to world (set by whoever owns the camera); identity until then.
     static void SetScreenToWorld(std::function<Vec2(Vec2)> fn);

@@ -47,8 +47,9 @@ public:
     virtual bool IsTutorialActive() { return false; }
     virtual bool IsSwapAbleInTuto(Vector2Int cell, EDirection direction) { return true; }
 
-    // --- presentation: the floating score number at a cell
-    virtual void ShowScoreText(int score, Vector2Int cell, EColor color, float time) {}
+    // --- presentation: the floating score number at a cell (a pooled "ScoreText"; nothing
+    // without a pool or its template)
+    virtual void ShowScoreText(int score, Vector2Int cell, EColor color, float time);
 
     // --- services
     virtual void LogEvent(const std::string& name) {}  // analytics
