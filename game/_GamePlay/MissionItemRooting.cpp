@@ -40,6 +40,8 @@ engine::Routine MissionItemRooting::Trip() {
     co_await engine::WaitForSeconds(_moveTime);
     gameObject()->SendEvent("MovingEnd");
     gameObject()->SendEvent("SetActiveFalse");
+    // Without a pool to take it back, the icon still leaves the screen.
+    if (!gameObject()->IsPendingDestroy()) gameObject()->SetActive(false);
 }
 
 void MissionItemRooting::OnEvent(const std::string& event, const std::string&) {
