@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cstdio>
 #include <iostream>
+#include <set>
 
+#include "07. Settings/StaticGameSettings.h"
 #include "app/ProgramRunner.h"
 
 namespace app {
@@ -20,8 +22,21 @@ bool ParseNumber(const std::string& text, T& out) {
 
 }  // namespace
 
+const char* UsageText() {
+    return "usage: game [--stage N] [--seed S]                  play stage N (default 1) in a window\n"
+           "       game --headless --stage N [--seed S] [--max-frames F]\n"
+           "                                                  play it with the automatic player, print one JSON line\n"
+           "       game --screenshot FILE [--frames N] [--stage N] [--seed S]\n"
+           "                                                  write frame N of the stage to a PNG (no display needed)\n"
+           "  any of them: [--assets DIR] [--data-dir DIR]\n"
+           "  --help                                          print this text\n"
+           "In the window: drag a piece onto a neighbour to swap them; Escape or closing the window leaves.\n";
+}
+
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    const int lastStage = game::StaticGameSettings::TotalStage;
     Options o;
+    std::set<std::string> seen;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto needValue = [&](std::string& value) -> bool {
@@ -29,14 +44,20 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             value = args[++i];
             return true;
         };
+        // Every option says one thing once: a second one would silently win or lose.
+        if (a.rfind("--", 0) == 0 && !seen.insert(a).second)
+            return {std::nullopt, a + " given twice"};
         std::string v;
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--stage") {
             int n = 0;
             if (!needValue(v)) return {std::nullopt, "missing value for --stage"};
-            if (!ParseNumber(v, n) || n < 1)
-                return {std::nullopt, "bad value for --stage: '" + v + "' (expected a stage number >= 1)"};
+            if (!ParseNumber(v, n) || n < 1 || n > lastStage)
+                return {std::nullopt, "bad value for --stage: '" + v + "' (expected a stage number 1 to " +
+                                          std::to_string(lastStage) + ")"};
             o.stage = n;
         } else if (a == "--seed") {
             unsigned n = 0;
@@ -63,6 +84,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return {std::nullopt, "unknown argument: '" + a + "'"};
         }
     }
+    if (o.help) return {o, {}};
+    if (o.headless && o.screenshot)
+        return {std::nullopt, "--screenshot does not go with --headless (it draws without a display anyway)"};
+    if (o.headless && !o.stage) return {std::nullopt, "--headless needs --stage N (the stage to play)"};
     return {o, {}};
 }
 
@@ -70,8 +95,12 @@ int RunProgram(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = ParseCommandLine(args);
     if (!parsed.options) {
-        std::fprintf(stderr, "game: %s (see README for the command line)\n", parsed.error.c_str());
+        std::fprintf(stderr, "game: %s (game --help lists the arguments)\n", parsed.error.c_str());
         return 2;
+    }
+    if (parsed.options->help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
     }
     ProgramRunner runner(*parsed.options, argc > 0 ? argv[0] : "game");
     return runner.Run();

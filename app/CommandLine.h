@@ -16,6 +16,7 @@ struct Options {
     std::optional<long> frames;
     std::optional<std::string> assetsDir;
     std::optional<std::string> dataDir;
+    bool help = false;  // print the usage and stop
 };
 
 struct ParseResult {
@@ -24,6 +25,9 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+// The usage text `--help` prints.
+const char* UsageText();
 
 int RunProgram(int argc, char** argv);
 

@@ -2,16 +2,49 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/Draw2D.h"
 #include "engine/Input.h"
 #include "engine/RenderSystem.h"
 #include "engine/Runtime.h"
+#include "engine/Screen.h"
 
 namespace app {
 
-bool DesktopWindow::Open(const std::string& title, int width, int height, std::string* message) {
+namespace {
+// What a title bar and frame take at most, beyond the usable area.
+constexpr int kDecorationHeight = 48;
+constexpr int kDecorationWidth = 16;
+constexpr int kMinHeight = 320;
+// When the display cannot say its usable area.
+constexpr int kFallbackWidth = 1280;
+constexpr int kFallbackHeight = 1024;
+
+void TakeScreenSize(SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && w > 0 && h > 0 &&
+        (w != engine::Screen::width() || h != engine::Screen::height()))
+        engine::Screen::SetSize(w, h);
+}
+}  // namespace
+
+DesktopWindow::Size DesktopWindow::FitToArea(int usableWidth, int usableHeight, float aspect) {
+    if (!(aspect > 0)) aspect = 1;
+    const float availH = static_cast<float>(std::max(kMinHeight, usableHeight - kDecorationHeight));
+    const float availW = static_cast<float>(std::max(1, usableWidth - kDecorationWidth));
+    float h = availH;
+    float w = h * aspect;
+    if (w > availW) {
+        w = availW;
+        h = w / aspect;
+    }
+    return {std::max(1, static_cast<int>(std::floor(w))), std::max(1, static_cast<int>(std::floor(h)))};
+}
+
+bool DesktopWindow::Open(const std::string& title, float aspect, std::string* message) {
     // A window needs a display server; SDL would otherwise fall back to a console or
     // offscreen driver that nobody sees (unless one is asked for explicitly).
     const bool displayServer = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
@@ -23,8 +56,12 @@ bool DesktopWindow::Open(const std::string& title, int width, int height, std::s
         if (message) *message = std::string("no display available (") + SDL_GetError() + ")";
         return false;
     }
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Rect usable{0, 0, kFallbackWidth, kFallbackHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        usable = {0, 0, kFallbackWidth, kFallbackHeight};
+    const Size size = FitToArea(usable.w, usable.h, aspect);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                               size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         if (message) *message = std::string("cannot open a window (") + SDL_GetError() + ")";
         SDL_Quit();
@@ -37,6 +74,7 @@ bool DesktopWindow::Open(const std::string& title, int width, int height, std::s
         Close();
         return false;
     }
+    TakeScreenSize(renderer_);
     return true;
 }
 
@@ -49,6 +87,7 @@ void DesktopWindow::Run(const Hooks& hooks) {
     double accumulator = 0;
     bool running = true;
     while (running) {
+        TakeScreenSize(renderer_);
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         int ww = 0, wh = 0;

@@ -27,8 +27,17 @@ public:
         std::function<bool()> finished;
     };
 
-    // False when no display can be opened (the message says why).
-    bool Open(const std::string& title, int width, int height, std::string* message);
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+    // The largest window of the given width-to-height aspect that fits a display's usable
+    // area (the screen less its panels), leaving room for the window's title bar and frame.
+    static Size FitToArea(int usableWidth, int usableHeight, float aspect);
+
+    // Opens a window of the given aspect sized to the display; false when no display can be
+    // opened (the message says why). The engine's screen takes the window's pixel size.
+    bool Open(const std::string& title, float aspect, std::string* message);
     // Runs until the window is closed or hooks.finished() answers true.
     void Run(const Hooks& hooks);
     void Close();

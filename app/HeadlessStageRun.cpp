@@ -4,12 +4,12 @@
 
 #include "_GamePlay/RecordingStagePopups.h"
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/StageSession.h"
 #include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_Manager/LogicManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
-#include "app/StageSession.h"
 #include "engine/Runtime.h"
 
 namespace app {
@@ -25,6 +25,7 @@ std::string StageRunResult::ToJson() const {
     j["frames"] = frames;
     j["missions_left"] = missionsLeft;
     if (!busy.empty()) j["busy"] = busy;
+    if (!reason.empty()) j["reason"] = reason;
     return j.dump();
 }
 
@@ -60,7 +61,7 @@ std::vector<std::string> BusyCounters() {
 
 StageRunResult HeadlessStageRun::Play(int stage, std::uint32_t seed, long maxFrames) {
     engine::Runtime& rt = engine::Runtime::Get();
-    StageSession::Begin(stage, seed, true);
+    game::StageSession::Begin(stage, seed, true);
     StageRunResult r;
     r.stage = stage;
     r.seed = seed;
@@ -69,8 +70,9 @@ StageRunResult HeadlessStageRun::Play(int stage, std::uint32_t seed, long maxFra
     for (long i = 0; i < maxFrames; ++i) {
         rt.Step();
         if (!popups) popups = rt.FindObjectOfType<game::RecordingStagePopups>();
-        if (auto* s = game::StageManager::GetInstance(); s && s->IsStageRefused()) {
+        if (auto refusal = game::StageSession::Refusal()) {
             r.result = "refused";
+            r.reason = *refusal;
             break;
         }
         if (!popups) continue;

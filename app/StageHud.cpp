@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "_GamePlay/GameUI.h"
-#include "app/GameScene.h"
+#include "_GamePlay/GameScene.h"
 #include "_GamePlay/RecordingStagePopups.h"
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/StageSession.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/Screen.h"
 #include "engine/SpritePainters.h"
 
 namespace app {
@@ -18,8 +21,12 @@ using engine::Color;
 using engine::Vec2;
 
 namespace {
-constexpr float kBoardWidth = 9 * 0.8f + 0.6f;  // a section and a margin, in world units
-constexpr float kHudShare = 0.2f;               // of the height, above the board
+// Window pixels hidden at the top by a notch or rounded corners (none on the desktop).
+float TopInset(int width, int height) {
+    if (engine::Screen::width() != width || engine::Screen::height() != height) return 0;
+    const engine::Rect safe = engine::Screen::safeArea();
+    return std::clamp(static_cast<float>(height) - (safe.y + safe.height), 0.0f, static_cast<float>(height));
+}
 }  // namespace
 
 engine::RenderView StageHud::View(int width, int height) {
@@ -27,58 +34,80 @@ engine::RenderView StageHud::View(int width, int height) {
     v.pixelWidth = width;
     v.pixelHeight = height;
     const engine::Camera* cam = engine::Camera::main();
-    Vec2 at = cam ? cam->gameObject()->position().xy() : Vec2{0, 0};
-    // The board shake: the scene is drawn moved by the offset.
-    if (const engine::GameObject* shake = cam ? cam->gameObject()->FindChild(GameScene::kBoardShakeName) : nullptr)
-        at = at - shake->localPosition().xy();
-    // Enough height for the camera's view, and enough width for a whole section.
     const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1;
-    const float byWidth = kBoardWidth / aspect / 2;
-    const float byCamera = cam ? cam->orthographicSize : 6.4f;
-    v.orthoSize = std::max(byWidth, byCamera * (1 - kHudShare)) / (1 - kHudShare);
-    v.center = at;
+    const float byCamera = cam ? cam->orthographicSize : 6.67f;
+    v.orthoSize = std::max(byCamera, kFitHalfWidth / std::max(aspect, 0.01f));
+    v.center = cam ? cam->gameObject()->position().xy() : Vec2{0, 0};
+    // The board shake: the scene is drawn moved by the offset.
+    if (const engine::GameObject* shake = cam ? cam->gameObject()->FindChild(game::GameScene::kBoardShakeName) : nullptr)
+        v.center = v.center - shake->localPosition().xy();
     return v;
+}
+
+engine::Rect StageHud::Bar(int width, int height) {
+    const engine::RenderView view = View(width, height);
+    const float ppu = view.PixelsPerUnit();
+    const float w = static_cast<float>(width);
+    const float colW = std::min(w, 2 * kFitHalfWidth * ppu);
+    const float inset = TopInset(width, height);
+    // The bar ends just above the board's top edge; in a window taller than a phone the
+    // extra height stays above the bar.
+    const float boardTop = static_cast<float>(height) / 2 - kBoardTopAboveCamera * ppu;
+    const float bottom = boardTop - kBarGap * ppu;
+    const float barH = std::clamp(std::min(kBarHeight * ppu, bottom - inset), 0.0f, static_cast<float>(height));
+    return {(w - colW) / 2, std::max(inset, bottom - barH), colW, barH};
 }
 
 void StageHud::Draw(engine::Draw2D& d, int width, int height) {
     const game::StageManager* stage = game::StageManager::GetInstance();
+    if (const auto refusal = game::StageSession::Refusal()) {
+        DrawRefusal(d, width, height, *refusal);
+        return;
+    }
     const game::GameUI* ui = stage ? stage->gameUI.get() : nullptr;
     if (!ui) return;
-    const float w = static_cast<float>(width);
-    const float hudH = static_cast<float>(height) * kHudShare * 0.9f;
-    const float unit = std::min(w / 12, hudH / 3);
-    d.FillRect({w / 2, hudH / 2}, {w, hudH}, {0.05f, 0.06f, 0.1f, 0.85f});
+    const engine::Rect bar = Bar(width, height);
+    const float x0 = bar.x, y0 = bar.y, w = bar.width;
+    const float v = bar.height / 5.4f;  // rows spread over the bar's height
+    const float unit = std::min(w / 12, v);
+    d.FillRect({static_cast<float>(width) / 2, (y0 + bar.height) / 2}, {static_cast<float>(width), y0 + bar.height},
+               {0.05f, 0.06f, 0.1f, 0.85f});
     const Color text{1, 1, 1, 1};
     const Color dim{0.7f, 0.75f, 0.85f, 1};
 
-    d.Text(ui->stageNumberText.text, {unit * 0.4f, unit * 0.5f}, unit * 0.45f, dim,
+    // Stage and score on the left, the moves left on the right.
+    d.Text(ui->stageNumberText.text, {x0 + unit * 0.4f, y0 + v * 0.6f}, unit * 0.5f, dim,
            engine::Draw2D::Align::Left);
-    d.Text("Moves", {w - unit * 1.4f, unit * 0.5f}, unit * 0.35f, dim);
-    d.Text(ui->moveCountText.text, {w - unit * 1.4f, unit * 1.3f}, unit * 0.9f, text);
-    d.Text(ui->scoreText.text, {unit * 0.4f, unit * 1.3f}, unit * 0.55f, text, engine::Draw2D::Align::Left);
+    d.Text(ui->scoreText.text, {x0 + unit * 0.4f, y0 + v * 1.5f}, unit * 0.65f, text, engine::Draw2D::Align::Left);
+    d.Text("Moves", {x0 + w - unit * 1.5f, y0 + v * 0.6f}, unit * 0.4f, dim);
+    d.Text(ui->moveCountText.text, {x0 + w - unit * 1.5f, y0 + v * 1.55f}, unit * 1.0f, text);
 
     // Score bar with its three stars.
-    const float barW = w * 0.5f, barX = w * 0.12f, barY = unit * 2.2f;
-    d.FillRoundRect({barX + barW / 2, barY}, {barW, unit * 0.3f}, unit * 0.15f, {0.2f, 0.22f, 0.3f, 1});
+    const float barW = w * 0.62f, barX = x0 + unit * 0.4f, barY = y0 + v * 2.6f;
+    d.FillRoundRect({barX + barW / 2, barY}, {barW, unit * 0.32f}, unit * 0.16f, {0.2f, 0.22f, 0.3f, 1});
     const float fill = std::clamp(ui->scoreBar, 0.0f, 1.0f);
     if (fill > 0)
-        d.FillRoundRect({barX + barW * fill / 2, barY}, {barW * fill, unit * 0.3f}, unit * 0.15f,
+        d.FillRoundRect({barX + barW * fill / 2, barY}, {barW * fill, unit * 0.32f}, unit * 0.16f,
                         {0.98f, 0.8f, 0.2f, 1});
     for (int i = 0; i < game::GameUI::kStars; ++i) {
         const Vec2 c{barX + barW * (0.45f + 0.275f * static_cast<float>(i)), barY};
-        d.FillCircle(c, unit * 0.22f, ui->starsLit[static_cast<size_t>(i)] ? Color{1, 0.85f, 0.1f, 1}
+        d.FillCircle(c, unit * 0.24f, ui->starsLit[static_cast<size_t>(i)] ? Color{1, 0.85f, 0.1f, 1}
                                                                            : Color{0.35f, 0.35f, 0.4f, 1});
     }
 
-    // Missions: icon and count (a tick when done).
-    float x = w * 0.68f;
-    for (const auto& slot : ui->missionSlots) {
-        if (!slot.containerShown) continue;
-        if (slot.sprite)
-            engine::SpritePainters::Paint(d, slot.sprite->id(),
-                                          {{x, unit * 2.2f}, {unit * 0.8f, unit * 0.8f}, 0, {1, 1, 1, 1}});
-        d.Text(slot.checkShown ? "OK" : slot.count.text, {x, unit * 2.85f}, unit * 0.35f, text);
-        x += unit * 1.0f;
+    // Missions in a row of their own: icon and count (a tick when done).
+    std::vector<const game::GameUI::MissionSlot*> shown;
+    for (const auto& slot : ui->missionSlots)
+        if (slot.containerShown) shown.push_back(&slot);
+    const float pitch = unit * 1.6f;
+    float x = x0 + w / 2 - pitch * static_cast<float>(shown.size() - (shown.empty() ? 0 : 1)) / 2;
+    for (const auto* slot : shown) {
+        d.FillRoundRect({x, y0 + v * 4.0f}, {unit * 1.4f, unit * 2.0f}, unit * 0.2f, {0.12f, 0.14f, 0.22f, 1});
+        if (slot->sprite)
+            engine::SpritePainters::Paint(d, slot->sprite->id(),
+                                          {{x, y0 + v * 3.75f}, {unit * 1.15f, unit * 1.15f}, 0, {1, 1, 1, 1}});
+        d.Text(slot->checkShown ? "OK" : slot->count.text, {x, y0 + v * 4.65f}, unit * 0.45f, text);
+        x += pitch;
     }
 
     // The result, until the result popups exist.
@@ -89,11 +118,37 @@ void StageHud::Draw(engine::Draw2D& d, int width, int height) {
     else if (popups && popups->continueOfferOpen) result = "Out of moves";
     if (!result.empty()) {
         const float ph = static_cast<float>(height) * 0.18f;
-        d.FillRoundRect({w / 2, static_cast<float>(height) / 2}, {w * 0.8f, ph}, unit * 0.3f, {0.05f, 0.06f, 0.12f, 0.92f});
-        d.Text(result, {w / 2, static_cast<float>(height) / 2 - ph * 0.15f}, unit * 0.6f, text);
-        d.Text("Esc or close the window to leave", {w / 2, static_cast<float>(height) / 2 + ph * 0.25f},
+        d.FillRoundRect({x0 + w / 2, static_cast<float>(height) / 2}, {w * 0.8f, ph}, unit * 0.3f, {0.05f, 0.06f, 0.12f, 0.92f});
+        d.Text(result, {x0 + w / 2, static_cast<float>(height) / 2 - ph * 0.15f}, unit * 0.6f, text);
+        d.Text("Esc or close the window to leave", {x0 + w / 2, static_cast<float>(height) / 2 + ph * 0.25f},
                unit * 0.3f, dim);
     }
+}
+
+void StageHud::DrawRefusal(engine::Draw2D& d, int width, int height, const std::string& why) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float unit = std::min(w / 10, h / 20);
+    const Color text{1, 1, 1, 1};
+    const Color dim{0.7f, 0.75f, 0.85f, 1};
+    const float ph = h * 0.3f;
+    d.FillRoundRect({w / 2, h / 2}, {w * 0.9f, ph}, unit * 0.3f, {0.05f, 0.06f, 0.12f, 0.95f});
+    const std::string title =
+        "Stage " + std::to_string(game::StageManager::StageNumber) + " cannot be opened";
+    d.Text(title, {w / 2, h / 2 - ph * 0.3f}, unit * 0.55f, text);
+    // The reason (file and field) in lines that fit the panel.
+    const auto perLine = static_cast<std::size_t>(std::max(16.0f, w * 0.85f / (unit * 0.3f * 0.55f)));
+    float y = h / 2 - ph * 0.08f;
+    std::size_t at = 0;
+    for (int line = 0; line < 4 && at < why.size(); ++line, y += unit * 0.4f) {
+        std::size_t end = std::min(why.size(), at + perLine);
+        if (end < why.size()) {
+            const std::size_t space = why.rfind(' ', end);
+            if (space != std::string::npos && space > at) end = space;
+        }
+        d.Text(why.substr(at, end - at), {w / 2, y}, unit * 0.3f, dim);
+        at = end < why.size() && why[end] == ' ' ? end + 1 : end;
+    }
+    d.Text("Going back...", {w / 2, h / 2 + ph * 0.38f}, unit * 0.3f, dim);
 }
 
 }  // namespace app

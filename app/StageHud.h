@@ -2,17 +2,40 @@
 // What the player sees of a stage besides the board: the view onto the board, and the
 // in-stage display (stage, moves, score bar and stars, missions) drawn over it, with a plain
 // result panel while the result popups are still stand-ins.
+//
+// The view follows the stage camera: its height where the window is at least as wide as a
+// phone, more height where it is narrower so a whole section still fits across. The top bar
+// is drawn at the board's scale, across a phone-wide column at the top of the safe area.
+
+#include <string>
 
 #include "engine/Draw2D.h"
+#include "engine/Rect.h"
 #include "engine/RenderView.h"
 
 namespace app {
 
 class StageHud {
 public:
-    // The stage camera's view, fitted so the board shows whole in a window of this size.
+    // Width over height of the phone screen the game is laid out for (9:16).
+    static constexpr float kPhoneAspect = 9.0f / 16.0f;
+    // Half the width the camera fit keeps in view (the reference aspect times its height).
+    static constexpr float kFitHalfWidth = 6.67f * 0.5622189f;
+    // The board's top edge above the camera: the camera looks 1.3 units above the middle of
+    // the shown 9 x 9 section of 0.8-unit cells.
+    static constexpr float kBoardTopAboveCamera = 4.5f * 0.8f - 1.3f;
+    // The top bar fills what the fitted camera shows above the board, less a small gap.
+    static constexpr float kBarGap = 0.15f;
+    static constexpr float kBarHeight = 6.67f - kBoardTopAboveCamera - kBarGap;
+
+    // The stage camera's view in a window of this size.
     static engine::RenderView View(int width, int height);
+    // The top bar in window pixels (y down): a phone-wide column ending just above the board,
+    // never reaching into the top of the screen that the safe area leaves out.
+    static engine::Rect Bar(int width, int height);
     static void Draw(engine::Draw2D& d, int width, int height);
+    // In place of the display: the stage cannot be opened, and why.
+    static void DrawRefusal(engine::Draw2D& d, int width, int height, const std::string& why);
 };
 
 }  // namespace app

@@ -2,16 +2,22 @@
 
 #include <cstdio>
 
+#include "_GamePlay/StageSession.h"
+#include "app/EffectPainter.h"
+#include "app/PiecePainter.h"
 #include "app/StageHud.h"
-#include "app/StageSession.h"
 #include "engine/OffscreenCanvas.h"
 #include "engine/RenderSystem.h"
 #include "engine/Runtime.h"
+#include "engine/Screen.h"
 
 namespace app {
 
 bool StageScreenshot::Write(const std::string& file, int stage, long frames, std::uint32_t seed) {
-    StageSession::Begin(stage, seed, false);  // the board as a player finds it
+    engine::Screen::SetSize(kWidth, kHeight);  // the camera fits itself to this screen
+    PiecePainter::RegisterAll();
+    EffectPainter::Register();
+    game::StageSession::Begin(stage, seed, false);  // the board as a player finds it
     engine::Runtime::Get().RunFrames(frames);
     engine::OffscreenCanvas canvas(kWidth, kHeight);
     if (!canvas.ok()) {

@@ -9,7 +9,7 @@ namespace app {
 class StageScreenshot {
 public:
     static constexpr int kWidth = 720;
-    static constexpr int kHeight = 1180;
+    static constexpr int kHeight = 1280;  // the phone's 9:16
     // Starts the stage, steps `frames` frames without input, then draws the frame.
     static bool Write(const std::string& file, int stage, long frames, std::uint32_t seed);
 };

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 std::filesystem::path& RootPath() {
-    static std::filesystem::path root = std::filesystem::path(TP_SOURCE_DIR) / "assets";
+    static std::filesystem::path root = Assets::DefaultRoot();
     return root;
 }
 
@@ -31,6 +31,27 @@ std::optional<std::filesystem::path> Resolve(std::string_view path) {
 }
 
 }  // namespace
+
+std::filesystem::path Assets::FindBeside(const std::filesystem::path& program) {
+    std::error_code ec;
+    std::filesystem::path dir = program.parent_path();
+    for (int up = 0; up < kSearchLevels && !dir.empty(); ++up) {
+        const std::filesystem::path candidate = dir / "assets";
+        if (std::filesystem::is_directory(candidate, ec)) return candidate;
+        if (dir == dir.parent_path()) break;
+        dir = dir.parent_path();
+    }
+    return {};
+}
+
+std::filesystem::path Assets::DefaultRoot() {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        if (std::filesystem::path found = FindBeside(program); !found.empty()) return found;
+    }
+    return std::filesystem::path(TP_SOURCE_DIR) / "assets";
+}
 
 void Assets::SetRoot(std::filesystem::path dir) { RootPath() = std::move(dir); }
 

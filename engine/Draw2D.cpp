@@ -48,6 +48,13 @@ void Draw2D::Clear(Color c) {
     SDL_RenderClear(r_);
 }
 
+void Draw2D::SetClip(int x, int y, int width, int height) {
+    const SDL_Rect r{x, y, std::max(1, width), std::max(1, height)};
+    SDL_RenderSetClipRect(r_, &r);
+}
+
+void Draw2D::ClearClip() { SDL_RenderSetClipRect(r_, nullptr); }
+
 void Draw2D::FillPolygon(const std::vector<Vec2>& pts, Color c) {
     if (pts.size() < 3) return;
     SDL_Color s = ToSdl(c);

@@ -45,7 +45,7 @@ RoutineEntry& EntryOf(Routine::Handle h) { return *h.promise().entry; }
 void BeginWait(RoutineEntry& e, WaitKind kind) {
     RoutineScheduler* s = RoutineScheduler::Current();
     e.wait = kind;
-    e.frameSet = s ? s->frame : 0;
+    e.frameSet = s ? s->frame() : 0;
     e.condition = nullptr;
 }
 }  // namespace
@@ -54,14 +54,14 @@ void WaitForSeconds::await_suspend(Routine::Handle h) const {
     RoutineEntry& e = EntryOf(h);
     BeginWait(e, WaitKind::Seconds);
     RoutineScheduler* s = RoutineScheduler::Current();
-    e.until = (s ? s->time : 0) + seconds;
+    e.until = (s ? s->time() : 0) + seconds;
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     RoutineEntry& e = EntryOf(h);
     BeginWait(e, WaitKind::RealSeconds);
     RoutineScheduler* s = RoutineScheduler::Current();
-    e.until = (s ? s->realTime : 0) + seconds;
+    e.until = (s ? s->realTime() : 0) + seconds;
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const { BeginWait(EntryOf(h), WaitKind::NextFrame); }
@@ -71,7 +71,7 @@ void WaitForEndOfFrame::await_suspend(Routine::Handle h) const {
     BeginWait(e, WaitKind::EndOfFrame);
     RoutineScheduler* s = RoutineScheduler::Current();
     // Asked for during the end-of-frame step itself: the next frame's end.
-    e.fireFrame = s ? (s->inEndOfFrame ? s->frame + 1 : s->frame) : 0;
+    e.fireFrame = s ? (s->inEndOfFrame() ? s->frame() + 1 : s->frame()) : 0;
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) {

@@ -30,8 +30,31 @@ RoutineId RoutineScheduler::Start(const void* owner, Routine routine) {
     return id;
 }
 
-bool RoutineScheduler::Ready(const RoutineEntry& e, long frame, double time, double realTime,
-                             bool endOfFrame) {
+void RoutineScheduler::SetClock(long frame, double time, double realTime) {
+    frame_ = frame;
+    time_ = time;
+    realTime_ = realTime;
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    inEndOfFrame_ = true;
+    ResumePass(true);
+    inEndOfFrame_ = false;
+}
+
+void RoutineScheduler::ResumePass(bool endOfFrame) {
+    const size_t n = entries_.size();  // routines started during the pass wait their turn
+    for (size_t i = 0; i < n; ++i) {
+        RoutineEntry* e = entries_[i].get();
+        if (e->done || !Ready(*e, endOfFrame)) continue;
+        Resume(*e);
+    }
+    Compact();
+}
+
+bool RoutineScheduler::Ready(const RoutineEntry& e, bool endOfFrame) const {
+    const long frame = frame_;
+    const double time = time_, realTime = realTime_;
     switch (e.wait) {
         case WaitKind::None:
             return !endOfFrame;
@@ -108,6 +131,9 @@ void RoutineScheduler::Clear() {
         Finish(*e);
     }
     entries_.clear();
+    frame_ = 0;
+    time_ = realTime_ = 0;
+    inEndOfFrame_ = false;
 }
 
 size_t RoutineScheduler::Count() const {

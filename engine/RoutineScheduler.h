@@ -22,44 +22,26 @@ public:
     bool IsRunning(RoutineId id) const;
     void Clear();
 
-    // `alive(owner)` tells whether the owner may still run routines.
-    template <class Alive>
-    void ResumeAfterUpdate(long frame, double time, double realTime, Alive alive) {
-        ResumePass(frame, time, realTime, false, alive);
-    }
-    template <class Alive>
-    void ResumeEndOfFrame(long frame, Alive alive) {
-        ResumePass(frame, 0, 0, true, alive);
-    }
+    // The frame's clock, set once at the start of every frame: the passes below resume against
+    // it, and a routine that starts a wait measures it from here. Owners stop their routines
+    // themselves (on disable and destroy), so every entry still held may run.
+    void SetClock(long frame, double time, double realTime);
+    void ResumeAfterUpdate() { ResumePass(false); }
+    void ResumeEndOfFrame();
 
     size_t Count() const;
 
     // Where the awaitables record their waits.
     static RoutineScheduler* Current();
     static void SetCurrent(RoutineScheduler* s);
-    long frame = 0;
-    double time = 0;
-    double realTime = 0;
-    bool inEndOfFrame = false;
+    long frame() const { return frame_; }
+    double time() const { return time_; }
+    double realTime() const { return realTime_; }
+    bool inEndOfFrame() const { return inEndOfFrame_; }
 
 private:
-    template <class Alive>
-    void ResumePass(long frame, double time, double realTime, bool endOfFrame, Alive& alive) {
-        const size_t n = entries_.size();  // routines started during the pass wait their turn
-        for (size_t i = 0; i < n; ++i) {
-            RoutineEntry* e = entries_[i].get();
-            if (e->done) continue;
-            if (!alive(e->owner)) {
-                Finish(*e);
-                continue;
-            }
-            if (!Ready(*e, frame, time, realTime, endOfFrame)) continue;
-            Resume(*e);
-        }
-        Compact();
-    }
-    static bool Ready(const RoutineEntry& e, long frame, double time, double realTime,
-                      bool endOfFrame);
+    void ResumePass(bool endOfFrame);
+    bool Ready(const RoutineEntry& e, bool endOfFrame) const;
     void Resume(RoutineEntry& e);
     void Finish(RoutineEntry& e);
     void Compact();
@@ -67,6 +49,10 @@ private:
     std::vector<std::unique_ptr<RoutineEntry>> entries_;
     RoutineId nextId_ = 1;
     int depth_ = 0;
+    long frame_ = 0;
+    double time_ = 0;
+    double realTime_ = 0;
+    bool inEndOfFrame_ = false;
 };
 
 }  // namespace engine

@@ -5,8 +5,6 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
 
 namespace engine {
 
@@ -45,9 +43,6 @@ void Runtime::ResetState() {
     timeScale_ = 1;
     frame_ = 0;
     inFixed_ = false;
-    routines_.frame = 0;
-    routines_.time = routines_.realTime = 0;
-    routines_.inEndOfFrame = false;
     Random::InitState(1);
     Input::Reset();
 }
@@ -73,9 +68,7 @@ void Runtime::Step() {
     delta_ = frameDelta_ * timeScale_;
     time_ += delta_;
     unscaledTime_ += unscaledDelta_;
-    routines_.frame = frame_;
-    routines_.time = time_;
-    routines_.realTime = unscaledTime_;
+    routines_.SetClock(frame_, time_, unscaledTime_);
 
     ProcessSceneLoads();
     RunStarts();
@@ -85,47 +78,30 @@ void Runtime::Step() {
         fixedAccumulator_ -= fixedDelta_;
         fixedTime_ += fixedDelta_;
         inFixed_ = true;
-        const size_t n = registry_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = registry_[i].get();
-            if (c && c->started_ && !c->IsPendingDestroy() && c->isActiveAndEnabled())
-                c->FixedUpdate();
-        }
+        ForEachRunning(&Component::FixedUpdate);
         inFixed_ = false;
     }
 
     Input::Dispatch();
-
-    {
-        const size_t n = registry_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = registry_[i].get();
-            if (c && c->started_ && !c->IsPendingDestroy() && c->isActiveAndEnabled()) c->Update();
-        }
-    }
-
-    auto alive = [](const void*) { return true; };
-    routines_.ResumeAfterUpdate(frame_, time_, unscaledTime_, alive);
+    ForEachRunning(&Component::Update);
+    routines_.ResumeAfterUpdate();
     tweens_.Tick(delta_, unscaledDelta_);
     animators_.Tick(delta_);
-
-    {
-        const size_t n = registry_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = registry_[i].get();
-            if (c && c->started_ && !c->IsPendingDestroy() && c->isActiveAndEnabled())
-                c->LateUpdate();
-        }
-    }
-
-    routines_.inEndOfFrame = true;
-    routines_.ResumeEndOfFrame(frame_, alive);
-    routines_.inEndOfFrame = false;
+    ForEachRunning(&Component::LateUpdate);
+    routines_.ResumeEndOfFrame();
 
     FlushDestroys();
     registry_.erase(std::remove_if(registry_.begin(), registry_.end(),
                                    [](const Handle<Component>& h) { return !h; }),
                     registry_.end());
+}
+
+void Runtime::ForEachRunning(void (Component::*hook)()) {
+    const size_t n = registry_.size();  // components added during the pass run from the next one
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = registry_[i].get();
+        if (c && c->started_ && !c->IsPendingDestroy() && c->isActiveAndEnabled()) (c->*hook)();
+    }
 }
 
 void Runtime::RunFrames(long n) {
@@ -333,7 +309,8 @@ void Runtime::QueueDestroy(Component* c) {
 
 void Runtime::FlushDestroys() {
     // Destroys may queue more destroys (OnDestroy code); run until the queues are empty.
-    for (int round = 0; round < 64 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty());
+    constexpr int kMaxRounds = 64;
+    for (int round = 0; round < kMaxRounds && (!destroyQueue_.empty() || !componentDestroyQueue_.empty());
          ++round) {
         std::vector<Handle<Component>> comps;
         comps.swap(componentDestroyQueue_);
@@ -344,6 +321,10 @@ void Runtime::FlushDestroys() {
         for (auto& h : objs)
             if (GameObject* g = h.get()) DestroyNow(g);
     }
+    if (!destroyQueue_.empty() || !componentDestroyQueue_.empty())
+        Log::Warn("Destroys still queued after {} rounds ({} objects, {} components): OnDestroy code keeps "
+                  "destroying; the rest waits for the next frame",
+                  kMaxRounds, destroyQueue_.size(), componentDestroyQueue_.size());
 }
 
 void Runtime::DestroyComponentNow(Component* c) {
@@ -403,29 +384,5 @@ GameObject* Runtime::Find(const std::string& name) const {
     });
     return found;
 }
-
-// ---------------------------------------------------------------- facades
-
-float Time::deltaTime() { return Runtime::Get().deltaTime(); }
-float Time::unscaledDeltaTime() { return Runtime::Get().unscaledDeltaTime(); }
-double Time::time() { return Runtime::Get().time(); }
-double Time::unscaledTime() { return Runtime::Get().unscaledTime(); }
-double Time::realtimeSinceStartup() { return Runtime::Get().unscaledTime(); }
-float Time::timeScale() { return Runtime::Get().timeScale(); }
-void Time::SetTimeScale(float s) { Runtime::Get().SetTimeScale(s); }
-float Time::fixedDeltaTime() { return Runtime::Get().fixedDelta(); }
-long Time::frameCount() { return Runtime::Get().frameCount(); }
-
-void SceneManager::Register(const std::string& name, Builder build) {
-    Runtime::Get().RegisterScene(name, std::move(build));
-}
-bool SceneManager::IsRegistered(const std::string& name) {
-    return Runtime::Get().IsSceneRegistered(name);
-}
-void SceneManager::LoadScene(const std::string& name) { Runtime::Get().LoadScene(name); }
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
-    return Runtime::Get().LoadSceneAsync(name);
-}
-Scene* SceneManager::GetActiveScene() { return Runtime::Get().ActiveScene(); }
 
 }  // namespace engine

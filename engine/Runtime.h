@@ -109,6 +109,9 @@ private:
     void ProcessSceneLoads();
     bool PerformLoad(const std::string& name);
     void RunStarts();
+    // One hook of every component that has started, is not being destroyed and is active and
+    // enabled, in the order they were added.
+    void ForEachRunning(void (Component::*hook)());
     void FlushDestroys();
     void DestroyNow(GameObject* g);
     void DestroyComponentNow(Component* c);

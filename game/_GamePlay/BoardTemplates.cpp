@@ -26,6 +26,7 @@
 #include "_Module/AutoDestroy.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
+#include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "engine/TextMesh.h"
@@ -39,10 +40,15 @@ using engine::GameObject;
 constexpr float kCell = 0.8f;
 constexpr float kGravityArrowSeconds = 1.0f;
 
+// Pieces show only inside the board's mask (its cells), so a piece coming in above a start
+// cell appears at the cell's edge.
+constexpr auto kInsideBoard = engine::SpriteMaskInteraction::VisibleInsideMask;
+
 template <class T>
 void Piece(GameObject& g) {
     auto* r = g.AddComponent<engine::SpriteRenderer>();
     r->size = {kCell, kCell};
+    r->maskInteraction = kInsideBoard;
     g.AddComponent<engine::Collider2D>()->size = {kCell, kCell};
     g.AddComponent<T>();
 }
@@ -50,6 +56,7 @@ void Piece(GameObject& g) {
 void Cell(GameObject& g) {
     auto* r = g.AddComponent<engine::SpriteRenderer>();
     r->size = {kCell, kCell};
+    g.AddComponent<engine::SpriteMask>()->size = {kCell, kCell};
     auto* cell = g.AddComponent<GameTile>();
     cell->_renderer = r;
     // Border lines by EDirection: four edges, then four corners.
@@ -63,15 +70,22 @@ void Cell(GameObject& g) {
     }
 }
 
+// Walls and tunnel mouths lie over the pieces of their cells.
 void Marker(GameObject& g, const char* sprite) {
     auto* r = g.AddComponent<engine::SpriteRenderer>();
     r->sprite = engine::Sprite::Make(sprite);
-    g.AddComponent<Highlight>()->targets.emplace_back(r);
+    r->size = {kCell, kCell};
+    r->sortingOrder = static_cast<int>(EDepth::BARRICADE);
+    // The highlight adds its depth to the order it remembers: none here, so a marker goes
+    // back to its own layer when the highlight ends.
+    auto* highlight = g.AddComponent<Highlight>();
+    highlight->depth = 0;
+    highlight->targets.emplace_back(r);
 }
 
 template <class T>
 void Big(GameObject& g) {
-    g.AddComponent<engine::SpriteRenderer>();
+    g.AddComponent<engine::SpriteRenderer>()->maskInteraction = kInsideBoard;
     g.AddComponent<T>();
 }
 
@@ -102,15 +116,23 @@ void BoardTemplates::Register() {
         timer->TurnText = g.AddComponent<engine::TextMesh>();
     });
     Templates::Register("SpecialTile", [](GameObject& g) { g.AddComponent<engine::SpriteRenderer>(); });
+    // The relic target's arrow, over the piece resting on the target.
     Templates::Register("Arrow", [](GameObject& g) {
-        g.AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Make("RelicArrow");
+        auto* r = g.AddComponent<engine::SpriteRenderer>();
+        r->sprite = engine::Sprite::Make("RelicArrow");
+        r->size = {kCell, kCell};
+        r->sortingOrder = static_cast<int>(EDepth::RELIC);
         g.AddComponent<ArrowController>();
     });
     Templates::Register("BarricadeObj", [](GameObject& g) { Marker(g, "Barricade"); });
     Templates::Register("TunnelEntrance", [](GameObject& g) { Marker(g, "TunnelEntrance"); });
     Templates::Register("TunnelExit", [](GameObject& g) { Marker(g, "TunnelExit"); });
+    // A rail lies on its cell between the floors and the blocks.
     Templates::Register("Rail", [](GameObject& g) {
-        g.AddComponent<engine::SpriteRenderer>();
+        auto* r = g.AddComponent<engine::SpriteRenderer>();
+        r->size = {kCell, kCell};
+        r->sortingOrder = static_cast<int>(EDepth::OVER_RAIL);
+        r->maskInteraction = kInsideBoard;
         g.AddComponent<Rail>();
     });
     // The rhombus's decoration takes the block's own picture; the colour bomb's decoration is
@@ -120,13 +142,17 @@ void BoardTemplates::Register() {
             auto* r = g.AddComponent<engine::SpriteRenderer>();
             r->size = {kCell, kCell};
             r->sortingOrder = static_cast<int>(EDepth::NORMAL);
+            r->maskInteraction = kInsideBoard;
             if (std::string(key) == "RainbowDummy") r->sprite = engine::Sprite::Make("block:COLOR_BOMB:NONE:1");
             g.AddComponent<DummyObject>();
         });
-    // A falling-way arrow: drawn pointing DOWN and turned by whoever places it; it removes
-    // itself once shown.
+    // A falling-way arrow: drawn pointing DOWN and turned by whoever places it, over the
+    // pieces of every layer; it removes itself once shown.
     Templates::Register("GravityObj", [](GameObject& g) {
-        g.AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Make("gravity:DOWN");
+        auto* r = g.AddComponent<engine::SpriteRenderer>();
+        r->sprite = engine::Sprite::Make("gravity:DOWN");
+        r->size = {kCell, kCell};
+        r->sortingOrder = static_cast<int>(EDepth::SPECIAL);
         auto* life = g.AddComponent<AutoDestroy>();
         life->minTime = life->maxTime = kGravityArrowSeconds;
     });

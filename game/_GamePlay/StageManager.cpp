@@ -13,6 +13,7 @@
 #include "_Module/ServiceSeams.h"
 #include "_Module/SoundManager.h"
 #include "_Module/StageMapData.h"
+#include "_Module/StageMapValidator.h"
 #include "_Small Function/PlayerData.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -28,14 +29,6 @@ void PlaySound(engine::AudioClipPtr SoundManager::*clip) {
 bool InSlots(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
 
 }  // namespace
-
-void StageManager::ResetProcessWide() {
-    StageNumber = 0;
-    CollectAnimCount = 0;
-    IsFeverOn = false;
-    isAnimOn = false;
-    StageSeams::Install(nullptr);
-}
 
 void StageManager::Awake() {
     ServiceSeams::SetStageSkipProbe([] {
@@ -66,6 +59,7 @@ void StageManager::Init() {
     scoreLevel = 0;
     stageFailNumber = 0;
     refused_ = false;
+    refusal_.clear();
     clearResultShown_ = false;
 }
 
@@ -84,9 +78,11 @@ void StageManager::GameStart() {
     auto decoded = std::make_shared<StageInfo>();
     std::string fault;
     if (!record) {
-        fault = "no stage record";
-    } else if (record->moveCount < 1 || record->moveCount > kMaxMoveCount) {
-        fault = "move budget " + std::to_string(record->moveCount) + " is outside 1-" + std::to_string(kMaxMoveCount);
+        const std::string* why = BoardDataSource::MapRefusal(recordNumber);
+        fault = why ? *why : "no stage record";
+    } else if (record->moveCount < 1 || record->moveCount > StageMapValidator::kMaxMoveCount) {
+        fault = "move budget " + std::to_string(record->moveCount) + " is outside 1-" +
+                std::to_string(StageMapValidator::kMaxMoveCount);
     } else {
         decoded->moveCount = record->moveCount;
         for (const auto v : record->basicBlocks) decoded->AddSpawnEntry(v);
@@ -108,6 +104,7 @@ void StageManager::GameStart() {
     } else {
         // Nothing of a broken record is used; the tables stay as they were.
         refused_ = true;
+        refusal_ = fault;
         engine::Log::Error("Stage {} refused: {}", recordNumber, fault);
         if (!stageInfo) stageInfo = std::make_shared<StageInfo>();
     }
@@ -367,9 +364,8 @@ bool StageManager::IsMissionClear(EID id) const {
 
 bool StageManager::IsMissionClearInPreMap() const {
     if (preMissions.empty()) return true;
-    StageSeams& seams = StageSeams::Current();
     const BlockManager* blocks = BlockManager::GetInstance();
-    const TileManager* board = TileManager::GetInstance();
+    TileManager* board = TileManager::GetInstance();
     const auto inView = [blocks](EID id) { return blocks ? blocks->GetCountToUseIDandPreview(id) : 0; };
     const auto cells = [board](ETileKind kind) { return board ? board->GetPreViewTile(static_cast<int>(kind)) : 0; };
     const EID k = preMissions.front()->ID;
@@ -384,13 +380,14 @@ bool StageManager::IsMissionClearInPreMap() const {
         case EID::JAM:
             return inView(EID::JAM) == cells(ETileKind::END) + cells(ETileKind::START) + cells(ETileKind::NORMAL);
         case EID::TABLET:
-            return !seams.IsTabletInPreViewTile();
+            return !board || !board->IsTabletInPreViewTile();
         case EID::DROP_RELIC1:
         case EID::DROP_RELIC2:
         case EID::DROP_RELIC3:
-            return seams.CheckRelicMultimap(k);
+            // The check may slide the window toward the next section.
+            return board && board->CheckRelicMultimap(k);
         case EID::BIG_SIDE:
-            return !seams.IsBigObjInPreViewTile(EID::BIG_SIDE);
+            return !board || !board->IsBigObjInPreViewTile(EID::BIG_SIDE);
         default:
             return true;
     }

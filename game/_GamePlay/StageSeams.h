@@ -1,6 +1,6 @@
 #pragma once
-// What the stage rules need from parts of the game that are not built yet: three board
-// operations, the editor, the practice tutorial, the floating score texts and the outside
+// What the stage rules need from parts of the game that are not built yet: the remaining-move
+// missile of the board, the editor, the practice tutorial, the floating score texts and the outside
 // services (analytics, achievements, retention). Each operation is the one the stage calls
 // on that part; the defaults here are what a stage does without it. Install an
 // implementation (the part itself, or a test double) with Install; null restores the defaults.
@@ -30,10 +30,6 @@ public:
     // One remaining move becomes a line bomb under a flying missile, 1500 points. Without it
     // only the points are given, as on a board without a NORMAL block.
     virtual void CreateChangeBlockMissile(engine::GameObject* start);
-    virtual bool IsTabletInPreViewTile() { return false; }
-    virtual bool IsBigObjInPreViewTile(EID id) { return false; }
-    // Relic missions on a multi-section stage: the view has reached the next section.
-    virtual bool CheckRelicMultimap(EID id) { return false; }
 
     // --- editor (MapEditor and the automatic test run)
     virtual void EditorShowVictoryPopup() {}

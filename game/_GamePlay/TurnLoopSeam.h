@@ -1,7 +1,8 @@
 #pragma once
-// What the board asks of the turn loop before the loop exists: the name of its current state
-// and the hand-over to a new drop state. The turn loop installs itself here; with nothing
-// installed there is no loop (no state name, and the hand-over is only logged).
+// What the board asks of the turn loop: the name of its current state and the hand-over to a
+// new drop state. The turn loop (LogicManager) installs itself here when it wakes, so the board
+// does not include the loop that drives it; with nothing installed (a board without a stage, as
+// in the editor) there is no state name and the hand-over is only logged.
 
 #include <functional>
 #include <optional>

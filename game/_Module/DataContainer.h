@@ -39,8 +39,12 @@ public:
 
     // The stage's record. A stage without a file answers the base record object itself; a
     // number that was never loaded answers the editor's test record for -1 and the base
-    // record otherwise. Null only when the base record itself could not be loaded.
+    // record otherwise. Null when the stage's own file was refused (see GetMapRefusalOrNull),
+    // or when the base record itself could not be loaded.
     const StageMapData* GetMapDataOrNULL(int stageNum) const override;
+    // Why a stage has no record: its own file was refused, or it has no file and the base
+    // record was refused. Null when the stage has a record (or no file and no base file).
+    const std::string* GetMapRefusalOrNull(int stageNum) const override;
     const StageMapData* GetBonusMapDataOrNull(int number) const override;
     // A bonus number drawn uniformly from 1 to the number of bonus records loaded (1 when none
     // is loaded; GetBonusMapDataOrNull then answers null).
@@ -71,6 +75,8 @@ private:
     void SaveMissionID();
 
     std::map<int, Record> _mapData;  // a stage without a file shares the base record
+    std::map<int, std::string> _refusedMapData;  // stages whose file was refused: why (no record)
+    std::string _baseRefusal;                    // why the base record was refused, if it was
     std::map<EID, BlockProperty> _obstacleData;
     std::map<int, TutoData> _tutoData;                      // by stage
     std::map<int, PracticeTutorialDataList> _pracTutoData;  // by tutorial number

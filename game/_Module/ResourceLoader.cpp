@@ -7,7 +7,6 @@
 #include <fstream>
 #include <system_error>
 
-#include "07. Settings/StaticGameSettings.h"
 #include "_GamePlay/_MapEditor/MapEditor.h"
 #include "engine/Log.h"
 
@@ -40,9 +39,9 @@ std::string ResourceLoader::StageFileName(int stageNum) { return fmt::format("{:
 
 RecordResult<std::filesystem::path> ResourceLoader::SaveMapInfo(std::string_view contents,
                                                                 int stageNum) {
-    if (stageNum < 0 || stageNum > StaticGameSettings::TotalStage)
-        return Refuse(fmt::format("stage number {} is outside 0 to {}", stageNum,
-                                  StaticGameSettings::TotalStage));
+    // The name is made of the number's digits alone; a designer may number a stage past the
+    // ones the game ships.
+    if (stageNum < 1) return Refuse(fmt::format("stage number {} is below 1", stageNum));
 
     const std::filesystem::path target = Folder() / StageFileName(stageNum);
     std::filesystem::path temp = target;

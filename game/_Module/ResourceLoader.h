@@ -30,7 +30,7 @@ public:
     // folder, as UTF-8 without byte-order mark or trailing newline, replacing an older file.
     // The text goes to "<name>.tmp" beside it first and is then renamed over the old file, so a
     // failed save leaves the previous file as it was and no partial file behind. Stage numbers
-    // outside 0 to the total stage count are refused. The editor's save popup (when the editor
+    // below 1 are refused. The editor's save popup (when the editor
     // is open) says "저장 완료" or "에러 발생". Answers the file written, or the error.
     static RecordResult<std::filesystem::path> SaveMapInfo(std::string_view contents, int stageNum);
 

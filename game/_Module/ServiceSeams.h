@@ -1,7 +1,7 @@
 #pragma once
-// Stand-in for the stage's skip flag until the stage manager provides it: the flight helper
-// reads it only through here, so wiring the real flag in touches this class alone.
-// With nothing installed the stage is not skipping.
+// The stage's skip flag as seen from below the stage: the flight helper in this folder may not
+// include the stage manager, so the stage manager installs a probe of its flag here when it
+// wakes. With nothing installed (no stage running) the stage is not skipping.
 
 #include <functional>
 

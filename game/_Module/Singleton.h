@@ -1,7 +1,8 @@
 #pragma once
 // Base of the scene managers. GetInstance answers the cached manager while it lives, else the
-// first active object of type T in the loaded scenes (caching the answer, null included).
-// It never creates a manager and checks for no duplicates.
+// first active object of type T in the loaded scenes, which it then caches; a miss is not
+// remembered, so the next call searches again. It never creates a manager and checks for no
+// duplicates.
 
 #include "engine/Component.h"
 #include "engine/Handle.h"

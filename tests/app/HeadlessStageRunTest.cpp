@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
+#include "engine/TempAssetRoot.h"
 #include "engine/TempDir.h"
 
 namespace {
@@ -38,9 +42,9 @@ protected:
         engine::Runtime::Reset();
         engine::PlayerPrefs::Close();
     }
-    static app::StageRunResult Play(int stage, unsigned seed) {
+    static app::StageRunResult Play(int stage, unsigned seed, long maxFrames = 60L * 60 * 20) {
         engine::Runtime::Reset();
-        return app::HeadlessStageRun::Play(stage, seed, 60L * 60 * 20);
+        return app::HeadlessStageRun::Play(stage, seed, maxFrames);
     }
     TempDir dir;
 };
@@ -73,6 +77,23 @@ TEST_F(HeadlessStageRunTest, SameSeedGivesTheSameSummaryAndOtherSeedsDiffer) {
     EXPECT_GT(summaries.size(), 1u);
 }
 
+// A stage left in the middle of its play (effects counted, the turn loop mid-cascade, the
+// camera gliding) must not reach into the next stage played in the same process.
+TEST_F(HeadlessStageRunTest, AStageLeftMidPlayChangesNothingOfTheNextOne) {
+    struct Pair {
+        int left, leftSeed;
+        long leftAfterFrames;
+        int next, nextSeed;
+    };
+    for (const Pair& p : {Pair{5, 2, 700, 8, 3}, Pair{31, 4, 1500, 2, 1}, Pair{16, 1, 2500, 26, 5},
+                          Pair{301, 3, 1800, 16, 2}}) {
+        const std::string alone = Play(p.next, p.nextSeed).ToJson();
+        const app::StageRunResult left = Play(p.left, p.leftSeed, p.leftAfterFrames);
+        ASSERT_EQ(left.result, "stalled") << "stage " << p.left << " ended before it was left";
+        EXPECT_EQ(Play(p.next, p.nextSeed).ToJson(), alone) << "after stage " << p.left;
+    }
+}
+
 TEST_F(HeadlessStageRunTest, AClearIsRecordedInThePlayerData) {
     app::StageRunResult r = Play(1, 1);
     ASSERT_EQ(r.result, "clear");
@@ -91,4 +112,62 @@ TEST_F(HeadlessStageRunTest, SummaryIsOneJsonLineWithEveryField) {
     for (const char* key : {"\"stage\":1", "\"seed\":7", "\"result\":", "\"moves_used\":", "\"score\":",
                             "\"stars\":", "\"frames\":", "\"missions_left\":"})
         EXPECT_NE(json.find(key), std::string::npos) << key;
+}
+
+// A stage file that is present but refused is never played as another board: the run says
+// "refused", naming the file and the field, and the player's progress does not move.
+TEST_F(HeadlessStageRunTest, ARefusedRecordIsReportedWithItsFieldAndNeverPlayed) {
+    const std::filesystem::path shipped = engine::Assets::Root();
+    std::ifstream in(shipped / "MapData" / "0001.json");
+    const std::string stageOne((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const nlohmann::json sound = nlohmann::json::parse(stageOne);
+
+    struct Case {
+        const char* what;
+        std::function<std::string()> text;
+        std::string reason;
+    };
+    auto with = [&](std::function<void(nlohmann::json&)> change) {
+        return [&sound, change] {
+            nlohmann::json j = sound;
+            change(j);
+            return j.dump();
+        };
+    };
+    const Case cases[] = {
+        {"two NORMAL colours", with([](auto& j) { j["basicBlocks"] = {300000, 300001}; }),
+         "basicBlocks: NORMAL pieces in 2 colours"},
+        {"one NORMAL colour", with([](auto& j) { j["basicBlocks"] = {300004}; }),
+         "basicBlocks: NORMAL pieces in 1 colour"},
+        {"a section order of 100,000", with([](auto& j) { j["multimapOrder"] = std::vector<int>(100000, 0); }),
+         "multimapOrder: 100000 entries"},
+        {"a huge move budget", with([](auto& j) { j["moveCount"] = 2147483647; }), "moveCount = 2147483647"},
+        {"100,000 missions", with([](auto& j) { j["missions"] = std::vector<int>(100000, 200000); }),
+         "missions: 100000 entries"},
+        {"100,000 spawn entries", with([](auto& j) { j["basicBlocks"] = std::vector<int>(100000, 250000); }),
+         "basicBlocks: 100000 entries"},
+        {"a truncated file", [&] { return stageOne.substr(0, stageOne.size() / 2); }, "not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempAssetRoot root;
+        std::filesystem::copy(shipped, root.dir(), std::filesystem::copy_options::recursive |
+                                                       std::filesystem::copy_options::overwrite_existing);
+        root.Write("MapData/0001.json", c.text());
+        const app::StageRunResult r = Play(1, 1);
+        EXPECT_EQ(r.result, "refused");
+        EXPECT_EQ(r.reason.rfind("MapData/0001.json: " + c.reason, 0), 0u) << r.reason;
+        EXPECT_NE(r.ToJson().find("\"reason\":\"MapData/0001.json: "), std::string::npos) << r.ToJson();
+        engine::Runtime::Reset();
+        auto* data = engine::GameObject::Create("Player")->AddComponent<game::PlayerData>();
+        data->LoadData();
+        EXPECT_EQ(data->PresentLevel(), 0);
+        EXPECT_EQ(data->GetLevelStartCount(1), 0);
+    }
+}
+
+TEST_F(HeadlessStageRunTest, AStageWithoutAFileIsPlayedOnTheBaseRecord) {
+    const app::StageRunResult r = Play(3599, 1);
+    EXPECT_TRUE(r.result == "clear" || r.result == "fail") << r.ToJson();
+    EXPECT_TRUE(r.reason.empty());
 }

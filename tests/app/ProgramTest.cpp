@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/PlayerPrefs.h"
@@ -33,22 +35,66 @@ Result RunGame(const std::string& args, const std::string& prefix = "") {
 
 }  // namespace
 
-TEST(Program, HeadlessBootStepsFramesAndExitsZero) {
+TEST(Program, HeadlessWithoutAStageSaysWhatIsMissingAndExitsTwo) {
     TempDir data("tp-program");
     Result r = RunGame("--headless --max-frames 30 --data-dir '" + data.path().string() + "'");
-    EXPECT_EQ(r.status, 0) << r.output;
-    // The player's store lives in the folder given.
-    EXPECT_TRUE(std::filesystem::exists(data.path() / engine::PlayerPrefs::kFileName));
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("--headless needs --stage N"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
+}
+
+TEST(Program, AStagePastTheLastIsACommandLineErrorAndNothingIsStored) {
+    TempDir data("tp-program");
+    for (const char* stage : {"3601", "2147483647"}) {
+        Result r = RunGame(std::string("--headless --stage ") + stage + " --data-dir '" +
+                           data.path().string() + "'");
+        EXPECT_EQ(r.status, 2) << r.output;
+        EXPECT_NE(r.output.find(stage), std::string::npos) << r.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(data.path() / engine::PlayerPrefs::kFileName));
 }
 
 TEST(Program, MissingAssetsFolderIsNamedOnOneLineAndExitsTwo) {
     TempDir data("tp-program");
     const std::string missing = (data.path() / "no-such-assets").string();
-    Result r = RunGame("--headless --assets '" + missing + "' --data-dir '" +
+    Result r = RunGame("--headless --stage 1 --assets '" + missing + "' --data-dir '" +
                        data.path().string() + "'");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.output.find(missing), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
+}
+
+// A build copied somewhere else plays from the assets folder it finds beside itself.
+TEST(Program, AMovedBuildFindsTheAssetsBesideIt) {
+    namespace fs = std::filesystem;
+    TempDir place("tp-moved");
+    fs::create_directories(place.path() / "bin");
+    fs::copy_file(TP_GAME_BINARY, place.path() / "bin" / "game");
+    fs::copy(fs::path(TP_SOURCE_DIR) / "assets", place.path() / "assets", fs::copy_options::recursive);
+    // Stage 1 there asks for one more move than the shipped one.
+    const fs::path record = place.path() / "assets" / "MapData" / "0001.json";
+    std::string text;
+    {
+        std::ifstream in(record);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string key = "\"moveCount\": 20";
+    const auto at = text.find(key);
+    ASSERT_NE(at, std::string::npos) << "stage 1 no longer stores its moves as expected";
+    text.replace(at, key.size(), "\"moveCount\": 21");
+    std::ofstream(record, std::ios::trunc) << text;
+
+    const std::string dataDir = " --data-dir '" + (place.path() / "data").string() + "'";
+    const std::string moved = (place.path() / "bin" / "game").string();
+    FILE* p = popen(("'" + moved + "' --headless --stage 1 --seed 1" + dataDir + " 2>&1").c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), buf.size(), p)) out += buf.data();
+    EXPECT_EQ(pclose(p), 0) << out;
+    const Result shipped = RunGame("--headless --stage 1 --seed 1" + dataDir);
+    EXPECT_NE(out, shipped.output) << "the moved build read the project's assets";
+    EXPECT_NE(out.find("\"stage\":1"), std::string::npos) << out;
 }
 
 TEST(Program, BadArgumentPrintsOneLineAndExitsTwo) {
@@ -58,9 +104,20 @@ TEST(Program, BadArgumentPrintsOneLineAndExitsTwo) {
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1);
 }
 
+TEST(Program, HelpPrintsTheUsageAndExitsZero) {
+    for (const char* args : {"--help", "--stage 3 --help", "-h"}) {
+        Result r = RunGame(args);
+        EXPECT_EQ(r.status, 0) << args << ": " << r.output;
+        for (const char* part : {"usage:", "--headless", "--screenshot", "--data-dir", "Escape"})
+            EXPECT_NE(r.output.find(part), std::string::npos) << args << " lacks " << part;
+    }
+}
+
 #include <png.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/TempDir.h"
 
@@ -84,6 +141,21 @@ TEST(Program, HeadlessStageRunPrintsItsSummaryLine) {
     Result r = RunGame("--headless --stage 1 --seed 2 --data-dir " + dir.path().string());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(r.output.rfind("{\"stage\":1,\"seed\":2,\"result\":", 0), 0u) << r.output;
+    // The player's store lives in the folder given.
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / engine::PlayerPrefs::kFileName));
+}
+
+TEST(Program, ARefusedStageRecordIsReportedAsRefusedAndExitsOne) {
+    TempDir dir;
+    const std::filesystem::path assets = dir.path() / "assets";
+    std::filesystem::copy(std::filesystem::path(TP_SOURCE_DIR) / "assets", assets,
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "MapData" / "0002.json", std::ios::trunc) << "{\"stageNum\": 2, \"tiles\": [30,";
+    Result r = RunGame("--headless --stage 2 --assets '" + assets.string() + "' --data-dir '" +
+                       dir.path().string() + "'");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("\"result\":\"refused\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("\"reason\":\"MapData/0002.json: not valid JSON"), std::string::npos) << r.output;
 }
 
 TEST(Program, StageThatStallsPastItsFrameBudgetNamesWhatWasBusyAndExitsOne) {

@@ -36,6 +36,31 @@ TEST(Assets, DefaultRootIsTheProjectAssetsFolder) {
     EXPECT_EQ(Assets::Root(), fs::path(TP_SOURCE_DIR) / "assets");
 }
 
+TEST(Assets, TheFolderIsFoundBesideOrAboveTheProgram) {
+    TempAssets t;
+    const fs::path program = t.dir / "install" / "build" / "bin" / "game";
+    fs::create_directories(program.parent_path());
+    EXPECT_EQ(Assets::FindBeside(program), fs::path());  // none anywhere up to the limit
+    struct Case {
+        const char* folder;  // where assets/ is made, below t.dir
+        const char* found;   // what is found, below t.dir; "" for nothing
+    };
+    for (const Case& c : {Case{"install/build/bin", "install/build/bin/assets"},
+                          Case{"install/build", "install/build/assets"},
+                          Case{"install", "install/assets"},
+                          Case{".", ""}}) {  // four levels up: too far to be the program's
+        SCOPED_TRACE(c.folder);
+        const fs::path made = t.dir / c.folder / "assets";
+        fs::create_directories(made);
+        EXPECT_EQ(Assets::FindBeside(program), *c.found ? t.dir / c.found : fs::path());
+        fs::remove_all(made);
+    }
+    // The nearest one wins.
+    fs::create_directories(t.dir / "install" / "assets");
+    fs::create_directories(t.dir / "install" / "build" / "assets");
+    EXPECT_EQ(Assets::FindBeside(program), t.dir / "install" / "build" / "assets");
+}
+
 TEST(Assets, ReadsJsonTextByExtensionlessPath) {
     TempAssets assets;
     std::ofstream(assets.dir / "root" / "MapData" / "0001.json") << "{\"a\":1}";

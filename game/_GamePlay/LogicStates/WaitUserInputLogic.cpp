@@ -145,7 +145,10 @@ void WaitUserInputLogic::Update() {
     }
 
     if (StateTime > kHintDelay && hintInfo) {
-        if (!TutorialActive()) ShowHint();
+        // With no move left the stage has ended (its fail offer is open or coming): a hint
+        // would point at a move the player cannot make.
+        const bool movesLeft = s && s->PreMoveCount > 0;
+        if (!TutorialActive() && movesLeft) ShowHint();
         StateTime = 0;
     }
     StateTime += engine::Time::deltaTime();

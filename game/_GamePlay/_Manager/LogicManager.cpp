@@ -39,11 +39,4 @@ void LogicManager::Clear() {
     _stateMachine.Clear();
 }
 
-void LogicManager::ResetStatics() {
-    LogicStates::ObstacleLogic::ObstacleActive = true;
-    LogicStates::ObstacleLogic::LavaCount = 0;
-    LogicStates::ObstacleLogic::BandageCount = 0;
-    LogicStates::DropLogic::createTime = 0;
-}
-
 }  // namespace game

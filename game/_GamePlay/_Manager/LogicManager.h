@@ -26,9 +26,6 @@ public:
     void Clear();
     LogicState* GetCurrentState() const { return _stateMachine.GetCurrentState(); }
 
-    // Returns every process-wide value of the loop to its start (tests, between stages).
-    static void ResetStatics();
-
     engine::Handle<engine::TextMesh> stateName;  // optional label showing the state's name
 
 private:

@@ -9,6 +9,7 @@
 #include "_GamePlay/CameraWork.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/HintInfo.h"
+#include "_GamePlay/ProcessWide.h"
 #include "_GamePlay/TurnLoopSeam.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
@@ -315,14 +316,9 @@ std::shared_ptr<HintInfo> ScriptedBlockManager::HintCheck() {
 
 void BoardTest::SetUp() {
     EngineTest::SetUp();
-    StageManager::StageNumber = 0;
-    StageManager::IsFeverOn = false;
-    StageManager::isAnimOn = false;
-    AnimationManager::Clear();
-    CameraWork::IsMoving = false;
+    ProcessWide::Reset();
     BoardDataSource::SetCurrent(&data);
     BoardSound::SetPlayer(nullptr);
-    TurnLoopSeam::Reset();
     engine::Haptics::ResetPlayed();
     BoardTemplates::Register();
 
@@ -351,13 +347,8 @@ bool BoardTest::RunUntilSettled(long maxFrames) {
 void BoardTest::TearDown() {
     BoardDataSource::SetCurrent(nullptr);
     BoardSound::SetPlayer(nullptr);
-    StageManager::StageNumber = 0;
-    StageManager::IsFeverOn = false;
-    StageManager::isAnimOn = false;
-    ObstacleLogic::LavaCount = ObstacleLogic::BandageCount = 0;
-    TurnLoopSeam::Reset();
     EngineTest::TearDown();
-    AnimationManager::Clear();
+    ProcessWide::Reset();
 }
 
 void BoardTest::Store(std::string_view text, int stageNumber) {

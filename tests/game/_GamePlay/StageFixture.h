@@ -10,6 +10,7 @@
 #include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/EffectTemplates.h"
 #include "_GamePlay/GameUI.h"
+#include "_GamePlay/ProcessWide.h"
 #include "_GamePlay/RecordingStagePopups.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/StageSeams.h"
@@ -40,17 +41,11 @@ public:
     int missiles = 0;
     int editorVictories = 0;
     int editorFails = 0;
-    bool tabletInPreview = false;
-    bool bigSideInPreview = false;
-    bool relicReachedNext = false;
 
     void CreateChangeBlockMissile(engine::GameObject* start) override {
         ++missiles;
         StageSeams::CreateChangeBlockMissile(start);  // the points, as on a board without NORMAL blocks
     }
-    bool IsTabletInPreViewTile() override { return tabletInPreview; }
-    bool IsBigObjInPreViewTile(game::EID id) override { return id == game::EID::BIG_SIDE && bigSideInPreview; }
-    bool CheckRelicMultimap(game::EID) override { return relicReachedNext; }
     void EditorShowVictoryPopup() override { ++editorVictories; }
     void EditorShowFailPopup() override { ++editorFails; }
     void LogEvent(const std::string& name) override { events.push_back(name); }
@@ -62,10 +57,9 @@ class StageTest : public PlayerDataTest {
 protected:
     void SetUp() override {
         PlayerDataTest::SetUp();
-        game::StageManager::ResetProcessWide();
+        game::ProcessWide::Reset();
         game::StageSeams::Install(&seams);
         game::BoardDataSource::SetCurrent(&data);
-        game::AnimationManager::Clear();
         player = Create();
         engine::GameObject* managers = engine::GameObject::Create("Managers");
         // The flights of collected pieces and the score texts come from the pool.
@@ -84,10 +78,8 @@ protected:
         stage->gameUI = ui;
     }
     void TearDown() override {
-        game::StageManager::ResetProcessWide();
-        game::ServiceSeams::Reset();
+        game::ProcessWide::Reset();
         game::BoardDataSource::SetCurrent(nullptr);
-        game::AnimationManager::Clear();
         PlayerDataTest::TearDown();
     }
 

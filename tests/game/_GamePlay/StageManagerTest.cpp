@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "_GamePlay/TabletContainer.h"
 #include "_Module/DataContainer.h"
 #include "engine/LogCapture.h"
 #include "game/_GamePlay/BoardFixture.h"
@@ -176,21 +177,6 @@ TEST_F(StageTest, TimedInputLockHoldsForItsTime) {
     StageManager::isAnimOn = true;
     Play(1, TwentyMoves());
     EXPECT_FALSE(StageManager::isAnimOn);
-}
-
-TEST_F(StageTest, ResetReturnsEveryProcessWideValue) {
-    ScriptedStageSeams other;
-    StageManager::StageNumber = 44;
-    StageManager::CollectAnimCount = 3;
-    StageManager::IsFeverOn = true;
-    StageManager::isAnimOn = true;
-    StageSeams::Install(&other);
-    StageManager::ResetProcessWide();
-    EXPECT_EQ(StageManager::StageNumber, 0);
-    EXPECT_EQ(StageManager::CollectAnimCount, 0);
-    EXPECT_FALSE(StageManager::IsFeverOn);
-    EXPECT_FALSE(StageManager::isAnimOn);
-    EXPECT_NE(&StageSeams::Current(), &other);
 }
 
 TEST_F(StageTest, SkipFlagIsVisibleThroughTheServiceSeam) {
@@ -390,7 +376,6 @@ protected:
         ASSERT_FALSE(stage->IsStageRefused());
     }
     void TearDown() override {
-        StageManager::ResetProcessWide();
         BoardTest::TearDown();
     }
 };
@@ -421,30 +406,49 @@ TEST_F(StageOnBoardTest, JamMustCoverEveryPlayableCell) {
     EXPECT_TRUE(stage->IsMissionClearInPreMap());
 }
 
-TEST_F(StageOnBoardTest, OtherKindsAskTheBoardOrAreAlwaysFinished) {
-    ScriptedStageSeams seams;
-    StageSeams::Install(&seams);
-    const std::string plain = "colours: r g b\n. . .\n";
-    Start(plain, {10436});  // TABLET
-    EXPECT_TRUE(stage->IsMissionClearInPreMap());
-    seams.tabletInPreview = true;
-    EXPECT_FALSE(stage->IsMissionClearInPreMap());
+// Two sections side by side (order 0 10); the window is placed before the question.
+struct ShownSectionCase {
+    const char* name;
+    const char* pieces;  // object rows on the 9 x 18 board
+    std::int32_t mission;
+    Vector2Int window;
+    bool finished;
+};
 
-    Start(plain, {10166});  // BIG_SIDE
-    seams.bigSideInPreview = true;
-    EXPECT_FALSE(stage->IsMissionClearInPreMap());
+class ShownSectionTest : public StageOnBoardTest, public ::testing::WithParamInterface<ShownSectionCase> {};
 
-    Start(plain, {10266});  // DROP_RELIC2
-    EXPECT_FALSE(stage->IsMissionClearInPreMap());
-    seams.relicReachedNext = true;
-    EXPECT_TRUE(stage->IsMissionClearInPreMap());
-
-    Start(plain, {10466, 10436});  // CLAM first, none on the board
-    EXPECT_TRUE(stage->IsMissionClearInPreMap());
-
-    Start(plain, {10126});  // ICE: any other kind
-    EXPECT_TRUE(stage->IsMissionClearInPreMap());
+TEST_P(ShownSectionTest, TheBoardAnswersForTheShownSection) {
+    const ShownSectionCase& c = GetParam();
+    auto* catalogue = board->gameObject()->AddComponent<TabletContainer>();
+    catalogue->sizes = {{2, 2}};
+    board->tabletContainer = catalogue;
+    std::string grid;
+    for (int y = 0; y < 9; ++y) grid += ". . . . . . . . . . . . . . . . . .\n";
+    Start("colours: r g b\n" + grid + "order: 0 10\n" + c.pieces, {c.mission, 10000});
+    ASSERT_TRUE(board->IsMultiMap());
+    board->SetPreViewLeftTopTileMatrix(c.window);
+    EXPECT_EQ(stage->IsMissionClearInPreMap(), c.finished);
 }
+
+constexpr Vector2Int kFirst{0, 0}, kNext{9, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ShownSectionTest,
+    ::testing::Values(
+        ShownSectionCase{"TabletLeftBehind", "@ 10,0 TABLET n 0 3\n", 10436, kFirst, true},
+        ShownSectionCase{"TabletShown", "@ 10,0 TABLET n 0 3\n", 10436, kNext, false},
+        // Judged by its left-top cell: this one reaches into the next section.
+        ShownSectionCase{"BigObjectAcrossTheBorder", "@ 7,2 BIG_SIDE\n", 10166, kFirst, false},
+        ShownSectionCase{"BigObjectAcrossTheBorderNext", "@ 7,2 BIG_SIDE\n", 10166, kNext, true},
+        // The relics pull the window to the next section; the first mission alone counts.
+        ShownSectionCase{"RelicsReachTheNextSection", "@ 11,3 DROP_RELIC2\n", 10266, {4, 0}, true},
+        ShownSectionCase{"RelicsNotThereYet", "@ 6,3 DROP_RELIC2\n", 10266, kFirst, false},
+        ShownSectionCase{"NoRelicShown", "@ 11,3 DROP_RELIC2\n", 10266, kFirst, false},
+        ShownSectionCase{"ClamNowhere", "", 10466, kFirst, true},
+        ShownSectionCase{"ClamLeftBehind", "@ 12,3 CLAM n 1\n", 10466, kFirst, true},
+        ShownSectionCase{"ClamShown", "@ 12,3 CLAM n 1\n", 10466, kNext, false},
+        ShownSectionCase{"AnyOtherKind", "@ 2,3 ICE n 1\n", 10126, kFirst, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StageTest, MissionSlotPictures) {
     auto catalogue = engine::GameObject::Create("MissionCollectContainer")->AddComponent<MissionCollectContainer>();

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "_GamePlay/ProcessWide.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_MapEditor/MapEditor.h"
 #include "_Module/ResourceLoader.h"
@@ -44,7 +45,7 @@ class DataContainerTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        StageManager::StageNumber = 0;
+        ProcessWide::Reset();
         root_.Write("MapData/Base_Mapdata.json", Stage(0, {300003}).ToJsonText());
         root_.Write("BlockData.json", kTwoRowTable);
         root_.Write("PracticeTutorialData.json",
@@ -60,7 +61,7 @@ protected:
         root_.Write("MapData/3600.json", Stage(3600, {-1, 100003}).ToJsonText());
     }
     void TearDown() override {
-        StageManager::StageNumber = 0;
+        ProcessWide::Reset();
         EngineTest::TearDown();
     }
     const StageMapData* Base() const { return data_.GetMapDataOrNULL(-2); }
@@ -119,12 +120,32 @@ TEST_F(DataContainerTest, TheChosenStageIsLoadedFirstAndANegativeOneNeverShadows
     EXPECT_TRUE(other.GetMapDataOrNULL(-1)->missions.empty());
 }
 
-TEST_F(DataContainerTest, ARefusedStageFileIsLoggedAndReplacedByTheBase) {
-    root_.Write("MapData/0012.json", R"({"stageNum": 12, "mapSize": 11, "multimapOrder": [0], "tiles": [30, 30]})");
+TEST_F(DataContainerTest, ARefusedStageFileGivesNoRecordAndSaysWhyWhileAMissingOneStandsOnTheBase) {
+    root_.Write("MapData/0012.json", R"({"stageNum": 12, "moveCount": 20, "mapSize": 11, "multimapOrder": [0], "tiles": [30, 30]})");
     engine::LogCapture log;
     data_.InitData();
-    EXPECT_EQ(data_.GetMapDataOrNULL(12), Base());
-    EXPECT_TRUE(log.Contains("MapData/0012: tiles")) << "the warning names file and field";
+    EXPECT_EQ(data_.GetMapDataOrNULL(12), nullptr) << "the base board is never played in its place";
+    ASSERT_NE(data_.GetMapRefusalOrNull(12), nullptr);
+    EXPECT_EQ(data_.GetMapRefusalOrNull(12)->rfind("MapData/0012.json: tiles", 0), 0u)
+        << *data_.GetMapRefusalOrNull(12);
+    EXPECT_TRUE(log.Contains("MapData/0012.json: tiles")) << "the warning names file and field";
+    EXPECT_EQ(data_.missionID[11], -1);
+
+    EXPECT_EQ(data_.GetMapDataOrNULL(13), Base());
+    EXPECT_EQ(data_.GetMapRefusalOrNull(13), nullptr);
+    EXPECT_EQ(data_.GetMapRefusalOrNull(10), nullptr);
+}
+
+TEST_F(DataContainerTest, WithARefusedBaseRecordAStageWithoutAFileSaysTheBaseWasRefused) {
+    StageMapData base = Stage(0, {300003});
+    base.moveCount = 0;
+    root_.Write("MapData/Base_Mapdata.json", base.ToJsonText());
+    data_.InitData();
+    EXPECT_EQ(data_.GetMapDataOrNULL(13), nullptr);
+    ASSERT_NE(data_.GetMapRefusalOrNull(13), nullptr);
+    EXPECT_NE(data_.GetMapRefusalOrNull(13)->find("MapData/Base_Mapdata.json: moveCount = 0"),
+              std::string::npos);
+    EXPECT_EQ(data_.GetMapRefusalOrNull(10), nullptr) << "stage 10 has a sound file of its own";
 }
 
 TEST_F(DataContainerTest, MissionTableHoldsEachStagesFirstMissionKind) {

@@ -97,13 +97,18 @@ TEST_F(ResourceLoaderSave, SavesWithoutAnEditorScene) {
     EXPECT_EQ(ReadFile(dir_ / "3600.json"), "{}");
 }
 
-TEST_F(ResourceLoaderSave, RefusesStageNumbersOutsideTheGame) {
+TEST_F(ResourceLoaderSave, StageNumbersPastTheShippedOnesGetTheirDigitsAsTheName) {
+    EXPECT_TRUE(ResourceLoader::SaveMapInfo("{}", 12345));
+    EXPECT_EQ(ReadFile(dir_ / "12345.json"), "{}");
+}
+
+TEST_F(ResourceLoaderSave, RefusesStageNumbersBelowOne) {
     MapEditor* editor = OpenEditor();
     engine::LogCapture log;
-    for (const int stage : {-1, 3601, 10000}) {
+    for (const int stage : {-1, 0}) {
         const auto saved = ResourceLoader::SaveMapInfo("{}", stage);
         EXPECT_FALSE(saved) << stage;
-        EXPECT_NE(saved.error.find("outside 0 to 3600"), std::string::npos) << saved.error;
+        EXPECT_NE(saved.error.find("below 1"), std::string::npos) << saved.error;
     }
     EXPECT_EQ(EntriesInFolder(), 0u);
     EXPECT_EQ(editor->SaveText(), "에러 발생");

@@ -12,11 +12,12 @@
 #include "_GamePlay/LogicStates/ObstacleLogic.h"
 #include "_GamePlay/LogicStates/PopLogic.h"
 #include "_GamePlay/LogicStates/WaitUserInputLogic.h"
+#include "_GamePlay/ProcessWide.h"
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/StageSession.h"
 #include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/LogicManager.h"
-#include "app/StageSession.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "engine/TempDir.h"
@@ -31,11 +32,12 @@ protected:
         engine::Runtime::Reset();
         engine::Runtime::Get().SetFrameDelta(1.0f / 64.0f);
         engine::PlayerPrefs::Open(dir.path());
-        app::StageSession::Begin(1, 11, false);
+        StageSession::Begin(1, 11, false);
     }
     void TearDown() override {
         EditorAutoModeControll::_isAutoMode = false;
         engine::Runtime::Reset();
+        ProcessWide::Reset();
         engine::PlayerPrefs::Close();
     }
     LogicManager* Logic() const { return LogicManager::GetInstance(); }
@@ -79,7 +81,9 @@ TEST_F(TurnLoopTest, SetUpCascadeRunsNoObstaclePhaseAndEachMoveRunsOne) {
     }
     EditorAutoModeControll::_isAutoMode = false;
     ASSERT_TRUE(RunToRest());
-    if (!stage->IsStageClear()) EXPECT_EQ(phases, movesBefore - stage->PreMoveCount);
+    if (!stage->IsStageClear()) {
+        EXPECT_EQ(phases, movesBefore - stage->PreMoveCount);
+    }
 }
 
 TEST_F(TurnLoopTest, FirstHintComesOnThe194thUnblockedUpdate) {
@@ -141,7 +145,7 @@ TEST(TurnLoopStart, ObstacleTurnLeftOverFromAnEarlierStageDoesNotRunAtTheNextSta
     engine::Runtime::Reset();
     engine::PlayerPrefs::Open(dir.path());
     ObstacleLogic::ObstacleActive = false;  // a stage left right after an accepted move
-    app::StageSession::Begin(1, 11, false);
+    StageSession::Begin(1, 11, false);
     LogicManager* logic = nullptr;
     for (int i = 0; i < 4000; ++i) {
         engine::Runtime::Get().Step();
@@ -152,4 +156,19 @@ TEST(TurnLoopStart, ObstacleTurnLeftOverFromAnEarlierStageDoesNotRunAtTheNextSta
     ASSERT_TRUE(logic && logic->IsState("WAITUSERINPUT"));
     engine::Runtime::Reset();
     engine::PlayerPrefs::Close();
+}
+
+TEST_F(TurnLoopTest, WithNoMoveLeftNoHintIsShownBesideTheFailOffer) {
+    ASSERT_TRUE(RunToRest());
+    StageManager* stage = StageManager::GetInstance();
+    stage->PreMoveCount = 0;
+    Logic()->ChangeLogicState(std::make_shared<LogicStates::WaitUserInputLogic>());
+    auto* wait = dynamic_cast<LogicStates::WaitUserInputLogic*>(Logic()->GetCurrentState());
+    ASSERT_NE(wait, nullptr);
+    ASSERT_TRUE(wait->isFailWait);
+    // Well past the hint delay: the fail offer opens, and no outline is built.
+    for (int i = 0; i < 600; ++i) engine::Runtime::Get().Step();
+    EXPECT_FALSE(wait->isFailWait);
+    EXPECT_FALSE(wait->isHintShow);
+    EXPECT_TRUE(wait->_hintParticles.empty());
 }

@@ -1,4 +1,4 @@
-#include "app/ServicesBoot.h"
+#include "_Module/ServicesBoot.h"
 
 #include "_Module/DataContainer.h"
 #include "_Module/DontDestroy.h"
@@ -7,7 +7,7 @@
 #include "_Small Function/PlayerData.h"
 #include "engine/GameObject.h"
 
-namespace app {
+namespace game {
 
 void ServicesBoot::Run() {
     if (game::DataContainer::GetInstance()) return;
@@ -23,4 +23,4 @@ void ServicesBoot::Run() {
     language->Init();
 }
 
-}  // namespace app
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "app/GameScene.h"
+#include "_GamePlay/GameScene.h"
 
 #include "_GamePlay/BoardTemplates.h"
 #include "_GamePlay/CameraShake.h"
@@ -24,7 +24,7 @@
 #include "engine/Templates.h"
 #include "_Module/Moving.h"
 
-namespace app {
+namespace game {
 
 namespace {
 
@@ -77,7 +77,11 @@ void Build(engine::Scene&) {
     board->mainCamera = cameraWork;
     for (const auto& kind : game::EnumNames::Entries<game::ETileKind>())
         board->tileSprites.push_back(engine::Sprite::Make("tile:" + std::string(kind.name)));
-    managers->AddComponent<game::BlockManager>();
+    auto* blocks = managers->AddComponent<game::BlockManager>();
+    // The parts of a coloured big object, one picture per colour.
+    for (const auto& colour : game::EnumNames::Entries<game::EColor>())
+        if (colour.value != game::EColor::NONE)
+            blocks->bigSideColorPartSprite.push_back(engine::Sprite::Make("BigSideColorPart:" + std::string(colour.name)));
     auto* stage = managers->AddComponent<game::StageManager>();
     auto* effects = managers->AddComponent<game::AnimationManager>();
     effects->notShakingObj = effectsRoot;
@@ -113,4 +117,4 @@ void Build(engine::Scene&) {
 
 void GameScene::Register() { engine::SceneManager::Register(kName, &Build); }
 
-}  // namespace app
+}  // namespace game

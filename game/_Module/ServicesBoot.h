@@ -3,7 +3,7 @@
 // the data tables, the player data, sound and language. This is what the boot scene sets up
 // before the first stage; the desktop program and the headless runs both start here.
 
-namespace app {
+namespace game {
 
 class ServicesBoot {
 public:
@@ -11,4 +11,4 @@ public:
     static void Run();
 };
 
-}  // namespace app
+}  // namespace game

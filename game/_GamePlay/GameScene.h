@@ -2,7 +2,7 @@
 // The stage scene, built in code: camera, sprite catalogue, object pool and the board's
 // managers. Registered under "GameScene".
 
-namespace app {
+namespace game {
 
 class GameScene {
 public:
@@ -12,4 +12,4 @@ public:
     static void Register();
 };
 
-}  // namespace app
+}  // namespace game

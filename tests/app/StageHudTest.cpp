@@ -1,0 +1,128 @@
+#include "app/StageHud.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "_GamePlay/GameTile.h"
+#include "_GamePlay/StageSession.h"
+#include "_GamePlay/_GameBlock/GameBlock.h"
+#include "_GamePlay/_Manager/TileManager.h"
+#include "app/PiecePainter.h"
+#include "engine/GameObject.h"
+#include "engine/OffscreenCanvas.h"
+#include "engine/RenderSystem.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Runtime.h"
+#include "engine/Screen.h"
+#include "engine/TempDir.h"
+
+namespace {
+
+struct Box {
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+};
+
+// The board's cells in window pixels (y down), in the view of a window of this size.
+Box BoardInWindow(int width, int height) {
+    const engine::RenderView view = app::StageHud::View(width, height);
+    Box b;
+    const game::TileManager* board = game::TileManager::GetInstance();
+    if (!board) return b;
+    const float half = board->TileSize().x / 2;
+    for (const auto& h : board->tileDictionary.Ordered()) {
+        const game::GameTile* cell = h.get();
+        if (!cell || cell->TileKind() == game::ETileKind::VOID) continue;
+        const engine::Vec2 at = cell->gameObject()->position().xy();
+        const engine::Vec2 tl = view.WorldToPixel({at.x - half, at.y + half});
+        const engine::Vec2 br = view.WorldToPixel({at.x + half, at.y - half});
+        b.left = std::min(b.left, tl.x);
+        b.top = std::min(b.top, tl.y);
+        b.right = std::max(b.right, br.x);
+        b.bottom = std::max(b.bottom, br.y);
+    }
+    return b;
+}
+
+}  // namespace
+
+TEST(StageHud, BoardAndTopBarShareTheWindowWithoutOverlapOrWaste) {
+    struct Case {
+        int width, height;
+        float maxGapShare;  // of the height, between the bar and the board
+    };
+    const Case cases[] = {
+        {720, 1280, 0.05f},   // the phone's own shape
+        {517, 920, 0.05f},    // as opened on a 1280 x 1024 display
+        {1080, 2340, 0.14f},  // a taller phone: the extra height is shared above and below
+        {1000, 1000, 0.05f},  // wider than a phone
+        {1280, 720, 0.05f},
+    };
+    for (const Case& c : cases) {
+        engine::Runtime::Reset();
+        TempDir dir;
+        engine::PlayerPrefs::Open(dir.path());
+        engine::Screen::SetSize(c.width, c.height);
+        app::PiecePainter::RegisterAll();
+        game::StageSession::Begin(1, 1, false);
+        engine::Runtime::Get().RunFrames(3);
+        const Box board = BoardInWindow(c.width, c.height);
+        const engine::Rect bar = app::StageHud::Bar(c.width, c.height);
+        const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
+        ASSERT_LT(board.left, board.right) << what;
+        EXPECT_GE(board.left, 0) << what;
+        EXPECT_LE(board.right, static_cast<float>(c.width)) << what;
+        EXPECT_GE(board.top, bar.y + bar.height) << what << ": the bar covers the board";
+        EXPECT_LE(board.bottom, static_cast<float>(c.height)) << what;
+        EXPECT_LE(board.top - (bar.y + bar.height), c.maxGapShare * static_cast<float>(c.height)) << what;
+        // The bar spans a phone-wide column that the board's width fits in.
+        EXPECT_LE(bar.width, static_cast<float>(c.width)) << what;
+        EXPECT_LE(bar.x, board.left) << what;
+        EXPECT_GE(bar.x + bar.width, board.right) << what;
+        engine::Runtime::Reset();
+        engine::PlayerPrefs::Close();
+    }
+    engine::Screen::Reset();
+}
+
+// While the board refills, pieces coming in above the start cells are hidden until they
+// cross the board's edge.
+TEST(StageHud, PiecesComingInShowOnlyInsideTheBoard) {
+    engine::Runtime::Reset();
+    TempDir dir;
+    engine::PlayerPrefs::Open(dir.path());
+    constexpr int kW = 360, kH = 640;
+    engine::Screen::SetSize(kW, kH);
+    app::PiecePainter::RegisterAll();
+    game::StageSession::Begin(1, 3, true);  // the automatic player makes moves, so pieces come in
+    const game::TileManager* board = nullptr;
+    const game::GameBlock* entering = nullptr;
+    float boardTop = 0;
+    for (int frame = 0; frame < 3000 && !entering; ++frame) {
+        engine::Runtime::Get().Step();
+        board = game::TileManager::GetInstance();
+        if (!board || board->tileDictionary.empty()) continue;
+        boardTop = -1e9f;
+        for (const auto& h : board->tileDictionary.Ordered())
+            if (const game::GameTile* cell = h.get(); cell && cell->TileKind() != game::ETileKind::VOID)
+                boardTop = std::max(boardTop, cell->gameObject()->position().y + board->TileSize().y / 2);
+        engine::Runtime::Get().ForEachLiveObject([&](engine::GameObject& g) {
+            const auto* b = g.GetComponent<game::GameBlock>();
+            if (b && g.activeInHierarchy() && b->id == game::EID::NORMAL && g.position().y > boardTop + 0.1f) entering = b;
+        });
+    }
+    ASSERT_NE(entering, nullptr) << "no piece came in from above";
+    engine::OffscreenCanvas canvas(kW, kH);
+    canvas.draw().Clear({0, 0, 0, 1});
+    const engine::RenderView view = app::StageHud::View(kW, kH);
+    engine::RenderSystem::DrawWorld(canvas.draw(), view);
+    const auto px = canvas.ReadRgba();
+    const engine::Vec2 at = view.WorldToPixel(entering->gameObject()->position().xy());
+    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+    ASSERT_TRUE(x >= 0 && x < kW && y >= 0 && y < kH);
+    const size_t i = (static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4;
+    EXPECT_EQ(px[i] + px[i + 1] + px[i + 2], 0) << "a piece shows above the board at (" << x << ", " << y << ")";
+    engine::Runtime::Reset();
+    engine::PlayerPrefs::Close();
+    engine::Screen::Reset();
+}
