@@ -9,10 +9,12 @@ namespace game {
 
 void ShiningItem::Start() {
     if (!sr) sr = gameObject()->GetComponent<engine::SpriteRenderer>();
+    if (engine::SpriteRenderer* r = sr.get()) material_ = r->material;
 }
 
 void ShiningItem::Set(const char* property, float value) {
-    if (engine::SpriteRenderer* r = sr.get(); r && r->material) r->material->SetFloat(property, value);
+    if (engine::SpriteRenderer* r = sr.get(); r && r->material) material_ = r->material;
+    if (material_) material_->SetFloat(property, value);
 }
 
 void ShiningItem::StartShine() {

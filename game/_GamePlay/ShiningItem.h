@@ -28,6 +28,8 @@ private:
     engine::Routine Shine();
     void Set(const char* property, float value);
     engine::RoutineId shineId_ = 0;
+    // Kept apart from the renderer, which may go first when the object is destroyed.
+    engine::MaterialPtr material_;
 };
 
 }  // namespace game

@@ -13,6 +13,8 @@ class PopupManager : public Singleton<PopupManager> {
 public:
     // The stage has been cleared and its victory ceremony runs.
     bool IsStageClear = false;
+    // An item-use animation of a shop or booster popup is playing (set by CashItemUseing).
+    bool IsItemAnimation = false;
 
     // A text popup with the term of `kind` (0 "SuccessSave" ... 8 "NoReward_0").
     void CallTextLog(int kind) { textLogKinds.push_back(kind); }
