@@ -163,3 +163,16 @@ void Draw2D::Text(const std::string& text, Vec2 anchor, float pixelHeight, Color
 }
 
 }  // namespace engine
+
+namespace engine {
+
+float Draw2D::TextWidth(const std::string& text, float pixelHeight, bool bold) {
+    if (text.empty()) return 0;
+    TTF_Font* f = Font(std::max(6, static_cast<int>(pixelHeight)), bold);
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+    return static_cast<float>(w);
+}
+
+
+}  // namespace engine

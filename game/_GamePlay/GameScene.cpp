@@ -23,6 +23,8 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "_Module/Moving.h"
+#include "_UI/Popup/PopupList.h"
+#include "_UI/Popup/PopupManager.h"
 
 namespace game {
 
@@ -108,6 +110,10 @@ void Build(engine::Scene&) {
         gameUI->missionSlots[i].anchor = anchor;
     }
     stage->gameUI = gameUI;
+
+    // The popup layer over the board: the scene's popup registry and its manager.
+    game::PopupManager* popupManager = game::PopupManager::MakeInScene();
+    popupManager->gameObject()->AddComponent<game::PopupList>();
 
     // Last, so every manager exists when the stage starts.
     GameObject::Create("PlayManager")->AddComponent<game::PlayManager>();

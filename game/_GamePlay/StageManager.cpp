@@ -591,6 +591,8 @@ void StageManager::HideHand() { StageSeams::Current().TutorialHideHand(); }
 
 bool StageManager::IsTutorialActive() const { return StageSeams::Current().IsTutorialActive(); }
 
+void StageManager::TutorialEnd() { StageSeams::Current().TutorialEnd(); }
+
 bool StageManager::IsSwapAbleInTuto(Vector2Int cell, EDirection direction) const {
     return StageSeams::Current().IsSwapAbleInTuto(cell, direction);
 }

@@ -152,6 +152,7 @@ public:
     void TutorialConditionClear(ETutorialCondition condition);
     void HideHand();
     bool IsTutorialActive() const;
+    void TutorialEnd();
     bool IsSwapAbleInTuto(Vector2Int cell, EDirection direction) const;
 
 private:

@@ -95,6 +95,11 @@ void DataContainer::LoadMapData(int stageNum) {
     // -1 is the editor's test record; no stage file may shadow it (nor any other negative).
     if (stageNum < 0) return;
     if (_mapData.contains(stageNum) || _refusedMapData.contains(stageNum)) return;
+    _unparsed.erase(stageNum);
+    StoreParsed(stageNum);
+}
+
+void DataContainer::StoreParsed(int stageNum) const {
     std::string refusal;
     auto record = LoadStageRecord(fmt::format("MapData/{:04d}", stageNum), refusal);
     // A refused file is not a missing one: its stage gets no record at all rather than the
@@ -103,6 +108,27 @@ void DataContainer::LoadMapData(int stageNum) {
         _refusedMapData.emplace(stageNum, std::move(refusal));
     else
         _mapData.emplace(stageNum, record ? std::move(record) : _baseMapdata);
+}
+
+void DataContainer::ParsePending(int stageNum) const {
+    if (_unparsed.erase(stageNum)) StoreParsed(stageNum);
+}
+
+std::optional<int> DataContainer::NoteMapData(int stageNum) {
+    if (_mapData.contains(stageNum) || _refusedMapData.contains(stageNum)) return std::nullopt;
+    if (const auto it = _unparsed.find(stageNum); it != _unparsed.end()) return it->second;
+    const auto text = engine::Assets::ReadText(fmt::format("MapData/{:04d}", stageNum));
+    if (!text) {
+        _mapData.emplace(stageNum, _baseMapdata);
+        return std::nullopt;
+    }
+    const auto first = StageMapData::PeekFirstMission(*text);
+    if (!first) return std::nullopt;  // not plain: parsed at once by the caller
+    const int kind = *first == StageMapCodec::kEndMarker
+                         ? -1
+                         : static_cast<int>(StageMapCodec::DecodeKindEntry(*first).kind);
+    _unparsed.emplace(stageNum, kind);
+    return kind;
 }
 
 void DataContainer::LoadObstacleData() {
@@ -159,6 +185,10 @@ void DataContainer::SaveMissionID() {
     const int total = StaticGameSettings::TotalStage;
     missionID.assign(static_cast<std::size_t>(total) + 1, 0);
     for (int n = 1; n <= total; ++n) {
+        if (const auto kind = NoteMapData(n)) {
+            missionID[static_cast<std::size_t>(n) - 1] = *kind;
+            continue;
+        }
         LoadMapData(n);
         const auto it = _mapData.find(n);
         const StageMapData* record = it == _mapData.end() ? nullptr : it->second.get();
@@ -172,11 +202,14 @@ void DataContainer::SaveMissionID() {
 
 const StageMapData* DataContainer::GetMapDataOrNULL(int stageNum) const {
     if (const auto it = _mapData.find(stageNum); it != _mapData.end()) return it->second.get();
+    ParsePending(stageNum);
+    if (const auto it = _mapData.find(stageNum); it != _mapData.end()) return it->second.get();
     if (_refusedMapData.contains(stageNum)) return nullptr;
     return stageNum == -1 ? _editMapdata.get() : _baseMapdata.get();
 }
 
 const std::string* DataContainer::GetMapRefusalOrNull(int stageNum) const {
+    ParsePending(stageNum);
     if (const auto it = _refusedMapData.find(stageNum); it != _refusedMapData.end())
         return &it->second;
     if (stageNum == -1 || _baseRefusal.empty()) return nullptr;

@@ -20,12 +20,20 @@
 
 namespace {
 
-// Every stage record shipped in assets/MapData.
+// Shipped stage records played in full: the first thirty, every fifth stage up to 700 (each
+// introduction of a kind among them) and one in a hundred of the later ones, the multi-section
+// stages included. Playing all 3,600 would take the suite many minutes; the calibration script
+// (scripts/stagebuild/calibrate.py) plays every stage.
+bool Sampled(int n) {
+    return n <= 30 || (n <= 700 && n % 5 == 1) || (n > 700 && n % 100 == 1) || (n >= 701 && n <= 703);
+}
+
 std::vector<int> ShippedStages() {
     std::vector<int> stages;
     for (const auto& e : std::filesystem::directory_iterator(engine::Assets::Root() / "MapData")) {
         const std::string stem = e.path().stem().string();
-        if (e.path().extension() == ".json" && !stem.empty() && std::isdigit(static_cast<unsigned char>(stem[0])))
+        if (e.path().extension() == ".json" && !stem.empty() && std::isdigit(static_cast<unsigned char>(stem[0])) &&
+            Sampled(std::stoi(stem)))
             stages.push_back(std::stoi(stem));
     }
     std::sort(stages.begin(), stages.end());
@@ -53,7 +61,9 @@ protected:
 
 TEST_P(HeadlessStageRunTest, EverySeedEndsInAResultWithoutAStall) {
     const int stage = GetParam();
-    for (unsigned seed = 1; seed <= 20; ++seed) {
+    // The first stages with many seeds; the later samples with a few each.
+    const unsigned seeds = stage <= 30 ? 20 : 6;
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
         app::StageRunResult r = Play(stage, seed);
         SCOPED_TRACE(r.ToJson());
         EXPECT_TRUE(r.result == "clear" || r.result == "fail");

@@ -31,6 +31,7 @@
 #include "_Small Function/PlayerData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 
 namespace game {
@@ -195,6 +196,7 @@ void TileManager::BuildCells(const StageMapData& record) {
             if (t.kind == ETileKind::START) startTiles.emplace_back(cell);
         }
     }
+    MaskWindow();
     if (badTiles)
         engine::Log::Warn("TileManager: stage {} has missing or unknown cell values; they are void",
                           StageManager::StageNumber);
@@ -910,6 +912,13 @@ Vector2Int TileManager::GetTileBalence() const {
 
 bool TileManager::IsPreViewTile(const GameTile* cell) const { return cell && IsPreViewPosition(cell->Matrix()); }
 
+void TileManager::MaskWindow() {
+    for (const auto& h : tileDictionary.Ordered())
+        if (GameTile* cell = h.get())
+            if (auto* mask = cell->gameObject()->GetComponent<engine::SpriteMask>())
+                mask->SetEnabled(cell->TileKind() != ETileKind::VOID && IsPreViewTile(cell));
+}
+
 int TileManager::GetPreViewTile(int tileKind) const {
     int n = 0;
     for (const auto& h : tileDictionary.Ordered())
@@ -1091,6 +1100,7 @@ void TileManager::GoNextMap() {
     ++preMapNumber;
     const int n = multimapOrder[static_cast<size_t>(preMapNumber)];
     preViewMap_leftTopTile_matrix = SectionLeftTopOf(n);
+    MaskWindow();
     SetCameraPosition();
 }
 
@@ -1126,6 +1136,7 @@ bool TileManager::CheckRelicMultimap(EID kind) {
     // reached when they climb into the window's top rows, the one below when they sink into
     // its bottom rows (columns alike).
     const auto follow = [this](bool reached) {
+        MaskWindow();
         if (!reached) SetCameraPosition();
         return reached;
     };

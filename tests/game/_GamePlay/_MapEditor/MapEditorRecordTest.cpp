@@ -309,7 +309,7 @@ TEST_F(MapEditorRecordTest, AOneSectionStageWritesItsModelCellsWhicheverSectionI
 }
 
 TEST_F(MapEditorRecordTest, EditingNeverWritesIntoTheDataStoresRecord) {
-    StageManager::StageNumber = 2000;  // no file: the store answers its base record
+    StageManager::StageNumber = 3601;  // no file (past the last stage): the store answers its base record
     const StageMapData base = *store_.GetMapDataOrNULL(-2);
     MapEditor& editor = Open();
     editor.SetObjectMode(EID::BOX, EColor::NONE, 1, 0);
@@ -318,7 +318,7 @@ TEST_F(MapEditorRecordTest, EditingNeverWritesIntoTheDataStoresRecord) {
     EXPECT_TRUE(editor.SaveData());
     EXPECT_NE(editor.Record().object_XY, base.object_XY);
     EXPECT_EQ(*store_.GetMapDataOrNULL(-2), base);
-    EXPECT_EQ(*store_.GetMapDataOrNULL(2000), base);
+    EXPECT_EQ(*store_.GetMapDataOrNULL(3601), base);
 }
 
 TEST_F(MapEditorRecordTest, AStageWithoutMissionsIsWrittenWithALogLine) {
