@@ -5,6 +5,9 @@
 #include "_GamePlay/ScoreMovement.h"
 #include "_GamePlay/StageManager.h"
 #include "_Module/DynamicObjectPool.h"
+#include "_Module/FirebaseManager.h"
+#include "_Module/GpgsManager.h"
+#include "_Module/WeeklyRetentionIndicator.h"
 
 namespace game {
 
@@ -38,6 +41,16 @@ void StageSeams::ShowScoreText(int score, Vector2Int cell, EColor color, float t
         movement->Setting(cell, EDirection::NONE, score, color, time);
     else
         pool->PoolObject(text, false);
+}
+
+void StageSeams::LogEvent(const std::string& name) { FirebaseManager::FirebaseLogEvent(name); }
+
+void StageSeams::TrackArrival(int stageNumber) {
+    WeeklyRetentionIndicator::Tracking(std::to_string(stageNumber));
+}
+
+void StageSeams::UpdateRecord() {
+    if (GpgsManager* gpgs = GpgsManager::GetInstance()) gpgs->UpdateRecord();
 }
 
 }  // namespace game
