@@ -5,7 +5,12 @@
 #include "app/EffectPainter.h"
 #include "app/PiecePainter.h"
 #include "app/StageHud.h"
+#include "_Module/ADManager.h"
+#include "engine/AdMediation.h"
 #include "engine/Input.h"
+#include "engine/TestAdPresenter.h"
+#include "_GamePlay/RecordingStagePopups.h"
+#include "engine/Runtime.h"
 
 namespace app {
 
@@ -15,15 +20,35 @@ bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
     PiecePainter::RegisterAll();
     EffectPainter::Register();
     game::StageSession::Begin(stage, seed, false);
+    // Advertisements are local test advertisements of a few seconds, drawn as a panel.
+    engine::TestAdPresenter::Install();
     DesktopWindow::Hooks hooks;
     hooks.view = &StageHud::View;
     hooks.overlay = &StageHud::Draw;
-    // Without the pause popup the back key leaves the stage. A stage that cannot be opened
-    // says so for a few seconds and goes back by itself.
+    // The back key pauses (while an advertisement is up it closes it instead). The pause
+    // popup's way to the map ends the window's stage, after the interstitial rule of that
+    // way back; its replay starts the stage again. The stage's banner is asked for once it has
+    // loaded, as the loading screen would on its fade-out. A stage that cannot be opened says
+    // so for a few seconds and goes back by itself.
     long refusedFrames = 0;
-    hooks.finished = [&refusedFrames] {
+    bool bannerAsked = false;
+    hooks.finished = [&refusedFrames, &bannerAsked, stage, seed] {
         if (game::StageSession::Refusal() && ++refusedFrames > kRefusalShownFrames) return true;
-        return engine::Input::BackKeyDown();
+        game::ADManager* ads = game::ADManager::GetInstance();
+        if (ads && !bannerAsked && ads->adBase->IsBannerAdLoaded(game::EBannerKind::BANNER)) {
+            bannerAsked = true;
+            ads->ShowBanner(game::EBannerKind::BANNER);
+        }
+        const bool adUp = engine::AdMediation::CurrentShow().has_value() || (ads && ads->isShowingAd);
+        if (adUp && engine::Input::BackKeyDown()) engine::AdMediation::CloseShown();
+        const auto* recorder = engine::Runtime::Get().FindObjectOfType<game::RecordingStagePopups>();
+        if (!recorder || adUp) return false;
+        if (recorder->Count("CallLoadingTutorialPop(GameScene") > 0) {
+            game::StageSession::Begin(stage, seed, false);
+            bannerAsked = false;
+            return false;
+        }
+        return recorder->Count("CallLoadingTutorialPop(") > 0;
     };
     window.Run(hooks);
     window.Close();

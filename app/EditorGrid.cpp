@@ -171,7 +171,7 @@ void EditorGrid::Draw(engine::Draw2D& d, const game::MapEditor& editor, const ga
             const Vec2 at{c.x, entrance ? c.y + s * 0.38f : c.y - s * 0.38f};
             Paint(d, entrance ? "TunnelEntrance" : "TunnelExit", at, cellSize * 0.8f);
             const int n = links.TunnelNumber(end->Matrix, entrance);
-            d.Text((entrance ? "in " : "out ") + std::to_string(n), {c.x - s * 0.22f, at.y - s * 0.16f}, s * 0.22f,
+            d.Text((entrance ? "in " : "out ") + std::to_string(n), {c.x, c.y}, s * 0.22f,
                    entrance ? Color{0.6f, 0.9f, 1, 1} : Color{1, 0.85f, 0.5f, 1});
         }
     }

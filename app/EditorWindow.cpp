@@ -5,6 +5,7 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
 
+#include <cfloat>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +16,7 @@
 #include "_GamePlay/_MapEditor/MapEditor.h"
 #include "_Module/ResourceLoader.h"
 #include "_Module/ServicesBoot.h"
+#include "app/DesktopWindow.h"
 #include "app/EditorFrontEnd.h"
 #include "app/PiecePainter.h"
 #include "engine/Assets.h"
@@ -35,7 +37,7 @@ game::EditorToggleManager* Hub() {
 
 // The ImGui context for one renderer, with the program's font when it is installed.
 struct ImGuiSession {
-    explicit ImGuiSession(SDL_Renderer* r, SDL_Window* w) : window(w) {
+    explicit ImGuiSession(SDL_Renderer* r, SDL_Window* w) : window(w), renderer(r) {
         IMGUI_CHECKVERSION();
         ImGui::CreateContext();
         ImGuiIO& io = ImGui::GetIO();
@@ -58,6 +60,16 @@ struct ImGuiSession {
         ImGui_ImplSDLRenderer_NewFrame();
         if (window) {
             ImGui_ImplSDL2_NewFrame();
+            // The window shows the fixed layout scaled to its size: the panels work in the
+            // layout's own units.
+            ImGuiIO& io = ImGui::GetIO();
+            if (io.MousePos.x > -FLT_MAX / 2 && renderer) {
+                float x = 0, y = 0;
+                SDL_RenderWindowToLogical(renderer, static_cast<int>(io.MousePos.x), static_cast<int>(io.MousePos.y), &x, &y);
+                io.MousePos = {x, y};
+            }
+            io.DisplaySize = {static_cast<float>(width), static_cast<float>(height)};
+            io.DisplayFramebufferScale = {1, 1};
         } else {
             ImGuiIO& io = ImGui::GetIO();
             io.DisplaySize = {static_cast<float>(width), static_cast<float>(height)};
@@ -70,6 +82,7 @@ struct ImGuiSession {
         ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
     }
     SDL_Window* window;
+    SDL_Renderer* renderer;
 };
 
 }  // namespace
@@ -97,9 +110,15 @@ bool EditorWindow::Run(int stage, std::string* why) {
         if (why) *why = std::string("no display available (") + SDL_GetError() + ")";
         return false;
     }
+    // As large as the layout, or the largest window of its shape that the display holds.
+    SDL_Rect usable{0, 0, EditorFrontEnd::kWidth, EditorFrontEnd::kHeight + 64};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        usable = {0, 0, EditorFrontEnd::kWidth, EditorFrontEnd::kHeight + 64};
+    const float aspect = static_cast<float>(EditorFrontEnd::kWidth) / EditorFrontEnd::kHeight;
+    DesktopWindow::Size size = DesktopWindow::FitToArea(usable.w, usable.h, aspect);
+    if (size.width > EditorFrontEnd::kWidth) size = {EditorFrontEnd::kWidth, EditorFrontEnd::kHeight};
     SDL_Window* window = SDL_CreateWindow(("Stage editor - stage " + std::to_string(stage)).c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, EditorFrontEnd::kWidth, EditorFrontEnd::kHeight,
-                                          SDL_WINDOW_RESIZABLE);
+                                          SDL_WINDOWPOS_CENTERED, size.width, size.height, SDL_WINDOW_RESIZABLE);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!window || !renderer) {
@@ -108,6 +127,8 @@ bool EditorWindow::Run(int stage, std::string* why) {
         SDL_Quit();
         return false;
     }
+    // Drawing and the mouse use the layout's units; the window scales them to its size.
+    SDL_RenderSetLogicalSize(renderer, EditorFrontEnd::kWidth, EditorFrontEnd::kHeight);
     engine::Screen::SetSize(EditorFrontEnd::kWidth, EditorFrontEnd::kHeight);
     StartScene(stage);
     {

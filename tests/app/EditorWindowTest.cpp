@@ -21,6 +21,7 @@
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/PngWriter.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "engine/TempDir.h"
@@ -100,9 +101,22 @@ TEST_F(EditorWindowTest, ScreenShowsTheGridAndThePanels) {
     ASSERT_TRUE(editor && hub);
     hub->SetObjectID(EID::NORMAL);  // red is the first colour
     Sweep(*editor, 3, 1, 7);
+    // Boxes of two hit points below, as a mission, with the Obstacles group open.
+    auto& groups = hub->SelectObjectListController;
+    for (std::size_t g = 0; g < groups.groups.size(); ++g)
+        if (groups.groups[g].name == "Obstacles") groups.OnClickButton(g);
+    hub->SetObjectID(EID::BOX);
+    hub->SelectHPGroup.Click(1, game::ToggleListControll::Role::HP);  // the second entry: 2
+    ASSERT_EQ(hub->SelectHP, 2);
+    Sweep(*editor, 5, 2, 6);
+    hub->ItemAdd();
     const std::vector<std::uint8_t> px = app::EditorWindow::DrawOffscreen();
     const int w = app::EditorFrontEnd::kWidth, h = app::EditorFrontEnd::kHeight;
     ASSERT_EQ(px.size(), static_cast<std::size_t>(w * h * 4));
+    // TP_EDITOR_SCREENSHOT=docs/editor.png also writes the picture shown in the README.
+    if (const char* out = std::getenv("TP_EDITOR_SCREENSHOT")) {
+        EXPECT_TRUE(engine::PngWriter::Write(out, w, h, px));
+    }
     auto at = [&](engine::Vec2 p) {
         const std::size_t i = (static_cast<std::size_t>(p.y) * w + static_cast<std::size_t>(p.x)) * 4;
         return std::array<int, 3>{px[i], px[i + 1], px[i + 2]};
@@ -115,7 +129,7 @@ TEST_F(EditorWindowTest, ScreenShowsTheGridAndThePanels) {
         EXPECT_GT(c[0], c[1] + 50) << column;
         EXPECT_GT(c[0], c[2] + 50) << column;
     }
-    const auto plain = at(front.Grid().CellCentre(3, 5));
+    const auto plain = at(front.Grid().CellCentre(3, 7));
     EXPECT_GT(plain[2], plain[0]);
     // The panels are drawn: their texts make light pixels in the palette and stage columns.
     auto lightIn = [&](int x0, int y0, int x1, int y1) {

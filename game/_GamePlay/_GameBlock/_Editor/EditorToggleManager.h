@@ -88,7 +88,7 @@ public:
     void ClickGameTest();
     std::function<void()> clickGameTest;
     // The stage-number field: a number other than 0 becomes the stage and the editor reloads
-    // on it (returnStage); "0" and text that does not parse do nothing.
+    // on it (returnStage); "0", numbers below 1 and text that does not parse do nothing.
     void MoveScene(std::string_view text);
     std::function<void()> returnStage;
 
@@ -121,6 +121,8 @@ public:
 
     // --- the lists and panels
     EditorObjectIdListController SelectObjectListController;
+    // The always-shown part of the object palette: cell kinds and drop directions.
+    ToggleListControll CellPalette;
     ToggleListControll SelectColorGroup;
     ToggleListControll SelectHPGroup;
     EditorMissionListController SelectMissionObjectParent;
