@@ -2,6 +2,7 @@
 
 #include "_GamePlay/StageSession.h"
 #include "app/DesktopWindow.h"
+#include "app/EffectPainter.h"
 #include "app/PiecePainter.h"
 #include "app/StageHud.h"
 #include "_Module/ADManager.h"
@@ -17,6 +18,7 @@ bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
     DesktopWindow window;
     if (!window.Open("Tile Puzzle - stage " + std::to_string(stage), StageHud::kPhoneAspect, why)) return false;
     PiecePainter::RegisterAll();
+    EffectPainter::Register();
     game::StageSession::Begin(stage, seed, false);
     // Advertisements are local test advertisements of a few seconds, drawn as a panel.
     engine::TestAdPresenter::Install();

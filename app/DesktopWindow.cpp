@@ -126,6 +126,8 @@ void DesktopWindow::Run(const Hooks& hooks) {
                 case SDL_KEYUP:
                     if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
                         engine::Input::InjectBackKeyHeld(e.type == SDL_KEYDOWN);
+                    else if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z)
+                        engine::Input::InjectKeyDown(static_cast<char>(e.key.keysym.sym));
                     break;
                 default:
                     break;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "_GamePlay/GameUI.h"
+#include "_GamePlay/GameScene.h"
 #include "_GamePlay/RecordingStagePopups.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/StageSession.h"
@@ -37,6 +38,9 @@ engine::RenderView StageHud::View(int width, int height) {
     const float byCamera = cam ? cam->orthographicSize : 6.67f;
     v.orthoSize = std::max(byCamera, kFitHalfWidth / std::max(aspect, 0.01f));
     v.center = cam ? cam->gameObject()->position().xy() : Vec2{0, 0};
+    // The board shake: the scene is drawn moved by the offset.
+    if (const engine::GameObject* shake = cam ? cam->gameObject()->FindChild(game::GameScene::kBoardShakeName) : nullptr)
+        v.center = v.center - shake->localPosition().xy();
     return v;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "_GamePlay/StageSession.h"
+#include "app/EffectPainter.h"
 #include "app/DesktopUi.h"
 #include "app/PiecePainter.h"
 #include "app/StageHud.h"
@@ -16,6 +17,7 @@ namespace app {
 bool StageScreenshot::Write(const std::string& file, int stage, long frames, std::uint32_t seed) {
     engine::Screen::SetSize(kWidth, kHeight);  // the camera fits itself to this screen
     PiecePainter::RegisterAll();
+    EffectPainter::Register();
     game::StageSession::Begin(stage, seed, false);  // the board as a player finds it
     engine::Runtime::Get().RunFrames(frames);
     engine::OffscreenCanvas canvas(kWidth, kHeight);

@@ -1,5 +1,7 @@
 #include "engine/Input.h"
 
+#include <string>
+
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -13,6 +15,7 @@ struct State {
     Vec2 position{};
     bool held = false, down = false, up = false;
     bool backQueued = false, back = false;
+    std::string keysQueued, keys;
     bool backHeldQueued = false, backHeld = false;
     std::function<Vec2(Vec2)> screenToWorld;
     Handle<Collider2D> pressed;
@@ -38,6 +41,7 @@ void Input::InjectPointerDown(Vec2 p) { S().queue.push_back({EventKind::Down, p}
 void Input::InjectPointerMove(Vec2 p) { S().queue.push_back({EventKind::Move, p}); }
 void Input::InjectPointerUp(Vec2 p) { S().queue.push_back({EventKind::Up, p}); }
 void Input::InjectBackKey() { S().backQueued = true; }
+void Input::InjectKeyDown(char key) { S().keysQueued.push_back(key); }
 void Input::InjectBackKeyHeld(bool held) {
     if (held && !S().backHeldQueued) S().backQueued = true;
     S().backHeldQueued = held;
@@ -48,6 +52,7 @@ bool Input::GetMouseButton() { return S().held; }
 bool Input::GetMouseButtonDown() { return S().down; }
 bool Input::GetMouseButtonUp() { return S().up; }
 bool Input::BackKeyDown() { return S().back; }
+bool Input::GetKeyDown(char key) { return S().keys.find(key) != std::string::npos; }
 bool Input::GetBackKey() { return S().back || S().backHeld; }
 
 void Input::SetScreenToWorld(std::function<Vec2(Vec2)> fn) { S().screenToWorld = std::move(fn); }
@@ -71,6 +76,8 @@ void Input::Dispatch() {
     s.down = s.up = false;
     s.back = s.backQueued;
     s.backQueued = false;
+    s.keys.swap(s.keysQueued);
+    s.keysQueued.clear();
     s.backHeld = s.backHeldQueued;
     std::vector<Event> events;
     events.swap(s.queue);

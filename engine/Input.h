@@ -27,6 +27,8 @@ public:
     static void InjectPointerUp(Vec2 screen);
     // A tap of the back key: down and released within one frame.
     static void InjectBackKey();
+    // A key press by its character ('a' ... 'z' lower case); seen for the next frame.
+    static void InjectKeyDown(char key);
     // The back key pressed (down in the next frame) and held, or released.
     static void InjectBackKeyHeld(bool held);
 
@@ -37,6 +39,7 @@ public:
     static bool GetMouseButtonUp();
     static bool BackKeyDown();  // pressed in this frame
     static bool GetBackKey();   // held in this frame (a tap counts for its frame)
+    static bool GetKeyDown(char key);
 
     // Screen pixels to world (set by whoever owns the camera); identity until then.
     static void SetScreenToWorld(std::function<Vec2(Vec2)> fn);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Material.h"
 #include "engine/Sprite.h"
 #include "engine/Vector.h"
 
@@ -22,6 +23,7 @@ public:
     bool flipY = false;
     Vec2 size{1, 1};  // world units at scale 1
     SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+    MaterialPtr material;  // shared effect values (a shine band); none by default
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "_GamePlay/CameraShake.h"
+#include "_GamePlay/CountedEffect.h"
+#include "_GamePlay/ShiningItem.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_Module/DynamicObjectPool.h"
@@ -36,7 +39,10 @@ void AnimEventListener::OnEvent(const std::string& event, const std::string& arg
     else if (event == "Vibration") Vibration();
 }
 
-void AnimEventListener::EndAnim() { AnimationManager::AnimCount -= 1; }
+void AnimEventListener::EndAnim() {
+    if (auto* hold = gameObject()->GetComponent<CountedEffect>(); hold && hold->ReleaseOne()) return;
+    AnimationManager::AnimCount -= 1;
+}
 
 void AnimEventListener::AnimStart(float t) {
     if (t <= 0) return;
@@ -61,10 +67,21 @@ void AnimEventListener::PlayDoubleRainbowSound() {
     if (auto* sound = SoundManager::GetInstance()) sound->Play(sound->BombDoubleRainbow);
 }
 
-void AnimEventListener::BigBombPop() { BoardShaking(0.3f, 0.15f); }
-void AnimEventListener::BigRainPop() { BoardShaking(0.4f, 0.2f); }
+void AnimEventListener::BigBombPop() {
+    if (auto* effects = AnimationManager::GetInstance()) effects->ShowDoubleRhombus(gameObject()->position());
+    BoardShaking(0.3f, 0.15f);
+}
+
+void AnimEventListener::BigRainPop() {
+    if (auto* effects = AnimationManager::GetInstance()) effects->ShowDoubleRainbowPop(gameObject()->position());
+    BoardShaking(0.4f, 0.2f);
+}
+
 void AnimEventListener::RocketPop() { BoardShaking(0.15f, 0.1f); }
-void AnimEventListener::BoardShaking(float, float) { ++ShakeRequests; }
+
+void AnimEventListener::BoardShaking(float time, float strong) {
+    if (CameraShake* shake = CameraShake::GetInstance()) shake->Shaking(time, strong);
+}
 
 void AnimEventListener::SetActiveFalse() {
     DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
@@ -72,10 +89,14 @@ void AnimEventListener::SetActiveFalse() {
     if (!pool->PoolObject(gameObject(), false)) gameObject()->SetActive(false);
 }
 
-void AnimEventListener::ShineItem() {}
+void AnimEventListener::ShineItem() {
+    if (gameObject()->childCount() == 0) return;
+    if (auto* shine = gameObject()->GetChild(0)->GetComponent<ShiningItem>()) shine->StartShine();
+}
 
 void AnimEventListener::Vibration() {
     engine::Log::Info("진동 울림!");
+    engine::Haptics::PlaySoftImpact();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // Receives the named animation events of effect templates and board objects. `EndAnim` is how
-// a counted effect reports its end.
+// a counted effect reports its end: an effect holding a share of AnimCount (CountedEffect)
+// gives that share back, any other object lowers AnimCount by 1.
 
 #include <string>
 
@@ -25,10 +26,6 @@ public:
     void SetActiveFalse();
     void ShineItem();
     void Vibration();
-
-    // How many times the board was asked to shake (the shake itself comes with the camera
-    // effects); kept for tests.
-    static inline int ShakeRequests = 0;
 };
 
 }  // namespace game

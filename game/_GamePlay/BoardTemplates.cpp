@@ -10,6 +10,9 @@
 #include "_GamePlay/RainbowLineController.h"
 #include "_GamePlay/Rail.h"
 #include "_GamePlay/_GameBlock/BombTimer.h"
+#include "_GamePlay/BoltLine.h"
+#include "_GamePlay/LineRendererManager.h"
+#include "engine/LineRenderer.h"
 #include "_GamePlay/_GameBlock/Gear.h"
 #include "_GamePlay/_GameBlock/GearCore.h"
 #include "_GamePlay/_GameBlock/NormalBlock.h"
@@ -193,6 +196,23 @@ void BoardTemplates::Register() {
         line->endObject = GameObject::Create("End", &g);
         line->whiteLine = GameObject::Create("WhiteBolt", &g);
         line->colorLine = GameObject::Create("ColorBolt", &g);
+        // The two drawn lines, flickering through the shared lightning material.
+        static const engine::MaterialPtr lightning = std::make_shared<engine::Material>("Lightning");
+        auto* flicker = g.AddComponent<LineRendererManager>();
+        flicker->LightningMat = {lightning};
+        const std::pair<GameObject*, float> bolts[] = {{line->colorLine.get(), 0.22f}, {line->whiteLine.get(), 0.08f}};
+        for (const auto& [bolt, width] : bolts) {
+            auto* drawn = bolt->AddComponent<engine::LineRenderer>();
+            drawn->startWidth = drawn->endWidth = width;
+            drawn->sortingOrder = 2600;
+            drawn->material = lightning;
+            if (width > 0.1f)
+                drawn->colorKeys = {{{1, 0.35f, 0.35f, 1}, 0}, {{1, 0.95f, 0.3f, 1}, 0.33f}, {{0.35f, 0.7f, 1, 1}, 0.66f},
+                                    {{0.8f, 0.4f, 1, 1}, 1}};
+            auto* follow = bolt->AddComponent<BoltLine>();
+            follow->from = &g;
+            follow->to = line->endObject;
+        }
     });
     // The full big objects, gear core and rope pieces take the place of the plain ones above.
     BigObjectTemplates::Register();

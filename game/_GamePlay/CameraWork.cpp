@@ -1,35 +1,37 @@
 #include "_GamePlay/CameraWork.h"
 
-#include <algorithm>
-
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/Screen.h"
+#include "engine/Tweens.h"
 
 namespace game {
 
-void CameraWork::SetPosition(float x, float y) {
-    gameObject()->SetLocalPosition({x, y, -10});
+float CameraWork::FitSize(float aspect) {
+    if (!(aspect > 0)) return kBaseSize;
+    return aspect >= kBaseAspect ? kBaseSize : kBaseAspect / aspect * kBaseSize;
 }
+
+void CameraWork::Start() {
+    if (auto* camera = gameObject()->GetComponent<engine::Camera>()) {
+        const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+        camera->orthographicSize = FitSize(aspect);
+    }
+}
+
+void CameraWork::SetPosition(float x, float y) { gameObject()->SetLocalPosition({x, y, 0}); }
 
 void CameraWork::Move(float x, float y, float seconds) {
-    StopCoroutine(moveId_);
+    glide_.Kill();
     IsMoving = true;
-    moveId_ = StartCoroutine(MoveRoutine(x, y, seconds));
-}
-
-engine::Routine CameraWork::MoveRoutine(float x, float y, float seconds) {
-    const engine::Vec3 from = gameObject()->localPosition();
-    const engine::Vec3 to{x, y, -10};
-    float t = 0;
-    while (t < seconds) {
-        const float k = std::clamp(t / seconds, 0.0f, 1.0f);
-        gameObject()->SetLocalPosition(from + (to - from) * k);
-        co_await engine::NextFrame();
-        t += engine::Time::deltaTime();
-    }
-    gameObject()->SetLocalPosition(to);
-    IsMoving = false;
-    if (onMoveEnd) onMoveEnd();
+    engine::Sequence s = engine::Tweens::NewSequence();
+    s.Append(engine::Tweens::Move(gameObject(), {x, y, -10}, seconds))
+        .AppendCallback([] { IsMoving = false; })
+        .AppendCallback([this] {
+            if (onMoveEnd) onMoveEnd();
+        })
+        .SetTarget(gameObject());
+    glide_ = s;
 }
 
 }  // namespace game

@@ -1,27 +1,39 @@
 #pragma once
-// Moves the stage camera (the component's own object). A timed move holds IsMoving while it
-// runs; at its end the turn loop is sent to its pop state.
+// The stage camera (the component's own object): its zoom fitted to the screen's shape, and
+// its glide between board sections. A glide holds IsMoving while it runs; at its end the turn
+// loop is sent to its pop state.
 
 #include <functional>
 
 #include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/Tween.h"
 
 namespace game {
 
 class CameraWork : public engine::Component {
 public:
+    static constexpr float kBaseSize = 6.67f;
+    static constexpr float kBaseAspect = 0.5622189f;  // 375 / 667
+
     static inline bool IsMoving = false;
 
+    // The orthographic size for a screen of this width / height: the base size on screens at
+    // least as wide as the base shape, more height on narrower ones so the board's width fits.
+    static float FitSize(float aspect);
+
+    // Glides to (x, y) in `seconds`; then IsMoving is cleared and onMoveEnd runs.
     void Move(float x, float y, float seconds);
+    // Puts the camera there at once.
     void SetPosition(float x, float y);
 
-    // Run when a timed move ends (the turn loop hooks its pop state here).
+    // Fits the camera on this object to the screen.
+    void Start() override;
+
+    // Run when a glide ends (the turn loop hooks its pop state here).
     std::function<void()> onMoveEnd;
 
 private:
-    engine::Routine MoveRoutine(float x, float y, float seconds);
-    engine::RoutineId moveId_ = 0;
+    engine::Tween glide_;
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "_GamePlay/GameScene.h"
 
 #include "_GamePlay/BoardTemplates.h"
+#include "_GamePlay/CameraShake.h"
 #include "_GamePlay/CameraWork.h"
+#include "_GamePlay/EffectTemplates.h"
 #include "_GamePlay/GameUI.h"
 #include "_GamePlay/RecordingStagePopups.h"
 #include "_GamePlay/StageManager.h"
@@ -31,6 +33,11 @@ namespace game {
 
 namespace {
 
+// The display's mission icons seen from the camera, in world units (the window's layout).
+constexpr float kMissionAnchorX = 1.75f;
+constexpr float kMissionAnchorStep = 0.8f;
+constexpr float kMissionAnchorY = 6.2f;
+
 // Effect templates of the stage that the board's own templates do not cover.
 void RegisterEffectTemplates() {
     engine::Templates::Register("RemainMoveParticle", [](engine::GameObject& g) {
@@ -45,22 +52,29 @@ void RegisterEffectTemplates() {
 void Build(engine::Scene&) {
     using engine::GameObject;
     game::BoardTemplates::Register();
+    game::EffectTemplates::Register();
     RegisterEffectTemplates();
 
     GameObject* cameraObject = GameObject::Create(engine::Camera::kMainName);
     auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->orthographicSize = 6.4f;
+    camera->orthographicSize = game::CameraWork::kBaseSize;  // fitted to the screen when it starts
     auto* cameraWork = cameraObject->AddComponent<game::CameraWork>();
 
     GameObject* catalogue = GameObject::Create(game::SpriteContainer::kObjectName);
     game::SpriteCatalogueDefaults::Fill(*catalogue->AddComponent<game::SpriteContainer>());
 
     GameObject* boardRoot = GameObject::Create("Board");
+    // Blast effects stay still while the board shakes.
+    GameObject* effectsRoot = GameObject::Create("Effects");
     GameObject* managers = GameObject::Create("Managers");
     auto* pool = managers->AddComponent<game::DynamicObjectPool>();
     pool->_objectPrefabs = game::BoardTemplates::Keys();
     pool->_objectPrefabs.push_back("RemainMoveParticle");
     pool->_objectParents.assign(pool->_objectPrefabs.size(), engine::Handle<GameObject>(boardRoot));
+    for (const std::string& key : game::EffectTemplates::PooledKeys()) {
+        pool->_objectPrefabs.push_back(key);
+        pool->_objectParents.emplace_back(effectsRoot);
+    }
     pool->_amountToBuffer.assign(pool->_objectPrefabs.size(), 0);
     pool->_amountToBuffer[0] = 81;  // "GameTile": a whole section of cells up front
 
@@ -74,8 +88,16 @@ void Build(engine::Scene&) {
         if (colour.value != game::EColor::NONE)
             blocks->bigSideColorPartSprite.push_back(engine::Sprite::Make("BigSideColorPart:" + std::string(colour.name)));
     auto* stage = managers->AddComponent<game::StageManager>();
-    managers->AddComponent<game::AnimationManager>();
-    managers->AddComponent<game::ParticleManager>();
+    auto* effects = managers->AddComponent<game::AnimationManager>();
+    effects->notShakingObj = effectsRoot;
+    game::EffectTemplates::MakeCursors(*effects, effectsRoot);
+    auto* particles = managers->AddComponent<game::ParticleManager>();
+    particles->particleTransform = effectsRoot;
+    game::EffectTemplates::FillCatalogue(*particles);
+    // The shake moves the picture of the board, not the board: pieces keep their places (their
+    // flights and the rules read them), and the view is drawn offset by this object.
+    GameObject* shakeOffset = GameObject::Create(GameScene::kBoardShakeName, cameraObject);
+    managers->AddComponent<game::CameraShake>()->SetObject(shakeOffset);
     managers->AddComponent<game::LogicManager>();
 
     // The in-stage display; its popups go through the door on the popup layer, and the
@@ -83,6 +105,13 @@ void Build(engine::Scene&) {
     GameObject* ui = GameObject::Create("GameUI");
     auto* gameUI = ui->AddComponent<game::GameUI>();
     auto* recorder = ui->AddComponent<game::RecordingStagePopups>();
+    // Where collected pieces land: over the mission icons of the display, which sits above the
+    // board and follows the camera.
+    for (std::size_t i = 0; i < gameUI->missionSlots.size(); ++i) {
+        GameObject* anchor = GameObject::Create("MissionAnchor" + std::to_string(i), cameraObject);
+        anchor->SetLocalPosition({kMissionAnchorX + kMissionAnchorStep * static_cast<float>(i), kMissionAnchorY, 0});
+        gameUI->missionSlots[i].anchor = anchor;
+    }
     stage->gameUI = gameUI;
 
     // The popup layer over the board: the scene's popup registry and its manager; the back

@@ -7,6 +7,8 @@ namespace game {
 class GameScene {
 public:
     static constexpr const char* kName = "GameScene";
+    // The camera's child whose offset is the board shake of the drawn view.
+    static constexpr const char* kBoardShakeName = "BoardShake";
     static void Register();
 };
 

@@ -459,7 +459,7 @@ void GameTile::RegisterBombPop(EID id, EColor color) {
 void GameTile::StartPatternBlast(ECombine combine, EColor color) {
     if (IsBombing()) return;
     SetBombing(true);
-    if (AnimationManager* effects = AnimationManager::GetInstance()) effects->ShowBomb_2(combine, color, this);
+    if (AnimationManager* effects = AnimationManager::GetInstance()) effects->ShowBomb(combine, color, this);
     RegisterBombStartTile(combine);
     if (StartCoroutine(BombCoroutine(combine)) == 0) {
         bombPopList.clear();
@@ -699,7 +699,7 @@ void GameTile::RegisterBombTile(const std::vector<DirectionTile>& dTiles) {
 
 void GameTile::RegisterDoubleBombTile(const std::vector<DirectionTile>& dTiles) {
     if (AnimationManager* effects = AnimationManager::GetInstance())
-        effects->ShowBomb_2(ECombine::RAINBOW_RAINBOW, EColor::NONE, this);
+        effects->ShowBomb(ECombine::RAINBOW_RAINBOW, EColor::NONE, this);
     GameTile* centre = dTiles.empty() ? this : dTiles.front().tile.get();
     if (!centre) return;
     centre->IsDoubleRainbow = true;

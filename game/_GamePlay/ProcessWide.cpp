@@ -1,6 +1,5 @@
 #include "_GamePlay/ProcessWide.h"
 
-#include "_ControllerEvent/AnimEventListener.h"
 #include "_GamePlay/CameraWork.h"
 #include "_GamePlay/LogicStates/DropLogic.h"
 #include "_GamePlay/LogicStates/ObstacleLogic.h"
@@ -9,18 +8,16 @@
 #include "_GamePlay/TurnLoopSeam.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
+#include "_Module/EffectRandom.h"
 #include "_Module/ServiceSeams.h"
 #include "_UI/Popup/LoadingImageManager.h"
 
 namespace game {
 
 void ProcessWide::Reset() {
-    AnimationManager::AnimCount = 0;
-    AnimationManager::RainbowCount = 0;
-    AnimationManager::FactionCount = 0;
-    AnimationManager::AutoTargetBombCount = 0;
+    AnimationManager::Clear();
     BlockManager::FireworkCount = 0;
-    AnimEventListener::ShakeRequests = 0;
+    EffectRandom::Reset();
     CameraWork::IsMoving = false;
 
     StageManager::StageNumber = 0;

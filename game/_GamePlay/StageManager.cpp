@@ -1,6 +1,7 @@
 #include "_GamePlay/StageManager.h"
 
-#include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
+#include "_GamePlay/MissionItemRooting.h"
+#include "_Module/DynamicObjectPool.h"
 
 #include <algorithm>
 
@@ -317,22 +318,29 @@ StageManager::MissionFlight StageManager::FlightOf(EID id) {
 }
 
 void StageManager::ShowCollectBlockAnim(EID id, EColor color, int value, int index, engine::GameObject* startTransform) {
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    engine::GameObject* obj = pool ? pool->GetObjectForType("MissionItemRootingOb", true) : nullptr;
+    MissionItemRooting* flight = obj ? obj->GetComponent<MissionItemRooting>() : nullptr;
+    if (!flight) {
+        // Nothing can fly: the piece lands at once, so the display still counts it.
+        if (obj) pool->PoolObject(obj, false);
+        CollectMovingMissionItem(index);
+        SetUI();
+        return;
+    }
+    const GameUI* ui = gameUI.get();
+    const engine::GameObject* target = ui ? ui->GetMissionTransform(index) : nullptr;
+    const engine::Vec2 start = startTransform ? startTransform->position().xy() : obj->position().xy();
+    const engine::Vec2 end = target ? target->position().xy() : start;
     ++CollectAnimCount;
-    // Until the flight effect is wired in, the piece lands after its flight time.
-    StartCoroutine(MissionFlightRoutine(index, FlightOf(id).time));
+    const MissionFlight kind = FlightOf(id);
+    flight->StartAnim(MissionPicture(id, color, value), start, end, index, kind.kind, true, kind.time);
 }
 
 engine::SpritePtr StageManager::MissionPicture(EID id, EColor color, int value) const {
     const MissionCollectContainer* pictures = missionCollectContainer.get();
     if (!pictures) return nullptr;
     return pictures->GetSpriteOrNull(id, color == EColor::NONE ? value : static_cast<int>(color));
-}
-
-engine::Routine StageManager::MissionFlightRoutine(int index, float seconds) {
-    co_await engine::WaitForSeconds(seconds);
-    if (CollectAnimCount > 0) --CollectAnimCount;
-    CollectMovingMissionItem(index);
-    SetUI();
 }
 
 void StageManager::CollectMovingMissionItem(int index) {

@@ -5,8 +5,8 @@
 // pushes into it; popups are reached through the display.
 //
 // Parts of the game that are not wired in yet are reached through StageSeams. Mission pieces
-// that fly to the display are counted in CollectAnimCount and land after their flight time by
-// a routine of this component, until the flight effect takes that over.
+// that fly to the display are counted in CollectAnimCount until their flight (MissionItemRooting)
+// lands them.
 
 #include <memory>
 #include <string>
@@ -160,7 +160,6 @@ public:
 private:
     engine::Routine WaitForAnimEnd(float t);
     engine::Routine RemainMoveRoutine();
-    engine::Routine MissionFlightRoutine(int index, float seconds);
     void StopRemainMoveRoutine();
     void Continue();
     int ItemStock(int item) const;

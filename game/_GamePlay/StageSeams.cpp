@@ -2,7 +2,9 @@
 
 #include "_GamePlay/_Manager/BlockManager.h"
 
+#include "_GamePlay/ScoreMovement.h"
 #include "_GamePlay/StageManager.h"
+#include "_Module/DynamicObjectPool.h"
 #include "_Module/FirebaseManager.h"
 #include "_Module/GpgsManager.h"
 #include "_Module/WeeklyRetentionIndicator.h"
@@ -29,6 +31,16 @@ void StageSeams::CreateChangeBlockMissile(engine::GameObject* start) {
         blocks->CreateChangeBlockMissile(start);
     else if (StageManager* stage = StageManager::GetInstance())
         stage->AddScore(StageManager::kMissileScore);
+}
+
+void StageSeams::ShowScoreText(int score, Vector2Int cell, EColor color, float time) {
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    engine::GameObject* text = pool ? pool->GetObjectForType("ScoreText", true) : nullptr;
+    if (!text) return;
+    if (auto* movement = text->GetComponent<ScoreMovement>())
+        movement->Setting(cell, EDirection::NONE, score, color, time);
+    else
+        pool->PoolObject(text, false);
 }
 
 void StageSeams::LogEvent(const std::string& name) { FirebaseManager::FirebaseLogEvent(name); }

@@ -45,8 +45,9 @@ public:
     virtual void TutorialEnd() {}  // the back key ends an active tutorial
     virtual bool IsSwapAbleInTuto(Vector2Int cell, EDirection direction) { return true; }
 
-    // --- presentation: the floating score number at a cell
-    virtual void ShowScoreText(int score, Vector2Int cell, EColor color, float time) {}
+    // --- presentation: the floating score number at a cell (a pooled "ScoreText"; nothing
+    // without a pool or its template)
+    virtual void ShowScoreText(int score, Vector2Int cell, EColor color, float time);
 
     // --- services: analytics, the retention report of a first clear, achievements
     virtual void LogEvent(const std::string& name);

@@ -1,14 +1,21 @@
 #pragma once
-// The board's effect counters and movement tunables. Whoever starts a counted effect raises its
-// counter by 1 and the effect lowers it by 1 when it ends; the turn loop and the board routines
-// wait for 0. The effects themselves live with the presentation: the makers below only hold the
-// counters for as long as their effect runs.
+// The board's effect counters and movement tunables, and the blast effects. Whoever starts a
+// counted effect raises its counter by 1 and the effect lowers it by 1 when it ends; the turn
+// loop and the board routines wait for 0.
+//
+// Sections: counters and tunables; blast effects (rockets by special and combination, the
+// three big effects, the explosions they call for); booster cursors; the debug shake.
+
+#include <string>
+#include <vector>
 
 #include "_Module/EColor.h"
 #include "_Module/ECombine.h"
 #include "_Module/EID.h"
 #include "_Module/Singleton.h"
-#include "engine/Routine.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Vector.h"
 
 namespace game {
 
@@ -29,35 +36,58 @@ public:
     float movingRange = 0.1f;
     float swapSpeed = 0.2f;
     float createBlockTime = 0.1f;
-    // How long the counted effects run: the big combination effects and a booster's animation.
-    float combineEffectTime = 0.8f;
-    float itemEffectTime = 0.5f;
 
-    // All four counters to 0 (the loading screen does it on both sides of a scene change).
-    static void Clear() { AnimCount = RainbowCount = FactionCount = AutoTargetBombCount = 0; }
+    // Scene links: the parent of every blast effect (the shake leaves it still) and the four
+    // booster cursors.
+    engine::Handle<engine::GameObject> notShakingObj;
+    engine::Handle<engine::GameObject> hammerObj, crossObj, circleObj, rainbowObj;
+
+    // All four counters to 0; holds taken before this no longer count (see CountedEffect).
+    static void Clear();
+    static int Generation() { return generation_; }
     // The scene's tunables, or the construction values when the scene has no manager.
     static const AnimationManager& Tunables();
     // One counted effect has ended; a counter never goes below 0.
     static void Lower(int& counter);
 
-    // --- effect makers
-    // A single special's blast effect; counts nothing.
-    void ShowBomb(EID id, EColor color, GameTile* cell) {}
-    // A combination's effect; BIG_RHOMBUS, ACTIVE_GREATBOMB and RAINBOW_RAINBOW hold AnimCount
-    // until it ends.
-    void ShowBomb_2(ECombine combine, EColor color, GameTile* cell);
-    // The booster animations at the block's cell. The booster has raised AnimCount already;
-    // the end of the animation lowers it.
-    void ShowHammer(GameBlock* block) { EndCountedAfter(itemEffectTime); }
-    void ShowCross(GameBlock* block) { EndCountedAfter(itemEffectTime); }
-    void ShowCircle(GameBlock* block) { EndCountedAfter(itemEffectTime); }
-    void ShowRainbow(GameBlock* block) { EndCountedAfter(itemEffectTime); }
+    // --- blast effects
+    // Where a rocket starts: the cell, or one cell size up, down, right or left of it.
+    enum class At { Cell, Up, Down, Right, Left };
+    struct Rocket {
+        At at;
+        float angle;  // degrees about z; 0 flies along the row
+        const char* trigger;  // "NotX" straight, "X" diagonal
+        bool operator==(const Rocket&) const = default;
+    };
+    static const std::vector<Rocket>& RocketsOf(EID id);
+    static const std::vector<Rocket>& RocketsOf(ECombine combine);
+    static std::string RocketTemplate(EColor color);
+
+    // A single special's blast: its rockets, or the rhombus burst. Counts nothing.
+    void ShowBomb(EID id, EColor color, GameTile* cell);
+    // A combination's blast (NONE draws as ORANGE). BIG_RHOMBUS, ACTIVE_GREATBOMB and
+    // RAINBOW_RAINBOW raise AnimCount once their effect object exists; its end lowers it.
+    void ShowBomb(ECombine combine, EColor color, GameTile* cell);
+    // The explosions the big effects call for at their climax.
+    void ShowDoubleRhombus(engine::Vec3 position);
+    void ShowDoubleRainbowPop(engine::Vec3 position);
+
+    // --- booster cursors: the booster has raised AnimCount already; the cursor's animation
+    // end lowers it (at once when the scene has no such cursor).
+    void ShowHammer(GameBlock* block) { ShowCursor(hammerObj.get(), block); }
+    void ShowCross(GameBlock* block) { ShowCursor(crossObj.get(), block); }
+    void ShowCircle(GameBlock* block) { ShowCursor(circleObj.get(), block); }
+    void ShowRainbow(GameBlock* block) { ShowCursor(rainbowObj.get(), block); }
+
+    // Debug builds: the key A shakes the board.
+    void Update() override;
 
 private:
-    // Lowers AnimCount once after `seconds`, or at once when this manager cannot run it; a
-    // stopped effect lowers it too.
-    void EndCountedAfter(float seconds);
-    engine::Routine EndCounted(float seconds);
+    engine::GameObject* NewEffect(const std::string& name, engine::Vec3 at, float angle);
+    engine::GameObject* NewCountedEffect(const std::string& name, engine::Vec3 at);
+    void PlaceRockets(const std::vector<Rocket>& rockets, EColor color, GameTile* cell, bool lightRedVertical);
+    void ShowCursor(engine::GameObject* cursor, GameBlock* block);
+    static inline int generation_ = 0;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "_GamePlay/BoardDataSource.h"
+#include "_GamePlay/EffectTemplates.h"
 #include "_GamePlay/GameUI.h"
 #include "_GamePlay/ProcessWide.h"
 #include "_GamePlay/RecordingStagePopups.h"
@@ -16,6 +17,7 @@
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
+#include "_Module/DynamicObjectPool.h"
 #include "_Module/ServiceSeams.h"
 #include "_Module/StageMapData.h"
 #include "game/_Small Function/PlayerDataFixture.h"
@@ -60,6 +62,13 @@ protected:
         game::BoardDataSource::SetCurrent(&data);
         player = Create();
         engine::GameObject* managers = engine::GameObject::Create("Managers");
+        // The flights of collected pieces and the score texts come from the pool.
+        game::EffectTemplates::Register();
+        pool = managers->AddComponent<game::DynamicObjectPool>();
+        pool->_objectPrefabs = {"MissionItemRootingOb", "ScoreText"};
+        pool->_objectParents.assign(2, engine::Handle<engine::GameObject>(managers));
+        pool->_amountToBuffer = {0, 0};
+        pool->Init();
         blocks = managers->AddComponent<game::BlockManager>();
         board = managers->AddComponent<game::TileManager>();
         stage = engine::GameObject::Create("StageManager")->AddComponent<game::StageManager>();
@@ -100,6 +109,7 @@ protected:
 
     ScriptedStageSeams seams;
     StageRecords data;
+    game::DynamicObjectPool* pool = nullptr;
     game::BlockManager* blocks = nullptr;
     game::TileManager* board = nullptr;
     game::PlayerData* player = nullptr;

@@ -10,6 +10,7 @@
 #include "_GamePlay/ArrowController.h"
 #include "_GamePlay/BoardSound.h"
 #include "_GamePlay/CameraWork.h"
+#include "_GamePlay/EffectTemplates.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/HintInfo.h"
@@ -935,6 +936,8 @@ protected:
         player->SetItemCross(2);
         player->SetItemBomb(2);
         player->SetItemColor(2);
+        // The booster cursors hold the count while they play.
+        EffectTemplates::MakeCursors(*AnimationManager::GetInstance(), nullptr);
         TurnLoopSeam::Install({[this] { return state; }, [this] {
                                    ++drops;
                                    settledAtDrop = !board->IsBombing() && AnimationManager::AnimCount == 0 &&

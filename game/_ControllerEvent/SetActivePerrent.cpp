@@ -1,0 +1,12 @@
+#include "_ControllerEvent/SetActivePerrent.h"
+
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+
+namespace game {
+
+void SetActivePerrent::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&) {
+    if (engine::GameObject* parent = animator.gameObject()->parent()) parent->SetActive(false);
+}
+
+}  // namespace game
