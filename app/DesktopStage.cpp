@@ -7,6 +7,9 @@
 #include "_Module/ADManager.h"
 #include "engine/AdMediation.h"
 #include "engine/Input.h"
+#include "engine/Runtime.h"
+#include "_GamePlay/RecordingStagePopups.h"
+#include "_GamePlay/StageManager.h"
 #include "engine/TestAdPresenter.h"
 
 namespace app {
@@ -25,11 +28,13 @@ bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
     // the pause popup's way back (stages from 15 on); while an advertisement is up the back key
     // closes it instead. The stage's banner is asked for once it has loaded, as the loading
     // screen would on its fade-out. A stage that cannot be opened says so for a few seconds
-    // and goes back by itself.
+    // and goes back by itself. Until the loading screen changes scenes, a result's way to the
+    // map ends the window's stage, and its replay or next stage starts that stage.
     long refusedFrames = 0;
     bool bannerAsked = false;
     bool leaving = false;
-    hooks.finished = [&refusedFrames, &bannerAsked, &leaving] {
+    std::size_t seenCalls = 0;
+    hooks.finished = [&refusedFrames, &bannerAsked, &leaving, &seenCalls, seed] {
         if (game::StageSession::Refusal() && ++refusedFrames > kRefusalShownFrames) return true;
         game::ADManager* ads = game::ADManager::GetInstance();
         if (ads && !bannerAsked && ads->adBase->IsBannerAdLoaded(game::EBannerKind::BANNER)) {
@@ -37,6 +42,19 @@ bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
             ads->ShowBanner(game::EBannerKind::BANNER);
         }
         const bool adUp = engine::AdMediation::CurrentShow().has_value() || (ads && ads->isShowingAd);
+        if (!adUp)
+            if (auto* rec = engine::Runtime::Get().FindObjectOfType<game::RecordingStagePopups>()) {
+                for (; seenCalls < rec->calls.size(); ++seenCalls) {
+                    const std::string& call = rec->calls[seenCalls];
+                    if (call.rfind("CallLoadingTutorialPop(GameScene", 0) == 0) {
+                        seenCalls = 0;
+                        bannerAsked = false;
+                        game::StageSession::Begin(game::StageManager::StageNumber, seed, false);
+                        return false;
+                    }
+                    if (call.rfind("CallLoadingTutorialPop(", 0) == 0) return true;
+                }
+            }
         if (engine::Input::BackKeyDown()) {
             if (adUp) {
                 engine::AdMediation::CloseShown();

@@ -23,6 +23,7 @@
 #include "_Module/Moving.h"
 #include "_UI/Popup/PopupList.h"
 #include "_UI/Popup/PopupManager.h"
+#include "_UI/Popup/StageEndPopups.h"
 
 namespace game {
 
@@ -75,16 +76,21 @@ void Build(engine::Scene&) {
     managers->AddComponent<game::ParticleManager>();
     managers->AddComponent<game::LogicManager>();
 
-    // The in-stage display and, until the popup subsystem exists, its recording stand-in.
+    // The in-stage display. Its stage-end popups are served on the popup layer; the other
+    // requests (and the scene changes, until the loading screen takes them) go on to the
+    // recording stand-in.
     GameObject* ui = GameObject::Create("GameUI");
     auto* gameUI = ui->AddComponent<game::GameUI>();
     auto* popups = ui->AddComponent<game::RecordingStagePopups>();
-    gameUI->popupManager = popups;
     stage->gameUI = gameUI;
 
     // The popup layer over the board: the scene's popup registry and its manager.
+    game::StageEndPopups::Register();
     game::PopupManager* popupManager = game::PopupManager::MakeInScene();
     popupManager->gameObject()->AddComponent<game::PopupList>();
+    auto* stageEnd = popupManager->gameObject()->AddComponent<game::StageEndPopups>();
+    stageEnd->rest = popups;
+    gameUI->popupManager = stageEnd;
 
     // Last, so every manager exists when the stage starts.
     GameObject::Create("PlayManager")->AddComponent<game::PlayManager>();
