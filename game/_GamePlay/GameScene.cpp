@@ -23,7 +23,10 @@
 #include "_Module/Moving.h"
 #include "_UI/Popup/PopupList.h"
 #include "_UI/Popup/PopupManager.h"
+#include "_UI/Popup/InStagePopups.h"
 #include "_UI/Popup/StageEndPopups.h"
+#include "_UI/Popup/StagePopupDoor.h"
+#include "_UI/StageButtons.h"
 
 namespace game {
 
@@ -76,21 +79,27 @@ void Build(engine::Scene&) {
     managers->AddComponent<game::ParticleManager>();
     managers->AddComponent<game::LogicManager>();
 
-    // The in-stage display. Its stage-end popups are served on the popup layer; the other
-    // requests (and the scene changes, until the loading screen takes them) go on to the
-    // recording stand-in.
+    // The in-stage display; its popups go through the door on the popup layer, the door's
+    // stage-end requests to the stage-end popups, and scene changes on to the recording
+    // stand-in until the loading screen takes them.
     GameObject* ui = GameObject::Create("GameUI");
     auto* gameUI = ui->AddComponent<game::GameUI>();
-    auto* popups = ui->AddComponent<game::RecordingStagePopups>();
+    auto* recorder = ui->AddComponent<game::RecordingStagePopups>();
     stage->gameUI = gameUI;
 
-    // The popup layer over the board: the scene's popup registry and its manager.
+    // The popup layer over the board: the scene's popup registry and its manager; the back
+    // key pauses when no popup takes it.
+    game::InStagePopups::Register();
     game::StageEndPopups::Register();
     game::PopupManager* popupManager = game::PopupManager::MakeInScene();
     popupManager->gameObject()->AddComponent<game::PopupList>();
+    popupManager->BackKeyPop = "Popup_GamePause";
     auto* stageEnd = popupManager->gameObject()->AddComponent<game::StageEndPopups>();
-    stageEnd->rest = popups;
-    gameUI->popupManager = stageEnd;
+    stageEnd->rest = recorder;
+    auto* door = popupManager->gameObject()->AddComponent<game::StagePopupDoor>();
+    door->rest = stageEnd;
+    gameUI->popupManager = door;
+    game::StageButtons::MakeInScene();
 
     // Last, so every manager exists when the stage starts.
     GameObject::Create("PlayManager")->AddComponent<game::PlayManager>();
