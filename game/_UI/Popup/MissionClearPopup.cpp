@@ -242,15 +242,18 @@ void MissionClearPopup::ShowRewardAD() {
     if (!ads) return;
     engine::Handle<MissionClearPopup> self(this);
     ads->ShowReward(ERewardedKind::REWARD, [self] {
-        MissionClearPopup* p = self.get();
-        if (!p || !p->RewardedButton[1] || !p->RewardedButton[1]->activeSelf()) return;
-        FirebaseManager::FirebaseLogEvent("Result_coin_reward");
-        PlaySound(&SoundManager::PopupShop);
-        if (PlayerData* player = PlayerData::GetInstance()) player->SetGold(player->Gold() + kAdGold);
-        p->MissionClearGold += kAdGold;
-        if (auto* t = p->rewardText.get()) t->SetText("+" + std::to_string(p->MissionClearGold));
-        p->UseButton(1);
+        if (MissionClearPopup* p = self.get()) p->GoldAdReward();
     });
+}
+
+void MissionClearPopup::GoldAdReward() {
+    if (!RewardedButton[1] || !RewardedButton[1]->activeSelf()) return;  // paid once
+    FirebaseManager::FirebaseLogEvent("Result_coin_reward");
+    PlaySound(&SoundManager::PopupShop);
+    if (PlayerData* player = PlayerData::GetInstance()) player->SetGold(player->Gold() + kAdGold);
+    MissionClearGold += kAdGold;
+    if (auto* t = rewardText.get()) t->SetText("+" + std::to_string(MissionClearGold));
+    UseButton(1);
 }
 
 void MissionClearPopup::ShowSRewardAD() {

@@ -95,6 +95,7 @@ public:
     void FreeGold();
     void ShowRewardAD();
     void ShowSRewardAD();
+    void GoldAdReward();   // the gold advertisement was watched
     void SpecialReward();  // the booster advertisement was watched
 
     // The leave routine has started the scene change (once).
