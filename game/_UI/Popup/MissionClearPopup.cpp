@@ -7,6 +7,7 @@
 #include "07. Settings/StaticGameSettings.h"
 #include "_GamePlay/GameUI.h"
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_Module/ADManager.h"
 #include "_Module/DebugUtils.h"
@@ -212,6 +213,8 @@ void MissionClearPopup::OnPopupSetting() {
     PlaySound(&SoundManager::ClearPopup);
     // The buttons are in: the stage-end lock of the back key ends.
     if (PopupManager* m = PopupManager::GetInstance()) m->IsStageClear = false;
+    // The automatic test reads the result and moves on by itself: the popup goes at once.
+    if (EditorAutoModeControll::_isAutoMode) OffPopupSetting();
 }
 
 void MissionClearPopup::OffPopupSetting() {

@@ -3,6 +3,7 @@
 #include "_GamePlay/GameUI.h"
 #include "_GamePlay/MissionKind.h"
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_Module/ADManager.h"
 #include "_Module/FirebaseManager.h"
@@ -73,6 +74,13 @@ void MissionFailPopup::OnPopupSetting() {
     OpenCommon(true, Gold.get());
     if (BlockManager* blocks = BlockManager::GetInstance()) blocks->SetBlockCollider(false);
     if (engine::GameObject* g = AdsBtn.get()) g->SetActive(true);
+    // The automatic test reads the result and moves on by itself: the popup goes at once,
+    // without a way out of its own.
+    if (EditorAutoModeControll::_isAutoMode) {
+        if (BlockManager* blocks = BlockManager::GetInstance()) blocks->SetBlockCollider(true);
+        CloseCommon();
+        CloseWith("Off");
+    }
 }
 
 void MissionFailPopup::OffPopupSetting() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
 #include "_UI/Popup/PopupFrame.h"
 #include "engine/Templates.h"
 #include "game/_UI/Popup/StageEndFixture.h"
@@ -88,4 +89,20 @@ TEST_F(MissionFailPopupTest, TheLimitedOfferComesEveryThirdPressAndTheWayOutFoll
     Press("Popup_MissionFail/Panel/Replay");
     EXPECT_EQ(Loads(), 1);
     engine::Templates::Unregister("Popup_LimitedShop");
+}
+
+TEST_F(MissionFailPopupTest, InAutomaticPlayBothResultsCloseOnTheirFirstFrameWithoutLeaving) {
+    game::EditorAutoModeControll::_isAutoMode = true;
+    stageEnd->OnMissionFail();
+    Seconds(0.5f);
+    EXPECT_EQ(Open<MissionFailPopup>(), nullptr);
+    stageEnd->OnMissionClear(2);
+    Seconds(0.5f);
+    game::EditorAutoModeControll::_isAutoMode = false;
+    EXPECT_EQ(manager->Popups().size(), 0u);
+    EXPECT_EQ(stageEnd->failResults, 1);
+    EXPECT_EQ(stageEnd->clearResults, 1);
+    EXPECT_EQ(player->GetLevelStartCount(5), 2) << "the result still pays";
+    EXPECT_EQ(Loads(), 0);
+    EXPECT_TRUE(blocks->SwapsAllowed());
 }
