@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cstdio>
 #include <iostream>
+#include <set>
 
+#include "07. Settings/StaticGameSettings.h"
 #include "app/ProgramRunner.h"
 
 namespace app {
@@ -32,7 +34,9 @@ const char* UsageText() {
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    const int lastStage = game::StaticGameSettings::TotalStage;
     Options o;
+    std::set<std::string> seen;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto needValue = [&](std::string& value) -> bool {
@@ -40,6 +44,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             value = args[++i];
             return true;
         };
+        // Every option says one thing once: a second one would silently win or lose.
+        if (a.rfind("--", 0) == 0 && !seen.insert(a).second)
+            return {std::nullopt, a + " given twice"};
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
@@ -48,8 +55,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--stage") {
             int n = 0;
             if (!needValue(v)) return {std::nullopt, "missing value for --stage"};
-            if (!ParseNumber(v, n) || n < 1)
-                return {std::nullopt, "bad value for --stage: '" + v + "' (expected a stage number >= 1)"};
+            if (!ParseNumber(v, n) || n < 1 || n > lastStage)
+                return {std::nullopt, "bad value for --stage: '" + v + "' (expected a stage number 1 to " +
+                                          std::to_string(lastStage) + ")"};
             o.stage = n;
         } else if (a == "--seed") {
             unsigned n = 0;
@@ -76,6 +84,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return {std::nullopt, "unknown argument: '" + a + "'"};
         }
     }
+    if (o.help) return {o, {}};
+    if (o.headless && o.screenshot)
+        return {std::nullopt, "--screenshot does not go with --headless (it draws without a display anyway)"};
+    if (o.headless && !o.stage) return {std::nullopt, "--headless needs --stage N (the stage to play)"};
     return {o, {}};
 }
 

@@ -16,8 +16,13 @@ bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
     DesktopWindow::Hooks hooks;
     hooks.view = &StageHud::View;
     hooks.overlay = &StageHud::Draw;
-    // Without the pause popup the back key leaves the stage.
-    hooks.finished = [] { return engine::Input::BackKeyDown(); };
+    // Without the pause popup the back key leaves the stage. A stage that cannot be opened
+    // says so for a few seconds and goes back by itself.
+    long refusedFrames = 0;
+    hooks.finished = [&refusedFrames] {
+        if (game::StageSession::Refusal() && ++refusedFrames > kRefusalShownFrames) return true;
+        return engine::Input::BackKeyDown();
+    };
     window.Run(hooks);
     window.Close();
     return true;

@@ -8,7 +8,10 @@ namespace app {
 
 class DesktopStage {
 public:
-    // False (with the reason) when no window can be opened.
+    static constexpr long kRefusalShownFrames = 4 * 60;  // "cannot be opened", then back
+
+    // False (with the reason) when no window can be opened. A refused stage is left on its
+    // own after showing why; StageSession::Refusal() then still says why.
     static bool Play(int stage, std::uint32_t seed, std::string* why);
 };
 

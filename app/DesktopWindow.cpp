@@ -1,5 +1,7 @@
 #include "app/DesktopWindow.h"
 
+#include "app/DesktopUi.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -98,6 +100,7 @@ void DesktopWindow::Run(const Hooks& hooks) {
 
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (DesktopUi::HandleEvent(e)) continue;
             switch (e.type) {
                 case SDL_QUIT:
                     running = false;
@@ -114,8 +117,9 @@ void DesktopWindow::Run(const Hooks& hooks) {
                     engine::Input::InjectPointerMove({e.motion.x * sx, h - e.motion.y * sy});
                     break;
                 case SDL_KEYDOWN:
-                    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-                        engine::Input::InjectBackKey();
+                case SDL_KEYUP:
+                    if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
+                        engine::Input::InjectBackKeyHeld(e.type == SDL_KEYDOWN);
                     break;
                 default:
                     break;
@@ -133,6 +137,7 @@ void DesktopWindow::Run(const Hooks& hooks) {
         draw.Clear({0.08f, 0.1f, 0.16f, 1});
         engine::RenderSystem::DrawWorld(draw, view);
         if (hooks.overlay) hooks.overlay(draw, w, h);
+        DesktopUi::Draw(draw, w, h);
         SDL_RenderPresent(renderer_);
         SDL_Delay(1);
     }

@@ -25,6 +25,7 @@ std::string StageRunResult::ToJson() const {
     j["frames"] = frames;
     j["missions_left"] = missionsLeft;
     if (!busy.empty()) j["busy"] = busy;
+    if (!reason.empty()) j["reason"] = reason;
     return j.dump();
 }
 
@@ -69,8 +70,9 @@ StageRunResult HeadlessStageRun::Play(int stage, std::uint32_t seed, long maxFra
     for (long i = 0; i < maxFrames; ++i) {
         rt.Step();
         if (!popups) popups = rt.FindObjectOfType<game::RecordingStagePopups>();
-        if (auto* s = game::StageManager::GetInstance(); s && s->IsStageRefused()) {
+        if (auto refusal = game::StageSession::Refusal()) {
             r.result = "refused";
+            r.reason = *refusal;
             break;
         }
         if (!popups) continue;

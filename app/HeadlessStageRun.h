@@ -18,6 +18,7 @@ struct StageRunResult {
     long frames = 0;
     std::vector<int> missionsLeft;
     std::vector<std::string> busy;  // what was still running when a run stalled
+    std::string reason;             // why the stage was refused: the file and the field
 
     std::string ToJson() const;
 };

@@ -1,8 +1,8 @@
 #pragma once
-// Paints the game's sprites from their names (see SpriteCatalogueDefaults): every colour has
-// its own hue and its own shape so the colours can be told apart without colour vision;
-// specials carry their pattern over the shape; obstacles are drawn by kind with their hit
-// points shown.
+// Paints the pieces from their names (see SpriteCatalogueDefaults): every colour has its own
+// hue and its own shape so the colours can be told apart without colour vision; specials carry
+// their pattern over the shape; obstacles go to ObstaclePainter, the board and its objects to
+// BoardPainter.
 
 #include <string>
 
@@ -13,13 +13,10 @@ namespace app {
 
 class PiecePainter {
 public:
+    // Registers the pieces', missions' and board's painters.
     static void RegisterAll();
     static void PaintBlock(engine::Draw2D& d, const std::string& id, const engine::PaintArgs& a);
     static void PaintMission(engine::Draw2D& d, const std::string& id, const engine::PaintArgs& a);
-    static void PaintTile(engine::Draw2D& d, const std::string& id, const engine::PaintArgs& a);
-    static void PaintObject(engine::Draw2D& d, const std::string& id, const engine::PaintArgs& a);
-    static void PaintEffect(engine::Draw2D& d, const std::string& id, const engine::PaintArgs& a);
-    static void PaintGravity(engine::Draw2D& d, const std::string& id, const engine::PaintArgs& a);
 };
 
 }  // namespace app

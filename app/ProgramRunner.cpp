@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "_GamePlay/StageSession.h"
 #include "app/DesktopStage.h"
 #include "app/HeadlessStageRun.h"
 #include "app/StageScreenshot.h"
@@ -13,8 +14,6 @@
 #include "engine/GameServices.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Runtime.h"
-#include "engine/SceneManager.h"
 
 namespace app {
 
@@ -41,7 +40,7 @@ int ProgramRunner::Run() {
     // record it.
     const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!options_.headless && display) engine::AudioDevice::UseSdl();
-    if (options_.headless) return options_.stage ? RunHeadlessStage(*options_.stage) : RunHeadlessBoot();
+    if (options_.headless) return RunHeadlessStage(*options_.stage);  // the parser asks for it
     if (options_.screenshot) return RunScreenshot();
     return RunDesktop();
 }
@@ -69,14 +68,11 @@ int ProgramRunner::RunDesktop() {
                      options_.stage.value_or(1));
         return RunHeadlessStage(options_.stage.value_or(1));
     }
-    return 0;
-}
-
-int ProgramRunner::RunHeadlessBoot() {
-    engine::Runtime& rt = engine::Runtime::Get();
-    engine::SceneManager::Register("Boot", [](engine::Scene&) {});
-    if (!rt.LoadSceneImmediate("Boot")) return 1;
-    rt.RunFrames(options_.maxFrames.value_or(60));
+    if (const auto refusal = game::StageSession::Refusal()) {
+        std::fprintf(stderr, "game: stage %d cannot be opened: %s\n", options_.stage.value_or(1),
+                     refusal->c_str());
+        return 1;
+    }
     return 0;
 }
 

@@ -13,7 +13,6 @@ public:
     int Run();
 
 private:
-    int RunHeadlessBoot();
     int RunHeadlessStage(int stage);
     int RunScreenshot();
     int RunDesktop();

@@ -7,6 +7,7 @@
 #include "_GamePlay/GameUI.h"
 #include "_GamePlay/RecordingStagePopups.h"
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/StageSession.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -55,6 +56,10 @@ engine::Rect StageHud::Bar(int width, int height) {
 
 void StageHud::Draw(engine::Draw2D& d, int width, int height) {
     const game::StageManager* stage = game::StageManager::GetInstance();
+    if (const auto refusal = game::StageSession::Refusal()) {
+        DrawRefusal(d, width, height, *refusal);
+        return;
+    }
     const game::GameUI* ui = stage ? stage->gameUI.get() : nullptr;
     if (!ui) return;
     const engine::Rect bar = Bar(width, height);
@@ -114,6 +119,32 @@ void StageHud::Draw(engine::Draw2D& d, int width, int height) {
         d.Text("Esc or close the window to leave", {x0 + w / 2, static_cast<float>(height) / 2 + ph * 0.25f},
                unit * 0.3f, dim);
     }
+}
+
+void StageHud::DrawRefusal(engine::Draw2D& d, int width, int height, const std::string& why) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float unit = std::min(w / 10, h / 20);
+    const Color text{1, 1, 1, 1};
+    const Color dim{0.7f, 0.75f, 0.85f, 1};
+    const float ph = h * 0.3f;
+    d.FillRoundRect({w / 2, h / 2}, {w * 0.9f, ph}, unit * 0.3f, {0.05f, 0.06f, 0.12f, 0.95f});
+    const std::string title =
+        "Stage " + std::to_string(game::StageManager::StageNumber) + " cannot be opened";
+    d.Text(title, {w / 2, h / 2 - ph * 0.3f}, unit * 0.55f, text);
+    // The reason (file and field) in lines that fit the panel.
+    const auto perLine = static_cast<std::size_t>(std::max(16.0f, w * 0.85f / (unit * 0.3f * 0.55f)));
+    float y = h / 2 - ph * 0.08f;
+    std::size_t at = 0;
+    for (int line = 0; line < 4 && at < why.size(); ++line, y += unit * 0.4f) {
+        std::size_t end = std::min(why.size(), at + perLine);
+        if (end < why.size()) {
+            const std::size_t space = why.rfind(' ', end);
+            if (space != std::string::npos && space > at) end = space;
+        }
+        d.Text(why.substr(at, end - at), {w / 2, y}, unit * 0.3f, dim);
+        at = end < why.size() && why[end] == ' ' ? end + 1 : end;
+    }
+    d.Text("Going back...", {w / 2, h / 2 + ph * 0.38f}, unit * 0.3f, dim);
 }
 
 }  // namespace app

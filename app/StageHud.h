@@ -7,6 +7,8 @@
 // phone, more height where it is narrower so a whole section still fits across. The top bar
 // is drawn at the board's scale, across a phone-wide column at the top of the safe area.
 
+#include <string>
+
 #include "engine/Draw2D.h"
 #include "engine/Rect.h"
 #include "engine/RenderView.h"
@@ -32,6 +34,8 @@ public:
     // never reaching into the top of the screen that the safe area leaves out.
     static engine::Rect Bar(int width, int height);
     static void Draw(engine::Draw2D& d, int width, int height);
+    // In place of the display: the stage cannot be opened, and why.
+    static void DrawRefusal(engine::Draw2D& d, int width, int height, const std::string& why);
 };
 
 }  // namespace app

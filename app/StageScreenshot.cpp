@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "_GamePlay/StageSession.h"
+#include "app/DesktopUi.h"
 #include "app/PiecePainter.h"
 #include "app/StageHud.h"
 #include "engine/OffscreenCanvas.h"
@@ -25,6 +26,7 @@ bool StageScreenshot::Write(const std::string& file, int stage, long frames, std
     canvas.draw().Clear({0.08f, 0.1f, 0.16f, 1});
     engine::RenderSystem::DrawWorld(canvas.draw(), StageHud::View(kWidth, kHeight));
     StageHud::Draw(canvas.draw(), kWidth, kHeight);
+    DesktopUi::Draw(canvas.draw(), kWidth, kHeight);
     std::string error;
     if (!canvas.SavePng(file, &error)) {
         std::fprintf(stderr, "game: screenshot not written: %s\n", error.c_str());

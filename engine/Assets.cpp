@@ -61,10 +61,18 @@ std::optional<std::string> Assets::ReadText(std::string_view path) {
     const auto file = Resolve(path);
     std::error_code ec;
     if (!file || !std::filesystem::is_regular_file(*file, ec)) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
+    std::ifstream in(*file, std::ios::binary | std::ios::ate);
     std::string text;
-    if (in.is_open())
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.is_open()) {
+        // One read of the whole file: boot reads thousands of stage records.
+        const std::streamoff size = in.tellg();
+        in.seekg(0);
+        if (size > 0) {
+            text.resize(static_cast<std::size_t>(size));
+            in.read(text.data(), size);
+            text.resize(static_cast<std::size_t>(in.gcount()));
+        }
+    }
     if (!in.is_open() || in.bad()) {
         Log::Warn("Asset \"{}\" could not be read from {}", std::string(path), file->string());
         return std::nullopt;

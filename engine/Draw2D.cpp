@@ -48,6 +48,13 @@ void Draw2D::Clear(Color c) {
     SDL_RenderClear(r_);
 }
 
+void Draw2D::SetClip(int x, int y, int width, int height) {
+    const SDL_Rect r{x, y, std::max(1, width), std::max(1, height)};
+    SDL_RenderSetClipRect(r_, &r);
+}
+
+void Draw2D::ClearClip() { SDL_RenderSetClipRect(r_, nullptr); }
+
 void Draw2D::FillPolygon(const std::vector<Vec2>& pts, Color c) {
     if (pts.size() < 3) return;
     SDL_Color s = ToSdl(c);
@@ -154,5 +161,18 @@ void Draw2D::Text(const std::string& text, Vec2 anchor, float pixelHeight, Color
     }
     SDL_FreeSurface(surf);
 }
+
+}  // namespace engine
+
+namespace engine {
+
+float Draw2D::TextWidth(const std::string& text, float pixelHeight, bool bold) {
+    if (text.empty()) return 0;
+    TTF_Font* f = Font(std::max(6, static_cast<int>(pixelHeight)), bold);
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+    return static_cast<float>(w);
+}
+
 
 }  // namespace engine

@@ -32,6 +32,12 @@ public:
     void Text(const std::string& text, Vec2 anchor, float pixelHeight, Color c,
               Align align = Align::Center, bool bold = true);
 
+    // The width in pixels that Text would take (0 without a font).
+    float TextWidth(const std::string& text, float pixelHeight, bool bold = true);
+    // Limits drawing to a rectangle of pixels until ClearClip.
+    void SetClip(int x, int y, int width, int height);
+    void ClearClip();
+
     SDL_Renderer* renderer() const { return r_; }
 
 private:

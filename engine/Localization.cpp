@@ -25,6 +25,9 @@ State& S() {
     return s;
 }
 
+// Counts every change of what translations give; never goes back, not even on Reset.
+unsigned long revision = 1;
+
 void EnsureLoaded() {
     if (!S().loaded) Localization::Load();
 }
@@ -64,6 +67,7 @@ bool Localization::Load() {
 
 bool Localization::LoadFromText(const std::string& json) {
     State& s = S();
+    ++revision;
     s.loaded = true;
     s.terms.clear();
     s.reported.clear();
@@ -94,6 +98,7 @@ bool Localization::SetCurrentLanguage(const std::string& name) {
         Log::Warn("Localization: unknown language '{}'; keeping '{}'", name, S().current);
         return false;
     }
+    if (S().current != name) ++revision;
     S().current = name;
     return true;
 }
@@ -138,6 +143,11 @@ std::vector<std::string> Localization::Terms() {
     return out;
 }
 
-void Localization::Reset() { S() = State{}; }
+unsigned long Localization::Revision() { return revision; }
+
+void Localization::Reset() {
+    S() = State{};
+    ++revision;
+}
 
 }  // namespace engine

@@ -34,6 +34,10 @@ public:
     static std::vector<std::string> Texts(const std::string& term);
     static std::vector<std::string> Terms();
 
+    // Changes whenever a translation may give another text (language changed, table loaded);
+    // texts on screen compare it to know when to translate again.
+    static unsigned long Revision();
+
     // Unloaded, English, no log lines remembered (tests).
     static void Reset();
 };

@@ -1,9 +1,11 @@
 #include "engine/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/GameObject.h"
+#include "engine/MaskArea.h"
 #include "engine/Runtime.h"
 #include "engine/SpritePainters.h"
 #include "engine/SpriteRenderer.h"
@@ -64,6 +66,7 @@ void RenderSystem::DrawWorld(Draw2D& d, const RenderView& view) {
                std::make_tuple(b.layer, b.order, -b.z, b.seq);
     });
     const float ppu = view.PixelsPerUnit();
+    const MaskArea masks = MaskArea::Collect(view);
     for (const Item& it : items) {
         const Component* c = it.sprite ? static_cast<const Component*>(it.sprite) : it.text;
         const GameObject* g = c->gameObject();
@@ -77,7 +80,11 @@ void RenderSystem::DrawWorld(Draw2D& d, const RenderView& view) {
                         WorldRotation(g), s->color};
             if (a.size.x < 0) a.size.x = -a.size.x;
             if (a.size.x < 0.5f || a.size.y < 0.5f || s->color.a <= 0) continue;
-            SpritePainters::Paint(d, s->sprite->id(), a);
+            // Painters may reach a little past the size, and the picture may be turned.
+            const float reach = std::max(a.size.x, a.size.y) * 0.75f + 2;
+            const MaskArea::Box bounds{static_cast<int>(std::floor(center.x - reach)), static_cast<int>(std::floor(center.y - reach)),
+                                       static_cast<int>(std::ceil(center.x + reach)), static_cast<int>(std::ceil(center.y + reach))};
+            masks.Paint(d, s->maskInteraction, bounds, [&] { SpritePainters::Paint(d, s->sprite->id(), a); });
         } else {
             const TextMesh* t = it.text;
             const float px = t->characterSize * static_cast<float>(t->fontSize) * scale.y * ppu * 0.1f;

@@ -53,6 +53,7 @@ engine::SpriteRenderer* AddRenderer(GameObject& g, const std::string& sprite, fl
     r->size = {kCell * scale, kCell * scale};
     r->sortingOrder = 400;
     r->sprite = engine::Sprite::Make(sprite);
+    r->maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;  // shown inside the board
     return r;
 }
 

@@ -3,6 +3,8 @@
 // kind. The data container answers these once it is loaded; until then (and in tests) another
 // source can be installed. With no source every answer is null.
 
+#include <string>
+
 #include "_GamePlay/_GameBlock/BlockProperty.h"
 #include "_Module/EID.h"
 #include "_Module/StageMapData.h"
@@ -16,6 +18,9 @@ public:
     virtual const StageMapData* GetMapDataOrNULL(int stageNum) const = 0;
     virtual const StageMapData* GetBonusMapDataOrNull(int number) const = 0;
     virtual const BlockProperty* GetObstacleDataOrNULL(EID id) const = 0;
+    // Why the stage has no record although its file exists (the file and the field at fault),
+    // or null. A refused record is never replaced by another one.
+    virtual const std::string* GetMapRefusalOrNull(int stageNum) const { return nullptr; }
 
     static const BoardDataSource* Current() { return current_; }
     static void SetCurrent(const BoardDataSource* source) { current_ = source; }
@@ -26,6 +31,9 @@ public:
     }
     static const StageMapData* BonusMapData(int number) {
         return current_ ? current_->GetBonusMapDataOrNull(number) : nullptr;
+    }
+    static const std::string* MapRefusal(int stageNum) {
+        return current_ ? current_->GetMapRefusalOrNull(stageNum) : nullptr;
     }
     static const BlockProperty* ObstacleData(EID id) {
         return current_ ? current_->GetObstacleDataOrNULL(id) : nullptr;

@@ -23,6 +23,7 @@
 #include "_Module/AutoDestroy.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
+#include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "engine/TextMesh.h"
@@ -36,10 +37,15 @@ using engine::GameObject;
 constexpr float kCell = 0.8f;
 constexpr float kGravityArrowSeconds = 1.0f;
 
+// Pieces show only inside the board's mask (its cells), so a piece coming in above a start
+// cell appears at the cell's edge.
+constexpr auto kInsideBoard = engine::SpriteMaskInteraction::VisibleInsideMask;
+
 template <class T>
 void Piece(GameObject& g) {
     auto* r = g.AddComponent<engine::SpriteRenderer>();
     r->size = {kCell, kCell};
+    r->maskInteraction = kInsideBoard;
     g.AddComponent<engine::Collider2D>()->size = {kCell, kCell};
     g.AddComponent<T>();
 }
@@ -47,6 +53,7 @@ void Piece(GameObject& g) {
 void Cell(GameObject& g) {
     auto* r = g.AddComponent<engine::SpriteRenderer>();
     r->size = {kCell, kCell};
+    g.AddComponent<engine::SpriteMask>()->size = {kCell, kCell};
     auto* cell = g.AddComponent<GameTile>();
     cell->_renderer = r;
     // Border lines by EDirection: four edges, then four corners.
@@ -60,15 +67,22 @@ void Cell(GameObject& g) {
     }
 }
 
+// Walls and tunnel mouths lie over the pieces of their cells.
 void Marker(GameObject& g, const char* sprite) {
     auto* r = g.AddComponent<engine::SpriteRenderer>();
     r->sprite = engine::Sprite::Make(sprite);
-    g.AddComponent<Highlight>()->targets.emplace_back(r);
+    r->size = {kCell, kCell};
+    r->sortingOrder = static_cast<int>(EDepth::BARRICADE);
+    // The highlight adds its depth to the order it remembers: none here, so a marker goes
+    // back to its own layer when the highlight ends.
+    auto* highlight = g.AddComponent<Highlight>();
+    highlight->depth = 0;
+    highlight->targets.emplace_back(r);
 }
 
 template <class T>
 void Big(GameObject& g) {
-    g.AddComponent<engine::SpriteRenderer>();
+    g.AddComponent<engine::SpriteRenderer>()->maskInteraction = kInsideBoard;
     g.AddComponent<T>();
 }
 
@@ -99,8 +113,12 @@ void BoardTemplates::Register() {
         timer->TurnText = g.AddComponent<engine::TextMesh>();
     });
     Templates::Register("SpecialTile", [](GameObject& g) { g.AddComponent<engine::SpriteRenderer>(); });
+    // The relic target's arrow, over the piece resting on the target.
     Templates::Register("Arrow", [](GameObject& g) {
-        g.AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Make("RelicArrow");
+        auto* r = g.AddComponent<engine::SpriteRenderer>();
+        r->sprite = engine::Sprite::Make("RelicArrow");
+        r->size = {kCell, kCell};
+        r->sortingOrder = static_cast<int>(EDepth::RELIC);
         g.AddComponent<ArrowController>();
     });
     Templates::Register("BarricadeObj", [](GameObject& g) { Marker(g, "Barricade"); });
@@ -111,6 +129,7 @@ void BoardTemplates::Register() {
         auto* r = g.AddComponent<engine::SpriteRenderer>();
         r->size = {kCell, kCell};
         r->sortingOrder = static_cast<int>(EDepth::OVER_RAIL);
+        r->maskInteraction = kInsideBoard;
         g.AddComponent<Rail>();
     });
     // The rhombus's decoration takes the block's own picture; the colour bomb's decoration is
@@ -120,6 +139,7 @@ void BoardTemplates::Register() {
             auto* r = g.AddComponent<engine::SpriteRenderer>();
             r->size = {kCell, kCell};
             r->sortingOrder = static_cast<int>(EDepth::NORMAL);
+            r->maskInteraction = kInsideBoard;
             if (std::string(key) == "RainbowDummy") r->sprite = engine::Sprite::Make("block:COLOR_BOMB:NONE:1");
             g.AddComponent<DummyObject>();
         });

@@ -21,6 +21,8 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "_Module/Moving.h"
+#include "_UI/Popup/PopupList.h"
+#include "_UI/Popup/PopupManager.h"
 
 namespace game {
 
@@ -63,7 +65,11 @@ void Build(engine::Scene&) {
     board->mainCamera = cameraWork;
     for (const auto& kind : game::EnumNames::Entries<game::ETileKind>())
         board->tileSprites.push_back(engine::Sprite::Make("tile:" + std::string(kind.name)));
-    managers->AddComponent<game::BlockManager>();
+    auto* blocks = managers->AddComponent<game::BlockManager>();
+    // The parts of a coloured big object, one picture per colour.
+    for (const auto& colour : game::EnumNames::Entries<game::EColor>())
+        if (colour.value != game::EColor::NONE)
+            blocks->bigSideColorPartSprite.push_back(engine::Sprite::Make("BigSideColorPart:" + std::string(colour.name)));
     auto* stage = managers->AddComponent<game::StageManager>();
     managers->AddComponent<game::AnimationManager>();
     managers->AddComponent<game::ParticleManager>();
@@ -75,6 +81,10 @@ void Build(engine::Scene&) {
     auto* popups = ui->AddComponent<game::RecordingStagePopups>();
     gameUI->popupManager = popups;
     stage->gameUI = gameUI;
+
+    // The popup layer over the board: the scene's popup registry and its manager.
+    game::PopupManager* popupManager = game::PopupManager::MakeInScene();
+    popupManager->gameObject()->AddComponent<game::PopupList>();
 
     // Last, so every manager exists when the stage starts.
     GameObject::Create("PlayManager")->AddComponent<game::PlayManager>();

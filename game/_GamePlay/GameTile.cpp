@@ -11,6 +11,7 @@
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_GamePlay/_MapEditor/MapEditor.h"
 #include "_UI/Popup/PopupManager.h"
+#include "engine/SpriteMask.h"
 #include "engine/Haptics.h"
 
 namespace game {
@@ -89,6 +90,8 @@ void GameTile::ApplyImage() {
         const TileManager* board = TileManager::GetInstance();
         r->sprite = board ? board->GetTileSpriteOrNull(static_cast<int>(tile.tileKind)) : nullptr;
     }
+    // The board shows its pieces through the cells it is made of, not through void.
+    if (auto* mask = gameObject()->GetComponent<engine::SpriteMask>()) mask->SetEnabled(tile.tileKind != ETileKind::VOID);
     const bool sideways = tile.dropDirection == EDirection::LEFT || tile.dropDirection == EDirection::RIGHT;
     gameObject()->SetLocalRotationZ(tile.tileKind == ETileKind::LADDER && sideways ? 90.0f : 0.0f);
 }

@@ -50,6 +50,7 @@ template <class T>
 T* Piece(GameObject& g, std::shared_ptr<const AnimatorController> controller) {
     auto* r = g.AddComponent<engine::SpriteRenderer>();
     r->size = {kCell, kCell};
+    r->maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;  // shown inside the board
     g.AddComponent<engine::Collider2D>()->size = {kCell, kCell};
     g.AddComponent<engine::Animator>(std::move(controller));
     return g.AddComponent<T>();
@@ -59,6 +60,7 @@ engine::SpriteRenderer* Layer(GameObject& g, const char* name) {
     GameObject* child = GameObject::Create(name, &g);
     auto* r = child->AddComponent<engine::SpriteRenderer>();
     r->size = {kCell, kCell};
+    r->maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;
     return r;
 }
 

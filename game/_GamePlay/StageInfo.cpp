@@ -48,7 +48,9 @@ bool StageInfo::AddSpawnEntry(std::int32_t value) {
         engine::Log::Warn("Stage record: spawn entry {} skipped: {}", value, fault);
         return false;
     }
-    AddBasicBlock(std::make_shared<BlockInfo>(e.kind, e.color, 1, 0), static_cast<float>(e.amount));
+    // A fresh object is in no table yet, so it is appended without the identity search: a
+    // long record is read in linear time.
+    basicBlocks.push_back({std::make_shared<BlockInfo>(e.kind, e.color, 1, 0), static_cast<float>(e.amount)});
     return true;
 }
 
@@ -56,7 +58,7 @@ bool StageInfo::AddMissionEntry(std::int32_t value) {
     if (value == kDoneMission) {
         // The record's "no mission" marker: a mission that is already done. Its colour is
         // NONE rather than the -1 the arithmetic gives, so no reader indexes by it.
-        AddMissions(std::make_shared<MissionKind>(EID::NORMAL, EColor::NONE, 0));
+        missions.push_back(std::make_shared<MissionKind>(EID::NORMAL, EColor::NONE, 0));
         return true;
     }
     const auto e = StageMapCodec::DecodeKindEntry(value);
@@ -64,7 +66,7 @@ bool StageInfo::AddMissionEntry(std::int32_t value) {
         engine::Log::Warn("Stage record: mission entry {} skipped: {}", value, fault);
         return false;
     }
-    AddMissions(std::make_shared<MissionKind>(e.kind, e.color, e.amount));
+    missions.push_back(std::make_shared<MissionKind>(e.kind, e.color, e.amount));  // fresh, as above
     return true;
 }
 

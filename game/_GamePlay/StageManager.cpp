@@ -10,6 +10,7 @@
 #include "_Module/ServiceSeams.h"
 #include "_Module/SoundManager.h"
 #include "_Module/StageMapData.h"
+#include "_Module/StageMapValidator.h"
 #include "_Small Function/PlayerData.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -55,6 +56,7 @@ void StageManager::Init() {
     scoreLevel = 0;
     stageFailNumber = 0;
     refused_ = false;
+    refusal_.clear();
     clearResultShown_ = false;
 }
 
@@ -73,9 +75,11 @@ void StageManager::GameStart() {
     auto decoded = std::make_shared<StageInfo>();
     std::string fault;
     if (!record) {
-        fault = "no stage record";
-    } else if (record->moveCount < 1 || record->moveCount > kMaxMoveCount) {
-        fault = "move budget " + std::to_string(record->moveCount) + " is outside 1-" + std::to_string(kMaxMoveCount);
+        const std::string* why = BoardDataSource::MapRefusal(recordNumber);
+        fault = why ? *why : "no stage record";
+    } else if (record->moveCount < 1 || record->moveCount > StageMapValidator::kMaxMoveCount) {
+        fault = "move budget " + std::to_string(record->moveCount) + " is outside 1-" +
+                std::to_string(StageMapValidator::kMaxMoveCount);
     } else {
         decoded->moveCount = record->moveCount;
         for (const auto v : record->basicBlocks) decoded->AddSpawnEntry(v);
@@ -97,6 +101,7 @@ void StageManager::GameStart() {
     } else {
         // Nothing of a broken record is used; the tables stay as they were.
         refused_ = true;
+        refusal_ = fault;
         engine::Log::Error("Stage {} refused: {}", recordNumber, fault);
         if (!stageInfo) stageInfo = std::make_shared<StageInfo>();
     }
@@ -575,6 +580,8 @@ void StageManager::TutorialConditionClear(ETutorialCondition condition) {
 void StageManager::HideHand() { StageSeams::Current().TutorialHideHand(); }
 
 bool StageManager::IsTutorialActive() const { return StageSeams::Current().IsTutorialActive(); }
+
+void StageManager::TutorialEnd() { StageSeams::Current().TutorialEnd(); }
 
 bool StageManager::IsSwapAbleInTuto(Vector2Int cell, EDirection direction) const {
     return StageSeams::Current().IsSwapAbleInTuto(cell, direction);

@@ -37,8 +37,6 @@ public:
     static constexpr int kSkipScorePerMove = 2000;  // a remaining move when the bombing is skipped
     static constexpr float kBonusBombInterval = 0.1f;
     static constexpr int kCoinBoxGold = 10;
-    // Largest move budget whose score table (moves x 800) fits an int.
-    static constexpr int kMaxMoveCount = 2147483647 / 800;
 
     // --- process-wide: carried across scenes (ProcessWide::Reset returns them to their start)
     static inline int StageNumber = 0;
@@ -90,8 +88,10 @@ public:
     void GameStart();  // reads the stage record and starts the play
     void SetUI();
     void Clear();      // before a new editor test play
-    // A stage without a playable record is refused: it never counts as cleared.
+    // A stage without a playable record is refused: it never counts as cleared, and nothing
+    // else is played in its place. The reason names the file and the field at fault.
     bool IsStageRefused() const { return refused_; }
+    const std::string& RefusalReason() const { return refusal_; }
     // A new piece from the spawn table; a plain NORMAL piece when no table is loaded.
     BlockInfo GetBlockInfo() const;
     int GetBlockColorCount() const;
@@ -152,6 +152,7 @@ public:
     void TutorialConditionClear(ETutorialCondition condition);
     void HideHand();
     bool IsTutorialActive() const;
+    void TutorialEnd();
     bool IsSwapAbleInTuto(Vector2Int cell, EDirection direction) const;
 
 private:
@@ -164,6 +165,7 @@ private:
 
     engine::RoutineId remainMoveCO_ = 0;
     bool refused_ = false;
+    std::string refusal_;
     bool clearResultShown_ = false;
 };
 

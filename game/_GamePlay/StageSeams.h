@@ -41,6 +41,7 @@ public:
     virtual void TutorialConditionClear(ETutorialCondition condition) {}
     virtual void TutorialHideHand() {}
     virtual bool IsTutorialActive() { return false; }
+    virtual void TutorialEnd() {}  // the back key ends an active tutorial
     virtual bool IsSwapAbleInTuto(Vector2Int cell, EDirection direction) { return true; }
 
     // --- presentation: the floating score number at a cell

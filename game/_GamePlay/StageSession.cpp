@@ -20,4 +20,10 @@ void StageSession::Begin(int stage, std::uint32_t seed, bool automaticPlayer) {
     engine::Runtime::Get().LoadSceneImmediate(GameScene::kName);
 }
 
+std::optional<std::string> StageSession::Refusal() {
+    const StageManager* stage = StageManager::GetInstance();
+    if (!stage || !stage->IsStageRefused()) return std::nullopt;
+    return stage->RefusalReason();
+}
+
 }  // namespace game

@@ -24,10 +24,23 @@ constexpr const char* kBlockData = "BlockData";
 constexpr const char* kTutorialTable = "PracticeTutorialData";
 constexpr int kBonusRecords = 5;
 
+// A stage record file: the record, or null when there is no such file (refusal empty) or the
+// file was refused (refusal says why, naming the file and the field).
+std::shared_ptr<const StageMapData> LoadStageRecord(const std::string& path, std::string& refusal) {
+    refusal.clear();
+    const auto text = engine::Assets::ReadText(path);
+    if (!text) return nullptr;
+    auto record = StageMapData::Load(*text, path + ".json");
+    if (!record) {
+        refusal = std::move(record.error);
+        return nullptr;
+    }
+    return std::make_shared<const StageMapData>(std::move(*record.value));
+}
+
 std::shared_ptr<const StageMapData> LoadStageRecord(const std::string& path) {
-    auto record = ResourceLoader::LoadResource<StageMapData>(path);
-    if (!record) return nullptr;
-    return std::make_shared<const StageMapData>(std::move(*record));
+    std::string refusal;
+    return LoadStageRecord(path, refusal);
 }
 
 BlockProperty ToProperty(const ObstacleData& row, EDepth depth) {
@@ -59,7 +72,7 @@ DataContainer::~DataContainer() {
 }
 
 void DataContainer::InitData() {
-    _baseMapdata = LoadStageRecord(kBaseRecord);
+    _baseMapdata = LoadStageRecord(kBaseRecord, _baseRefusal);
     _editMapdata = LoadStageRecord(kBaseRecord);
     if (!_baseMapdata)
         engine::Log::Error("Base stage record \"{}\" is missing or refused: stages without a "
@@ -81,9 +94,41 @@ void DataContainer::InitData() {
 void DataContainer::LoadMapData(int stageNum) {
     // -1 is the editor's test record; no stage file may shadow it (nor any other negative).
     if (stageNum < 0) return;
-    if (_mapData.contains(stageNum)) return;
-    auto record = LoadStageRecord(fmt::format("MapData/{:04d}", stageNum));
-    _mapData.emplace(stageNum, record ? std::move(record) : _baseMapdata);
+    if (_mapData.contains(stageNum) || _refusedMapData.contains(stageNum)) return;
+    _unparsed.erase(stageNum);
+    StoreParsed(stageNum);
+}
+
+void DataContainer::StoreParsed(int stageNum) const {
+    std::string refusal;
+    auto record = LoadStageRecord(fmt::format("MapData/{:04d}", stageNum), refusal);
+    // A refused file is not a missing one: its stage gets no record at all rather than the
+    // base board, so nobody plays the base board and takes its result for this stage's.
+    if (!refusal.empty())
+        _refusedMapData.emplace(stageNum, std::move(refusal));
+    else
+        _mapData.emplace(stageNum, record ? std::move(record) : _baseMapdata);
+}
+
+void DataContainer::ParsePending(int stageNum) const {
+    if (_unparsed.erase(stageNum)) StoreParsed(stageNum);
+}
+
+std::optional<int> DataContainer::NoteMapData(int stageNum) {
+    if (_mapData.contains(stageNum) || _refusedMapData.contains(stageNum)) return std::nullopt;
+    if (const auto it = _unparsed.find(stageNum); it != _unparsed.end()) return it->second;
+    const auto text = engine::Assets::ReadText(fmt::format("MapData/{:04d}", stageNum));
+    if (!text) {
+        _mapData.emplace(stageNum, _baseMapdata);
+        return std::nullopt;
+    }
+    const auto first = StageMapData::PeekFirstMission(*text);
+    if (!first) return std::nullopt;  // not plain: parsed at once by the caller
+    const int kind = *first == StageMapCodec::kEndMarker
+                         ? -1
+                         : static_cast<int>(StageMapCodec::DecodeKindEntry(*first).kind);
+    _unparsed.emplace(stageNum, kind);
+    return kind;
 }
 
 void DataContainer::LoadObstacleData() {
@@ -140,8 +185,13 @@ void DataContainer::SaveMissionID() {
     const int total = StaticGameSettings::TotalStage;
     missionID.assign(static_cast<std::size_t>(total) + 1, 0);
     for (int n = 1; n <= total; ++n) {
+        if (const auto kind = NoteMapData(n)) {
+            missionID[static_cast<std::size_t>(n) - 1] = *kind;
+            continue;
+        }
         LoadMapData(n);
-        const StageMapData* record = _mapData.at(n).get();
+        const auto it = _mapData.find(n);
+        const StageMapData* record = it == _mapData.end() ? nullptr : it->second.get();
         int kind = -1;
         if (record && !record->missions.empty() &&
             record->missions.front() != StageMapCodec::kEndMarker)
@@ -152,7 +202,19 @@ void DataContainer::SaveMissionID() {
 
 const StageMapData* DataContainer::GetMapDataOrNULL(int stageNum) const {
     if (const auto it = _mapData.find(stageNum); it != _mapData.end()) return it->second.get();
+    ParsePending(stageNum);
+    if (const auto it = _mapData.find(stageNum); it != _mapData.end()) return it->second.get();
+    if (_refusedMapData.contains(stageNum)) return nullptr;
     return stageNum == -1 ? _editMapdata.get() : _baseMapdata.get();
+}
+
+const std::string* DataContainer::GetMapRefusalOrNull(int stageNum) const {
+    ParsePending(stageNum);
+    if (const auto it = _refusedMapData.find(stageNum); it != _refusedMapData.end())
+        return &it->second;
+    if (stageNum == -1 || _baseRefusal.empty()) return nullptr;
+    if (const auto it = _mapData.find(stageNum); it != _mapData.end() && it->second) return nullptr;
+    return &_baseRefusal;  // a stage without a file of its own stands on the base record
 }
 
 const StageMapData* DataContainer::GetBonusMapDataOrNull(int number) const {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "_GamePlay/BoardDataSource.h"
@@ -39,8 +40,14 @@ public:
 
     // The stage's record. A stage without a file answers the base record object itself; a
     // number that was never loaded answers the editor's test record for -1 and the base
-    // record otherwise. Null only when the base record itself could not be loaded.
+    // record otherwise. Null when the stage's own file was refused (see GetMapRefusalOrNull),
+    // or when the base record itself could not be loaded.
+    // Boot reads every stage file but parses only the chosen stage's; the others are parsed
+    // here at their first lookup (a refused file is logged then).
     const StageMapData* GetMapDataOrNULL(int stageNum) const override;
+    // Why a stage has no record: its own file was refused, or it has no file and the base
+    // record was refused. Null when the stage has a record (or no file and no base file).
+    const std::string* GetMapRefusalOrNull(int stageNum) const override;
     const StageMapData* GetBonusMapDataOrNull(int number) const override;
     // A bonus number drawn uniformly from 1 to the number of bonus records loaded (1 when none
     // is loaded; GetBonusMapDataOrNull then answers null).
@@ -70,7 +77,17 @@ private:
     void LoadBonusMapData(int number);
     void SaveMissionID();
 
-    std::map<int, Record> _mapData;  // a stage without a file shares the base record
+    // The first-mission kind of a stage file that is read but not yet parsed.
+    std::optional<int> NoteMapData(int stageNum);
+    // Parses a stage file into its record or its refusal.
+    void StoreParsed(int stageNum) const;
+    void ParsePending(int stageNum) const;
+
+    // Filled as files are parsed, at boot or at their first lookup (hence mutable).
+    mutable std::map<int, Record> _mapData;  // a stage without a file shares the base record
+    mutable std::map<int, std::string> _refusedMapData;  // stages whose file was refused: why (no record)
+    mutable std::map<int, int> _unparsed;  // stage -> first-mission kind, file read but not yet parsed
+    std::string _baseRefusal;              // why the base record was refused, if it was
     std::map<EID, BlockProperty> _obstacleData;
     std::map<int, TutoData> _tutoData;                      // by stage
     std::map<int, PracticeTutorialDataList> _pracTutoData;  // by tutorial number

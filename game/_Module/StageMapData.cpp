@@ -1,6 +1,9 @@
 #include "_Module/StageMapData.h"
 
+#include <cstdint>
+
 #include "_Module/JsonField.h"
+#include "_Module/StageMapCodec.h"
 #include "_Module/StageMapValidator.h"
 #include "engine/Log.h"
 
@@ -56,6 +59,34 @@ RecordResult<StageMapData> StageMapData::Load(std::string_view text, std::string
     if (!r) return refuse(r.error);
     if (auto problem = StageMapValidator::Check(*r.value)) return refuse(*problem);
     return r;
+}
+
+std::optional<std::int32_t> StageMapData::PeekFirstMission(std::string_view text) {
+    constexpr std::string_view key = "\"missions\"";
+    std::size_t i = text.find(key);
+    if (i == std::string_view::npos) return std::nullopt;
+    i += key.size();
+    const auto skipSpace = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\r' || text[i] == '\t')) ++i;
+    };
+    const auto expect = [&](char c) {
+        skipSpace();
+        if (i >= text.size() || text[i] != c) return false;
+        ++i;
+        return true;
+    };
+    if (!expect(':') || !expect('[')) return std::nullopt;
+    skipSpace();
+    if (i < text.size() && text[i] == ']') return StageMapCodec::kEndMarker;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (negative) ++i;
+    std::int64_t v = 0;
+    const std::size_t digits = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && v <= INT32_MAX) v = v * 10 + (text[i++] - '0');
+    if (i == digits || v > INT32_MAX) return std::nullopt;
+    skipSpace();
+    if (i >= text.size() || (text[i] != ',' && text[i] != ']')) return std::nullopt;
+    return static_cast<std::int32_t>(negative ? -v : v);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,11 @@ class StageMapData {
     // Outside text (an asset or an editor file): parsed, shape-checked and validated. A refused
     // record is logged as a warning naming the file and the field.
     static RecordResult<StageMapData> Load(std::string_view text, std::string_view fileName);
+
+    // The first entry of the record text's "missions" array without parsing the rest (-1 for an
+    // empty array); nothing when the text does not plainly hold one. The world map's stage list
+    // needs only this of every stage at boot.
+    static std::optional<std::int32_t> PeekFirstMission(std::string_view text);
 };
 
 }  // namespace game

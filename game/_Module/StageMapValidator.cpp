@@ -44,6 +44,27 @@ std::optional<std::string> CheckKindEntry(const char* field, std::size_t i, std:
     return std::nullopt;
 }
 
+// A list longer than the board can use: "<field>: <n> entries; <limit>".
+std::optional<std::string> CheckLength(const char* field, std::size_t size, std::size_t most,
+                                       const std::string& limit) {
+    if (size <= most) return std::nullopt;
+    return fmt::format("{}: {} entries; {}", field, size, limit);
+}
+
+// Every NORMAL piece the fill makes takes one of these colours.
+std::size_t NormalColourCount(const std::vector<std::int32_t>& basicBlocks) {
+    std::vector<bool> seen(static_cast<std::size_t>(kMaxColor) + 1);
+    std::size_t n = 0;
+    for (const auto v : basicBlocks) {
+        const auto e = Codec::DecodeKindEntry(v);
+        const auto c = static_cast<std::size_t>(e.color);
+        if (e.kind != EID::NORMAL || seen[c]) continue;
+        seen[c] = true;
+        ++n;
+    }
+    return n;
+}
+
 // The fill redraws until it gets a NORMAL block; the draw is weighted with r in [0, total]
 // and takes the first entry whose running sum reaches r.
 bool SpawnCanGiveNormal(const std::vector<std::int32_t>& basicBlocks) {
@@ -82,6 +103,12 @@ std::optional<std::string> CheckObjects(const StageMapData& d, const Board& boar
     const std::size_t n = Codec::ObjectRowCount(d);
     const auto cellCount =
         static_cast<std::size_t>(board.cells.width) * static_cast<std::size_t>(board.cells.height);
+    // One piece per layer and a second wall: more rows than that cannot all be on the board.
+    const std::size_t perCell = EnumNames::Entries<EDepth>().size() + 1;
+    if (auto e = CheckLength("object_XY", n, cellCount * perCell,
+                             fmt::format("the {} holds at most {} pieces ({} per cell)",
+                                         board.Describe(), cellCount * perCell, perCell)))
+        return e;
     std::vector<bool> topWall(cellCount), leftWall(cellCount), bigArea(cellCount);
     const auto at = [&](Codec::Cell c) { return Codec::TileIndex(c, board.cells.width); };
 
@@ -168,6 +195,10 @@ std::optional<std::string> CheckObjects(const StageMapData& d, const Board& boar
 
 }  // namespace
 
+std::size_t StageMapValidator::MaxKindEntries() {
+    return EnumNames::Entries<EID>().size() * (static_cast<std::size_t>(kMaxColor) + 1);
+}
+
 std::optional<std::string> StageMapValidator::Check(const StageMapData& d) {
     const auto sections = Codec::DecodeMapSize(d.mapSize);
     if (d.mapSize < 0 || sections.width < 1 || sections.width > kMaxSections || sections.height < 1)
@@ -183,6 +214,11 @@ std::optional<std::string> StageMapValidator::Check(const StageMapData& d) {
             return fmt::format("multimapOrder[{}] = {}: no such section in mapSize {}", i, v,
                                d.mapSize);
     }
+    const auto sectionCount = static_cast<std::size_t>(sections.width * sections.height);
+    if (auto e = CheckLength("multimapOrder", d.multimapOrder.size(), sectionCount,
+                             fmt::format("mapSize {} has {} section{}", d.mapSize, sectionCount,
+                                         sectionCount == 1 ? "" : "s")))
+        return e;
 
     const auto expected =
         static_cast<std::size_t>(board.cells.width) * static_cast<std::size_t>(board.cells.height);
@@ -201,11 +237,27 @@ std::optional<std::string> StageMapValidator::Check(const StageMapData& d) {
                                static_cast<std::int32_t>(t.drop));
     }
 
+    if (d.moveCount < 1 || d.moveCount > kMaxMoveCount)
+        return fmt::format("moveCount = {}: the move budget must be 1 to {}", d.moveCount,
+                           kMaxMoveCount);
+
+    if (auto e = CheckLength("basicBlocks", d.basicBlocks.size(), MaxKindEntries(),
+                             fmt::format("a board can spawn at most {} distinct pieces",
+                                         MaxKindEntries())))
+        return e;
     for (std::size_t i = 0; i < d.basicBlocks.size(); ++i)
         if (auto e = CheckKindEntry("basicBlocks", i, d.basicBlocks[i])) return e;
     if (!SpawnCanGiveNormal(d.basicBlocks))
         return std::string("basicBlocks: no NORMAL entry the spawn draw can pick");
+    if (const auto colours = NormalColourCount(d.basicBlocks); colours < kMinNormalColours)
+        return fmt::format("basicBlocks: NORMAL pieces in {} colour{}; a board needs at least {} "
+                           "to come to rest",
+                           colours, colours == 1 ? "" : "s", kMinNormalColours);
 
+    if (auto e = CheckLength("missions", d.missions.size(), MaxKindEntries(),
+                             fmt::format("a board can ask for at most {} distinct pieces",
+                                         MaxKindEntries())))
+        return e;
     for (std::size_t i = 0; i < d.missions.size(); ++i) {
         if (d.missions[i] == Codec::kEndMarker) continue;
         if (auto e = CheckKindEntry("missions", i, d.missions[i])) return e;

@@ -105,6 +105,12 @@ void PlayerData::LoadData() {
     // One read transaction instead of one per key: the stars alone are 3,600 keys.
     engine::PlayerPrefs::Batch batch;
     for (const IntKey& k : kIntKeys) this->*k.field = LoadGameInt(k.key, k.loadDefault);
+    if (_presentLevel < 0 || _presentLevel > StaticGameSettings::TotalStage) {
+        const int stored = _presentLevel;
+        _presentLevel = std::clamp(stored, 0, StaticGameSettings::TotalStage);
+        Log::Warn("Present level {} is outside 0 to {}; reading it as {}", stored,
+                  StaticGameSettings::TotalStage, _presentLevel);
+    }
     _levelStarCount.clear();
     for (int n = 1; n <= StaticGameSettings::TotalStage; ++n) {
         const int stars = LoadGameInt(StarKey(n), 0);
@@ -166,6 +172,14 @@ std::string PlayerData::StarKey(int level) {
 void PlayerData::Put(int& field, const char* key, int value) {
     field = value;
     SaveGameInt(key, value);
+}
+
+void PlayerData::SetPresentLevel(int v) {
+    if (v < 0 || v > StaticGameSettings::TotalStage) {
+        Log::Warn("Present level {} ignored: stages run 1 to {}", v, StaticGameSettings::TotalStage);
+        return;
+    }
+    Put(_presentLevel, "PresentLevel", v);
 }
 
 void PlayerData::SetSavingCoin(int v) {

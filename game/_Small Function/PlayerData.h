@@ -42,8 +42,11 @@ public:
     const std::map<int, int>& LevelStarCounts() const { return _levelStarCount; }
 
     // --- progress and wallet
+    // The furthest stage reached: 0 (none yet) to the total stage count. Anything else is
+    // refused (logged) and the stored level stays; a stored level past the last stage reads
+    // as the last stage.
     int PresentLevel() const { return _presentLevel; }
-    void SetPresentLevel(int v) { Put(_presentLevel, "PresentLevel", v); }
+    void SetPresentLevel(int v);
     int Gold() const { return _gold; }
     void SetGold(int v) { Put(_gold, "Gold", v); }
     int ItemHammer() const { return _itemHammer; }

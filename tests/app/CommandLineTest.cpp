@@ -13,6 +13,16 @@ TEST(CommandLine, ParsesStageRun) {
     EXPECT_EQ(*r.options->maxFrames, 100);
 }
 
+TEST(CommandLine, AcceptsTheWholeStageRange) {
+    for (const char* stage : {"1", "3600"}) {
+        auto r = ParseCommandLine({"--headless", "--stage", stage});
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_EQ(*r.options->stage, std::stoi(stage));
+    }
+    auto shot = ParseCommandLine({"--screenshot", "a.png", "--stage", "3600", "--frames", "5"});
+    EXPECT_TRUE(shot.options) << shot.error;
+}
+
 TEST(CommandLine, RejectsBadArgumentsWithOneLineNamingThem) {
     struct Case { std::vector<std::string> args; std::string fragment; };
     const Case cases[] = {
@@ -23,6 +33,18 @@ TEST(CommandLine, RejectsBadArgumentsWithOneLineNamingThem) {
         {{"--seed", "-1"}, "--seed"},
         {{"--max-frames", "12a"}, "--max-frames"},
         {{"--assets"}, "--assets"},
+        // Stage numbers run 1 to 3600, whatever fits an int.
+        {{"--stage", "3601"}, "bad value for --stage: '3601' (expected a stage number 1 to 3600)"},
+        {{"--stage", "2147483647"}, "'2147483647'"},
+        {{"--stage", "99999999999"}, "'99999999999'"},
+        {{"--stage", "-1"}, "'-1'"},
+        // Options that would otherwise be dropped without a word.
+        {{"--headless"}, "--headless needs --stage N"},
+        {{"--headless", "--seed", "3"}, "--headless needs --stage N"},
+        {{"--headless", "--stage", "1", "--screenshot", "a.png"}, "--screenshot does not go with --headless"},
+        {{"--stage", "2", "--stage", "5"}, "--stage given twice"},
+        {{"--headless", "--headless", "--stage", "1"}, "--headless given twice"},
+        {{"--data-dir", "a", "--data-dir", "b"}, "--data-dir given twice"},
     };
     for (const auto& c : cases) {
         auto r = ParseCommandLine(c.args);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,16 +15,25 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
+#include "engine/TempAssetRoot.h"
 #include "engine/TempDir.h"
 
 namespace {
 
-// Every stage record shipped in assets/MapData.
+// Shipped stage records played in full: the first thirty, every fifth stage up to 700 (each
+// introduction of a kind among them) and one in a hundred of the later ones, the multi-section
+// stages included. Playing all 3,600 would take the suite many minutes; the calibration script
+// (scripts/stagebuild/calibrate.py) plays every stage.
+bool Sampled(int n) {
+    return n <= 30 || (n <= 700 && n % 5 == 1) || (n > 700 && n % 100 == 1) || (n >= 701 && n <= 703);
+}
+
 std::vector<int> ShippedStages() {
     std::vector<int> stages;
     for (const auto& e : std::filesystem::directory_iterator(engine::Assets::Root() / "MapData")) {
         const std::string stem = e.path().stem().string();
-        if (e.path().extension() == ".json" && !stem.empty() && std::isdigit(static_cast<unsigned char>(stem[0])))
+        if (e.path().extension() == ".json" && !stem.empty() && std::isdigit(static_cast<unsigned char>(stem[0])) &&
+            Sampled(std::stoi(stem)))
             stages.push_back(std::stoi(stem));
     }
     std::sort(stages.begin(), stages.end());
@@ -49,7 +61,9 @@ protected:
 
 TEST_P(HeadlessStageRunTest, EverySeedEndsInAResultWithoutAStall) {
     const int stage = GetParam();
-    for (unsigned seed = 1; seed <= 20; ++seed) {
+    // The first stages with many seeds; the later samples with a few each.
+    const unsigned seeds = stage <= 30 ? 20 : 6;
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
         app::StageRunResult r = Play(stage, seed);
         SCOPED_TRACE(r.ToJson());
         EXPECT_TRUE(r.result == "clear" || r.result == "fail");
@@ -108,4 +122,62 @@ TEST_F(HeadlessStageRunTest, SummaryIsOneJsonLineWithEveryField) {
     for (const char* key : {"\"stage\":1", "\"seed\":7", "\"result\":", "\"moves_used\":", "\"score\":",
                             "\"stars\":", "\"frames\":", "\"missions_left\":"})
         EXPECT_NE(json.find(key), std::string::npos) << key;
+}
+
+// A stage file that is present but refused is never played as another board: the run says
+// "refused", naming the file and the field, and the player's progress does not move.
+TEST_F(HeadlessStageRunTest, ARefusedRecordIsReportedWithItsFieldAndNeverPlayed) {
+    const std::filesystem::path shipped = engine::Assets::Root();
+    std::ifstream in(shipped / "MapData" / "0001.json");
+    const std::string stageOne((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const nlohmann::json sound = nlohmann::json::parse(stageOne);
+
+    struct Case {
+        const char* what;
+        std::function<std::string()> text;
+        std::string reason;
+    };
+    auto with = [&](std::function<void(nlohmann::json&)> change) {
+        return [&sound, change] {
+            nlohmann::json j = sound;
+            change(j);
+            return j.dump();
+        };
+    };
+    const Case cases[] = {
+        {"two NORMAL colours", with([](auto& j) { j["basicBlocks"] = {300000, 300001}; }),
+         "basicBlocks: NORMAL pieces in 2 colours"},
+        {"one NORMAL colour", with([](auto& j) { j["basicBlocks"] = {300004}; }),
+         "basicBlocks: NORMAL pieces in 1 colour"},
+        {"a section order of 100,000", with([](auto& j) { j["multimapOrder"] = std::vector<int>(100000, 0); }),
+         "multimapOrder: 100000 entries"},
+        {"a huge move budget", with([](auto& j) { j["moveCount"] = 2147483647; }), "moveCount = 2147483647"},
+        {"100,000 missions", with([](auto& j) { j["missions"] = std::vector<int>(100000, 200000); }),
+         "missions: 100000 entries"},
+        {"100,000 spawn entries", with([](auto& j) { j["basicBlocks"] = std::vector<int>(100000, 250000); }),
+         "basicBlocks: 100000 entries"},
+        {"a truncated file", [&] { return stageOne.substr(0, stageOne.size() / 2); }, "not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempAssetRoot root;
+        std::filesystem::copy(shipped, root.dir(), std::filesystem::copy_options::recursive |
+                                                       std::filesystem::copy_options::overwrite_existing);
+        root.Write("MapData/0001.json", c.text());
+        const app::StageRunResult r = Play(1, 1);
+        EXPECT_EQ(r.result, "refused");
+        EXPECT_EQ(r.reason.rfind("MapData/0001.json: " + c.reason, 0), 0u) << r.reason;
+        EXPECT_NE(r.ToJson().find("\"reason\":\"MapData/0001.json: "), std::string::npos) << r.ToJson();
+        engine::Runtime::Reset();
+        auto* data = engine::GameObject::Create("Player")->AddComponent<game::PlayerData>();
+        data->LoadData();
+        EXPECT_EQ(data->PresentLevel(), 0);
+        EXPECT_EQ(data->GetLevelStartCount(1), 0);
+    }
+}
+
+TEST_F(HeadlessStageRunTest, AStageWithoutAFileIsPlayedOnTheBaseRecord) {
+    const app::StageRunResult r = Play(3599, 1);
+    EXPECT_TRUE(r.result == "clear" || r.result == "fail") << r.ToJson();
+    EXPECT_TRUE(r.reason.empty());
 }

@@ -35,18 +35,29 @@ Result RunGame(const std::string& args, const std::string& prefix = "") {
 
 }  // namespace
 
-TEST(Program, HeadlessBootStepsFramesAndExitsZero) {
+TEST(Program, HeadlessWithoutAStageSaysWhatIsMissingAndExitsTwo) {
     TempDir data("tp-program");
     Result r = RunGame("--headless --max-frames 30 --data-dir '" + data.path().string() + "'");
-    EXPECT_EQ(r.status, 0) << r.output;
-    // The player's store lives in the folder given.
-    EXPECT_TRUE(std::filesystem::exists(data.path() / engine::PlayerPrefs::kFileName));
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("--headless needs --stage N"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
+}
+
+TEST(Program, AStagePastTheLastIsACommandLineErrorAndNothingIsStored) {
+    TempDir data("tp-program");
+    for (const char* stage : {"3601", "2147483647"}) {
+        Result r = RunGame(std::string("--headless --stage ") + stage + " --data-dir '" +
+                           data.path().string() + "'");
+        EXPECT_EQ(r.status, 2) << r.output;
+        EXPECT_NE(r.output.find(stage), std::string::npos) << r.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(data.path() / engine::PlayerPrefs::kFileName));
 }
 
 TEST(Program, MissingAssetsFolderIsNamedOnOneLineAndExitsTwo) {
     TempDir data("tp-program");
     const std::string missing = (data.path() / "no-such-assets").string();
-    Result r = RunGame("--headless --assets '" + missing + "' --data-dir '" +
+    Result r = RunGame("--headless --stage 1 --assets '" + missing + "' --data-dir '" +
                        data.path().string() + "'");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.output.find(missing), std::string::npos) << r.output;
@@ -130,6 +141,21 @@ TEST(Program, HeadlessStageRunPrintsItsSummaryLine) {
     Result r = RunGame("--headless --stage 1 --seed 2 --data-dir " + dir.path().string());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(r.output.rfind("{\"stage\":1,\"seed\":2,\"result\":", 0), 0u) << r.output;
+    // The player's store lives in the folder given.
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / engine::PlayerPrefs::kFileName));
+}
+
+TEST(Program, ARefusedStageRecordIsReportedAsRefusedAndExitsOne) {
+    TempDir dir;
+    const std::filesystem::path assets = dir.path() / "assets";
+    std::filesystem::copy(std::filesystem::path(TP_SOURCE_DIR) / "assets", assets,
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "MapData" / "0002.json", std::ios::trunc) << "{\"stageNum\": 2, \"tiles\": [30,";
+    Result r = RunGame("--headless --stage 2 --assets '" + assets.string() + "' --data-dir '" +
+                       dir.path().string() + "'");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("\"result\":\"refused\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("\"reason\":\"MapData/0002.json: not valid JSON"), std::string::npos) << r.output;
 }
 
 TEST(Program, StageThatStallsPastItsFrameBudgetNamesWhatWasBusyAndExitsOne) {

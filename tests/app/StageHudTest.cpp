@@ -6,9 +6,12 @@
 
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/StageSession.h"
+#include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "app/PiecePainter.h"
 #include "engine/GameObject.h"
+#include "engine/OffscreenCanvas.h"
+#include "engine/RenderSystem.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
@@ -79,5 +82,47 @@ TEST(StageHud, BoardAndTopBarShareTheWindowWithoutOverlapOrWaste) {
         engine::Runtime::Reset();
         engine::PlayerPrefs::Close();
     }
+    engine::Screen::Reset();
+}
+
+// While the board refills, pieces coming in above the start cells are hidden until they
+// cross the board's edge.
+TEST(StageHud, PiecesComingInShowOnlyInsideTheBoard) {
+    engine::Runtime::Reset();
+    TempDir dir;
+    engine::PlayerPrefs::Open(dir.path());
+    constexpr int kW = 360, kH = 640;
+    engine::Screen::SetSize(kW, kH);
+    app::PiecePainter::RegisterAll();
+    game::StageSession::Begin(1, 3, true);  // the automatic player makes moves, so pieces come in
+    const game::TileManager* board = nullptr;
+    const game::GameBlock* entering = nullptr;
+    float boardTop = 0;
+    for (int frame = 0; frame < 3000 && !entering; ++frame) {
+        engine::Runtime::Get().Step();
+        board = game::TileManager::GetInstance();
+        if (!board || board->tileDictionary.empty()) continue;
+        boardTop = -1e9f;
+        for (const auto& h : board->tileDictionary.Ordered())
+            if (const game::GameTile* cell = h.get(); cell && cell->TileKind() != game::ETileKind::VOID)
+                boardTop = std::max(boardTop, cell->gameObject()->position().y + board->TileSize().y / 2);
+        engine::Runtime::Get().ForEachLiveObject([&](engine::GameObject& g) {
+            const auto* b = g.GetComponent<game::GameBlock>();
+            if (b && g.activeInHierarchy() && b->id == game::EID::NORMAL && g.position().y > boardTop + 0.1f) entering = b;
+        });
+    }
+    ASSERT_NE(entering, nullptr) << "no piece came in from above";
+    engine::OffscreenCanvas canvas(kW, kH);
+    canvas.draw().Clear({0, 0, 0, 1});
+    const engine::RenderView view = app::StageHud::View(kW, kH);
+    engine::RenderSystem::DrawWorld(canvas.draw(), view);
+    const auto px = canvas.ReadRgba();
+    const engine::Vec2 at = view.WorldToPixel(entering->gameObject()->position().xy());
+    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+    ASSERT_TRUE(x >= 0 && x < kW && y >= 0 && y < kH);
+    const size_t i = (static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4;
+    EXPECT_EQ(px[i] + px[i + 1] + px[i + 2], 0) << "a piece shows above the board at (" << x << ", " << y << ")";
+    engine::Runtime::Reset();
+    engine::PlayerPrefs::Close();
     engine::Screen::Reset();
 }

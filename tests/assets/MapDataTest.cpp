@@ -86,20 +86,34 @@ std::set<int> NormalSpawnColours(const StageMapData& d) {
 
 }  // namespace
 
-// The stages that introduce a kind of piece (each opens that kind's tutorial page), with the kind.
+// The stages that introduce a kind of piece (most open that kind's tutorial page), with the kind.
 const std::map<int, EID>& Showcases() {
     static const std::map<int, EID> showcases = {
-        {11, EID::OAK},      {16, EID::DROP_RELIC1}, {21, EID::BOX},        {26, EID::TABLET_FLOOR},
-        {31, EID::JAM},      {36, EID::SHIELD},      {81, EID::JAIL},       {121, EID::ACTINIARIA},
-        {181, EID::CLAM},    {201, EID::ICE},        {241, EID::GIFTBOX},   {271, EID::BANDAGE},
-        {301, EID::FIZZ},    {321, EID::CHAMELEON},  {341, EID::BOX_COLOR},
-        {46, EID::BIG_SIDE}, {61, EID::BIG_SIDE_COLOR}, {111, EID::CONNECTION}, {151, EID::BIG_SIDE_DIRECTION},
-        {361, EID::CREATOR_LAVA}, {401, EID::TIMEBOMB_ICE}, {441, EID::CREATOR_BOMB}, {501, EID::GEAR},
-        {561, EID::TIMEBOMB_LAVA}};
+        {7, EID::GOLD},           {11, EID::OAK},           {16, EID::DROP_RELIC1},   {21, EID::BOX},
+        {26, EID::TABLET_FLOOR},  {31, EID::JAM},           {36, EID::SHIELD},        {41, EID::BIG_SIDE},
+        {46, EID::BARRICADE},     {51, EID::RELIC_IN_INVISIBLE_BOX},                  {56, EID::INVISIBLE_BOX},
+        {66, EID::BIG_SIDE_COLOR}, {81, EID::JAIL},         {91, EID::DROP_RELIC2},   {106, EID::CONNECTION},
+        {111, EID::TUNNEL_ENTRANCE}, {121, EID::ACTINIARIA}, {131, EID::METAL_BOX},   {146, EID::BIG_SIDE_DIRECTION},
+        {151, EID::RAIL},         {156, EID::RAIL_COVER},   {166, EID::SPECIAL_TILE}, {181, EID::CLAM},
+        {201, EID::ICE},          {211, EID::METAL_OAK},    {241, EID::GIFTBOX},      {271, EID::BANDAGE},
+        {296, EID::DOUBLE},       {301, EID::FIZZ},         {316, EID::TURN_BOX},     {321, EID::CHAMELEON},
+        {341, EID::BOX_COLOR},    {346, EID::FACTION},      {361, EID::LAVA},         {366, EID::CREATOR_LAVA},
+        {401, EID::TIMEBOMB_ICE}, {406, EID::TIMEBOMB_LAVA}, {441, EID::GLASS_COLOR}, {446, EID::CREATOR_BOMB},
+        {501, EID::GEAR},         {641, EID::TABLET}};
     return showcases;
 }
 
-TEST(MapData, TheFirstThirtyStagesHaveNoGapsAndLaterOnesShowcaseAKind) {
+// Kinds a stage holds: its placed pieces and the kinds its missions ask for.
+std::set<EID> KindsOf(const StageMapData& d) {
+    std::set<EID> kinds;
+    for (const auto& o : Codec::DecodeObjects(d)) kinds.insert(o.kind == EID::TUNNEL_EXIT ? EID::TUNNEL_ENTRANCE : o.kind);
+    for (const auto v : d.missions) kinds.insert(Codec::DecodeKindEntry(v).kind);
+    for (const EID plain : {EID::NORMAL, EID::HORIZONTAL, EID::VERTICAL, EID::RHOMBUS, EID::X, EID::COLOR_BOMB, EID::FISH})
+        kinds.erase(plain);
+    return kinds;
+}
+
+TEST(MapData, EveryStageNumberHasItsOwnRecord) {
     std::set<int> stages, bonus;
     bool base = false;
     for (const auto& s : Records()) {
@@ -109,8 +123,8 @@ TEST(MapData, TheFirstThirtyStagesHaveNoGapsAndLaterOnesShowcaseAKind) {
     }
     EXPECT_TRUE(base);
     std::set<int> expected;
-    for (int n = 1; n <= 30; ++n) expected.insert(n);
-    for (const auto& [n, kind] : Showcases()) expected.insert(n);
+    for (int n = 1; n <= 3600; ++n) expected.insert(n);
+    for (const int n : {701, 702, 703}) expected.erase(n);  // multi-section examples, added with the board structure work
     EXPECT_EQ(stages, expected);
     EXPECT_EQ(bonus, (std::set<int>{1, 2, 3, 4, 5}));
 }
@@ -122,16 +136,54 @@ TEST(MapData, AShowcaseStageAsksForTheKindItIntroduces) {
         if (it == Showcases().end()) continue;
         bool asked = false;
         for (const auto v : s.record.missions) asked = asked || Codec::DecodeKindEntry(v).kind == it->second;
-        // Gears, creators and the facing object yield no mission item: their stages ask for others.
-        const bool collectable = it->second != EID::GEAR && it->second != EID::BIG_SIDE_DIRECTION &&
-                                 it->second != EID::CREATOR_LAVA && it->second != EID::CREATOR_BOMB;
-        EXPECT_EQ(asked, collectable) << s.path;
+        // Walls, tunnels, rails, their covers, gears, creators, the facing object, faction groups
+        // and spawn cells yield no mission item: their stages ask for others.
+        static const std::set<EID> uncounted = {
+            EID::GEAR, EID::BIG_SIDE_DIRECTION, EID::CREATOR_LAVA, EID::CREATOR_BOMB, EID::BARRICADE,
+            EID::TUNNEL_ENTRANCE, EID::RAIL, EID::RAIL_COVER, EID::SPECIAL_TILE, EID::FACTION};
+        EXPECT_EQ(asked, !uncounted.contains(it->second)) << s.path;
         int placed = 0;
         for (const auto& o : Codec::DecodeObjects(s.record)) placed += o.kind == it->second;
         // Relics come in through the start cells; every other kind is on the board from the start.
-        if (it->second != EID::DROP_RELIC1) {
+        if (it->second != EID::DROP_RELIC1 && it->second != EID::DROP_RELIC2) {
             EXPECT_GT(placed, 0) << s.path;
         }
+    }
+}
+
+TEST(MapData, EachKindComesAloneOnItsFirstStage) {
+    // Walking the stages in order, no stage brings two new kinds at once (a lava creator brings
+    // its lava, a tablet its sand and a rail cover its rail: those come before them).
+    std::map<int, const StageMapData*> byNumber;
+    for (const auto& s : Records())
+        if (!s.bonus && s.number > 0) byNumber[s.number] = &s.record;
+    std::set<EID> seen;
+    std::map<EID, int> first;
+    for (const auto& [n, record] : byNumber) {
+        std::vector<EID> fresh;
+        for (const EID k : KindsOf(*record))
+            if (!seen.contains(k)) fresh.push_back(k);
+        EXPECT_LE(fresh.size(), 1u) << "stage " << n << " brings several new kinds";
+        for (const EID k : fresh) {
+            seen.insert(k);
+            first[k] = n;
+        }
+    }
+    // Each showcase is the first stage with its kind, or the kind came alone earlier.
+    for (const auto& [n, kind] : Showcases()) {
+        ASSERT_TRUE(first.contains(kind)) << n;
+        EXPECT_LE(first[kind], n) << "stage " << n;
+    }
+    // Every kind of the block data table is on some stage, but the gear core (the board puts it
+    // in every gear's centre) and the third relic (it comes only from special spawn cells with a
+    // spawn table of their own, which no scene carries yet). Coin boxes are on the bonus maps.
+    for (const auto& s : Records())
+        if (s.bonus)
+            for (const EID k : KindsOf(s.record)) seen.insert(k);
+    for (int id = 0; id < 64; ++id) {
+        const EID kind = static_cast<EID>(id);
+        if (!Data().GetObstacleDataOrNULL(kind) || kind == EID::GEAR_CORE || kind == EID::DROP_RELIC3) continue;
+        EXPECT_TRUE(seen.contains(kind)) << "no stage holds " << EnumNames::NameOf(kind).value_or("?");
     }
 }
 

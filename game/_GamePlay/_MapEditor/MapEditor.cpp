@@ -17,14 +17,15 @@ MapEditor::MapEditor() {
     standIn_.onSectionsChanged = [this] { SetMapSize(); };
 }
 
-MapEditor::~MapEditor() {
-    if (panels_) panels_->onSectionsChanged = nullptr;
-}
+MapEditor::~MapEditor() = default;
 
 void MapEditor::SetPanels(IEditorPanels* panels) {
-    if (panels_) panels_->onSectionsChanged = nullptr;
     panels_ = panels;
-    if (panels_) panels_->onSectionsChanged = [this] { SetMapSize(); };
+    if (!panels_) return;
+    // The panels may outlive the editor: the call goes through a handle.
+    panels_->onSectionsChanged = [self = engine::Handle<MapEditor>(this)] {
+        if (MapEditor* editor = self.get()) editor->SetMapSize();
+    };
 }
 
 void MapEditor::Init() {

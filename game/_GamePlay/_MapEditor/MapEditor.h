@@ -50,7 +50,8 @@ public:
     ~MapEditor() override;
 
     // --- scene references, set before Init
-    // The window's panels; the stand-in keeps the panel values while none is attached.
+    // The window's panels (they must outlive the editor or be detached with null first); the
+    // stand-in keeps the panel values while none is attached.
     void SetPanels(IEditorPanels* panels);
     IEditorPanels& Panels() { return panels_ ? *panels_ : static_cast<IEditorPanels&>(standIn_); }
     const IEditorPanels& Panels() const {

@@ -120,12 +120,46 @@ TEST_F(DataContainerTest, TheChosenStageIsLoadedFirstAndANegativeOneNeverShadows
     EXPECT_TRUE(other.GetMapDataOrNULL(-1)->missions.empty());
 }
 
-TEST_F(DataContainerTest, ARefusedStageFileIsLoggedAndReplacedByTheBase) {
-    root_.Write("MapData/0012.json", R"({"stageNum": 12, "mapSize": 11, "multimapOrder": [0], "tiles": [30, 30]})");
+TEST_F(DataContainerTest, ARefusedStageFileGivesNoRecordAndSaysWhyWhileAMissingOneStandsOnTheBase) {
+    root_.Write("MapData/0012.json", R"({"stageNum": 12, "moveCount": 20, "mapSize": 11, "multimapOrder": [0], "tiles": [30, 30]})");
     engine::LogCapture log;
     data_.InitData();
-    EXPECT_EQ(data_.GetMapDataOrNULL(12), Base());
-    EXPECT_TRUE(log.Contains("MapData/0012: tiles")) << "the warning names file and field";
+    EXPECT_EQ(data_.GetMapDataOrNULL(12), nullptr) << "the base board is never played in its place";
+    ASSERT_NE(data_.GetMapRefusalOrNull(12), nullptr);
+    EXPECT_EQ(data_.GetMapRefusalOrNull(12)->rfind("MapData/0012.json: tiles", 0), 0u)
+        << *data_.GetMapRefusalOrNull(12);
+    EXPECT_TRUE(log.Contains("MapData/0012.json: tiles")) << "the warning names file and field";
+    EXPECT_EQ(data_.missionID[11], -1);
+
+    EXPECT_EQ(data_.GetMapDataOrNULL(13), Base());
+    EXPECT_EQ(data_.GetMapRefusalOrNull(13), nullptr);
+    EXPECT_EQ(data_.GetMapRefusalOrNull(10), nullptr);
+}
+
+TEST_F(DataContainerTest, WithARefusedBaseRecordAStageWithoutAFileSaysTheBaseWasRefused) {
+    StageMapData base = Stage(0, {300003});
+    base.moveCount = 0;
+    root_.Write("MapData/Base_Mapdata.json", base.ToJsonText());
+    data_.InitData();
+    EXPECT_EQ(data_.GetMapDataOrNULL(13), nullptr);
+    ASSERT_NE(data_.GetMapRefusalOrNull(13), nullptr);
+    EXPECT_NE(data_.GetMapRefusalOrNull(13)->find("MapData/Base_Mapdata.json: moveCount = 0"),
+              std::string::npos);
+    EXPECT_EQ(data_.GetMapRefusalOrNull(10), nullptr) << "stage 10 has a sound file of its own";
+}
+
+TEST_F(DataContainerTest, StageFilesAreParsedAtTheirFirstLookup) {
+    // The first mission is read at boot; the record's fault shows only when it is looked up.
+    root_.Write("MapData/0012.json", R"({"stageNum": 12, "missions": [80096], "tiles": [30, 30]})");
+    engine::LogCapture log;
+    data_.InitData();
+    EXPECT_EQ(data_.missionID[11], 9);
+    EXPECT_FALSE(log.Contains("MapData/0012"));
+    EXPECT_EQ(data_.GetMapDataOrNULL(12), nullptr);
+    EXPECT_TRUE(log.Contains("MapData/0012"));
+    ASSERT_NE(data_.GetMapRefusalOrNull(12), nullptr);
+    EXPECT_EQ(data_.GetMapDataOrNULL(12), nullptr) << "refused once, answered from then on";
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST_F(DataContainerTest, MissionTableHoldsEachStagesFirstMissionKind) {
@@ -217,13 +251,22 @@ TEST(DataContainer, EveryShippedAssetLoadsWithoutAWord) {
 
     const StageMapData* base = data.GetMapDataOrNULL(-2);
     ASSERT_NE(base, nullptr);
-    for (int n = 1; n <= 30; ++n) EXPECT_NE(data.GetMapDataOrNULL(n), base) << n;
-    EXPECT_NE(data.GetMapDataOrNULL(341), base);
-    EXPECT_EQ(data.GetMapDataOrNULL(32), base);
+    // Every stage has its own record (the three multi-section examples come with the board
+    // structure work); a number past the last stage has none.
+    for (int n = 1; n <= 3600; ++n) {
+        if (n >= 701 && n <= 703) continue;
+        EXPECT_NE(data.GetMapDataOrNULL(n), base) << n;
+    }
+    // Records are parsed at their first lookup: none of them is refused either.
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+    EXPECT_EQ(data.GetMapDataOrNULL(3601), base);
     for (int k = 1; k <= 5; ++k) EXPECT_NE(data.GetBonusMapDataOrNull(k), nullptr) << k;
     EXPECT_NE(data.GetObstacleDataOrNULL(EID::BOX), nullptr);
     EXPECT_NE(data.GetTutorialNumber(1), -1);
-    EXPECT_EQ(data.missionID[31], data.missionID[3599]) << "stages without a file share the base";
+    for (const int n : {1, 11, 3600}) {
+        const int first = data.GetMapDataOrNULL(n)->missions.front();
+        EXPECT_EQ(data.missionID[static_cast<size_t>(n) - 1], (first % 10000) / 10) << n;
+    }
 }
 
 TEST(DataContainer, MissingTablesAreLoggedAndLoadingGoesOn) {

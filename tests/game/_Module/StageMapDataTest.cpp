@@ -100,4 +100,24 @@ TEST(StageMapData, InvalidRecordIsLoggedNamingFileAndField) {
     EXPECT_TRUE(log.Contains("MapData/0012: tiles[40] = 50"));
 }
 
+TEST(StageMapData, PeekFirstMissionReadsOnlyTheFirstEntry) {
+    const struct {
+        const char* text;
+        std::optional<std::int32_t> first;
+    } cases[] = {
+        {R"({"moveCount": 20, "missions": [250092, 100003], "tiles": [)", 250092},  // the rest unread
+        {R"({"missions":[7]})", 7},
+        {"{\"missions\" :\n  [\n    -1, 300003]}", -1},
+        {R"({"missions": []})", -1},
+        {R"({"missions": [ ]})", -1},
+        {R"({"tiles": [30]})", std::nullopt},
+        {R"({"missions": 5})", std::nullopt},
+        {R"({"missions": [12a]})", std::nullopt},
+        {R"({"missions": ["12"]})", std::nullopt},
+        {R"({"missions": [99999999999]})", std::nullopt},
+        {R"({"missions": [)", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StageMapData::PeekFirstMission(c.text), c.first) << c.text;
+}
+
 }  // namespace game

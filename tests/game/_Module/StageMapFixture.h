@@ -7,13 +7,13 @@
 
 namespace game::test {
 
-// One 9 x 9 section, normal cells dropping down, two spawn colours and one OAK mission.
+// One 9 x 9 section, normal cells dropping down, three spawn colours and one OAK mission.
 inline StageMapData SoundStageRecord() {
     StageMapData d;
     d.stageNum = 12;
     d.moveCount = 25;
     d.mapSize = 11;
-    d.basicBlocks = {300000, 300001};  // NORMAL red and yellow, weight 30 each
+    d.basicBlocks = {300000, 300001, 300002};  // NORMAL in three colours, weight 30 each
     d.multimapOrder = {0};
     d.tiles.assign(81, 30);
     d.missions = {250092};

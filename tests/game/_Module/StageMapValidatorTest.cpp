@@ -87,10 +87,10 @@ TEST(StageMapValidator, RefusesBrokenLayout) {
 TEST(StageMapValidator, RefusesBadSpawnsAndMissions) {
     RunCases({
         {"unknown spawn kind", [](auto& d) { d.basicBlocks.push_back(300280); },
-         "basicBlocks[2] = 300280: kind 28 is not a piece kind"},
+         "basicBlocks[3] = 300280: kind 28 is not a piece kind"},
         {"spawn colour 7", [](auto& d) { d.basicBlocks.push_back(300007); },
-         "basicBlocks[2] = 300007: colour 7 is outside 0-6"},
-        {"negative spawn", [](auto& d) { d.basicBlocks.push_back(-1); }, "basicBlocks[2] = -1"},
+         "basicBlocks[3] = 300007: colour 7 is outside 0-6"},
+        {"negative spawn", [](auto& d) { d.basicBlocks.push_back(-1); }, "basicBlocks[3] = -1"},
         {"no spawns", [](auto& d) { d.basicBlocks.clear(); }, "basicBlocks: no NORMAL entry"},
         {"no NORMAL spawn", [](auto& d) { d.basicBlocks = {300120}; },
          "basicBlocks: no NORMAL entry"},
@@ -101,7 +101,7 @@ TEST(StageMapValidator, RefusesBadSpawnsAndMissions) {
          "basicBlocks: no NORMAL entry"},
         {"all weights 0, NORMAL first",
          [](auto& d) {
-             d.basicBlocks = {2, 120};
+             d.basicBlocks = {2, 120, 0, 1};
          },
          ""},
         {"line bomb spawn in colour NONE", [](auto& d) { d.basicBlocks.push_back(50016); }, ""},
@@ -118,6 +118,61 @@ TEST(StageMapValidator, RefusesBadSpawnsAndMissions) {
              d.missions = {-1, 250092, -1};
          },
          ""},
+    });
+}
+
+// Lists longer than the board can use and plays that could never end.
+TEST(StageMapValidator, RefusesWhatABoardCannotUse) {
+    const auto most = StageMapValidator::MaxKindEntries();
+    RunCases({
+        {"no moves", [](auto& d) { d.moveCount = 0; }, "moveCount = 0"},
+        {"negative moves", [](auto& d) { d.moveCount = -3; }, "moveCount = -3"},
+        {"most moves", [](auto& d) { d.moveCount = StageMapValidator::kMaxMoveCount; }, ""},
+        {"huge moves", [](auto& d) { d.moveCount = 2147483647; }, "moveCount = 2147483647"},
+        {"one section played twice on a one-section board",
+         [](auto& d) { d.multimapOrder = {0, 0}; }, "multimapOrder: 2 entries; mapSize 11 has 1 section"},
+        {"every section of a 3 x 3 board",
+         [](auto& d) {
+             ThreeByThree(d);
+             d.multimapOrder = {0, 1, 2, 10, 11, 12, 20, 21, 22};
+         },
+         ""},
+        {"100,000 sections", [](auto& d) { d.multimapOrder.assign(100000, 0); },
+         "multimapOrder: 100000 entries"},
+        {"one NORMAL colour", [](auto& d) { d.basicBlocks = {300000}; },
+         "basicBlocks: NORMAL pieces in 1 colour;"},
+        {"two NORMAL colours, one of them twice",
+         [](auto& d) {
+             d.basicBlocks = {300000, 300001, 100001, 300120};
+         },
+         "basicBlocks: NORMAL pieces in 2 colours;"},
+        {"a third colour at weight 0 still colours the fill",
+         [](auto& d) {
+             d.basicBlocks = {300000, 300001, 2};
+         },
+         ""},
+        {"one spawn entry per piece",
+         [&](auto& d) {
+             d.basicBlocks.resize(most, 300000);
+         },
+         ""},
+        {"100,000 spawn entries", [](auto& d) { d.basicBlocks.assign(100000, 300000); },
+         "basicBlocks: 100000 entries"},
+        {"100,000 missions", [](auto& d) { d.missions.assign(100000, 250092); },
+         "missions: 100000 entries"},
+        {"one mission per piece", [&](auto& d) { d.missions.assign(most, -1); }, ""},
+        {"nine pieces on every cell",
+         [](auto& d) {
+             for (int layer = 0; layer < 9; ++layer)
+                 for (int x = 0; x < 9; ++x)
+                     for (int y = 0; y < 9; ++y) AddObject(d, x * 100 + y, 0, 101);
+         },
+         ""},
+        {"100,000 pieces",
+         [](auto& d) {
+             for (int i = 0; i < 100000; ++i) AddObject(d, (i % 9) * 100 + (i / 9) % 9, 0, 101);
+         },
+         "object_XY: 100000 entries; the 9 x 9 board holds at most 729 pieces"},
     });
 }
 

@@ -254,6 +254,23 @@ TEST_F(PlayerDataTest, SavingCoinIsCappedAtTheSavingBoxCapacity) {
     EXPECT_EQ(Launch()->SavingCoin(), 9000);
 }
 
+TEST_F(PlayerDataTest, PresentLevelNeverGoesPastTheLastStage) {
+    PlayerData* data = Create();
+    data->LoadData();
+    data->SetPresentLevel(3600);
+    {
+        engine::LogCapture log;
+        for (int level : {3601, 2147483647, -1}) data->SetPresentLevel(level);
+        EXPECT_EQ(log.Lines().size(), 3u);
+    }
+    EXPECT_EQ(data->PresentLevel(), 3600);
+    EXPECT_EQ(Launch()->PresentLevel(), 3600);
+
+    // A level stored past the end by an older build, with a valid integrity record.
+    EncryptedPlayerPrefs::SetInt("PresentLevel", 2147483647);
+    EXPECT_EQ(Launch()->PresentLevel(), 3600);
+}
+
 TEST_F(PlayerDataTest, DateTextThatIsNotAValidDateReadsAsNeverSet) {
     const char* bad[] = {
         "garbage",

@@ -80,7 +80,9 @@ TEST_F(ObstacleTest, EveryShippedStageStandsItsPiecesOnTheirCells) {
         board->SettingTile();
         EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
         for (const auto& o : StageMapCodec::DecodeObjects(*record)) {
-            if (!data.GetObstacleDataOrNULL(o.kind)) continue;
+            // Relic targets and special spawn cells mark the cell; they are no pieces.
+            if (!data.GetObstacleDataOrNULL(o.kind) || o.kind == EID::TARGET_RELIC || o.kind == EID::SPECIAL_TILE)
+                continue;
             const GameBlock* piece = nullptr;
             for (const auto& h : Cell(o.cell.x, o.cell.y)->blocks)
                 if (h && h->id == o.kind) piece = h.get();
@@ -93,7 +95,7 @@ TEST_F(ObstacleTest, EveryShippedStageStandsItsPiecesOnTheirCells) {
             }
         }
     }
-    EXPECT_EQ(built, 45);
+    EXPECT_EQ(built, 341);  // every stage has its own record
 }
 
 TEST(ObstacleTemplates, ControllersEndTheirAnimationsWithTheEventsTheBlocksWaitFor) {

@@ -473,12 +473,15 @@ TEST_F(TileManagerTest, BonusAndEditorRecordsReplaceTheStage) {
 
 TEST_F(TileManagerTest, SpecialHighlightLiftsEveryWallButRailsOnlyAtTheCell) {
     Build("colours: r\n. .\n@ 0,0 BARRICADE n 1 0\n@ 1,0 BARRICADE n 1 1\n@ 1,0 TUNNEL_EXIT n 1 0\n");
+    // Walls and tunnel mouths rest over the pieces; the highlight lifts them 1000 higher.
+    const int resting = board->tunnels[0]->GetComponent<engine::SpriteRenderer>()->sortingOrder;
+    EXPECT_GT(resting, static_cast<int>(EDepth::TOP));
     board->SetSpecialHighlight(true, {0, 0});
     for (auto* walls : {&board->barricadesHorizontalObjs, &board->barricadesVerticalObjs})
-        for (auto& [at, wall] : *walls) EXPECT_EQ(wall->GetComponent<engine::SpriteRenderer>()->sortingOrder, 1400);
-    EXPECT_EQ(board->tunnels[0]->GetComponent<engine::SpriteRenderer>()->sortingOrder, 1400);
+        for (auto& [at, wall] : *walls) EXPECT_EQ(wall->GetComponent<engine::SpriteRenderer>()->sortingOrder, resting + 1000);
+    EXPECT_EQ(board->tunnels[0]->GetComponent<engine::SpriteRenderer>()->sortingOrder, resting + 1000);
     board->SetSpecialHighlight(false, {0, 0});
-    EXPECT_EQ(board->tunnels[0]->GetComponent<engine::SpriteRenderer>()->sortingOrder, 400);
+    EXPECT_EQ(board->tunnels[0]->GetComponent<engine::SpriteRenderer>()->sortingOrder, resting);
 }
 
 TEST_F(TileManagerTest, ASeededBuildIsTheSameTwice) {

@@ -107,6 +107,51 @@ TEST_F(MapEditorRecordTest, WritesEachKindOfRowInTheGroupOrder) {
     // The unpaired entrance at (1, 1) is not written.
 }
 
+// A stage of two sections painted with every kind of content reads back as it was written.
+TEST_F(MapEditorRecordTest, AnEditedStageSurvivesWriteLoadWrite) {
+    StageMapData d = Plain();
+    d.mapSize = 21;
+    d.multimapOrder = {0, 10};
+    d.tiles.assign(162, 30);
+    MapEditor& editor = Open(d);
+    const auto tap = [&](Vector2Int c) {
+        editor.PointerPress(test::ViewIndex(editor, c));
+        editor.PointerRelease();
+    };
+    editor.SetObjectMode(EID::TUNNEL_ENTRANCE, EColor::RED, 1, 0);
+    editor.ChangePreMap(10);
+    tap({11, 2});
+    editor.ChangePreMap(0);
+    editor.SetObjectMode(EID::TUNNEL_EXIT, EColor::NONE, 1, 0);
+    tap({3, 4});
+    editor.SetObjectMode(EID::GEAR, EColor::NONE, 1, 1);
+    tap({0, 0});
+    editor.SetObjectMode(EID::TABLET, EColor::NONE, 3, 1);
+    tap({5, 5});
+    editor.SetObjectMode(EID::BOX, EColor::NONE, 2, 0);
+    tap({8, 8});
+    editor.SetObjectMode(EID::ICE, EColor::NONE, 1, 0);
+    tap({8, 8});
+    editor.SetObjectMode(EID::BARRICADE, EColor::BLUE, 1, 0);
+    tap({2, 7});
+    editor.SetObjectMode(EID::CONNECTION, EColor::NONE, 3, 104);
+    tap({4, 0});
+    editor.SetObjectMode(EID::RAIL, EColor::NONE, 1, 0);
+    editor.SetRailProperty({2, true, 3, EOneWay::LEFT_TO_UP});
+    tap({1, 7});
+    editor.ChangeTileKind(ETileKind::START);
+    tap({6, 0});
+    editor.SetGravityMode(EDirection::LEFT);
+    tap({7, 0});
+
+    const StageMapData first = Written(editor);
+    const auto rows = Rows(first);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), Row{304, 1102035, 601}), rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), Row{1102, 304034, 1}), rows.end());
+    EXPECT_EQ(rows.size(), 9u) << ::testing::PrintToString(rows);
+    EXPECT_EQ(Written(Open(first)), first);
+}
+
 TEST_F(MapEditorRecordTest, ReadsTheRowsIntoTheModel) {
     StageMapData d = Plain();
     AddObject(d, 406, 21037, 305);   // rail, removable
@@ -264,7 +309,7 @@ TEST_F(MapEditorRecordTest, AOneSectionStageWritesItsModelCellsWhicheverSectionI
 }
 
 TEST_F(MapEditorRecordTest, EditingNeverWritesIntoTheDataStoresRecord) {
-    StageManager::StageNumber = 2000;  // no file: the store answers its base record
+    StageManager::StageNumber = 3601;  // no file (past the last stage): the store answers its base record
     const StageMapData base = *store_.GetMapDataOrNULL(-2);
     MapEditor& editor = Open();
     editor.SetObjectMode(EID::BOX, EColor::NONE, 1, 0);
@@ -273,7 +318,7 @@ TEST_F(MapEditorRecordTest, EditingNeverWritesIntoTheDataStoresRecord) {
     EXPECT_TRUE(editor.SaveData());
     EXPECT_NE(editor.Record().object_XY, base.object_XY);
     EXPECT_EQ(*store_.GetMapDataOrNULL(-2), base);
-    EXPECT_EQ(*store_.GetMapDataOrNULL(2000), base);
+    EXPECT_EQ(*store_.GetMapDataOrNULL(3601), base);
 }
 
 TEST_F(MapEditorRecordTest, AStageWithoutMissionsIsWrittenWithALogLine) {

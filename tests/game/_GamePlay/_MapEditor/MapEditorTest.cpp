@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(MapEditorTest, AStageWithoutItsOwnRecordShowsTheBaseRecordAndVoidBeyondIt) {
-    StageManager::StageNumber = 2000;
+    StageManager::StageNumber = 3601;  // past the last stage: every stage has its own record
     MapEditor& e = Open();
     const StageMapData& base = *store_.GetMapDataOrNULL(-2);
     EXPECT_EQ(e.Record().tiles, base.tiles);

@@ -1,0 +1,62 @@
+#include "_UI/Popup/PopupList.h"
+
+namespace game {
+
+const std::vector<PopupList::Field>& PopupList::Fields() {
+    static const std::vector<Field> fields = {
+        {"Popup_Shop_Main", &PopupList::Popup_Shop_Main},
+        {"Popup_Shop_Play", &PopupList::Popup_Shop_Play},
+        {"Popup_Shop_Coin", &PopupList::Popup_Shop_Coin},
+        {"Popup_Setup_AOS", &PopupList::Popup_Setup_AOS},
+        {"Popup_Setup_IOS", &PopupList::Popup_Setup_IOS},
+        {"Popup_Tutorial", &PopupList::Popup_Tutorial},
+        {"Popup_MiniTutorial", &PopupList::Popup_MiniTutorial},
+        {"Popup_Language", &PopupList::Popup_Language},
+        {"Popup_MoreGame", &PopupList::Popup_MoreGame},
+        {"Popup_PrivacyPolicy", &PopupList::Popup_PrivacyPolicy},
+        {"Popup_TermsOfService", &PopupList::Popup_TermsOfService},
+        {"Popup_DailyBonus", &PopupList::Popup_DailyBonus},
+        {"Popup_Rate_Us", &PopupList::Popup_Rate_Us},
+        {"Popup_GamePause", &PopupList::Popup_GamePause},
+        {"Popup_BonusGamePause", &PopupList::Popup_BonusGamePause},
+        {"Popup_StageInfo", &PopupList::Popup_StageInfo},
+        {"Popup_StageInfo_InGame", &PopupList::Popup_StageInfo_InGame},
+        {"Popup_MissionGuid", &PopupList::Popup_MissionGuid},
+        {"Popup_BuyToRemainMove", &PopupList::Popup_BuyToRemainMove},
+        {"Popup_MoveWarring", &PopupList::Popup_MoveWarring},
+        {"Popup_RemainMovePlus", &PopupList::Popup_RemainMovePlus},
+        {"Popup_ImpossibleMission", &PopupList::Popup_ImpossibleMission},
+        {"Popup_MissionFail", &PopupList::Popup_MissionFail},
+        {"Popup_CongratulationClear", &PopupList::Popup_CongratulationClear},
+        {"Popup_CongratulationClear_2", &PopupList::Popup_CongratulationClear_2},
+        {"Popup_MissionClear", &PopupList::Popup_MissionClear},
+        {"Popup_BonusResult", &PopupList::Popup_BonusResult},
+        {"Popup_GetStarAnimation", &PopupList::Popup_GetStarAnimation},
+        {"Popup_Combo_Nice", &PopupList::Popup_Combo_Nice},
+        {"Popup_Combo_Perfect", &PopupList::Popup_Combo_Perfect},
+        {"Popup_Combo_Fantastic", &PopupList::Popup_Combo_Fantastic},
+        {"Popup_Shuffle", &PopupList::Popup_Shuffle},
+        {"Popup_ItemUse", &PopupList::Popup_ItemUse},
+        {"Popup_ItemBuy", &PopupList::Popup_ItemBuy},
+        {"Popup_StarChestOpen", &PopupList::Popup_StarChestOpen},
+        {"GetCoin", &PopupList::GetCoin},
+        {"Popup_Loading", &PopupList::Popup_Loading},
+        {"Popup_TextLog", &PopupList::Popup_TextLog},
+        {"Popup_LoadQuestion", &PopupList::Popup_LoadQuestion},
+        {"Popup_LoadingTutorial", &PopupList::Popup_LoadingTutorial},
+        {"Popup_WeeklyBonus", &PopupList::Popup_WeeklyBonus},
+        {"Popup_Roulette", &PopupList::Popup_Roulette},
+        {"Pop_GameExit", &PopupList::Pop_GameExit},
+        {"Pop_RewardExcption", &PopupList::Pop_RewardExcption},
+        {"Popup_NotRewardedAds", &PopupList::Popup_NotRewardedAds},
+        {"Popup_Packages", &PopupList::Popup_Packages},
+        {"Popup_BackgroundSprites", &PopupList::Popup_BackgroundSprites},
+        {"Popup_SavingBox", &PopupList::Popup_SavingBox},
+        {"Popup_LimitedShop", &PopupList::Popup_LimitedShop},
+        {"Pop_PrimiumTicket", &PopupList::Pop_PrimiumTicket},
+        {"Popup_GetItem", &PopupList::Popup_GetItem},
+        {"Pop_HotTime", &PopupList::Pop_HotTime}};
+    return fields;
+}
+
+}  // namespace game

@@ -1,0 +1,431 @@
+#!/usr/bin/env python3
+"""Measures stages with the automatic player and sets their move budgets and mission sizes.
+
+  calibrate.py probe   --stages 1-3600 --seeds 1-4 --out /tmp/probe.json
+      plays every stage with a large move budget (a copy of the assets, nothing shipped is
+      touched) and records how many moves each seed needed to clear it
+  calibrate.py fit     --probe /tmp/probe.json
+      turns the moves needed into budgets.json (move budget and mission scale per stage) for the
+      target clear rate of each stage, and writes the records (generated stages are rebuilt,
+      hand-designed ones get their budget and colour missions patched)
+  calibrate.py measure --stages 1-3600 --seeds 11-14 --out docs/StageDifficulty.md
+      plays the shipped records as they are and writes the difficulty table
+
+Runs go through build/bin/game in parallel processes (at most --jobs, default 6), each with a
+fresh --data-dir under /tmp. The automatic test run (--auto-test) is used when the program has
+it and --runner is auto; otherwise, and by default, each try is one --headless play, which
+makes the same moves (the hinted move at every rest).
+
+Sections:
+  1. running the program
+  2. targets: clear rate per stage
+  3. probe and fit
+  4. measure and the table
+"""
+
+import argparse
+import concurrent.futures as cf
+import json
+import math
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import generate as gen  # noqa: E402
+import stagelib as sl  # noqa: E402
+
+HERE = gen.HERE
+ROOT = gen.ROOT
+GAME = os.path.join(ROOT, 'build', 'bin', 'game')
+ASSETS = os.path.join(ROOT, 'assets')
+MAPDATA = os.path.join(ASSETS, 'MapData')
+BUDGETS = os.path.join(HERE, 'budgets.json')
+PROBE_MOVES = 50
+MIN_MOVES, MAX_MOVES = 15, 30
+
+
+def parse_range(text):
+    out = []
+    for part in text.split(','):
+        a, _, b = part.partition('-')
+        out += list(range(int(a), int(b or a) + 1))
+    return out
+
+
+# 1. Running the program -----------------------------------------------------------------------------
+
+def has_auto_test(game):
+    try:
+        text = subprocess.run([game, '--help'], capture_output=True, text=True, timeout=20).stdout
+    except (OSError, subprocess.TimeoutExpired):
+        return False
+    return '--auto-test' in text
+
+
+def play_headless(game, assets, stage, seed, max_frames):
+    data = tempfile.mkdtemp(prefix='stagecal-')
+    try:
+        p = subprocess.run([game, '--headless', '--stage', str(stage), '--seed', str(seed),
+                            '--max-frames', str(max_frames), '--assets', assets, '--data-dir', data],
+                           capture_output=True, text=True, timeout=300)
+        for line in reversed(p.stdout.splitlines()):
+            if line.startswith('{'):
+                r = json.loads(line)
+                return {'result': r['result'], 'moves_used': r.get('moves_used', 0),
+                        'stars': r.get('stars', 0), 'score': r.get('score', 0)}
+        return {'result': 'error', 'moves_used': 0, 'stars': 0, 'score': 0}
+    except subprocess.TimeoutExpired:
+        return {'result': 'stalled', 'moves_used': 0, 'stars': 0, 'score': 0}
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+
+
+def play_auto_test(game, assets, stage, seeds, budget):
+    """One automatic test run of a stage: tries as many as seeds, from the first seed. Its report
+    gives the moves left at each clear; the moves used follow from the budget."""
+    work = tempfile.mkdtemp(prefix='stagecal-')
+    try:
+        p = subprocess.run([game, '--auto-test', str(stage), '--count', str(len(seeds)),
+                            '--seed', str(seeds[0]), '--assets', assets, '--data-dir', work],
+                           capture_output=True, text=True, timeout=900, cwd=work)
+        line = next((ln for ln in p.stdout.splitlines() if ln.startswith('{')), None)
+        if line is None:
+            return None
+        r = json.loads(line)
+        left = r.get('remain_moves', r.get('RemainMoveCount', []))
+        tries = int(r.get('tries', r.get('count', len(seeds))))
+        runs = [{'result': 'clear', 'moves_used': budget - m, 'stars': 0, 'score': 0} for m in left]
+        runs += [{'result': 'fail', 'moves_used': budget, 'stars': 0, 'score': 0}] * (tries - len(left))
+        return runs
+    except (subprocess.TimeoutExpired, ValueError):
+        return None
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def run_all(stages, seeds, assets, jobs, runner, budget_of, max_frames=200000):
+    """results[stage] = list of runs, one per seed (headless) or per try (automatic test)."""
+    use_auto = runner == 'auto' and has_auto_test(GAME)
+    results = {n: [] for n in stages}
+    with cf.ThreadPoolExecutor(max_workers=jobs) as pool:
+        if use_auto:
+            futs = {pool.submit(play_auto_test, GAME, assets, n, seeds, budget_of(n)): n for n in stages}
+            for f in cf.as_completed(futs):
+                runs = f.result()
+                n = futs[f]
+                results[n] = runs if runs is not None else [
+                    play_headless(GAME, assets, n, s, max_frames) for s in seeds]
+        else:
+            futs = {pool.submit(play_headless, GAME, assets, n, s, max_frames): (n, s)
+                    for n in stages for s in seeds}
+            done = 0
+            for f in cf.as_completed(futs):
+                n, s = futs[f]
+                r = f.result()
+                r['seed'] = s
+                results[n].append(r)
+                done += 1
+                if done % 2000 == 0:
+                    print(f'  {done} of {len(futs)} plays', flush=True)
+    return results
+
+
+def asset_copy(records):
+    """A copy of the assets whose stage records are the given ones (number -> record)."""
+    root = tempfile.mkdtemp(prefix='stagecal-assets-')
+    for entry in os.listdir(ASSETS):
+        if entry != 'MapData':
+            os.symlink(os.path.join(ASSETS, entry), os.path.join(root, entry))
+    md = os.path.join(root, 'MapData')
+    os.makedirs(md)
+    for name in os.listdir(MAPDATA):
+        if not name[:4].isdigit():
+            shutil.copy(os.path.join(MAPDATA, name), md)
+    for n, d in records.items():
+        with open(os.path.join(md, f'{n:04d}.json'), 'w', encoding='utf-8') as f:
+            json.dump(d, f)
+    return root
+
+
+def shipped_numbers():
+    return sorted(int(n[:4]) for n in os.listdir(MAPDATA) if n[:4].isdigit())
+
+
+# 2. Targets --------------------------------------------------------------------------------------------
+
+def target_rate(n):
+    """Clear rate aimed at: about nine in ten in the first stages, falling gently to the middle of
+    the band after 100, where a hard stage every fifth number is followed by an easier one."""
+    if n <= 10:
+        return 1.0
+    step = n % 10
+    if n <= 100:
+        base = 0.9 - 0.3 * (n - 10) / 90.0
+        if step == 0:
+            base -= 0.15
+        elif step == 1:
+            base += 0.05
+        return max(0.5, min(0.9, base))
+    return {1: 0.7, 2: 0.6, 3: 0.55, 4: 0.5, 5: 0.4, 6: 0.65, 7: 0.55, 8: 0.5, 9: 0.45, 0: 0.35}[step]
+
+
+def budget_range(n):
+    if n <= 10:
+        return 15, 25
+    if n <= 30:
+        return 18, 26
+    return 20, MAX_MOVES
+
+
+# 3. Probe and fit ----------------------------------------------------------------------------------------
+
+def load_budgets():
+    return gen.load_budgets()
+
+
+def save_budgets(b):
+    with open(BUDGETS, 'w', encoding='utf-8') as f:
+        json.dump({str(k): b[k] for k in sorted(b)}, f, indent=0, sort_keys=True)
+        f.write('\n')
+
+
+def cmd_probe(args):
+    stages = [n for n in parse_range(args.stages) if n in set(shipped_numbers())]
+    seeds = parse_range(args.seeds)
+    records = {}
+    for n in stages:
+        d = sl.read_record(MAPDATA, n)
+        d['moveCount'] = PROBE_MOVES
+        records[n] = d
+    assets = asset_copy(records)
+    try:
+        results = run_all(stages, seeds, assets, args.jobs, args.runner, lambda n: PROBE_MOVES)
+    finally:
+        shutil.rmtree(assets, ignore_errors=True)
+    out = {}
+    if args.merge and os.path.exists(args.out):
+        with open(args.out, encoding='utf-8') as f:
+            out = json.load(f)
+    for n in stages:
+        out[str(n)] = [r['moves_used'] if r['result'] == 'clear' else None for r in results[n]]
+    with open(args.out, 'w', encoding='utf-8') as f:
+        json.dump(out, f)
+    print(f'probe of {len(stages)} stages written to {args.out}')
+
+
+def normal_missions(d):
+    return [i for i, v in enumerate(d['missions']) if v >= 0 and (v % 10000) // 10 == 0]
+
+
+def fit_one(n, needed, entry, record, handmade):
+    """New budget entry for stage n from the moves each seed needed (None: not cleared in the
+    probe budget). Answers (entry, settled): settled when no mission change is asked for."""
+    lo, hi = budget_range(n)
+    mid = (lo + hi) // 2 + 1
+    t = target_rate(n)
+    k = len(needed)
+    done = sorted(x for x in needed if x is not None)
+    i = min(k - 1, max(0, math.ceil(t * k - 1e-9) - 1))
+    if n <= 10:
+        quant = done[-1] + 2 if len(done) == k else None
+    else:
+        quant = done[i] if i < len(done) else None
+    entry = dict(entry)
+    scale = entry.get('scale', 1.0)
+    has_colour = bool(normal_missions(record))
+    if quant is not None and lo <= quant <= hi:
+        entry['moves'] = quant
+        return entry, True
+    if quant is not None and quant < lo:
+        # Too quick for its place: more colour to collect (or a colour mission where none is).
+        factor = min(3.0, mid / max(1, quant))
+        if not has_colour and not handmade:
+            entry['moves'] = lo
+            return entry, True
+        entry['scale'] = round(scale * factor, 3)
+        entry['moves'] = mid
+        return entry, False
+    # Too slow, or not cleared in the probe budget: less to collect.
+    factor = (mid / quant) if quant is not None else 0.6
+    if has_colour and scale * factor >= 0.2:
+        entry['scale'] = round(scale * factor, 3)
+        entry['moves'] = mid
+        return entry, False
+    # Nothing left to shrink: the generated design is drawn again; a hand design keeps its top budget.
+    entry['moves'] = hi
+    if not handmade:
+        entry['variant'] = entry.get('variant', 0) + 1
+        entry.pop('scale', None)
+        return entry, False
+    return entry, True
+
+
+def apply_handmade(n, entry, base_record):
+    """A hand-designed record with the calibrated budget and its colour missions scaled."""
+    d = dict(base_record)
+    d['moveCount'] = int(entry['moves'])
+    scale = entry.get('scale', 1.0)
+    missions = list(d['missions'])
+    idx = normal_missions(d)
+    if not idx and scale > 1.0:
+        missions.append(int(round(12 * scale)) * 10000 + (n % 3))
+    for i in idx:
+        count, rest = missions[i] // 10000, missions[i] % 10000
+        missions[i] = max(5, int(round(count * scale))) * 10000 + rest
+    d['missions'] = missions
+    return d
+
+
+def handmade_originals():
+    """The hand-designed records before any calibration (kept beside budgets.json)."""
+    path = os.path.join(HERE, 'handmade_originals.json')
+    if os.path.exists(path):
+        with open(path, encoding='utf-8') as f:
+            return {int(k): v for k, v in json.load(f).items()}
+    originals = {n: sl.read_record(MAPDATA, n) for n in sorted(gen.HANDMADE)}
+    with open(path, 'w', encoding='utf-8') as f:
+        json.dump({str(k): v for k, v in originals.items()}, f, separators=(',', ':'))
+        f.write('\n')
+    return originals
+
+
+def write_all(budgets):
+    originals = handmade_originals()
+    for n, base in originals.items():
+        if n == 1:
+            continue  # the first tutorial stage stays as drawn
+        entry = budgets.get(n)
+        if entry:
+            sl.write_record(MAPDATA, apply_handmade(n, entry, base))
+    subprocess.run([sys.executable, os.path.join(HERE, 'generate.py')], check=True)
+
+
+def cmd_fit(args):
+    with open(args.probe, encoding='utf-8') as f:
+        probe = {int(k): v for k, v in json.load(f).items()}
+    budgets = load_budgets()
+    originals = handmade_originals()
+    unsettled = []
+    for n, needed in sorted(probe.items()):
+        if n == 1:
+            continue
+        handmade = n in gen.HANDMADE
+        record = originals[n] if handmade else gen.build(n, budgets).record()
+        if handmade and budgets.get(n):
+            record = apply_handmade(n, budgets[n], originals[n])
+        entry, settled = fit_one(n, needed, budgets.get(n, {}), record, handmade)
+        entry['moves'] = max(MIN_MOVES, min(MAX_MOVES, int(entry['moves'])))
+        budgets[n] = entry
+        if not settled:
+            unsettled.append(n)
+    save_budgets(budgets)
+    write_all(budgets)
+    with open(args.unsettled, 'w', encoding='utf-8') as f:
+        f.write(','.join(str(n) for n in unsettled))
+    print(f'{len(probe)} stages fitted, {len(unsettled)} to probe again (list in {args.unsettled})')
+
+
+# 4. Measure and the table ------------------------------------------------------------------------------------
+
+def cmd_measure(args):
+    stages = [n for n in parse_range(args.stages) if n in set(shipped_numbers())]
+    seeds = parse_range(args.seeds)
+    moves = {n: sl.read_record(MAPDATA, n)['moveCount'] for n in stages}
+    results = run_all(stages, seeds, ASSETS, args.jobs, args.runner, lambda n: moves[n])
+    if args.early_seeds:
+        extra = run_all([n for n in stages if n <= 30], parse_range(args.early_seeds), ASSETS,
+                        args.jobs, args.runner, lambda n: moves[n])
+        for n, runs in extra.items():
+            results[n] += runs
+    rows = []
+    for n in stages:
+        runs = results[n]
+        clears = [r for r in runs if r['result'] == 'clear']
+        stalls = sum(1 for r in runs if r['result'] not in ('clear', 'fail'))
+        share = statistics.median(r['moves_used'] / moves[n] for r in clears) if clears else None
+        three = sum(1 for r in clears if r['stars'] >= 3)
+        rows.append((n, moves[n], len(runs), len(clears), share, three, stalls))
+    with open(args.raw, 'w', encoding='utf-8') as f:
+        json.dump({str(n): results[n] for n in stages}, f)
+    write_table(args.out, rows, seeds, args)
+
+
+def write_table(path, rows, seeds, args):
+    total_runs = sum(r[2] for r in rows)
+    total_clears = sum(r[3] for r in rows)
+    three = sum(r[5] for r in rows)
+    stalls = sum(r[6] for r in rows)
+    after10 = [r for r in rows if r[0] > 10 and r[4] is not None]
+    under_half = [r[0] for r in after10 if r[4] < 0.5]
+    never = [r[0] for r in rows if r[3] == 0]
+    low = [r[0] for r in rows if r[2] and r[3] / r[2] < 0.1]
+
+    def band(a, b):
+        sel = [r for r in rows if a <= r[0] <= b]
+        runs = sum(r[2] for r in sel)
+        cl = sum(r[3] for r in sel)
+        shares = [r[4] for r in sel if r[4] is not None]
+        return (f'| {a}-{b} | {len(sel)} | {100.0 * cl / runs if runs else 0:.0f} % | '
+                f'{statistics.median(shares) * 100 if shares else 0:.0f} % | '
+                f'{sum(r[5] for r in sel) * 100.0 / cl if cl else 0:.0f} % |')
+    lines = [
+        '# Stage difficulty, measured',
+        '',
+        'Written by `scripts/stagebuild/calibrate.py measure`: every shipped stage played by the '
+        'automatic player (the hinted move at every rest) with seeds '
+        f'{seeds[0]}-{seeds[-1]}' + (f' (stages 1-30 also with seeds {args.early_seeds})' if args.early_seeds else '')
+        + ', on the records as they are. The budgets were set from other seeds (the probe), '
+        'so these figures are fresh plays, not the fit itself.',
+        '',
+        f'- plays: {total_runs}, clears: {total_clears} ({100.0 * total_clears / total_runs:.0f} %), '
+        f'clears with three stars: {three} ({100.0 * three / max(1, total_clears):.0f} %), stalls: {stalls}',
+        f'- stages after 10 whose median clear uses less than half the budget: {len(under_half)}'
+        + (f' ({", ".join(map(str, under_half[:40]))}{" ..." if len(under_half) > 40 else ""})' if under_half else ''),
+        f'- stages below 10 % clear rate: {len(low)}'
+        + (f' ({", ".join(map(str, low[:60]))}{" ..." if len(low) > 60 else ""})' if low else '')
+        + f'; never cleared in these plays: {len(never)}',
+        '',
+        '| stages | count | clear rate | median share of the budget used | clears with three stars |',
+        '|---|---|---|---|---|',
+    ]
+    for a, b in [(1, 10), (11, 30), (31, 100), (101, 300), (301, 700), (701, 1500), (1501, 2500), (2501, 3600)]:
+        lines.append(band(a, b))
+    lines += ['', '## Every stage', '',
+              '| stage | moves | plays | clears | clear rate | median share used | three stars |',
+              '|---|---|---|---|---|---|---|']
+    for (n, m, runs, cl, share, th, st) in rows:
+        lines.append(f'| {n} | {m} | {runs} | {cl} | {100.0 * cl / runs if runs else 0:.0f} % | '
+                     f'{"-" if share is None else f"{share * 100:.0f} %"} | {th} |'
+                     + (f' {st} stalled' if st else ''))
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write('\n'.join(lines) + '\n')
+    print(f'table written to {path}')
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    sub = ap.add_subparsers(dest='cmd', required=True)
+    for name in ('probe', 'measure'):
+        p = sub.add_parser(name)
+        p.add_argument('--stages', default='1-3600')
+        p.add_argument('--seeds', default='1-4' if name == 'probe' else '11-14')
+        p.add_argument('--jobs', type=int, default=6)
+        p.add_argument('--runner', choices=('headless', 'auto'), default='headless')
+    sub.choices['probe'].add_argument('--out', default='/tmp/stage-probe.json')
+    sub.choices['probe'].add_argument('--merge', action='store_true', help='keep other stages of --out')
+    sub.choices['measure'].add_argument('--out', default=os.path.join(ROOT, 'docs', 'StageDifficulty.md'))
+    sub.choices['measure'].add_argument('--raw', default='/tmp/stage-measure.json')
+    sub.choices['measure'].add_argument('--early-seeds', default='21-26', help='more seeds for stages 1-30')
+    f = sub.add_parser('fit')
+    f.add_argument('--probe', default='/tmp/stage-probe.json')
+    f.add_argument('--unsettled', default='/tmp/stage-unsettled.txt')
+    args = ap.parse_args()
+    {'probe': cmd_probe, 'fit': cmd_fit, 'measure': cmd_measure}[args.cmd](args)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,172 @@
+#include "_UI/Popup/PopupManager.h"
+
+#include <gtest/gtest.h>
+
+#include "_GamePlay/StageManager.h"
+#include "_GamePlay/StageSeams.h"
+#include "_UI/Popup/GetCoinPopup.h"
+#include "game/_UI/Popup/PopupFixture.h"
+#include "_UI/UserGold.h"
+#include "engine/Input.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiInspect.h"
+
+using engine::GameObject;
+using engine::ui::UiInspect;
+
+namespace {
+
+class PopupManagerTest : public PopupTest {};
+
+struct TutorialSeams : game::StageSeams {
+    bool active = false;
+    int ended = 0;
+    bool IsTutorialActive() override { return active; }
+    void TutorialEnd() override { ++ended; }
+};
+
+}  // namespace
+
+TEST_F(PopupManagerTest, TheBackKeyGoesToTheTopmostActivePopupOrOpensTheBackKeyPopup) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> open;  // in order; "-" before a name: opened inactive (queued)
+        std::string extraChild;         // "coin" or "stray" on top
+        bool stageClear, itemAnimation;
+        std::vector<std::string> want;  // the log of the key
+        int childrenAfter;
+    };
+    const std::vector<Case> cases = {
+        {"top popup", {"Popup_A", "Popup_B"}, "", false, false, {"B back", "B off"}, 2},
+        {"queued top is skipped", {"Popup_A", "-Popup_B"}, "", false, false, {"A back", "A off"}, 2},
+        {"an empty back key swallows it", {"Popup_A", "Popup_Quiet"}, "", false, false, {"Quiet back"}, 2},
+        {"none open: the back-key popup", {}, "", false, false, {"B open"}, 1},
+        {"victory ceremony: nothing", {"Popup_A"}, "", true, false, {}, 1},
+        {"booster animation: nothing", {"Popup_A"}, "", false, true, {}, 1},
+        {"a coin animation survives and is passed", {"Popup_A"}, "coin", false, false, {"A back", "A off"}, 2},
+        {"a stray child is removed first", {"Popup_A"}, "stray", false, false, {"A back", "A off"}, 1},
+        {"stray removed even when the key is off", {"Popup_A"}, "stray", false, true, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (manager->gameObject()->childCount() > 0) {
+            GameObject::Destroy(manager->gameObject()->GetChild(0));
+            rt().Step();
+        }
+        manager->BackKeyPop = "Popup_B";
+        manager->IsStageClear = c.stageClear;
+        manager->IsItemAnimation = c.itemAnimation;
+        for (const std::string& name : c.open) {
+            const bool queued = name[0] == '-';
+            GameObject* g = manager->Open(queued ? name.substr(1) : name);
+            if (queued) g->SetActive(false);
+        }
+        if (c.extraChild == "coin") GameObject::Create("Coins", manager->gameObject())->AddComponent<game::GetCoinPopup>();
+        if (c.extraChild == "stray") GameObject::Create("Stray", manager->gameObject());
+        rt().Step();
+        log.clear();
+        manager->OnBackKey();
+        rt().Step();
+        EXPECT_EQ(log, c.want);
+        int live = 0;
+        for (int i = 0; i < manager->gameObject()->childCount(); ++i)
+            live += manager->gameObject()->GetChild(i)->IsPendingDestroy() ? 0 : 1;
+        EXPECT_EQ(live, c.childrenAfter);
+        manager->IsStageClear = manager->IsItemAnimation = false;
+    }
+}
+
+TEST_F(PopupManagerTest, AnActivePracticeTutorialTakesTheKeyFirst) {
+    TutorialSeams seams;
+    game::StageSeams::Install(&seams);
+    GameObject::Create("StageManager")->AddComponent<game::StageManager>();
+    OpenNow("Popup_A");
+    seams.active = true;
+    log.clear();
+    manager->OnBackKey();
+    EXPECT_EQ(seams.ended, 1);
+    EXPECT_TRUE(log.empty());
+    seams.active = false;
+    manager->OnBackKey();
+    EXPECT_EQ(log, (std::vector<std::string>{"A back", "A off"}));
+    game::StageSeams::Install(nullptr);
+}
+
+TEST_F(PopupManagerTest, AHeldKeyActsEveryHalfSecondThenOpensThePausePopupOnce) {
+    manager->BackKeyPop = "Popup_Quiet";
+    OpenNow("Popup_A");
+    OpenNow("Popup_B");
+    Seconds(0.5f);  // the key is off for the first half second of a scene
+    log.clear();
+    engine::Input::InjectBackKeyHeld(true);
+    rt().Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"B back", "B off"}));
+    Seconds(0.25f);
+    EXPECT_EQ(log.size(), 2u);  // not yet again
+    Seconds(0.25f);
+    EXPECT_EQ(log.size(), 4u);  // A closed
+    Seconds(0.5f);
+    rt().Step();  // the pause popup opened in the last of those frames runs in this one
+    EXPECT_EQ(log.back(), "Quiet open");
+    Seconds(1.0f);              // the quiet popup now swallows every repeat
+    engine::Input::InjectBackKeyHeld(false);
+    Seconds(1.0f);
+    int pauses = 0;
+    for (const auto& line : log) pauses += line == "Quiet open";
+    EXPECT_EQ(pauses, 1);
+}
+
+TEST_F(PopupManagerTest, CloseAllClosesEveryPopupAlsoOneThatHasNotOpenedYet) {
+    OpenNow("Popup_A");
+    OpenNow("Popup_B");
+    EXPECT_EQ(manager->notchCount, 2);
+    manager->Open("Popup_Quiet");  // not run yet
+    log.clear();
+    manager->CloseAllPopups();
+    EXPECT_EQ(log, (std::vector<std::string>{"Quiet off", "B off", "A off"}));
+    Seconds(0.5f);  // the closing animations end
+    EXPECT_EQ(manager->gameObject()->childCount(), 0);
+    EXPECT_EQ(manager->notchCount, 0);  // the unopened one took nothing off
+    for (const auto& line : log) EXPECT_NE(line, "Quiet open");
+}
+
+TEST_F(PopupManagerTest, AClosingPopupsButtonsActNeverTwice) {
+    OpenNow("Popup_A");
+    Seconds(0.3f);  // fully open
+    ASSERT_TRUE(UiInspect::Press("Popup_A/Panel/CloseButton"));
+    rt().Step();
+    ASSERT_TRUE(UiInspect::IsShown("Popup_A"));  // still animating out
+    ASSERT_TRUE(UiInspect::Press("Popup_A/Panel/CloseButton"));
+    rt().Step();
+    int presses = 0;
+    for (const auto& line : log) presses += line == "A close pressed";
+    EXPECT_EQ(presses, 1);
+    Seconds(0.3f);
+    EXPECT_EQ(UiInspect::Find("Popup_A"), nullptr);
+}
+
+TEST_F(PopupManagerTest, ThePopupBlocksTheScreenBeneathItUntilItIsGone) {
+    engine::Canvas* screen = engine::ui::UiFactory::MakeCanvas("Screen", 0);
+    int presses = 0;
+    engine::ui::UiFactory::MakeButton(screen->gameObject(), "Play", "Play", {300, 120}, {0, -700})
+        ->onClick.AddListener([&] { ++presses; });
+    OpenNow("Popup_A");
+    ASSERT_TRUE(UiInspect::Press("Play"));
+    rt().Step();
+    EXPECT_EQ(presses, 0);
+    manager->CloseAllPopups();
+    Seconds(0.3f);
+    ASSERT_TRUE(UiInspect::Press("Play"));
+    rt().Step();
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(PopupManagerTest, TheNotchCountNeverGoesBelowZero) {
+    manager->SetNotchHighlight(false);
+    manager->SetNotchHighlight(true);
+    manager->SetNotchHighlight(false);
+    manager->SetNotchHighlight(false);
+    EXPECT_EQ(manager->notchCount, 0);
+    manager->SetNotchHighlight(true);
+    EXPECT_EQ(manager->notchCount, 1);
+}
