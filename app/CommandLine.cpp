@@ -28,6 +28,9 @@ const char* UsageText() {
            "                                                  play it with the automatic player, print one JSON line\n"
            "       game --screenshot FILE [--frames N] [--stage N] [--seed S]\n"
            "                                                  write frame N of the stage to a PNG (no display needed)\n"
+           "       game --editor [--stage N] [--screenshot FILE [--frames N]]\n"
+           "                                                  the stage editor on stage N (default 1); stages are saved\n"
+           "                                                  into the assets folder's MapData, where the game reads them\n"
            "  any of them: [--assets DIR] [--data-dir DIR]\n"
            "  --help                                          print this text\n"
            "In the window: drag a piece onto a neighbour to swap them; Escape or closing the window leaves.\n";
@@ -52,6 +55,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--editor") {
+            o.editor = true;
         } else if (a == "--stage") {
             int n = 0;
             if (!needValue(v)) return {std::nullopt, "missing value for --stage"};
@@ -87,6 +92,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (o.help) return {o, {}};
     if (o.headless && o.screenshot)
         return {std::nullopt, "--screenshot does not go with --headless (it draws without a display anyway)"};
+    if (o.editor && o.headless)
+        return {std::nullopt, "--editor does not go with --headless (the editor needs a window; --screenshot draws it without one)"};
     if (o.headless && !o.stage) return {std::nullopt, "--headless needs --stage N (the stage to play)"};
     return {o, {}};
 }

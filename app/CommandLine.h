@@ -9,6 +9,7 @@ namespace app {
 
 struct Options {
     bool headless = false;
+    bool editor = false;  // the stage editor instead of the game
     std::optional<int> stage;
     std::optional<unsigned> seed;
     std::optional<long> maxFrames;

@@ -16,6 +16,7 @@ private:
     int RunHeadlessStage(int stage);
     int RunScreenshot();
     int RunDesktop();
+    int RunEditor();
 
     Options options_;
     std::string argv0_;

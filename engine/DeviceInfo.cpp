@@ -13,6 +13,8 @@ const std::string& DeviceInfo::deviceModel() { return State().model; }
 void DeviceInfo::SetDeviceModel(std::string model) { State().model = std::move(model); }
 const std::string& DeviceInfo::operatingSystem() { return State().os; }
 void DeviceInfo::SetOperatingSystem(std::string os) { State().os = std::move(os); }
+bool DeviceInfo::internetReachable() { return State().online; }
+void DeviceInfo::SetInternetReachable(bool reachable) { State().online = reachable; }
 void DeviceInfo::Reset() { State() = Facts{}; }
 
 const char* DeviceInfo::LanguageName(SystemLanguage language) {

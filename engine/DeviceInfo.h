@@ -20,7 +20,11 @@ public:
     static const std::string& operatingSystem();
     static void SetOperatingSystem(std::string os);
 
-    // Defaults: English, model "Desktop", system "Linux".
+    // Whether the device has a network connection (on by default).
+    static bool internetReachable();
+    static void SetInternetReachable(bool reachable);
+
+    // Defaults: English, model "Desktop", system "Linux", online.
     static void Reset();
 
 private:
@@ -28,6 +32,7 @@ private:
         SystemLanguage language = SystemLanguage::English;
         std::string model = "Desktop";
         std::string os = "Linux";
+        bool online = true;
     };
     static Facts& State();
 };

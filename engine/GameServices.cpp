@@ -3,6 +3,7 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -20,7 +21,12 @@ constexpr std::uintmax_t kMaxSavedGameBytes = 1 << 20;
 
 struct State {
     fs::path dir;
+    bool activated = false;
     bool signedIn = false;
+    std::set<std::string> unlocked;
+    std::vector<std::string> reported;
+    int achievementScreens = 0;
+    int leaderboardScreens = 0;
     bool signInAnswer = true;
     bool clientPresent = true;
     std::array<SavedGameStatus, 3> failures{SavedGameStatus::Success, SavedGameStatus::Success,
@@ -123,6 +129,38 @@ SavedGameStatus WriteFile(const fs::path& file, const GameServices::Bytes& data)
     return SavedGameStatus::Success;
 }
 
+fs::path StateFile() { return S().dir / "gameservices.json"; }
+
+// The sign-in and the unlocked achievements, as the platform remembers them between runs.
+void SaveState() {
+    if (S().dir.empty()) return;
+    nlohmann::json j;
+    j["signedIn"] = S().signedIn;
+    j["achievements"] = S().unlocked;
+    const std::string text = j.dump(2);
+    WriteFile(StateFile(), GameServices::Bytes(text.begin(), text.end()));
+}
+
+void LoadState() {
+    if (S().dir.empty()) return;  // nothing to read: the run's own state stands
+    S().signedIn = false;
+    S().unlocked.clear();
+    std::optional<GameServices::Bytes> bytes;
+    if (ReadFile(StateFile(), bytes) != SavedGameStatus::Success || !bytes) return;
+    const auto j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    const auto signedIn = j.is_object() ? j.find("signedIn") : j.end();
+    const auto achievements = j.is_object() ? j.find("achievements") : j.end();
+    if (signedIn == j.end() || !signedIn->is_boolean() || achievements == j.end() ||
+        !achievements->is_array()) {
+        Log::Warn("{} is not a game-services record; starting signed out with no achievements",
+                  StateFile().string());
+        return;
+    }
+    S().signedIn = signedIn->get<bool>();
+    for (const auto& id : *achievements)
+        if (id.is_string()) S().unlocked.insert(id.get<std::string>());
+}
+
 }  // namespace
 
 const char* ToString(SavedGameStatus status) {
@@ -143,7 +181,19 @@ const char* ToString(SavedGameStatus status) {
 
 void GameServices::SetDataDir(fs::path dir) {
     S().dir = std::move(dir);
+    LoadState();
 }
+
+std::string GameServices::Configuration::ToText() const {
+    return std::string("Configuration(savedGames=") + (savedGames ? "true" : "false") + ")";
+}
+
+void GameServices::Activate(const Configuration& config, bool debugLog) {
+    S().activated = true;
+    if (debugLog) Log::Debug("Game services (local stand-in) active: {}", config.ToText());
+}
+
+bool GameServices::IsActivated() { return S().activated; }
 
 fs::path GameServices::SavedGamePath(const std::string& name) {
     return S().dir / (name + ".savedgame");
@@ -156,13 +206,48 @@ bool GameServices::IsAuthenticated() {
 void GameServices::Authenticate(std::function<void(bool)> done) {
     Deliver([done = std::move(done)] {
         S().signedIn = S().signInAnswer;
+        SaveState();
         if (done) done(S().signedIn);
     });
 }
 
 void GameServices::SignOut() {
     S().signedIn = false;
+    SaveState();
 }
+
+void GameServices::ReportProgress(const std::string& achievementId, double progress,
+                                  std::function<void(bool)> done) {
+    S().reported.push_back(achievementId);
+    Deliver([achievementId, progress, done = std::move(done)] {
+        const bool ok = S().signedIn && !achievementId.empty();
+        if (ok && progress >= 100.0 && S().unlocked.insert(achievementId).second) SaveState();
+        if (done) done(ok);
+    });
+}
+
+bool GameServices::IsUnlocked(const std::string& achievementId) {
+    return S().unlocked.count(achievementId) > 0;
+}
+
+const std::set<std::string>& GameServices::UnlockedAchievements() { return S().unlocked; }
+
+const std::vector<std::string>& GameServices::ReportedAchievements() { return S().reported; }
+
+void GameServices::ShowAchievementsUI() {
+    ++S().achievementScreens;
+    Log::Info("Game services (local stand-in): achievements screen, {} unlocked{}",
+              S().unlocked.size(), S().signedIn ? "" : " (signed out)");
+}
+
+void GameServices::ShowLeaderboardUI() {
+    ++S().leaderboardScreens;
+    Log::Info("Game services (local stand-in): leaderboard screen (no scores are kept){}",
+              S().signedIn ? "" : " (signed out)");
+}
+
+int GameServices::AchievementScreensShown() { return S().achievementScreens; }
+int GameServices::LeaderboardScreensShown() { return S().leaderboardScreens; }
 
 bool GameServices::HasSavedGameClient() {
     return S().clientPresent;

@@ -1,6 +1,7 @@
 #pragma once
-// Local stand-in for the game-services platform: sign-in of the local player and named saved
-// games, each kept in a file of the data folder. Every answer arrives through its callback on
+// Local stand-in for the game-services platform: sign-in of the local player, achievements and
+// named saved games, kept in files of the data folder (the sign-in and the unlocked
+// achievements in "gameservices.json", read again when the folder is set). Every answer arrives through its callback on
 // a later frame (after Update), never inside the call that asked, as a network service would.
 // Tests can make sign-in or any saved-game step fail, or take the saved-game client away.
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,14 +40,39 @@ public:
     using CommitCallback = std::function<void(SavedGameStatus, const SavedGameMetadata&)>;
 
     // Saved games live in `dir` as "<name>.savedgame". Until a folder is set every saved-game
-    // step fails.
+    // step fails. Setting a folder reads the sign-in and achievements kept there.
     static void SetDataDir(std::filesystem::path dir);
     static std::filesystem::path SavedGamePath(const std::string& name);
+
+    // --- set-up
+    struct Configuration {
+        bool savedGames = false;
+        std::string ToText() const;
+    };
+    // Makes the platform, with this configuration, the active game-services platform.
+    static void Activate(const Configuration& config, bool debugLog);
+    static bool IsActivated();
 
     // --- sign-in
     static bool IsAuthenticated();
     static void Authenticate(std::function<void(bool success)> done);
     static void SignOut();
+
+    // --- achievements
+    // Progress of 100 or more unlocks the achievement for good; signed out, nothing changes
+    // and the answer is false.
+    static void ReportProgress(const std::string& achievementId, double progress,
+                               std::function<void(bool success)> done);
+    static bool IsUnlocked(const std::string& achievementId);
+    static const std::set<std::string>& UnlockedAchievements();
+    // Every report so far, in order (tests).
+    static const std::vector<std::string>& ReportedAchievements();
+
+    // --- the platform's own screens (here a log line each, counted)
+    static void ShowAchievementsUI();
+    static void ShowLeaderboardUI();
+    static int AchievementScreensShown();
+    static int LeaderboardScreensShown();
 
     // --- saved games
     static bool HasSavedGameClient();
@@ -63,7 +90,8 @@ public:
     // Makes every later call of the step end with `status` (Success lifts it).
     static void FailStep(Step step, SavedGameStatus status);
     static void SetSavedGameClientPresent(bool present);
-    // Signed out, no failures, client present, sign-in succeeds; the data folder is kept.
+    // Signed out, nothing unlocked or reported, no failures, client present, sign-in succeeds;
+    // the data folder is kept (and its files are not touched).
     static void Reset();
 };
 

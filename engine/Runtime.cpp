@@ -30,6 +30,7 @@ void Runtime::ResetState() {
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
     pendingLoad_.clear();
     pendingAsync_.reset();
+    sceneChanged_.clear();
     registry_.clear();
     pendingStart_.clear();
     destroyQueue_.clear();
@@ -204,7 +205,19 @@ bool Runtime::PerformLoad(const std::string& name) {
     for (auto& r : active_->roots_) roots.emplace_back(r.get());
     for (auto& h : roots) deferredWake_.push_back(h);
     EndConstruction();
+    // A copy: a listener may add or remove listeners.
+    const auto listeners = sceneChanged_;
+    for (const auto& [id, listener] : listeners) listener(name);
     return true;
+}
+
+int Runtime::AddActiveSceneChanged(std::function<void(const std::string&)> listener) {
+    sceneChanged_.emplace_back(++nextSceneChangedId_, std::move(listener));
+    return nextSceneChangedId_;
+}
+
+void Runtime::RemoveActiveSceneChanged(int id) {
+    std::erase_if(sceneChanged_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Runtime::AddRoot(std::shared_ptr<GameObject> g, Scene* scene) {

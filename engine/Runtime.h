@@ -64,6 +64,8 @@ public:
     bool LoadSceneImmediate(const std::string& name);
     Scene* ActiveScene() const { return active_.get(); }
     Scene* PersistentScene() const { return persistent_.get(); }
+    int AddActiveSceneChanged(std::function<void(const std::string&)> listener);
+    void RemoveActiveSceneChanged(int id);
 
     // --- queries (active, not marked for destroy)
     template <class T>
@@ -123,6 +125,8 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::string pendingLoad_;
     std::shared_ptr<AsyncOperation> pendingAsync_;
+    std::vector<std::pair<int, std::function<void(const std::string&)>>> sceneChanged_;
+    int nextSceneChangedId_ = 0;
 
     std::vector<Handle<Component>> registry_;
     std::vector<Handle<Component>> pendingStart_;

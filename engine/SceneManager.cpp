@@ -13,5 +13,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return Runtime::Get().LoadSceneAsync(name);
 }
 Scene* SceneManager::GetActiveScene() { return Runtime::Get().ActiveScene(); }
+int SceneManager::AddActiveSceneChanged(SceneChanged listener) {
+    return Runtime::Get().AddActiveSceneChanged(std::move(listener));
+}
+void SceneManager::RemoveActiveSceneChanged(int id) { Runtime::Get().RemoveActiveSceneChanged(id); }
 
 }  // namespace engine

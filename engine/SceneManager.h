@@ -21,6 +21,12 @@ public:
     static void LoadScene(const std::string& name);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     static Scene* GetActiveScene();
+
+    // Told the name of every scene that becomes active, once its objects are built. Answers an
+    // id for removal; a runtime reset drops every listener.
+    using SceneChanged = std::function<void(const std::string& name)>;
+    static int AddActiveSceneChanged(SceneChanged listener);
+    static void RemoveActiveSceneChanged(int id);
 };
 
 }  // namespace engine

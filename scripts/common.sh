@@ -11,6 +11,7 @@ PACKAGES=(
   nlohmann-json3-dev libspdlog-dev libfmt-dev
   libssl-dev libsqlite3-dev
   libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core xvfb
+  libimgui-dev libfreetype-dev
 )
 
 install_missing() {

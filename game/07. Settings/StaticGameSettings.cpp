@@ -18,6 +18,8 @@ struct StaticGameSettings::Values {
     std::string AOSAppOpenKey = "a9e3047d5c1b86f2";
     // The native-ads service's unit prefix belongs to the build's account: placeholder.
     std::string AOSNativeKey = "{native-ad-unit-prefix}8136427195380617/2908164735";
+    std::string MediationServiceKey =
+        "Wm3q_Hx8Lr2Tz_Kc5Vn0Yb7Pd_Ga4Fs9Ue1Oj6Ri_Qt3Xw8Ml2Hk5Zc0Nv7By_Ep4Df9Su1Ga6Jh3Ko8Lq2XrT";
     // Store addresses belong to the published build: placeholders.
     std::string AOSStoreURL = "https://store-page.invalid/android";
     std::string IOSStoreURL = "https://store-page.invalid/ios";
@@ -59,6 +61,7 @@ const StaticGameSettings::Values& StaticGameSettings::Current() {
                 read("AOSRewardKey", v.AOSRewardKey);
                 read("AOSAppOpenKey", v.AOSAppOpenKey);
                 read("AOSNativeKey", v.AOSNativeKey);
+                read("MediationServiceKey", v.MediationServiceKey);
                 read("AOSStoreURL", v.AOSStoreURL);
                 read("IOSStoreURL", v.IOSStoreURL);
             }
@@ -78,6 +81,7 @@ const std::string& StaticGameSettings::AOSInterstitialKey() { return Current().A
 const std::string& StaticGameSettings::AOSRewardKey() { return Current().AOSRewardKey; }
 const std::string& StaticGameSettings::AOSAppOpenKey() { return Current().AOSAppOpenKey; }
 const std::string& StaticGameSettings::AOSNativeKey() { return Current().AOSNativeKey; }
+const std::string& StaticGameSettings::MediationServiceKey() { return Current().MediationServiceKey; }
 const std::string& StaticGameSettings::AOSStoreURL() { return Current().AOSStoreURL; }
 const std::string& StaticGameSettings::IOSStoreURL() { return Current().IOSStoreURL; }
 

@@ -17,6 +17,8 @@ public:
     static const std::string& AOSRewardKey();
     static const std::string& AOSAppOpenKey();
     static const std::string& AOSNativeKey();
+    // The ad-mediation service's key of the advertising account.
+    static const std::string& MediationServiceKey();
     static const std::string& AOSStoreURL();  // the game's own store page, per platform
     static const std::string& IOSStoreURL();
 

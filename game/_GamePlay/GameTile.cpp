@@ -90,8 +90,11 @@ void GameTile::ApplyImage() {
         const TileManager* board = TileManager::GetInstance();
         r->sprite = board ? board->GetTileSpriteOrNull(static_cast<int>(tile.tileKind)) : nullptr;
     }
-    // The board shows its pieces through the cells it is made of, not through void.
-    if (auto* mask = gameObject()->GetComponent<engine::SpriteMask>()) mask->SetEnabled(tile.tileKind != ETileKind::VOID);
+    // The board shows its pieces through the cells of its shown window, not through void.
+    if (auto* mask = gameObject()->GetComponent<engine::SpriteMask>()) {
+        const TileManager* board = TileManager::GetInstance();
+        mask->SetEnabled(tile.tileKind != ETileKind::VOID && (!board || board->IsPreViewTile(this)));
+    }
     const bool sideways = tile.dropDirection == EDirection::LEFT || tile.dropDirection == EDirection::RIGHT;
     gameObject()->SetLocalRotationZ(tile.tileKind == ETileKind::LADDER && sideways ? 90.0f : 0.0f);
 }

@@ -3,6 +3,9 @@
 #include "_GamePlay/_Manager/BlockManager.h"
 
 #include "_GamePlay/StageManager.h"
+#include "_Module/FirebaseManager.h"
+#include "_Module/GpgsManager.h"
+#include "_Module/WeeklyRetentionIndicator.h"
 
 namespace game {
 
@@ -26,6 +29,16 @@ void StageSeams::CreateChangeBlockMissile(engine::GameObject* start) {
         blocks->CreateChangeBlockMissile(start);
     else if (StageManager* stage = StageManager::GetInstance())
         stage->AddScore(StageManager::kMissileScore);
+}
+
+void StageSeams::LogEvent(const std::string& name) { FirebaseManager::FirebaseLogEvent(name); }
+
+void StageSeams::TrackArrival(int stageNumber) {
+    WeeklyRetentionIndicator::Tracking(std::to_string(stageNumber));
+}
+
+void StageSeams::UpdateRecord() {
+    if (GpgsManager* gpgs = GpgsManager::GetInstance()) gpgs->UpdateRecord();
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 // What the stage rules need from parts of the game that are not built yet: the remaining-move
 // missile of the board, the editor, the practice tutorial, the floating score texts and the outside
 // services (analytics, achievements, retention). Each operation is the one the stage calls
-// on that part; the defaults here are what a stage does without it. Install an
+// on that part; the defaults here are what a stage does without it (the service defaults go
+// to the analytics, retention and achievement managers). Install an
 // implementation (the part itself, or a test double) with Install; null restores the defaults.
 
 #include <string>
@@ -47,10 +48,10 @@ public:
     // --- presentation: the floating score number at a cell
     virtual void ShowScoreText(int score, Vector2Int cell, EColor color, float time) {}
 
-    // --- services
-    virtual void LogEvent(const std::string& name) {}  // analytics
-    virtual void TrackArrival(int stageNumber) {}      // retention report of a first clear
-    virtual void UpdateRecord() {}                      // achievements
+    // --- services: analytics, the retention report of a first clear, achievements
+    virtual void LogEvent(const std::string& name);
+    virtual void TrackArrival(int stageNumber);
+    virtual void UpdateRecord();
     virtual void SetRewardButtonReady() {}              // LoadManager.checkIsCanRewardBtn
 };
 

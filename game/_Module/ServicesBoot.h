@@ -1,7 +1,8 @@
 #pragma once
 // The services that live for the whole run, made once on an object that survives scene loads:
-// the data tables, the player data, sound and language. This is what the boot scene sets up
-// before the first stage; the desktop program and the headless runs both start here.
+// the data tables, the player data, sound, language, analytics, game services and the
+// advertisement managers. This is what the boot scene sets up before the first stage; the
+// desktop program and the headless runs both start here.
 
 namespace game {
 

@@ -13,6 +13,14 @@ TEST(CommandLine, ParsesStageRun) {
     EXPECT_EQ(*r.options->maxFrames, 100);
 }
 
+TEST(CommandLine, ParsesTheEditor) {
+    auto r = ParseCommandLine({"--editor", "--stage", "12", "--assets", "a"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->editor);
+    EXPECT_EQ(r.options->stage, 12);
+    EXPECT_FALSE(ParseCommandLine({"--stage", "2"}).options->editor);
+}
+
 TEST(CommandLine, AcceptsTheWholeStageRange) {
     for (const char* stage : {"1", "3600"}) {
         auto r = ParseCommandLine({"--headless", "--stage", stage});
@@ -45,6 +53,7 @@ TEST(CommandLine, RejectsBadArgumentsWithOneLineNamingThem) {
         {{"--stage", "2", "--stage", "5"}, "--stage given twice"},
         {{"--headless", "--headless", "--stage", "1"}, "--headless given twice"},
         {{"--data-dir", "a", "--data-dir", "b"}, "--data-dir given twice"},
+        {{"--editor", "--headless", "--stage", "1"}, "--editor does not go with --headless"},
     };
     for (const auto& c : cases) {
         auto r = ParseCommandLine(c.args);

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <optional>
+#include <set>
+#include <vector>
 #include <string>
 
 #include "engine/EngineFixture.h"
@@ -178,4 +180,41 @@ TEST_F(GameServicesTest, UnreadableSavedGameFailsTheRead) {
 
     GameServices::SetDataDir({});
     EXPECT_EQ(Open("SaveData").status, SavedGameStatus::InternalError);
+}
+
+TEST_F(GameServicesTest, SignInAndUnlockedAchievementsOutliveTheRun) {
+    ASSERT_TRUE(SignIn());
+    GameServices::ReportProgress("stage_10", 100.0, nullptr);
+    GameServices::ReportProgress("stage_50", 40.0, nullptr);  // partial progress unlocks nothing
+    rt().Step();
+    GameServices::Reset();  // a new run in the same data folder
+    GameServices::SetDataDir(dir.path());
+    EXPECT_TRUE(GameServices::IsAuthenticated());
+    EXPECT_EQ(GameServices::UnlockedAchievements(), (std::set<std::string>{"stage_10"}));
+
+    GameServices::SignOut();
+    GameServices::Reset();
+    GameServices::SetDataDir(dir.path());
+    EXPECT_FALSE(GameServices::IsAuthenticated());
+    EXPECT_TRUE(GameServices::IsUnlocked("stage_10"));  // the platform keeps what was unlocked
+}
+
+TEST_F(GameServicesTest, SignedOutReportsChangeNothing) {
+    std::optional<bool> answer;
+    GameServices::ReportProgress("stage_10", 100.0, [&](bool ok) { answer = ok; });
+    rt().Step();
+    EXPECT_EQ(answer, false);
+    EXPECT_TRUE(GameServices::UnlockedAchievements().empty());
+    EXPECT_EQ(GameServices::ReportedAchievements(), std::vector<std::string>{"stage_10"});
+}
+
+TEST_F(GameServicesTest, BrokenRecordStartsSignedOutWithAWarning) {
+    for (const char* text : {"", "{", "[]", R"({"signedIn":"yes","achievements":[]})"}) {
+        SCOPED_TRACE(text);
+        std::ofstream(dir.path() / "gameservices.json") << text;
+        GameServices::Reset();
+        GameServices::SetDataDir(dir.path());
+        EXPECT_FALSE(GameServices::IsAuthenticated());
+        EXPECT_TRUE(GameServices::UnlockedAchievements().empty());
+    }
 }

@@ -115,6 +115,7 @@ void BoardBuilder::BuildCells(const StageMapData& record) {
             if (t.kind == ETileKind::START) board_.startTiles.emplace_back(cell);
         }
     }
+    board_.MaskWindow();
     if (badTiles)
         engine::Log::Warn("TileManager: stage {} has missing or unknown cell values; they are void",
                           StageManager::StageNumber);

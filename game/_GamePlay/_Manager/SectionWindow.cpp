@@ -9,6 +9,7 @@
 #include "_GamePlay/_GameBlock/Tablet.h"
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
+#include "engine/SpriteMask.h"
 #include "_Module/StageMapCodec.h"
 
 namespace game {
@@ -28,6 +29,13 @@ bool SectionWindow::IsPreViewPosition(Vector2Int m) const {
 }
 
 bool SectionWindow::IsPreViewTile(const GameTile* cell) const { return cell && IsPreViewPosition(cell->Matrix()); }
+
+void SectionWindow::MaskWindow() {
+    for (const auto& h : board_.tileDictionary.Ordered())
+        if (GameTile* cell = h.get())
+            if (auto* mask = cell->gameObject()->GetComponent<engine::SpriteMask>())
+                mask->SetEnabled(cell->TileKind() != ETileKind::VOID && IsPreViewTile(cell));
+}
 
 int SectionWindow::GetPreViewTile(int tileKind) const {
     int n = 0;
@@ -73,6 +81,7 @@ void SectionWindow::GoNextMap() {
     ++board_.preMapNumber;
     const int n = board_.multimapOrder[static_cast<size_t>(board_.preMapNumber)];
     board_.preViewMap_leftTopTile_matrix = LeftTopOf(n);
+    MaskWindow();
     SetCameraPosition();
 }
 
@@ -108,6 +117,7 @@ bool SectionWindow::CheckRelicMultimap(EID kind) {
     // reached when they climb into the window's top rows, the one below when they sink into
     // its bottom rows (columns alike).
     const auto follow = [this](bool reached) {
+        MaskWindow();
         if (!reached) SetCameraPosition();
         return reached;
     };

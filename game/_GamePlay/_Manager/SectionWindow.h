@@ -19,6 +19,9 @@ public:
 
     bool IsPreViewPosition(Vector2Int m) const;
     bool IsPreViewTile(const GameTile* cell) const;
+    // Pieces show through the board cells of the shown window only (each cell's sprite mask:
+    // on for the window's cells that are not void).
+    void MaskWindow();
     int GetPreViewTile(int tileKind) const;
     void SetCameraPosition();
     // The stage-start camera tour from the last section to the first (IsMultiCameraWorkEnd

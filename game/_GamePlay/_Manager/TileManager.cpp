@@ -535,6 +535,7 @@ void TileManager::MovingGear() { railsAndGears_.MovingGear(); }
 
 bool TileManager::IsPreViewTile(const GameTile* cell) const { return window_.IsPreViewTile(cell); }
 bool TileManager::IsPreViewPosition(Vector2Int position) const { return window_.IsPreViewPosition(position); }
+void TileManager::MaskWindow() { window_.MaskWindow(); }
 int TileManager::GetPreViewTile(int tileKind) const { return window_.GetPreViewTile(tileKind); }
 void TileManager::SetCameraPosition() { window_.SetCameraPosition(); }
 void TileManager::StartMultiCameraWork() { window_.StartMultiCameraWork(); }

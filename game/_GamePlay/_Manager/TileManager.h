@@ -90,7 +90,10 @@ public:
     // --- properties
     engine::Vec2 TileSize() const { return tileSize; }
     Vector2Int PreViewLeftTopTileMatrix() const { return preViewMap_leftTopTile_matrix; }
-    void SetPreViewLeftTopTileMatrix(Vector2Int m) { preViewMap_leftTopTile_matrix = m; }
+    void SetPreViewLeftTopTileMatrix(Vector2Int m) {
+        preViewMap_leftTopTile_matrix = m;
+        MaskWindow();
+    }
     bool IsMultiCameraWorkEnd() const { return isMultiCameraWorkEnd; }
     int GetDropRelicCount() const { return _dropReclicCount; }
     void SetDropRelicCount(int n) { _dropReclicCount = n; }
@@ -108,6 +111,9 @@ public:
     // --- geometry and queries
     Vector2Int GetTileBalence() const;
     bool IsPreViewTile(const GameTile* cell) const;
+    // Pieces show through the board cells of the shown window only (each cell's sprite mask:
+    // on for the window's cells that are not void).
+    void MaskWindow();
     int GetPreViewTile(int tileKind) const;
     void SetCameraPosition();
     GameTile* GetTileOrNull(Vector2Int position) const { return tileDictionary.Find(position); }

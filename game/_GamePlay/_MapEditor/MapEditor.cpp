@@ -100,6 +100,23 @@ void MapEditor::ChangePreMap(int code) {
     SetPreMap();
 }
 
+void MapEditor::ClearMultiMap(Vector2Int section) {
+    if (section.x < 0 || section.y < 0 || section.x >= kModelCells / kSectionCells ||
+        section.y >= kModelCells / kSectionCells)
+        return;
+    for (int y = section.y * kSectionCells; y < (section.y + 1) * kSectionCells; ++y)
+        for (int x = section.x * kSectionCells; x < (section.x + 1) * kSectionCells; ++x)
+            if (EditTile* cell = Cell({x, y})) {
+                cell->Clear();
+                cell->SetTileKind(ETileKind::VOID);
+                cell->SetDropDirection(EDirection::DOWN);
+            }
+    if (section == preMap) {
+        Clear();
+        SetPreMap();
+    }
+}
+
 EditImageTile* MapEditor::ShownTile(Vector2Int cell) {
     const auto it = tileImageDictionary_.find(cell);
     return it == tileImageDictionary_.end() ? nullptr : editImageTiles_[static_cast<std::size_t>(it->second)].get();

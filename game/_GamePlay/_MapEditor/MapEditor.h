@@ -68,6 +68,9 @@ public:
     void HardClear();    // Clear, then every object of the model goes; cell kinds stay
     // Shows another section (code sx * 10 + sy). The model keeps every stroke already.
     void ChangePreMap(int code);
+    // A section switched off: its 81 cells lose their layer objects and become VOID cells
+    // dropping DOWN. Barricades, tunnels, rails, ropes and big objects stay.
+    void ClearMultiMap(Vector2Int section);
 
     // --- brush selection
     void SetObjectMode(EID id, EColor color, int hp, int etc);

@@ -19,6 +19,8 @@ protected:
         EXPECT_EQ(StaticGameSettings::AOSRewardKey(), "71d5f3a08e2c64b9");
         EXPECT_EQ(StaticGameSettings::AOSAppOpenKey(), "a9e3047d5c1b86f2");
         EXPECT_TRUE(StaticGameSettings::AOSNativeKey().ends_with("8136427195380617/2908164735"));
+        EXPECT_EQ(StaticGameSettings::MediationServiceKey(),
+                  "Wm3q_Hx8Lr2Tz_Kc5Vn0Yb7Pd_Ga4Fs9Ue1Oj6Ri_Qt3Xw8Ml2Hk5Zc0Nv7By_Ep4Df9Su1Ga6Jh3Ko8Lq2XrT");
         EXPECT_FALSE(StaticGameSettings::AOSStoreURL().empty());
         EXPECT_FALSE(StaticGameSettings::IOSStoreURL().empty());
     }
@@ -42,13 +44,14 @@ TEST_F(StaticGameSettingsTest, FileValuesReplaceTheBuiltInOnes) {
     root.Write("Settings/StaticGameSettings.json",
                R"({"AOSBannerKey":"00000000000000aa","AOSRewardKey":"00000000000000bb",
                    "AOSInterstitialKey":"1","AOSAppOpenKey":"2","AOSNativeKey":"p-1/2",
-                   "AOSStoreURL":"https://a.invalid","IOSStoreURL":"https://i.invalid","extra":5})");
+                   "MediationServiceKey":"k_1","AOSStoreURL":"https://a.invalid","IOSStoreURL":"https://i.invalid","extra":5})");
     engine::LogCapture log;
     StaticGameSettings::Reload();
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(StaticGameSettings::AOSBannerKey(), "00000000000000aa");
     EXPECT_EQ(StaticGameSettings::AOSRewardKey(), "00000000000000bb");
     EXPECT_EQ(StaticGameSettings::AOSNativeKey(), "p-1/2");
+    EXPECT_EQ(StaticGameSettings::MediationServiceKey(), "k_1");
     EXPECT_EQ(StaticGameSettings::IOSStoreURL(), "https://i.invalid");
     // Read once: a later change of the file is not seen until a reload.
     root.Write("Settings/StaticGameSettings.json", R"({"AOSBannerKey":"ffffffffffffffff"})");

@@ -32,6 +32,8 @@ struct ScoreText {
 class ScoreTextSeams : public game::StageSeams {
 public:
     std::vector<ScoreText> texts;
+    std::vector<std::string> events;  // kept here, away from the analytics stand-in
+    void LogEvent(const std::string& name) override { events.push_back(name); }
     void ShowScoreText(int score, game::Vector2Int cell, game::EColor color, float time) override {
         texts.push_back({score, cell, color, time});
     }

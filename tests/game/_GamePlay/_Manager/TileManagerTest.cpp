@@ -33,6 +33,7 @@
 #include "engine/LogCapture.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/SpriteMask.h"
 #include "engine/TempDir.h"
 #include "engine/Templates.h"
 #include "game/_GamePlay/BoardFixture.h"
@@ -738,6 +739,22 @@ TEST_F(TileManagerTest, GoNextMapMovesTheWindowUntilTheLastSection) {
     EXPECT_EQ(board->PreViewLeftTopTileMatrix(), (Vector2Int{9, 9}));
     EXPECT_FALSE(CameraWork::IsMoving);
     EXPECT_FALSE(board->CheckRelicMultimap(EID::DROP_RELIC2));
+}
+
+TEST_F(TileManagerTest, PiecesShowThroughTheShownWindowsCellsOnly) {
+    std::string grid = Section(".", 18, 18);
+    grid[2] = '#';  // cell (1, 0): void
+    Build("colours: r\n" + grid + "order: 0 10 11\n");
+    auto masked = [&](int x, int y) { return Cell(x, y)->gameObject()->GetComponent<engine::SpriteMask>()->enabled(); };
+    struct Probe {
+        int x, y;
+        bool first, second;  // in the first window (0, 0), then in the second (9, 0)
+    };
+    const Probe probes[] = {{0, 0, true, false}, {1, 0, false, false}, {8, 8, true, false},
+                            {9, 0, false, true}, {17, 8, false, true}, {0, 9, false, false}};
+    for (const Probe& p : probes) EXPECT_EQ(masked(p.x, p.y), p.first) << p.x << "," << p.y;
+    board->GoNextMap();
+    for (const Probe& p : probes) EXPECT_EQ(masked(p.x, p.y), p.second) << p.x << "," << p.y << " after the move";
 }
 
 TEST_F(TileManagerTest, TabletsAndBigObjectsAreFoundInTheWindowByTheirLeftTopCell) {

@@ -1,0 +1,241 @@
+#include "_Editor/EditorPaletteData.h"
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "_GamePlay/SpecialTileItemList.h"
+#include "_GamePlay/TabletContainer.h"
+#include "_Module/EnumNames.h"
+#include "_Module/SpriteContainer.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+
+template <class E>
+bool NameTo(const json& j, const std::string& where, E& out, std::string& error) {
+    if (!j.is_string()) {
+        error = where + ": expected a name";
+        return false;
+    }
+    const auto v = EnumNames::FromName<E>(j.get<std::string>());
+    if (!v) {
+        error = where + ": unknown name '" + j.get<std::string>() + "'";
+        return false;
+    }
+    out = *v;
+    return true;
+}
+
+bool IntIn(const json& j, const std::string& where, int lo, int hi, int& out, std::string& error) {
+    if (!j.is_number_integer() || j.get<long long>() < lo || j.get<long long>() > hi) {
+        error = where + ": expected a whole number " + std::to_string(lo) + " to " + std::to_string(hi);
+        return false;
+    }
+    out = j.get<int>();
+    return true;
+}
+
+std::string Name(EID id) { return std::string(EnumNames::NameOf(id).value_or("NONE")); }
+std::string Name(EColor c) { return std::string(EnumNames::NameOf(c).value_or("NONE")); }
+
+}  // namespace
+
+std::optional<EditorPaletteData> EditorPaletteData::Parse(std::string_view text, std::string& error) {
+    const json root = json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        error = "not a JSON object";
+        return std::nullopt;
+    }
+    EditorPaletteData d;
+    if (!root.contains("groups") || !root["groups"].is_array()) {
+        error = "groups: expected a list";
+        return std::nullopt;
+    }
+    for (std::size_t g = 0; g < root["groups"].size(); ++g) {
+        const json& gj = root["groups"][g];
+        const std::string gw = "groups[" + std::to_string(g) + "]";
+        if (!gj.is_object() || !gj.contains("kinds") || !gj["kinds"].is_array()) {
+            error = gw + ".kinds: expected a list";
+            return std::nullopt;
+        }
+        Group group;
+        group.name = gj.value("name", std::string("Group ") + std::to_string(g + 1));
+        for (std::size_t k = 0; k < gj["kinds"].size(); ++k) {
+            const json& kj = gj["kinds"][k];
+            const std::string kw = gw + ".kinds[" + std::to_string(k) + "]";
+            if (!kj.is_object()) {
+                error = kw + ": expected an object";
+                return std::nullopt;
+            }
+            Entry e;
+            if (kj.contains("tile")) {
+                e.kind = Entry::Kind::TILE;
+                if (!NameTo(kj["tile"], kw + ".tile", e.tile, error)) return std::nullopt;
+            } else if (kj.contains("gravity")) {
+                e.kind = Entry::Kind::GRAVITY;
+                if (!NameTo(kj["gravity"], kw + ".gravity", e.direction, error)) return std::nullopt;
+            } else {
+                if (!kj.contains("id") || !NameTo(kj["id"], kw + ".id", e.id, error)) {
+                    if (error.empty()) error = kw + ".id: missing";
+                    return std::nullopt;
+                }
+                if (e.id == EID::NONE) {
+                    error = kw + ".id: NONE is no kind";
+                    return std::nullopt;
+                }
+                if (!kj.contains("colors") || !kj["colors"].is_array() || kj["colors"].empty()) {
+                    error = kw + ".colors: expected a list of colour names";
+                    return std::nullopt;
+                }
+                for (std::size_t c = 0; c < kj["colors"].size(); ++c) {
+                    EColor col = EColor::NONE;
+                    if (!NameTo(kj["colors"][c], kw + ".colors[" + std::to_string(c) + "]", col, error))
+                        return std::nullopt;
+                    e.colors.push_back(col);
+                }
+                if (kj.contains("hp") && !IntIn(kj["hp"], kw + ".hp", 1, 20, e.hp, error)) return std::nullopt;
+            }
+            group.entries.push_back(std::move(e));
+        }
+        d.groups.push_back(std::move(group));
+    }
+    if (root.contains("tablets")) {
+        if (!root["tablets"].is_array()) {
+            error = "tablets: expected a list of [columns, rows]";
+            return std::nullopt;
+        }
+        for (std::size_t t = 0; t < root["tablets"].size(); ++t) {
+            const json& tj = root["tablets"][t];
+            const std::string tw = "tablets[" + std::to_string(t) + "]";
+            Vector2Int size{0, 0};
+            if (!tj.is_array() || tj.size() != 2 || !IntIn(tj[0], tw + "[0]", 1, 9, size.x, error) ||
+                !IntIn(tj[1], tw + "[1]", 1, 9, size.y, error)) {
+                if (error.empty()) error = tw + ": expected [columns, rows]";
+                return std::nullopt;
+            }
+            d.tablets.push_back(size);
+        }
+    }
+    if (root.contains("specialTiles")) {
+        if (!root["specialTiles"].is_array()) {
+            error = "specialTiles: expected a list of tables";
+            return std::nullopt;
+        }
+        for (std::size_t t = 0; t < root["specialTiles"].size(); ++t) {
+            const json& tj = root["specialTiles"][t];
+            const std::string tw = "specialTiles[" + std::to_string(t) + "]";
+            if (!tj.is_array()) {
+                error = tw + ": expected a list of rows";
+                return std::nullopt;
+            }
+            std::vector<SpecialRow> rows;
+            for (std::size_t r = 0; r < tj.size(); ++r) {
+                const json& rj = tj[r];
+                const std::string rw = tw + "[" + std::to_string(r) + "]";
+                SpecialRow row{BlockInfo(EID::NORMAL, EColor::NONE, 1, 0), 0};
+                if (!rj.is_object() || !rj.contains("id") || !NameTo(rj["id"], rw + ".id", row.blockInfo.ID, error) ||
+                    (rj.contains("color") && !NameTo(rj["color"], rw + ".color", row.blockInfo.color, error)) ||
+                    (rj.contains("hp") && !IntIn(rj["hp"], rw + ".hp", 1, 99, row.blockInfo.HP, error)) ||
+                    (rj.contains("percent") && !IntIn(rj["percent"], rw + ".percent", 0, 100, row.percent, error))) {
+                    if (error.empty()) error = rw + ": expected {id, color, hp, percent}";
+                    return std::nullopt;
+                }
+                rows.push_back(row);
+            }
+            d.specialTiles.push_back(std::move(rows));
+        }
+    }
+    return d;
+}
+
+EditorPaletteData EditorPaletteData::BuiltIn() {
+    EditorPaletteData d;
+    Group all{"All", {}};
+    for (const auto& id : EnumNames::Entries<EID>()) {
+        if (id.value == EID::NONE) continue;
+        Entry e;
+        e.id = id.value;
+        e.colors = {id.value == EID::NORMAL ? EColor::RED : EColor::NONE};
+        if (id.value == EID::NORMAL)
+            e.colors = {EColor::RED, EColor::YELLOW, EColor::GREEN, EColor::BLUE, EColor::PURPLE, EColor::ORANGE};
+        all.entries.push_back(e);
+    }
+    Group cells{"Cells", {}};
+    for (const auto& k : EnumNames::Entries<ETileKind>()) {
+        Entry e;
+        e.kind = Entry::Kind::TILE;
+        e.tile = k.value;
+        cells.entries.push_back(e);
+    }
+    Entry gravity;
+    gravity.kind = Entry::Kind::GRAVITY;
+    cells.entries.push_back(gravity);
+    d.groups = {all, cells};
+    d.tablets = {{1, 1}};
+    return d;
+}
+
+EditorPaletteData EditorPaletteData::Load(std::string* why) {
+    const auto text = engine::Assets::ReadText(kAsset);
+    std::string error = text ? std::string() : std::string("file not found");
+    if (text)
+        if (auto d = Parse(*text, error)) return std::move(*d);
+    const std::string message = std::string(kAsset) + ".json: " + error + "; using the built-in palette";
+    engine::Log::Error("{}", message);
+    if (why) *why = message;
+    return BuiltIn();
+}
+
+void EditorPaletteData::FillCatalogue(SpriteContainer& c) const {
+    c.list.clear();
+    c.exceptions.clear();
+    c.MissionImages.clear();
+    for (const auto& g : groups)
+        for (const auto& e : g.entries) {
+            if (e.kind != Entry::Kind::OBJECT) continue;
+            BlockSpriteInfo info{e.id, {}};
+            for (const EColor col : e.colors) {
+                HpColorMatrix m{col, {}};
+                for (int hp = 1; hp <= e.hp; ++hp)
+                    m.hp.push_back(engine::Sprite::Make("block:" + Name(e.id) + ":" + Name(col) + ":" + std::to_string(hp)));
+                info.colors.push_back(std::move(m));
+            }
+            c.list.push_back(std::move(info));
+        }
+    // Mission pictures for every kind (the relic kinds the palette folds into one included).
+    for (const auto& id : EnumNames::Entries<EID>())
+        if (id.value != EID::NONE)
+            c.MissionImages.push_back({id.value, engine::Sprite::Make("mission:" + Name(id.value))});
+    // Cell kinds: one entry per kind, in kind order, so an entry's place is its kind.
+    ExceptionSpriteInfo tiles{ExceptionList::IDTILE, {}};
+    for (const auto& k : EnumNames::Entries<ETileKind>())
+        tiles.colors.push_back({EColor::NONE, {engine::Sprite::Make("tile:" + std::string(k.name))}});
+    c.exceptions.push_back(std::move(tiles));
+    // Drop directions in the palette's order: down, left, right, up.
+    ExceptionSpriteInfo gravity{ExceptionList::IDGRAVITY, {}};
+    for (int i = 0; i < 4; ++i) gravity.colors.push_back({EColor::NONE, {engine::Sprite::Make("gravity:DOWN")}});
+    c.exceptions.push_back(std::move(gravity));
+}
+
+void EditorPaletteData::FillTablets(TabletContainer& t) const {
+    t.sizes = tablets;
+    t.sprites.assign(tablets.size(), engine::Sprite::Make("Tablet"));
+}
+
+void EditorPaletteData::FillSpecialTiles(SpecialTileItemList& lists) const {
+    lists.specialItemLists.clear();
+    for (const auto& table : specialTiles) {
+        SpecialItemList list;
+        for (const auto& row : table)
+            list.specialItemStatuses.push_back(std::make_shared<SpecialItemStatus>(SpecialItemStatus{row.blockInfo, row.percent}));
+        lists.specialItemLists.push_back(std::move(list));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+// The editor scene's palette data (assets/Editor/EditorPalette.json): the object groups, and per
+// kind the colours and the number of hit-point pictures its lists offer; the tablet shapes by
+// hit points; the special cells' spawn tables. A missing or broken file is logged and the
+// built-in palette (every kind in one group, one colour, one hit point) is used instead.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "_GamePlay/BlockInfo.h"
+#include "_Module/EColor.h"
+#include "_Module/EDirection.h"
+#include "_Module/EID.h"
+#include "_Module/ETileKind.h"
+#include "_Module/Vector2Int.h"
+
+namespace game {
+
+class SpriteContainer;
+class SpecialTileItemList;
+class TabletContainer;
+
+class EditorPaletteData {
+public:
+    // One toggle of the object palette: an object kind, a cell kind or the drop directions.
+    struct Entry {
+        enum class Kind { OBJECT, TILE, GRAVITY } kind = Kind::OBJECT;
+        EID id = EID::NONE;
+        ETileKind tile = ETileKind::NORMAL;
+        EDirection direction = EDirection::DOWN;
+        std::vector<EColor> colors;  // OBJECT only
+        int hp = 1;                  // hit-point pictures per colour, OBJECT only
+    };
+    struct Group {
+        std::string name;
+        std::vector<Entry> entries;
+    };
+    struct SpecialRow {
+        BlockInfo blockInfo;
+        int percent = 0;
+    };
+
+    std::vector<Group> groups;
+    std::vector<Vector2Int> tablets;
+    std::vector<std::vector<SpecialRow>> specialTiles;
+
+    static constexpr const char* kAsset = "Editor/EditorPalette";
+    // The asset, or the built-in palette (with the reason in *why) when it cannot be read.
+    static EditorPaletteData Load(std::string* why = nullptr);
+    static std::optional<EditorPaletteData> Parse(std::string_view text, std::string& error);
+    static EditorPaletteData BuiltIn();
+
+    // The editor's own sprite catalogue: the listed colours and hit points per kind (the
+    // board's pictures), the cell kinds (one entry per kind) and the four drop directions
+    // (DOWN, LEFT, RIGHT, UP).
+    void FillCatalogue(SpriteContainer& catalogue) const;
+    void FillTablets(TabletContainer& tablets) const;
+    void FillSpecialTiles(SpecialTileItemList& lists) const;
+};
+
+}  // namespace game
