@@ -8,6 +8,8 @@
 #include "engine/AdMediation.h"
 #include "engine/Input.h"
 #include "engine/TestAdPresenter.h"
+#include "_GamePlay/RecordingStagePopups.h"
+#include "engine/Runtime.h"
 
 namespace app {
 
@@ -21,15 +23,14 @@ bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
     DesktopWindow::Hooks hooks;
     hooks.view = &StageHud::View;
     hooks.overlay = &StageHud::Draw;
-    // Without the pause popup the back key leaves the stage, through the interstitial rule of
-    // the pause popup's way back (stages from 15 on); while an advertisement is up the back key
-    // closes it instead. The stage's banner is asked for once it has loaded, as the loading
-    // screen would on its fade-out. A stage that cannot be opened says so for a few seconds
-    // and goes back by itself.
+    // The back key pauses (while an advertisement is up it closes it instead). The pause
+    // popup's way to the map ends the window's stage, after the interstitial rule of that
+    // way back; its replay starts the stage again. The stage's banner is asked for once it has
+    // loaded, as the loading screen would on its fade-out. A stage that cannot be opened says
+    // so for a few seconds and goes back by itself.
     long refusedFrames = 0;
     bool bannerAsked = false;
-    bool leaving = false;
-    hooks.finished = [&refusedFrames, &bannerAsked, &leaving] {
+    hooks.finished = [&refusedFrames, &bannerAsked, stage, seed] {
         if (game::StageSession::Refusal() && ++refusedFrames > kRefusalShownFrames) return true;
         game::ADManager* ads = game::ADManager::GetInstance();
         if (ads && !bannerAsked && ads->adBase->IsBannerAdLoaded(game::EBannerKind::BANNER)) {
@@ -37,16 +38,15 @@ bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
             ads->ShowBanner(game::EBannerKind::BANNER);
         }
         const bool adUp = engine::AdMediation::CurrentShow().has_value() || (ads && ads->isShowingAd);
-        if (engine::Input::BackKeyDown()) {
-            if (adUp) {
-                engine::AdMediation::CloseShown();
-            } else if (!leaving) {
-                leaving = true;
-                if (ads) ads->ShowCycleInterstitial();
-                return !ads || !ads->isShowingAd;
-            }
+        if (adUp && engine::Input::BackKeyDown()) engine::AdMediation::CloseShown();
+        const auto* recorder = engine::Runtime::Get().FindObjectOfType<game::RecordingStagePopups>();
+        if (!recorder || adUp) return false;
+        if (recorder->Count("CallLoadingTutorialPop(GameScene") > 0) {
+            game::StageSession::Begin(stage, seed, false);
+            bannerAsked = false;
+            return false;
         }
-        return leaving && !adUp;
+        return recorder->Count("CallLoadingTutorialPop(") > 0;
     };
     window.Run(hooks);
     window.Close();

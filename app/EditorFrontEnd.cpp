@@ -211,6 +211,20 @@ void EditorFrontEnd::Palette(MapEditor& editor, EditorToggleManager& hub) {
     } else {
         ImGui::TextDisabled("Open a group to choose an object.");
     }
+    auto& cells = hub.CellPalette;
+    if (!cells.Entries().empty()) {
+        ImGui::AlignTextToFramePadding();
+        ImGui::TextUnformatted("Cells");
+        for (std::size_t i = 0; i < cells.Entries().size(); ++i) {
+            const auto& e = cells.Entries()[i];
+            if (e._myStatus.Value < 0) continue;
+            ImGui::SameLine();
+            if (Icon(("t" + std::to_string(i)).c_str(), e._myStatus.image, 30, cells.checkIndex == static_cast<int>(i) &&
+                                                                                hub.SelectObjectID == game::EID::NONE))
+                cells.Click(static_cast<int>(i), game::ToggleListControll::Role::OBJECT);
+            if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", e._myStatus.text.c_str());
+        }
+    }
 
     const engine::Color bottom = hub.activeBottomTint;
     ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4{0.2f * (1 - bottom.a), 0.22f * (1 - bottom.a), 0.3f * (1 - bottom.a), 1});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/BoardPainter.h"
+#include "app/BoosterPainter.h"
 #include "app/ObstaclePainter.h"
 #include "app/PaintKit.h"
 
@@ -106,6 +107,7 @@ void PiecePainter::RegisterAll() {
     engine::SpritePainters::Register("block", &PiecePainter::PaintBlock);
     engine::SpritePainters::Register("mission", &PiecePainter::PaintMission);
     BoardPainter::Register();
+    BoosterPainter::Register();
 }
 
 }  // namespace app

@@ -17,6 +17,7 @@
 #include "engine/GameServices.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/UrlOpener.h"
 
 namespace app {
 
@@ -81,6 +82,7 @@ int ProgramRunner::RunEditor() {
 }
 
 int ProgramRunner::RunDesktop() {
+    engine::UrlOpener::UseDesktopOpener();  // links open in the desktop's browser or mail program
     std::string why;
     if (!DesktopStage::Play(options_.stage.value_or(1), options_.seed.value_or(1), &why)) {
         std::fprintf(stderr, "game: %s; playing stage %d headless instead\n", why.c_str(),

@@ -107,7 +107,7 @@ void StageHud::Draw(engine::Draw2D& d, int width, int height) {
     }
 
     // The result, until the result popups exist.
-    const auto* popups = dynamic_cast<const game::RecordingStagePopups*>(ui->popupManager.get());
+    const auto* popups = ui->gameObject()->GetComponent<game::RecordingStagePopups>();
     std::string result;
     if (popups && popups->clearResults > 0) result = "Stage clear!  " + std::to_string(popups->lastClearStars) + " stars";
     else if (popups && popups->failResultOpen) result = "Out of moves";

@@ -143,17 +143,30 @@ bool Runtime::IsSceneRegistered(const std::string& name) const {
     return sceneBuilders_.count(name) > 0;
 }
 
-void Runtime::LoadScene(const std::string& name) {
+bool Runtime::IsLoadingScene() const { return !pendingLoad_.empty() || pendingAsync_ != nullptr; }
+
+bool Runtime::LoadScene(const std::string& name) {
     if (!IsSceneRegistered(name)) {
         Log::Error("LoadScene: no scene named '{}'", name);
-        return;
+        return false;
+    }
+    if (IsLoadingScene()) {
+        Log::Warn("LoadScene: '{}' refused, a scene change to '{}' is under way", name,
+                  pendingLoad_.empty() ? pendingAsync_->sceneName : pendingLoad_);
+        return false;
     }
     pendingLoad_ = name;
+    return true;
 }
 
 std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(const std::string& name) {
     if (!IsSceneRegistered(name)) {
         Log::Error("LoadSceneAsync: no scene named '{}'", name);
+        return nullptr;
+    }
+    if (IsLoadingScene()) {
+        Log::Warn("LoadSceneAsync: '{}' refused, a scene change to '{}' is under way", name,
+                  pendingLoad_.empty() ? pendingAsync_->sceneName : pendingLoad_);
         return nullptr;
     }
     pendingAsync_ = std::make_shared<AsyncOperation>();

@@ -58,8 +58,11 @@ public:
     // --- scenes
     void RegisterScene(const std::string& name, std::function<void(Scene&)> build);
     bool IsSceneRegistered(const std::string& name) const;
-    void LoadScene(const std::string& name);
+    // One scene change at a time: while a load waits (a background one until it has
+    // switched) a second is refused with a log line (false / null).
+    bool LoadScene(const std::string& name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    bool IsLoadingScene() const;
     // Switches now (tests and the first boot scene).
     bool LoadSceneImmediate(const std::string& name);
     Scene* ActiveScene() const { return active_.get(); }

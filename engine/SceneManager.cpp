@@ -8,7 +8,7 @@ void SceneManager::Register(const std::string& name, Builder build) {
     Runtime::Get().RegisterScene(name, std::move(build));
 }
 bool SceneManager::IsRegistered(const std::string& name) { return Runtime::Get().IsSceneRegistered(name); }
-void SceneManager::LoadScene(const std::string& name) { Runtime::Get().LoadScene(name); }
+bool SceneManager::LoadScene(const std::string& name) { return Runtime::Get().LoadScene(name); }
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     return Runtime::Get().LoadSceneAsync(name);
 }

@@ -18,7 +18,8 @@ public:
     using Builder = std::function<void(Scene&)>;
     static void Register(const std::string& name, Builder build);
     static bool IsRegistered(const std::string& name);
-    static void LoadScene(const std::string& name);
+    // A second change while one is under way is refused (false / null, logged).
+    static bool LoadScene(const std::string& name);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     static Scene* GetActiveScene();
 

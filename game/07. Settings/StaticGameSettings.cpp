@@ -23,6 +23,12 @@ struct StaticGameSettings::Values {
     // Store addresses belong to the published build: placeholders.
     std::string AOSStoreURL = "https://store-page.invalid/android";
     std::string IOSStoreURL = "https://store-page.invalid/ios";
+    // The maker's pages and support address belong to the published build: placeholders.
+    std::string MoreGameURL = "https://store-page.invalid/developer";
+    std::string FaceBookURL = "https://social-page.invalid/maker";
+    std::string PrivacyPolicyURL = "https://maker-site.invalid/privacy";
+    std::string TermsOfServiceURL = "https://maker-site.invalid/terms";
+    std::string SupportMail = "support@maker-site.invalid";
 };
 
 std::optional<StaticGameSettings::Values>& StaticGameSettings::Loaded() {
@@ -64,6 +70,11 @@ const StaticGameSettings::Values& StaticGameSettings::Current() {
                 read("MediationServiceKey", v.MediationServiceKey);
                 read("AOSStoreURL", v.AOSStoreURL);
                 read("IOSStoreURL", v.IOSStoreURL);
+                read("MoreGameURL", v.MoreGameURL);
+                read("FaceBookURL", v.FaceBookURL);
+                read("PrivacyPolicyURL", v.PrivacyPolicyURL);
+                read("TermsOfServiceURL", v.TermsOfServiceURL);
+                read("SupportMail", v.SupportMail);
             }
         }
         values = std::move(v);
@@ -84,5 +95,10 @@ const std::string& StaticGameSettings::AOSNativeKey() { return Current().AOSNati
 const std::string& StaticGameSettings::MediationServiceKey() { return Current().MediationServiceKey; }
 const std::string& StaticGameSettings::AOSStoreURL() { return Current().AOSStoreURL; }
 const std::string& StaticGameSettings::IOSStoreURL() { return Current().IOSStoreURL; }
+const std::string& StaticGameSettings::MoreGameURL() { return Current().MoreGameURL; }
+const std::string& StaticGameSettings::FaceBookURL() { return Current().FaceBookURL; }
+const std::string& StaticGameSettings::PrivacyPolicyURL() { return Current().PrivacyPolicyURL; }
+const std::string& StaticGameSettings::TermsOfServiceURL() { return Current().TermsOfServiceURL; }
+const std::string& StaticGameSettings::SupportMail() { return Current().SupportMail; }
 
 }  // namespace game

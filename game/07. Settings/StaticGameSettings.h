@@ -21,6 +21,13 @@ public:
     static const std::string& MediationServiceKey();
     static const std::string& AOSStoreURL();  // the game's own store page, per platform
     static const std::string& IOSStoreURL();
+    // Outside links of the popup manager: the maker's store page and social page, the privacy
+    // policy and terms of service, and the support mail address.
+    static const std::string& MoreGameURL();
+    static const std::string& FaceBookURL();
+    static const std::string& PrivacyPolicyURL();
+    static const std::string& TermsOfServiceURL();
+    static const std::string& SupportMail();
 
     // Reads the settings file again (after the assets root changed).
     static void Reload();

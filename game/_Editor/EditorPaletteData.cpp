@@ -66,6 +66,13 @@ std::optional<EditorPaletteData> EditorPaletteData::Parse(std::string_view text,
         }
         Group group;
         group.name = gj.value("name", std::string("Group ") + std::to_string(g + 1));
+        if (gj.contains("fixed")) {
+            if (!gj["fixed"].is_boolean()) {
+                error = gw + ".fixed: expected true or false";
+                return std::nullopt;
+            }
+            group.fixed = gj["fixed"].get<bool>();
+        }
         for (std::size_t k = 0; k < gj["kinds"].size(); ++k) {
             const json& kj = gj["kinds"][k];
             const std::string kw = gw + ".kinds[" + std::to_string(k) + "]";
@@ -166,7 +173,7 @@ EditorPaletteData EditorPaletteData::BuiltIn() {
             e.colors = {EColor::RED, EColor::YELLOW, EColor::GREEN, EColor::BLUE, EColor::PURPLE, EColor::ORANGE};
         all.entries.push_back(e);
     }
-    Group cells{"Cells", {}};
+    Group cells{"Cells", {}, true};
     for (const auto& k : EnumNames::Entries<ETileKind>()) {
         Entry e;
         e.kind = Entry::Kind::TILE;

@@ -36,6 +36,7 @@ public:
     struct Group {
         std::string name;
         std::vector<Entry> entries;
+        bool fixed = false;  // always shown (the cell kinds and drop directions), not opened by a button
     };
     struct SpecialRow {
         BlockInfo blockInfo;

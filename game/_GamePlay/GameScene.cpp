@@ -23,6 +23,9 @@
 #include "_Module/Moving.h"
 #include "_UI/Popup/PopupList.h"
 #include "_UI/Popup/PopupManager.h"
+#include "_UI/Popup/InStagePopups.h"
+#include "_UI/Popup/StagePopupDoor.h"
+#include "_UI/StageButtons.h"
 
 namespace game {
 
@@ -75,16 +78,23 @@ void Build(engine::Scene&) {
     managers->AddComponent<game::ParticleManager>();
     managers->AddComponent<game::LogicManager>();
 
-    // The in-stage display and, until the popup subsystem exists, its recording stand-in.
+    // The in-stage display; its popups go through the door on the popup layer, and the
+    // stage-end requests on to the recording stand-in until those popups exist.
     GameObject* ui = GameObject::Create("GameUI");
     auto* gameUI = ui->AddComponent<game::GameUI>();
-    auto* popups = ui->AddComponent<game::RecordingStagePopups>();
-    gameUI->popupManager = popups;
+    auto* recorder = ui->AddComponent<game::RecordingStagePopups>();
     stage->gameUI = gameUI;
 
-    // The popup layer over the board: the scene's popup registry and its manager.
+    // The popup layer over the board: the scene's popup registry and its manager; the back
+    // key pauses when no popup takes it.
+    game::InStagePopups::Register();
     game::PopupManager* popupManager = game::PopupManager::MakeInScene();
     popupManager->gameObject()->AddComponent<game::PopupList>();
+    popupManager->BackKeyPop = "Popup_GamePause";
+    auto* door = popupManager->gameObject()->AddComponent<game::StagePopupDoor>();
+    door->rest = recorder;
+    gameUI->popupManager = door;
+    game::StageButtons::MakeInScene();
 
     // Last, so every manager exists when the stage starts.
     GameObject::Create("PlayManager")->AddComponent<game::PlayManager>();

@@ -319,7 +319,7 @@ void GameTile::Swap(EDirection direction) {
     StageManager* stage = StageManager::GetInstance();
     TileManager* board = TileManager::GetInstance();
     if (!blocksMgr || !stage || !board) return;
-    if (!IsSwapAble(EDirection::NONE) || !blocksMgr->IsSwapAble || IsSwap || StageManager::isAnimOn) return;
+    if (!IsSwapAble(EDirection::NONE) || !blocksMgr->SwapsAllowed() || IsSwap || StageManager::isAnimOn) return;
     if (!stage->IsSwapAbleInTuto(Matrix(), direction) || stage->PreMoveCount < 1) return;
 
     GameTile* other = GetConnectTileOrNull(direction);

@@ -10,6 +10,7 @@
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_Module/ServiceSeams.h"
+#include "_UI/Popup/LoadingImageManager.h"
 
 namespace game {
 
@@ -31,6 +32,8 @@ void ProcessWide::Reset() {
     LogicStates::ObstacleLogic::LavaCount = 0;
     LogicStates::ObstacleLogic::BandageCount = 0;
     LogicStates::DropLogic::createTime = 0;
+
+    LoadingImageManager::Reset();
 
     StageSeams::Install(nullptr);
     TurnLoopSeam::Reset();

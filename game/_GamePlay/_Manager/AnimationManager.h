@@ -33,6 +33,8 @@ public:
     float combineEffectTime = 0.8f;
     float itemEffectTime = 0.5f;
 
+    // All four counters to 0 (the loading screen does it on both sides of a scene change).
+    static void Clear() { AnimCount = RainbowCount = FactionCount = AutoTargetBombCount = 0; }
     // The scene's tunables, or the construction values when the scene has no manager.
     static const AnimationManager& Tunables();
     // One counted effect has ended; a counter never goes below 0.

@@ -443,7 +443,7 @@ void BlockManager::InitCombine() {
 
 bool BlockManager::SwapOkay() const {
     const TileManager* board = TileManager::GetInstance();
-    return !StageManager::isAnimOn && IsSwapAble && IsMovingEnd() && !(board && board->IsBombing()) &&
+    return !StageManager::isAnimOn && SwapsAllowed() && IsMovingEnd() && !(board && board->IsBombing()) &&
            AnimationManager::AnimCount == 0;
 }
 

@@ -51,6 +51,10 @@ public:
     std::vector<engine::SpritePtr> bigSideColorPartSprite;  // by EColor
     engine::Handle<AutoTargetGetter> autoTargetGetter;      // Init takes the one beside it
     bool IsSwapAble = false;
+    // Popups open over the board that hold its swaps; swaps act only at 0, so closing one
+    // popup never frees the board under another.
+    int popupSwapLocks = 0;
+    bool SwapsAllowed() const { return IsSwapAble && popupSwapLocks == 0; }
     bool IsEndObstacleActive = true;  // false while the obstacle turn or a rainbow box runs
     int RelicCoolTime1 = 0;
     int RelicCoolTime2 = 0;

@@ -1,21 +1,32 @@
 #include "_UI/Popup/PopupManager.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
+#include "_Module/SoundManager.h"
 #include "_Small Function/PlayerData.h"
+#include "_UI/Popup/EventQueueManager.h"
 #include "_UI/Popup/GetCoinPopup.h"
+#include "_UI/Popup/LoadingImageManager.h"
 #include "_UI/Popup/NotchHighlight.h"
+#include "_UI/Popup/PopupCompletion.h"
 #include "_UI/Popup/PopupList.h"
+#include "_UI/Popup/PopupLoadingTutorial.h"
 #include "_UI/Popup/PopupSetting.h"
 #include "_UI/UserGold.h"
+#include "07. Settings/StaticGameSettings.h"
 #include "engine/Canvas.h"
+#include "engine/DeviceInfo.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Templates.h"
+#include "engine/UrlOpener.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -27,6 +38,7 @@ using engine::GameObject;
 // ---------------------------------------------------------------- making the popup layer
 
 PopupManager* PopupManager::MakeInScene() {
+    PopupLoadingTutorial::Register();
     engine::Canvas* canvas = engine::ui::UiFactory::MakeCanvas("PopupCanvas", kCanvasOrder);
     engine::ui::RectTransform* node = engine::ui::UiFactory::Node(canvas->gameObject(), kObjectName);
     node->Stretch();
@@ -70,6 +82,252 @@ GameObject* PopupManager::OpenPausePopup() {
     return Open(BackKeyPop);
 }
 
+GameObject* PopupManager::OnClickMissionGuid() { return OpenListed("Popup_MissionGuid"); }
+
+GameObject* PopupManager::OnComboPop(int comboCount) {
+    const PopupList* list = PopupList::GetInstance();
+    if (!list || comboCount < 6) return nullptr;
+    const std::string& name = comboCount == 6   ? list->Popup_Combo_Nice
+                              : comboCount == 7 ? list->Popup_Combo_Perfect
+                                                : list->Popup_Combo_Fantastic;
+    GameObject* banner = OpenBanner(name);
+    if (SoundManager* s = SoundManager::GetInstance())
+        s->Play(comboCount == 6 ? s->Combo_Nice : comboCount == 7 ? s->Combo_Perfect : s->Combo_Fantastic);
+    return banner;
+}
+
+// ---------------------------------------------------------------- scene change
+
+bool PopupManager::IsChangingScene() const {
+    if (engine::Runtime::Get().IsLoadingScene()) return true;
+    for (PopupSetting* p : Popups())
+        if (auto* cover = dynamic_cast<PopupLoadingTutorial*>(p); cover && !cover->IsClosing()) return true;
+    return false;
+}
+
+void PopupManager::CallLoadingTutorialPop(const std::string& sceneName, int sceneImage) {
+    if (IsChangingScene()) {
+        engine::Log::Warn("PopupManager: the change to '{}' is refused, a scene change is under way", sceneName);
+        return;
+    }
+    if (AnimationManager::GetInstance()) AnimationManager::Clear();
+    if (StageManager* stage = StageManager::GetInstance()) stage->isBonusStageStop = false;
+    LoadingImageManager::LoadingImageNumber =
+        sceneImage == 0 ? engine::Random::Range(0, LoadingImageManager::kPictureCount) : sceneImage;
+    const PopupList* list = PopupList::GetInstance();
+    GameObject* g = Open(list ? list->Popup_LoadingTutorial : std::string(PopupLoadingTutorial::kTemplate));
+    if (auto* cover = g ? g->GetComponent<PopupLoadingTutorial>() : nullptr)
+        cover->FadeIn(LoadingImageManager::SceneTransTime, LoadingImageManager::LoadingImageNumber, sceneName);
+}
+
+void PopupManager::CallLoadingTutorialPop() {
+    if (AnimationManager::GetInstance()) AnimationManager::Clear();
+    const PopupList* list = PopupList::GetInstance();
+    GameObject* g = Open(list ? list->Popup_LoadingTutorial : std::string(PopupLoadingTutorial::kTemplate));
+    if (auto* cover = g ? g->GetComponent<PopupLoadingTutorial>() : nullptr)
+        cover->FadeOut(LoadingImageManager::SceneTransTime, LoadingImageManager::LoadingImageNumber);
+    else
+        LoadingImageManager::CallLoadingPopup = false;  // nothing to uncover with: do not ask again
+}
+
+void PopupManager::CallBonusStage() {
+    if (IsChangingScene()) {
+        engine::Log::Warn("PopupManager: the bonus stage is refused, a scene change is under way");
+        return;
+    }
+    if (PlayerData* p = PlayerData::GetInstance()) p->SetStarBoxOpenCount(p->StarBoxOpenCount() + 1);
+    StageManager::IsFeverOn = true;
+    LoadingImageManager::LoadingImageNumber = engine::Random::Range(0, LoadingImageManager::kPictureCount);
+    const PopupList* list = PopupList::GetInstance();
+    GameObject* g = Open(list ? list->Popup_LoadingTutorial : std::string(PopupLoadingTutorial::kTemplate));
+    if (auto* cover = g ? g->GetComponent<PopupLoadingTutorial>() : nullptr)
+        cover->FadeIn(LoadingImageManager::SceneTransTime, LoadingImageManager::LoadingImageNumber, "BonusGameScene");
+}
+
+void PopupManager::InputStageNumber(int num) { StageManager::StageNumber = num; }
+
+// ---------------------------------------------------------------- start-up queue
+
+namespace {
+// Days since a fixed origin of a calendar date (proleptic Gregorian).
+std::int64_t DayNumber(int year, int month, int day) {
+    return engine::DateTime{year, month, day, 0, 0, 0}.ToSeconds() / 86400;
+}
+
+void StoreToday(void (PlayerData::*setYear)(int), void (PlayerData::*setMonth)(int),
+                void (PlayerData::*setDay)(int)) {
+    PlayerData* p = PlayerData::GetInstance();
+    if (!p) return;
+    const engine::DateTime now = engine::WallClock::Now();
+    (p->*setYear)(now.year);
+    (p->*setMonth)(now.month);
+    (p->*setDay)(now.day);
+}
+
+EventQueueManager* Queue() {
+    EventQueueManager* q = EventQueueManager::GetInstance();
+    if (!q) engine::Log::Error("PopupManager: this scene has no start-up queue");
+    return q;
+}
+}  // namespace
+
+int PopupManager::DayDifference(int year, int month, int day, const engine::DateTime& now) {
+    const engine::DateTime stored{year, month, day, 0, 0, 0};
+    if (!stored.IsValid()) return 0;
+    return static_cast<int>(DayNumber(year, month, day) - DayNumber(now.year, now.month, now.day));
+}
+
+int PopupManager::DayDifference(int year, int month, int day) {
+    return DayDifference(year, month, day, engine::WallClock::Now());
+}
+
+namespace {
+// A stored date that is no calendar day (a broken preference) counts as never stored.
+bool Unset(int year, int month, int day) {
+    return (year == 0 && month == 0 && day == 0) || !engine::DateTime{year, month, day, 0, 0, 0}.IsValid();
+}
+}  // namespace
+
+bool PopupManager::CheckWeeklyBonusCondition() {
+    const PlayerData* p = PlayerData::GetInstance();
+    if (!p) return false;
+    if (Unset(p->DailyYear(), p->DailyMonth(), p->DailyDay())) return true;
+    return DayDifference(p->DailyYear(), p->DailyMonth(), p->DailyDay()) < 0;
+}
+
+GameObject* PopupManager::CallWeeklyBonus() {
+    const bool due = CheckWeeklyBonusCondition();
+    if (PlayerData* p = PlayerData::GetInstance()) {
+        if (Unset(p->DailyYear(), p->DailyMonth(), p->DailyDay())) {
+            StoreToday(&PlayerData::SetDailyYear, &PlayerData::SetDailyMonth, &PlayerData::SetDailyDay);
+        } else if (const int diff = DayDifference(p->DailyYear(), p->DailyMonth(), p->DailyDay()); diff < 0) {
+            StoreToday(&PlayerData::SetDailyYear, &PlayerData::SetDailyMonth, &PlayerData::SetDailyDay);
+            if (diff <= -2) p->SetWeeklyXDay(0);  // a day was skipped: the calendar starts again
+        }
+    }
+    if (!due) return nullptr;
+    EventQueueManager* q = Queue();
+    const PopupList* list = PopupList::GetInstance();
+    if (!q || !list) return nullptr;
+    GameObject* g = Open(list->Popup_WeeklyBonus);
+    if (!g) return nullptr;
+    engine::Handle<GameObject> h(g);
+    q->PushPopup(g);
+    return h.get() && !h->IsPendingDestroy() ? h.get() : nullptr;
+}
+
+bool PopupManager::CheckLimitedShopCondition(bool _isCanAfterOpen) {
+    PlayerData* p = PlayerData::GetInstance();
+    if (!p) return false;
+    auto dateText = [p] {
+        return std::to_string(p->LimitedShopYear()) + "/" + std::to_string(p->LimitedShopMonth()) + "/" +
+               std::to_string(p->LimitedShopDay());
+    };
+    engine::Log::Info("[Limit Package] time(YYYY/MM/DD) : {}", dateText());
+    bool isFirstDay = false;
+    if (p->LimitedShopDay() == 0 && p->LimitedShopMonth() == 0) {
+        StoreToday(&PlayerData::SetLimitedShopYear, &PlayerData::SetLimitedShopMonth, &PlayerData::SetLimitedShopDay);
+        isFirstDay = true;
+    }
+    bool condition = !p->IsSeeLimitedPackage();
+    engine::Log::Info("[DEBUG] condition = {}", condition ? "True" : "False");
+    if (!condition) {
+        const int days = DayDifference(p->LimitedShopYear(), p->LimitedShopMonth(), p->LimitedShopDay());
+        engine::Log::Info("[Limit Package] time(YYYY/MM/DD) : {}", dateText());
+        engine::Log::Info("[Limit Package] time : {}  resulttime : {} days resulttime.days : {}", dateText(), days,
+                          days);
+        engine::Log::Info("[Limit Package] isFirstDay : {}", isFirstDay ? "True" : "False");
+        engine::Log::Info("limitPackage: IsCheckDelayTgLimitedPackage = {}",
+                          p->IsCheckDelayTgLimitedPackage() ? "True" : "False");
+        bool test = false;
+        if (p->IsCheckDelayTgLimitedPackage()) {
+            engine::Log::Info("limitPackage: resultTime.Days = {}", days);
+            test = days <= -7;
+        } else {
+            test = _isCanAfterOpen || days < 0;
+        }
+        if (test && (isFirstDay || days <= -4 || _isCanAfterOpen)) {
+            engine::Log::Info("[Limit Package] 쿨타임 날짜 초기화");
+            condition = true;
+            StoreToday(&PlayerData::SetLimitedShopYear, &PlayerData::SetLimitedShopMonth,
+                       &PlayerData::SetLimitedShopDay);
+            p->SetIsBuyLimitedPackage(false);
+            p->SetIsSeeLimitedPackage(false);
+            p->SetIsCheckDelayTgLimitedPackage(false);
+        }
+    }
+    return condition;
+}
+
+void PopupManager::CallLimitedShop(bool _isCanAfterOpen, std::function<void()> _complated) {
+    if (PlayerData* p = PlayerData::GetInstance();
+        p && (p->LimitedShopYear() == 0 || p->LimitedShopMonth() == 0 || p->LimitedShopDay() == 0))
+        StoreToday(&PlayerData::SetLimitedShopYear, &PlayerData::SetLimitedShopMonth, &PlayerData::SetLimitedShopDay);
+    if (!CheckLimitedShopCondition(_isCanAfterOpen)) return;
+    EventQueueManager* q = Queue();
+    const PopupList* list = PopupList::GetInstance();
+    if (!q || !list) return;
+    GameObject* g = Open(list->Popup_LimitedShop);
+    if (!g) return;
+    g->AddComponent<PopupCompletion>()->complated_ev = std::move(_complated);
+    q->PushPopup(g);
+}
+
+void PopupManager::CallHotTimePopup() {
+    if (!hotTimeDue || !hotTimeDue()) return;
+    EventQueueManager* q = Queue();
+    const PopupList* list = PopupList::GetInstance();
+    if (!q || !list) return;
+    if (GameObject* g = Open(list->Pop_HotTime)) q->PushPopup(g);
+}
+
+// ---------------------------------------------------------------- outside links
+
+void PopupManager::OnClickMoreGame() { engine::UrlOpener::Open(StaticGameSettings::MoreGameURL()); }
+void PopupManager::FaceBookLike() { engine::UrlOpener::Open(StaticGameSettings::FaceBookURL()); }
+void PopupManager::OnClickPrivacyPolicyURL() { engine::UrlOpener::Open(StaticGameSettings::PrivacyPolicyURL()); }
+void PopupManager::OnClickTermsOfServiceURL() { engine::UrlOpener::Open(StaticGameSettings::TermsOfServiceURL()); }
+
+std::string PopupManager::EscapeURL(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (unsigned char c : text) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '_' || c == '.' || c == '~';
+        if (plain) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string PopupManager::ServiceCenterLink() {
+    const std::string body = "_____\n\nDevice Model : " + engine::DeviceInfo::deviceModel() + "\n\nDevice OS : " +
+                             engine::DeviceInfo::operatingSystem() + "\n\n_____";
+    // The address is a setting: one that could add a field of its own gives no link.
+    const std::string& to = StaticGameSettings::SupportMail();
+    const bool plainAddress =
+        !to.empty() && to.find('@') != std::string::npos && std::all_of(to.begin(), to.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '@' || c == '.' || c == '-' || c == '_' ||
+                   c == '+';
+        });
+    if (!plainAddress) {
+        engine::Log::Error("PopupManager: the support address setting '{}' is not a plain mail address", to);
+        return {};
+    }
+    return "mailto:" + to + "?subject=" + EscapeURL(kSupportSubject) + "&body=" + EscapeURL(body);
+}
+
+void PopupManager::OnClickServiceCenter() {
+    const std::string link = ServiceCenterLink();
+    if (!link.empty()) engine::UrlOpener::Open(link);
+}
+
 // ---------------------------------------------------------------- closing
 
 std::vector<PopupSetting*> PopupManager::Popups() const {
@@ -95,6 +353,15 @@ PopupSetting* PopupManager::TopPopup() const {
     for (auto it = popups.rbegin(); it != popups.rend(); ++it)
         if ((*it)->gameObject()->activeSelf()) return *it;
     return nullptr;
+}
+
+// ---------------------------------------------------------------- tutorial support
+
+bool PopupManager::SearchTutorialStage(int num) {
+    if (num >= 1 && num <= 7) return false;
+    for (int s : {16, 51, 111, 151, 201, 301, 401, 501, 701})
+        if (num == s) return false;
+    return true;
 }
 
 // ---------------------------------------------------------------- back key
@@ -175,6 +442,7 @@ UserGold* PopupManager::GetGold(UserGold* g) {
 // ---------------------------------------------------------------- frame
 
 void PopupManager::Start() {
+    if (LoadingImageManager::CallLoadingPopup) CallLoadingTutorialPop();
     for (UserGold* g : engine::Runtime::Get().FindObjectsOfType<UserGold>()) GoldAdd(g);
     if (BlockManager::GetInstance())
         if (const PlayerData* p = PlayerData::GetInstance(); p && p->PresentLevel() + 1 == StageManager::StageNumber)

@@ -5,13 +5,17 @@
 // children, the last one on top. The manager also answers the back key, keeps the count of
 // open popups for the screen-notch overlays and the registry of on-screen gold counters.
 //
-// Sections: making the popup layer; openers; closing; back key; notch; gold counters.
+// Sections: making the popup layer; openers; scene change; closing; back key; notch; gold
+// counters.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "_Module/Singleton.h"
 #include "engine/Handle.h"
+
+#include "engine/WallClock.h"
 
 namespace engine {
 class GameObject;
@@ -54,6 +58,53 @@ public:
     // The PopupList field of that name (Popup_GamePause, ...), opened.
     engine::GameObject* OpenListed(const std::string& field);
     engine::GameObject* OpenPausePopup();
+    // The mission guide (Popup_MissionGuid); returns it.
+    engine::GameObject* OnClickMissionGuid();
+    // Below 6 nothing; 6 "Nice", 7 "Perfect", 8 or more "Fantastic": a banner with its sound.
+    engine::GameObject* OnComboPop(int comboCount);
+
+    // --- scene change (every change after the boot passes the loading screen)
+    // Leaves for `sceneName` behind the cover: `sceneImage` 0 draws a picture 0..9, any other
+    // value is the picture (100 black). Refused (logged) while a change is already under way.
+    void CallLoadingTutorialPop(const std::string& sceneName, int sceneImage);
+    // Uncovers the newly loaded scene (the manager's own start does it when handed over).
+    void CallLoadingTutorialPop();
+    // The bonus stage again, behind a random picture.
+    void CallBonusStage();
+    // The stage to play next.
+    static void InputStageNumber(int num);
+    // A cover is running or a scene load waits.
+    bool IsChangingScene() const;
+
+    // --- the lobby's start-up queue (EventQueueManager) and its date rules
+    // The stored day (year, month, day: that day's midnight) against today, in whole calendar
+    // days of the local wall clock: 0 on the stored day, -1 from the next midnight, +1 for
+    // tomorrow. A daylight-saving change never moves the boundary.
+    static int DayDifference(int year, int month, int day);
+    static int DayDifference(int year, int month, int day, const engine::DateTime& now);
+    bool CheckWeeklyBonusCondition();
+    // The login calendar, queued at most once per calendar day; returns it or null.
+    engine::GameObject* CallWeeklyBonus();
+    bool CheckLimitedShopCondition(bool _isCanAfterOpen);
+    // The limited offer, queued when due; `_complated` runs once it has closed.
+    void CallLimitedShop(bool _isCanAfterOpen, std::function<void()> _complated);
+    // The hot-time offer, queued when hotTimeDue() answers true.
+    void CallHotTimePopup();
+    // Whether the hot-time window is open: answered by the hot-time rules; until they are
+    // installed the offer is never due.
+    std::function<bool()> hotTimeDue;
+
+    // --- outside links (addresses are settings; opened through the platform, never a shell)
+    static constexpr const char* kSupportSubject = "Quorvane Match 3 Puzzle Cs Report";
+    void OnClickMoreGame();
+    void FaceBookLike();
+    void OnClickPrivacyPolicyURL();
+    void OnClickTermsOfServiceURL();
+    // The support mail with the device model and system in its body.
+    void OnClickServiceCenter();
+    static std::string ServiceCenterLink();
+    // Every byte but letters, digits and "-_.~" as %XX (a space as %20).
+    static std::string EscapeURL(const std::string& text);
 
     // --- closing
     // OffPopupSetting() on every child popup, from the last to the first; also on one that
@@ -63,6 +114,11 @@ public:
     PopupSetting* TopPopup() const;
     // Every child popup, the first child first (inactive, queued ones included).
     std::vector<PopupSetting*> Popups() const;
+
+    // --- tutorial support
+    // False for the stages that teach with a practice tutorial (1-7, 16, 51, 111, 151, 201,
+    // 301, 401, 501, 701); the mission guide offers its advertisement only on those.
+    static bool SearchTutorialStage(int num);
 
     // --- back key
     void OnBackKey();

@@ -2,6 +2,7 @@
 
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_Module/SoundManager.h"
+#include "_UI/Popup/EventQueueManager.h"
 #include "_UI/Popup/PopupManager.h"
 #include "_UI/UserGold.h"
 #include "engine/Animator.h"
@@ -34,7 +35,7 @@ void PopupSetting::OpenCommon(bool lockSwaps, UserGold* gold) {
     opened_ = true;
     PlayPopupSound();
     if (BlockManager* b = BlockManager::GetInstance(); b && lockSwaps) {
-        b->IsSwapAble = false;
+        ++b->popupSwapLocks;
         lockedSwaps_ = true;
     }
     if (PopupManager* m = PopupManager::GetInstance()) {
@@ -57,7 +58,7 @@ void PopupSetting::CloseCommon() {
     countedNotch_ = false;
     gold_.reset();
     if (lockedSwaps_)
-        if (BlockManager* b = BlockManager::GetInstance()) b->IsSwapAble = true;
+        if (BlockManager* b = BlockManager::GetInstance(); b && b->popupSwapLocks > 0) --b->popupSwapLocks;
     lockedSwaps_ = false;
 }
 
@@ -77,7 +78,11 @@ void PopupSetting::CloseWith(const std::string& trigger) {
     anim->SetTrigger(trigger);
 }
 
-void PopupSetting::OnCloseAnimationEnd() { engine::GameObject::Destroy(gameObject()); }
+void PopupSetting::OnCloseAnimationEnd() {
+    // A popup of the start-up queue hands over to the next one (or, still waiting, leaves it).
+    if (EventQueueManager* q = EventQueueManager::GetInstance(); q && q->IsQueued(this)) q->ExitPopup(this);
+    engine::GameObject::Destroy(gameObject());
+}
 
 void PopupSetting::Bind(engine::ui::Button* button, std::function<void()> fn, bool once) {
     if (!button) return;

@@ -59,7 +59,8 @@ protected:
     // Closing: buttons inert, then the animator's `trigger`, or destroyed at once without an
     // animator (or when the popup never opened). A second call does nothing.
     void CloseWith(const std::string& trigger = "Off");
-    // The closing animation ended; destroys the popup. Queued popups hand over here.
+    // The closing animation ended: a popup of the start-up queue hands over to the next
+    // (EventQueueManager::ExitPopup), then the popup is destroyed.
     virtual void OnCloseAnimationEnd();
     // A press of `button` runs `fn` with the button sound, only while the popup is not closing,
     // and never twice for one popup when `once` (leave buttons).

@@ -44,7 +44,10 @@ TEST_F(StaticGameSettingsTest, FileValuesReplaceTheBuiltInOnes) {
     root.Write("Settings/StaticGameSettings.json",
                R"({"AOSBannerKey":"00000000000000aa","AOSRewardKey":"00000000000000bb",
                    "AOSInterstitialKey":"1","AOSAppOpenKey":"2","AOSNativeKey":"p-1/2",
-                   "MediationServiceKey":"k_1","AOSStoreURL":"https://a.invalid","IOSStoreURL":"https://i.invalid","extra":5})");
+                   "MediationServiceKey":"k_1","AOSStoreURL":"https://a.invalid","IOSStoreURL":"https://i.invalid",
+                   "MoreGameURL":"https://m.invalid","FaceBookURL":"https://f.invalid",
+                   "PrivacyPolicyURL":"https://p.invalid","TermsOfServiceURL":"https://t.invalid",
+                   "SupportMail":"help@s.invalid","extra":5})");
     engine::LogCapture log;
     StaticGameSettings::Reload();
     EXPECT_TRUE(log.Lines().empty());
@@ -53,6 +56,7 @@ TEST_F(StaticGameSettingsTest, FileValuesReplaceTheBuiltInOnes) {
     EXPECT_EQ(StaticGameSettings::AOSNativeKey(), "p-1/2");
     EXPECT_EQ(StaticGameSettings::MediationServiceKey(), "k_1");
     EXPECT_EQ(StaticGameSettings::IOSStoreURL(), "https://i.invalid");
+    EXPECT_EQ(StaticGameSettings::SupportMail(), "help@s.invalid");
     // Read once: a later change of the file is not seen until a reload.
     root.Write("Settings/StaticGameSettings.json", R"({"AOSBannerKey":"ffffffffffffffff"})");
     EXPECT_EQ(StaticGameSettings::AOSBannerKey(), "00000000000000aa");

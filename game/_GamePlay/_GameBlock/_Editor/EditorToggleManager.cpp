@@ -26,6 +26,7 @@ std::string NameOf(EID id) { return std::string(EnumNames::NameOf(id).value_or("
 
 EditorToggleManager::EditorToggleManager()
     : SelectObjectListController(*this),
+      CellPalette(*this, 0),
       SelectColorGroup(*this, kColorEntries),
       SelectHPGroup(*this, kHpEntries),
       RailItemController(*this),
@@ -45,40 +46,52 @@ EditorToggleManager::EditorToggleManager()
 
 EditorToggleManager::~EditorToggleManager() = default;
 
+namespace {
+
+void SetEntry(TogglesStatus& t, const EditorPaletteData::Entry& e) {
+    switch (e.kind) {
+        case EditorPaletteData::Entry::Kind::OBJECT:
+            t._myStatus._status = StatusKinds::EID;
+            t._myStatus.Value = static_cast<int>(e.id);
+            t.Setsprite(engine::Sprite::Make("block:" + NameOf(e.id) + ":" +
+                                             std::string(EnumNames::NameOf(e.colors.front()).value_or("NONE")) + ":1"));
+            t._myStatus.text = NameOf(e.id);
+            break;
+        case EditorPaletteData::Entry::Kind::TILE:
+            t._myStatus._status = StatusKinds::ETileKind;
+            t._myStatus.Value = static_cast<int>(e.tile);
+            t._myStatus.tileKind = e.tile;
+            t.Setsprite(engine::Sprite::Make("tile:" + std::string(EnumNames::NameOf(e.tile).value_or("NORMAL"))));
+            t._myStatus.text = std::string(EnumNames::NameOf(e.tile).value_or("")) + " cell";
+            break;
+        case EditorPaletteData::Entry::Kind::GRAVITY:
+            t._myStatus._status = StatusKinds::EDirection;
+            t._myStatus.Value = static_cast<int>(e.direction);
+            t._myStatus.direction = e.direction;
+            t.Setsprite(engine::Sprite::Make("gravity:DOWN"));
+            t._myStatus.text = "drop direction";
+            break;
+    }
+}
+
+}  // namespace
+
 void EditorToggleManager::BuildPalette(const EditorPaletteData& data) {
     SelectObjectListController.groups.clear();
+    std::vector<const EditorPaletteData::Entry*> fixed;
     for (const auto& g : data.groups) {
-        EditorObjectIdListController::Group group{g.name, ToggleListControll(*this, static_cast<int>(g.entries.size())), {1, 1, 1, 1}};
-        for (std::size_t i = 0; i < g.entries.size(); ++i) {
-            const auto& e = g.entries[i];
-            TogglesStatus& t = group.toggles.Entries()[i];
-            switch (e.kind) {
-                case EditorPaletteData::Entry::Kind::OBJECT:
-                    t._myStatus._status = StatusKinds::EID;
-                    t._myStatus.Value = static_cast<int>(e.id);
-                    t.Setsprite(engine::Sprite::Make("block:" + NameOf(e.id) + ":" +
-                                                     std::string(EnumNames::NameOf(e.colors.front()).value_or("NONE")) + ":1"));
-                    t._myStatus.text = NameOf(e.id);
-                    break;
-                case EditorPaletteData::Entry::Kind::TILE:
-                    t._myStatus._status = StatusKinds::ETileKind;
-                    t._myStatus.Value = static_cast<int>(e.tile);
-                    t._myStatus.tileKind = e.tile;
-                    t.Setsprite(engine::Sprite::Make("tile:" + std::string(EnumNames::NameOf(e.tile).value_or("NORMAL"))));
-                    t._myStatus.text = std::string(EnumNames::NameOf(e.tile).value_or("")) + " cell";
-                    break;
-                case EditorPaletteData::Entry::Kind::GRAVITY:
-                    t._myStatus._status = StatusKinds::EDirection;
-                    t._myStatus.Value = static_cast<int>(e.direction);
-                    t._myStatus.direction = e.direction;
-                    t.Setsprite(engine::Sprite::Make("gravity:DOWN"));
-                    t._myStatus.text = "drop direction";
-                    break;
-            }
+        if (g.fixed) {
+            for (const auto& e : g.entries) fixed.push_back(&e);
+            continue;
         }
+        EditorObjectIdListController::Group group{g.name, ToggleListControll(*this, static_cast<int>(g.entries.size())), {1, 1, 1, 1}};
+        for (std::size_t i = 0; i < g.entries.size(); ++i) SetEntry(group.toggles.Entries()[i], g.entries[i]);
         group.toggles.OnClickToggleButton();
         SelectObjectListController.groups.push_back(std::move(group));
     }
+    CellPalette.Entries().assign(fixed.size(), TogglesStatus{});
+    for (std::size_t i = 0; i < fixed.size(); ++i) SetEntry(CellPalette.Entries()[i], *fixed[i]);
+    CellPalette.OnClickToggleButton();
 }
 
 void EditorToggleManager::Awake() {

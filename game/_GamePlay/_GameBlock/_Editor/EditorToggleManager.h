@@ -121,6 +121,8 @@ public:
 
     // --- the lists and panels
     EditorObjectIdListController SelectObjectListController;
+    // The always-shown part of the object palette: cell kinds and drop directions.
+    ToggleListControll CellPalette;
     ToggleListControll SelectColorGroup;
     ToggleListControll SelectHPGroup;
     EditorMissionListController SelectMissionObjectParent;

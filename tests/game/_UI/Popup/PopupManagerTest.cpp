@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "07. Settings/StaticGameSettings.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/StageSeams.h"
 #include "_UI/Popup/GetCoinPopup.h"
+#include "_UI/Popup/PopupList.h"
 #include "game/_UI/Popup/PopupFixture.h"
 #include "_UI/UserGold.h"
+#include "engine/DeviceInfo.h"
 #include "engine/Input.h"
+#include "engine/UrlOpener.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiInspect.h"
 
@@ -169,4 +175,65 @@ TEST_F(PopupManagerTest, TheNotchCountNeverGoesBelowZero) {
     EXPECT_EQ(manager->notchCount, 0);
     manager->SetNotchHighlight(true);
     EXPECT_EQ(manager->notchCount, 1);
+}
+
+namespace {
+// Undoes the URL escaping (for reading a link back).
+std::string Unescape(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size()) {
+            out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+}  // namespace
+
+TEST_F(PopupManagerTest, TheSupportMailEscapesEveryFieldSoTheDeviceCannotAddOne) {
+    engine::DeviceInfo::SetDeviceModel("Pix & Co ?x=1 #2 100%\nBcc: x@y");
+    engine::DeviceInfo::SetOperatingSystem("Linux 6.1 +rt");
+    engine::UrlOpener::Reset();
+    manager->OnClickServiceCenter();
+    ASSERT_EQ(engine::UrlOpener::Opened().size(), 1u);
+    const std::string link = engine::UrlOpener::Opened()[0];
+    engine::DeviceInfo::Reset();
+    engine::UrlOpener::Reset();
+
+    EXPECT_EQ(link.rfind("mailto:" + game::StaticGameSettings::SupportMail() + "?subject=", 0), 0u);
+    // One query, two fields, nothing that ends the address or starts a fragment.
+    EXPECT_EQ(std::count(link.begin(), link.end(), '?'), 1);
+    EXPECT_EQ(std::count(link.begin(), link.end(), '&'), 1);
+    EXPECT_EQ(link.find('#'), std::string::npos);
+    EXPECT_EQ(link.find('\n'), std::string::npos);
+    EXPECT_EQ(link.find(' '), std::string::npos);
+    EXPECT_EQ(link.find('+'), std::string::npos);  // spaces are %20, a plus is %2B
+    const size_t subject = link.find("?subject=") + 9, body = link.find("&body=");
+    EXPECT_EQ(Unescape(link.substr(subject, body - subject)), "Quorvane Match 3 Puzzle Cs Report");
+    EXPECT_EQ(Unescape(link.substr(body + 6)),
+              "_____\n\nDevice Model : Pix & Co ?x=1 #2 100%\nBcc: x@y\n\nDevice OS : Linux 6.1 +rt\n\n_____");
+}
+
+TEST_F(PopupManagerTest, ComboBannersOpenOutsideTheBackKeyFromSixCombos) {
+    for (const char* name : {"Popup_Combo_Nice", "Popup_Combo_Perfect", "Popup_Combo_Fantastic"})
+        engine::Templates::Register(name, [](GameObject& g) { game::PopupFrame::BuildBanner(g, {600, 200}, "!"); });
+    manager->gameObject()->AddComponent<game::PopupList>();
+    struct Case {
+        int combo;
+        const char* want;
+    };
+    for (const Case& c : {Case{5, ""}, Case{6, "Popup_Combo_Nice"}, Case{7, "Popup_Combo_Perfect"},
+                          Case{8, "Popup_Combo_Fantastic"}, Case{9, "Popup_Combo_Fantastic"}}) {
+        GameObject* g = manager->OnComboPop(c.combo);
+        EXPECT_EQ(g ? g->name() : std::string(), c.want) << c.combo;
+        if (g) {
+            EXPECT_EQ(g->parent(), manager->gameObject()->parent());
+            GameObject::Destroy(g);
+        }
+    }
+    for (const char* name : {"Popup_Combo_Nice", "Popup_Combo_Perfect", "Popup_Combo_Fantastic"})
+        engine::Templates::Unregister(name);
 }

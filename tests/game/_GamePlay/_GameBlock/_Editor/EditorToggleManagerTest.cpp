@@ -140,19 +140,19 @@ TEST_F(HubTest, ChoosingAKindRefillsTheHitPointAndColourLists) {
 
 TEST_F(HubTest, CellAndDirectionPalettesGiveTheirBrushes) {
     EditorToggleManager& hub = OpenHub();
-    auto& groups = hub.SelectObjectListController.groups;
-    auto cells = std::find_if(groups.begin(), groups.end(), [](const auto& g) { return g.name == "Cells"; });
-    ASSERT_NE(cells, groups.end());
+    auto& cells = hub.CellPalette;  // always shown: choosing a cell kind closes the object groups
     auto click = [&](StatusKinds kind, int value) {
-        for (std::size_t i = 0; i < cells->toggles.Entries().size(); ++i) {
-            const auto& s = cells->toggles.Entries()[i]._myStatus;
+        for (std::size_t i = 0; i < cells.Entries().size(); ++i) {
+            const auto& s = cells.Entries()[i]._myStatus;
             if (s._status == kind && s.Value == value) {
-                cells->toggles.Click(static_cast<int>(i), ToggleListControll::Role::OBJECT);
+                cells.Click(static_cast<int>(i), ToggleListControll::Role::OBJECT);
                 return;
             }
         }
         ADD_FAILURE() << "no such entry";
     };
+    hub.SelectObjectListController.OnClickButton(0);
+    ASSERT_TRUE(hub.SelectObjectListController.ShownGroup());
     click(StatusKinds::EDirection, static_cast<int>(EDirection::DOWN));
     EXPECT_EQ(editor_->Mode(), EEditorMode::GRAVITY);
     EXPECT_EQ(editor_->DropDirection(), EDirection::DOWN);  // the first entry
@@ -168,6 +168,7 @@ TEST_F(HubTest, CellAndDirectionPalettesGiveTheirBrushes) {
     EXPECT_EQ(editor_->TileKind(), ETileKind::START);
     EXPECT_EQ(Shown(hub.SelectColorGroup).size(), 1u);  // only the chosen kind
     EXPECT_FALSE(hub.gravityOnTop);
+    EXPECT_FALSE(hub.SelectObjectListController.ShownGroup());
 }
 
 TEST_F(HubTest, TheStageNumberFieldMovesOnlyOnANumber) {

@@ -1,0 +1,50 @@
+#include "_UI/Popup/BonusPausePopup.h"
+
+#include "_GamePlay/GameUI.h"
+#include "_GamePlay/StageManager.h"
+#include "_UI/Popup/PopupFrame.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UiFactory.h"
+
+namespace game {
+
+using engine::ui::UiFactory;
+
+void BonusPausePopup::Register() {
+    engine::Templates::Register("Popup_BonusGamePause", [](engine::GameObject& g) {
+        PopupFrame f = PopupFrame::Build(g, {860, 700}, "Pause");
+        auto* p = g.AddComponent<BonusPausePopup>();
+        engine::GameObject* panel = f.panel->gameObject();
+        auto* resume = UiFactory::MakeButton(panel, "Resume", "Resume", {520, 120}, {0, 60}, true);
+        auto* leave = UiFactory::MakeButton(panel, "Map", "Map", {520, 120}, {0, -110}, true,
+                                            {0.3f, 0.55f, 0.85f, 1});
+        p->Bind(resume, [p] { p->OffPopupSetting(); });
+        p->Bind(f.closeButton, [p] { p->OffPopupSetting(); });
+        p->Bind(leave, [p] { p->OnClickGoMain(); }, true);
+    });
+}
+
+void BonusPausePopup::OnPopupSetting() {
+    if (StageManager* stage = StageManager::GetInstance()) stage->isBonusStageStop = true;
+    if (engine::Animator* a = gameObject()->GetComponent<engine::Animator>()) a->SetTrigger("Pause");
+    OpenCommon();
+    guard_.Start(*this);
+}
+
+void BonusPausePopup::OffPopupSetting() {
+    if (!guard_.passed() || IsClosing()) return;
+    if (StageManager* stage = StageManager::GetInstance()) stage->isBonusStageStop = false;
+    CloseCommon();
+    PlayPopupSound();
+    CloseWith("Off");
+}
+
+void BonusPausePopup::OnClickGoMain() {
+    StageManager::IsFeverOn = false;
+    if (StageManager* stage = StageManager::GetInstance())
+        if (GameUI* ui = stage->gameUI.get()) ui->CallLoadingTutorialPop("ThemeScene", 100);
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// The stage's own buttons over the board: the four boosters with their stocks ("+" when
+// empty) and an outline on the armed one, and the pause button. A press goes to the stage
+// (arming a booster) or to the popups (pause); the labels follow the in-stage display.
+
+#include <array>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
+
+namespace game {
+
+class StageButtons : public engine::Component {
+public:
+    static constexpr int kSlots = 4;
+
+    std::array<engine::Handle<engine::ui::Text>, kSlots> counts;
+    std::array<engine::Handle<engine::ui::Image>, kSlots> outlines;
+
+    // Builds the buttons on a canvas of their own in the active scene.
+    static StageButtons* MakeInScene();
+
+    void LateUpdate() override;
+};
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+// A stage scene as far as its popups need it: player data in a fresh store, the block and
+// stage managers, the in-stage display and the popup layer with its door, and every in-stage
+// popup template registered. Frames are 1/64 s.
+
+#include <string>
+
+#include "_GamePlay/GameUI.h"
+#include "_GamePlay/RecordingStagePopups.h"
+#include "_GamePlay/StageManager.h"
+#include "_GamePlay/_Manager/BlockManager.h"
+#include "_Small Function/PlayerData.h"
+#include "_UI/Popup/InStagePopups.h"
+#include "_UI/Popup/PopupList.h"
+#include "_UI/Popup/PopupManager.h"
+#include "_UI/Popup/StagePopupDoor.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/TempDir.h"
+#include "engine/ui/UiFixture.h"
+#include "engine/ui/UiInspect.h"
+
+class InStageTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ASSERT_TRUE(engine::PlayerPrefs::Open(dir.path()));
+        player = engine::GameObject::Create("PlayerData")->AddComponent<game::PlayerData>();
+        engine::GameObject* managers = engine::GameObject::Create("Managers");
+        blocks = managers->AddComponent<game::BlockManager>();
+        blocks->IsSwapAble = true;
+        stage = managers->AddComponent<game::StageManager>();
+        engine::GameObject* ui = engine::GameObject::Create("GameUI");
+        gameUI = ui->AddComponent<game::GameUI>();
+        recorder = ui->AddComponent<game::RecordingStagePopups>();
+        stage->gameUI = gameUI;
+        game::InStagePopups::Register();
+        manager = game::PopupManager::MakeInScene();
+        manager->gameObject()->AddComponent<game::PopupList>();
+        manager->BackKeyPop = "Popup_GamePause";
+        door = manager->gameObject()->AddComponent<game::StagePopupDoor>();
+        door->rest = recorder;
+        gameUI->popupManager = door;
+        rt().Step();
+    }
+    void TearDown() override {
+        engine::PlayerPrefs::Close();
+        UiTest::TearDown();
+    }
+    void Seconds(float s) { rt().RunFrames(static_cast<long>(s * 64 + 0.5f)); }
+    int OpenCount() const { return static_cast<int>(manager->Popups().size()); }
+    bool Press(const std::string& path) {
+        const bool ok = engine::ui::UiInspect::Press(path);
+        rt().Step();
+        return ok;
+    }
+
+    TempDir dir{"tp-instage"};
+    game::PlayerData* player = nullptr;
+    game::BlockManager* blocks = nullptr;
+    game::StageManager* stage = nullptr;
+    game::GameUI* gameUI = nullptr;
+    game::RecordingStagePopups* recorder = nullptr;
+    game::PopupManager* manager = nullptr;
+    game::StagePopupDoor* door = nullptr;
+};
