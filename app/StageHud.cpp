@@ -116,7 +116,7 @@ void StageHud::Draw(engine::Draw2D& d, int width, int height) {
         const float ph = static_cast<float>(height) * 0.18f;
         d.FillRoundRect({x0 + w / 2, static_cast<float>(height) / 2}, {w * 0.8f, ph}, unit * 0.3f, {0.05f, 0.06f, 0.12f, 0.92f});
         d.Text(result, {x0 + w / 2, static_cast<float>(height) / 2 - ph * 0.15f}, unit * 0.6f, text);
-        d.Text("Esc or close the window to leave", {x0 + w / 2, static_cast<float>(height) / 2 + ph * 0.25f},
+        d.Text(leaveHint, {x0 + w / 2, static_cast<float>(height) / 2 + ph * 0.25f},
                unit * 0.3f, dim);
     }
 }

@@ -34,6 +34,8 @@ public:
     // never reaching into the top of the screen that the safe area leaves out.
     static engine::Rect Bar(int width, int height);
     static void Draw(engine::Draw2D& d, int width, int height);
+    // The line under the plain result: how the player leaves the stage.
+    static inline const char* leaveHint = "Esc or close the window to leave";
     // In place of the display: the stage cannot be opened, and why.
     static void DrawRefusal(engine::Draw2D& d, int width, int height, const std::string& why);
 };
