@@ -510,9 +510,9 @@ void PopupManager::Start() {
     engine::Handle<PopupManager> self(this);
     messagesInstalled_ = this;
     TextLogSink::Install({[self](int kind) {
-                              if (PopupManager* m = self.get()) return (void)m->CallTextLog(kind);
-                              TextLogSink::Install({});  // the manager is gone: back to the log
-                              TextLogSink::CallTextLog(kind);
+                              PopupManager* m = self.get();
+                              // No popup layer or no message template: the message is logged.
+                              if (!m || !m->CallTextLog(kind)) TextLogSink::Record(kind);
                           },
                           [self] {
                               if (PopupManager* m = self.get()) m->CloseLoadingPop();
