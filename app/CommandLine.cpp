@@ -23,7 +23,8 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* UsageText() {
-    return "usage: game [--stage N] [--seed S]                  play stage N (default 1) in a window\n"
+    return "usage: game [--seed S]                            the game from its start in a window: boot, world map, stages\n"
+           "       game --stage N [--seed S]                  play stage N in a window\n"
            "       game --headless --stage N [--seed S] [--max-frames F]\n"
            "                                                  play it with the automatic player, print one JSON line\n"
            "       game --screenshot FILE [--frames N] [--stage N] [--seed S]\n"
@@ -33,7 +34,8 @@ const char* UsageText() {
            "                                                  into the assets folder's MapData, where the game reads them\n"
            "  any of them: [--assets DIR] [--data-dir DIR]\n"
            "  --help                                          print this text\n"
-           "In the window: drag a piece onto a neighbour to swap them; Escape or closing the window leaves.\n";
+           "In the window: drag a piece onto a neighbour to swap them; in a stage Escape goes back to the map\n"
+           "(with --stage N it leaves); closing the window leaves.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

@@ -5,7 +5,9 @@
 
 #include "engine/Draw2D.h"
 #include "engine/Screen.h"
+#include "engine/GameObject.h"
 #include "engine/SpritePainters.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiRenderer.h"
 
@@ -58,6 +60,18 @@ void DesktopUi::Draw(engine::Draw2D& d, int width, int height) {
     (void)painters;
     if (engine::Screen::width() != width || engine::Screen::height() != height) engine::Screen::SetSize(width, height);
     engine::ui::UiRenderer::DrawAll(d, height);
+}
+
+}  // namespace app
+
+namespace app {
+
+void DesktopUi::Wheel(engine::Vec2 screen, float notches) {
+    for (engine::GameObject* g = engine::ui::UiEvents::HitTest(screen); g; g = g->parent())
+        if (auto* scroll = g->GetComponent<engine::ui::ScrollRect>()) {
+            scroll->MoveContent({0, -notches * kWheelStep});
+            return;
+        }
 }
 
 }  // namespace app

@@ -117,6 +117,12 @@ void DesktopWindow::Run(const Hooks& hooks) {
                 case SDL_MOUSEMOTION:
                     engine::Input::InjectPointerMove({e.motion.x * sx, h - e.motion.y * sy});
                     break;
+                case SDL_MOUSEWHEEL: {
+                    int mx = 0, my = 0;
+                    SDL_GetMouseState(&mx, &my);
+                    DesktopUi::Wheel({mx * sx, h - my * sy}, static_cast<float>(e.wheel.y));
+                    break;
+                }
                 case SDL_KEYDOWN:
                 case SDL_KEYUP:
                     if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)

@@ -222,6 +222,13 @@ void EditorFrontEnd::Palette(MapEditor& editor, EditorToggleManager& hub) {
             if (Icon(("t" + std::to_string(i)).c_str(), e._myStatus.image, 30, cells.checkIndex == static_cast<int>(i) &&
                                                                                 hub.SelectObjectID == game::EID::NONE))
                 cells.Click(static_cast<int>(i), game::ToggleListControll::Role::OBJECT);
+            if (e._myStatus._status == game::StatusKinds::ETileKind && e._myStatus.tileKind == game::ETileKind::VOID) {
+                // A void cell has no picture of its own: a cross marks it.
+                const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+                ImDrawList* dl = ImGui::GetWindowDrawList();
+                dl->AddLine({a.x + 8, a.y + 8}, {b.x - 8, b.y - 8}, IM_COL32(200, 90, 90, 255), 2);
+                dl->AddLine({a.x + 8, b.y - 8}, {b.x - 8, a.y + 8}, IM_COL32(200, 90, 90, 255), 2);
+            }
             if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", e._myStatus.text.c_str());
         }
     }

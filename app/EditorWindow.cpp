@@ -5,7 +5,6 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
 
-#include <cfloat>
 #include <cstdio>
 #include <cstdlib>
 
@@ -62,12 +61,9 @@ struct ImGuiSession {
             ImGui_ImplSDL2_NewFrame();
             // The window shows the fixed layout scaled to its size: the panels work in the
             // layout's own units.
+            // SDL hands the mouse events over in those units already.
             ImGuiIO& io = ImGui::GetIO();
-            if (io.MousePos.x > -FLT_MAX / 2 && renderer) {
-                float x = 0, y = 0;
-                SDL_RenderWindowToLogical(renderer, static_cast<int>(io.MousePos.x), static_cast<int>(io.MousePos.y), &x, &y);
-                io.MousePos = {x, y};
-            }
+            if (mouseSeen) io.MousePos = mouse;
             io.DisplaySize = {static_cast<float>(width), static_cast<float>(height)};
             io.DisplayFramebufferScale = {1, 1};
         } else {
@@ -83,6 +79,8 @@ struct ImGuiSession {
     }
     SDL_Window* window;
     SDL_Renderer* renderer;
+    ImVec2 mouse{0, 0};  // the last mouse position, in the layout's units
+    bool mouseSeen = false;
 };
 
 }  // namespace
@@ -100,7 +98,7 @@ void EditorWindow::StartScene(int stage) {
         std::fprintf(stderr, "game: %s\n", game::EditorScene::PaletteProblem().c_str());
 }
 
-bool EditorWindow::Run(int stage, std::string* why) {
+bool EditorWindow::Run(int stage, std::string* why, const Script& script) {
     const bool displayServer = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!displayServer && !std::getenv("SDL_VIDEODRIVER")) {
         if (why) *why = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
@@ -141,6 +139,7 @@ bool EditorWindow::Run(int stage, std::string* why) {
         Uint64 last = SDL_GetPerformanceCounter();
         double accumulator = 0;
         bool running = true;
+        long drawn = 0;
         while (running) {
             game::MapEditor* editor = game::MapEditor::GetInstance();
             SDL_Event e;
@@ -149,7 +148,12 @@ bool EditorWindow::Run(int stage, std::string* why) {
                 const bool panels = ImGui::GetIO().WantCaptureMouse;
                 switch (e.type) {
                     case SDL_QUIT: running = false; break;
+                    case SDL_WINDOWEVENT:
+                        if (e.window.event == SDL_WINDOWEVENT_LEAVE) gui.mouseSeen = false;
+                        break;
                     case SDL_MOUSEBUTTONDOWN:
+                        gui.mouse = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+                        gui.mouseSeen = true;
                         if (e.button.button == SDL_BUTTON_LEFT && editor && !panels)
                             front.MouseDown(*editor, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
                         break;
@@ -157,6 +161,8 @@ bool EditorWindow::Run(int stage, std::string* why) {
                         if (e.button.button == SDL_BUTTON_LEFT && editor) front.MouseUp(*editor);
                         break;
                     case SDL_MOUSEMOTION:
+                        gui.mouse = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+                        gui.mouseSeen = true;
                         if (editor) front.MouseMove(*editor, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
                         break;
                     default: break;
@@ -175,6 +181,7 @@ bool EditorWindow::Run(int stage, std::string* why) {
             front.Draw(draw, game::MapEditor::GetInstance(), Hub());
             gui.Render();
             SDL_RenderPresent(renderer);
+            if (script && script(drawn++)) running = false;
             SDL_Delay(1);
         }
     }

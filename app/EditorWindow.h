@@ -4,6 +4,7 @@
 // stage records.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,11 @@ public:
     // Opens the editor scene on the stage, ready to draw; stage files are saved into
     // <assets>/MapData, where the game reads its stages.
     static void StartScene(int stage);
+    // Called after each frame drawn in the window, with the frame's number; true closes the
+    // window (tests drive the window through it).
+    using Script = std::function<bool(long frame)>;
     // False (with the reason) when no window can be opened.
-    static bool Run(int stage, std::string* why);
+    static bool Run(int stage, std::string* why, const Script& script = {});
     // Opens the scene, steps `frames` frames and writes the editor's screen to a PNG.
     static bool Screenshot(const std::string& file, int stage, long frames);
     // The editor's screen as it is now, drawn offscreen (kWidth x kHeight RGBA rows, top row

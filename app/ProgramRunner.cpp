@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "_GamePlay/StageSession.h"
+#include "app/DesktopGame.h"
 #include "app/DesktopStage.h"
 #include "app/EditorWindow.h"
 #include "app/HeadlessStageRun.h"
@@ -84,6 +85,12 @@ int ProgramRunner::RunEditor() {
 int ProgramRunner::RunDesktop() {
     engine::UrlOpener::UseDesktopOpener();  // links open in the desktop's browser or mail program
     std::string why;
+    if (!options_.stage) {
+        // The whole game: boot, world map, stages.
+        if (DesktopGame::Play(options_.seed.value_or(1), &why)) return 0;
+        std::fprintf(stderr, "game: %s; playing stage 1 headless instead\n", why.c_str());
+        return RunHeadlessStage(1);
+    }
     if (!DesktopStage::Play(options_.stage.value_or(1), options_.seed.value_or(1), &why)) {
         std::fprintf(stderr, "game: %s; playing stage %d headless instead\n", why.c_str(),
                      options_.stage.value_or(1));

@@ -1,7 +1,6 @@
 #pragma once
 // What the player sees of a stage besides the board: the view onto the board, and the
-// in-stage display (stage, moves, score bar and stars, missions) drawn over it, with a plain
-// result panel while the result popups are still stand-ins.
+// in-stage display (stage, moves, score bar and stars, missions) drawn over it.
 //
 // The view follows the stage camera: its height where the window is at least as wide as a
 // phone, more height where it is narrower so a whole section still fits across. The top bar

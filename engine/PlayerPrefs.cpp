@@ -81,11 +81,12 @@ struct Attempt {
     int code = SQLITE_OK;  // first failing result code
     std::string reason;
     bool damagedContent = false;  // the file opened but its pages are inconsistent
+    bool foreignLayout = false;   // a database, but not laid out as this store
 };
 
 // Failures that say the file itself is bad (as opposed to busy, full or out of memory).
 bool MeansUnusableFile(const Attempt& a, bool fileExists) {
-    if (a.damagedContent) return true;
+    if (a.damagedContent || a.foreignLayout) return true;
     switch (a.code & 0xff) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
@@ -118,6 +119,53 @@ int PragmaText(sqlite3* db, const char* sql, std::string& out) {
     return rc;
 }
 
+// Why the open database is not laid out as this store (another program's file, an older
+// layout, "prefs" a view): empty when it is this store's, or a new, empty file.
+int ForeignLayout(sqlite3* db, std::string& why) {
+    why.clear();
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(
+        db, "SELECT (SELECT count(*) FROM sqlite_master), "
+            "(SELECT type FROM sqlite_master WHERE name = 'prefs')",
+        -1, &st, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW) {
+        sqlite3_finalize(st);
+        return rc;
+    }
+    const sqlite3_int64 objects = sqlite3_column_int64(st, 0);
+    const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+    const std::string prefsType = type ? type : "";
+    sqlite3_finalize(st);
+    if (prefsType.empty()) {
+        if (objects > 0) why = "it holds other tables and no \"prefs\" table";
+        return SQLITE_OK;
+    }
+    if (prefsType != "table") {
+        why = "\"prefs\" is a " + prefsType + ", not a table";
+        return SQLITE_OK;
+    }
+    // Exactly the two columns of kSchema: the text key that is the primary key, and an
+    // untyped value (a declared type would convert what is stored).
+    rc = sqlite3_prepare_v2(db, "SELECT name, upper(type), pk FROM pragma_table_info('prefs') ORDER BY cid",
+                            -1, &st, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    std::string columns;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        const auto* declared = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        if (!columns.empty()) columns += ", ";
+        columns += std::string(name ? name : "") + " " + (declared ? declared : "") + " " +
+                   std::to_string(sqlite3_column_int(st, 2));
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return rc;
+    if (columns != "key TEXT 1, value  0")
+        why = "its \"prefs\" table has other columns (" + columns + ")";
+    return SQLITE_OK;
+}
+
 // Opens `name` (a file path or ":memory:") with the schema and statements ready.
 Attempt Connect(const std::string& name, Store& store) {
     Attempt a;
@@ -136,6 +184,16 @@ Attempt Connect(const std::string& name, Store& store) {
     sqlite3_extended_result_codes(db, 1);
     // A second instance of the game may hold the write lock for a moment.
     sqlite3_busy_timeout(db, 2000);
+
+    // Before anything is written to it: a file of another layout is not ours to change.
+    std::string foreign;
+    rc = ForeignLayout(db, foreign);
+    if (rc != SQLITE_OK) return fail(rc);
+    if (!foreign.empty()) {
+        a.foreignLayout = true;
+        a.reason = "not a preference store of this game: " + foreign;
+        return fail(SQLITE_FORMAT);
+    }
 
     // WAL with synchronous=NORMAL: a commit is in the log file (the OS holds it) when the set
     // returns, so a killed process loses nothing, and a power cut can at worst drop the latest

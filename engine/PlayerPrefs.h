@@ -13,7 +13,8 @@ public:
     static constexpr const char* kFileName = "PlayerPrefs.db";
 
     // Opens the store in `dir` (created when missing), closing any store open before. A corrupt
-    // or unreadable file is moved aside as "<file>.corrupt-N" and a fresh one is started.
+    // or unreadable file, or a database laid out otherwise (another program's, "prefs" not this
+    // store's table), is moved aside as "<file>.corrupt-N" untouched and a fresh one is started.
     // Answers false when no file could be used at all; the store then lives in memory for this
     // run, so the game keeps going without saving.
     static bool Open(const std::filesystem::path& dir);

@@ -4,6 +4,8 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+# Extra CMake settings for a first configure of BUILD_DIR (the sanitizer build sets them).
+read -r -a CONFIGURE_ARGS <<< "${CONFIGURE_ARGS:-}"
 
 PACKAGES=(
   build-essential cmake pkg-config
@@ -31,7 +33,7 @@ install_missing() {
 
 configure_and_build() {
   if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-    cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CONFIGURE_ARGS[@]}"
   fi
   cmake --build "$BUILD_DIR" --parallel "$(nproc)" "$@"
 }

@@ -14,6 +14,12 @@ int DynamicObjectPool::IndexOf(const std::string& name) const {
     return -1;
 }
 
+GameObject* DynamicObjectPool::ParentOf(const std::string& objectType) const {
+    const int index = IndexOf(objectType);
+    if (index < 0 || static_cast<size_t>(index) >= _objectParents.size()) return nullptr;
+    return _objectParents[static_cast<size_t>(index)].get();
+}
+
 GameObject* DynamicObjectPool::MakeInstance(int index) {
     const std::string& name = _objectPrefabs[static_cast<size_t>(index)];
     // Made at the root first so that re-parenting keeps the template's world placement.

@@ -27,7 +27,11 @@ public:
     // An active instance, reused from the idle list when onlyPooled allows; null for an unknown name.
     engine::GameObject* GetObjectForType(const std::string& objectType, bool onlyPooled);
     // Back to the idle list (onlyPooled) or destroyed; false, object untouched, for an unknown name.
+    // The parent is left as it is: a caller that hung the object under one of its own must take
+    // it off first (ParentOf), or the idle object goes when that parent is destroyed.
     bool PoolObject(engine::GameObject* obj, bool onlyPooled);
+    // The parent instances of the template are made under; null for an unknown name or none set.
+    engine::GameObject* ParentOf(const std::string& objectType) const;
 
     const std::vector<std::deque<engine::Handle<engine::GameObject>>>& pooledObjects() const {
         return _pooledObjects;

@@ -14,25 +14,51 @@
 
 namespace game {
 
-void ServicesBoot::Run() {
-    if (game::DataContainer::GetInstance()) return;
+engine::GameObject* ServicesBoot::Make() {
+    if (game::DataContainer::GetInstance()) return nullptr;
     engine::GameObject* services = engine::GameObject::Create("Services");
     services->AddComponent<game::DontDestroy>();
     engine::GameObject::DontDestroyOnLoad(services);
-    auto* player = services->AddComponent<game::PlayerData>();
-    player->LoadData();
-    auto* data = services->AddComponent<game::DataContainer>();
-    data->InitData();
+    services->AddComponent<game::PlayerData>();
+    services->AddComponent<game::DataContainer>();
     game::SoundManager::BuildDefault(*services);
-    auto* language = services->AddComponent<game::LanguageManager>();
-    language->Init();
+    services->AddComponent<game::LanguageManager>();
     // Outside services, each over its local stand-in (no real network service is reached).
     services->AddComponent<game::FirebaseManager>();
-    game::WeeklyRetentionIndicator::SetStartDate();
-    game::WeeklyRetentionIndicator::CheckToday();
-    services->AddComponent<game::GpgsManager>()->InitGPGS();
+    services->AddComponent<game::GpgsManager>();
     services->AddComponent<game::ADManager>();
     services->AddComponent<game::AdmobNativeManager>();
+    return services;
+}
+
+void ServicesBoot::Run() {
+    if (!Make()) return;
+    LoadPlayer();
+    StartGameServices();
+    LoadTables();
+    ApplyLanguage();
+    StartRetention();
+}
+
+void ServicesBoot::LoadPlayer() {
+    if (PlayerData* player = PlayerData::GetInstance()) player->LoadData();
+}
+
+void ServicesBoot::StartGameServices() {
+    if (GpgsManager* services = GpgsManager::GetInstance()) services->InitGPGS();
+}
+
+void ServicesBoot::LoadTables() {
+    if (DataContainer* data = DataContainer::GetInstance()) data->InitData();
+}
+
+void ServicesBoot::ApplyLanguage() {
+    if (LanguageManager* language = LanguageManager::GetInstance()) language->Init();
+}
+
+void ServicesBoot::StartRetention() {
+    WeeklyRetentionIndicator::SetStartDate();
+    WeeklyRetentionIndicator::CheckToday();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include "app/EditorWindow.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -144,6 +145,59 @@ TEST_F(EditorWindowTest, ScreenShowsTheGridAndThePanels) {
     EXPECT_GT(lightIn(688, 6, 1060, 120), 150);   // palette: brush line and group buttons
     EXPECT_GT(lightIn(1068, 6, 1434, 200), 150);  // stage values: moves, missions
     EXPECT_GT(lightIn(1068, 572, 1434, 700), 150);  // sections
+}
+
+// The window itself under the offscreen driver (whose display is smaller than the layout, so
+// the window is scaled): mouse events as SDL delivers them, in window pixels, paint the cells
+// they sweep.
+TEST_F(EditorWindowTest, TheWindowPaintsWhereTheMouseSweeps) {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    auto push = [&](Uint32 type, engine::Vec2 layout) {
+        int x = 0, y = 0;
+        SDL_RenderLogicalToWindow(renderer, layout.x, layout.y, &x, &y);
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = SDL_GetWindowID(window);
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.windowID = SDL_GetWindowID(window);
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        SDL_PushEvent(&e);
+    };
+    const app::EditorGrid grid({20, 64}, 72);
+    std::vector<bool> painted;
+    std::string why;
+    const bool opened = app::EditorWindow::Run(3, &why, [&](long frame) {
+        if (frame == 2) {
+            for (Uint32 id = 1; id < 16 && !window; ++id) window = SDL_GetWindowFromID(id);
+            renderer = window ? SDL_GetRenderer(window) : nullptr;
+            if (!renderer || !Hub()) return true;
+            Hub()->SetObjectID(EID::BOX);
+            push(SDL_MOUSEMOTION, grid.CellCentre(1, 6));
+            push(SDL_MOUSEBUTTONDOWN, grid.CellCentre(1, 6));
+        }
+        if (frame >= 3 && frame <= 5) push(SDL_MOUSEMOTION, grid.CellCentre(static_cast<int>(frame) - 1, 6));
+        if (frame == 6) push(SDL_MOUSEBUTTONUP, grid.CellCentre(4, 6));
+        if (frame == 8) {
+            const game::MapEditor* editor = game::MapEditor::GetInstance();
+            for (int column = 0; editor && column < 9; ++column) {
+                const auto box = editor->ViewTile(6 * 9 + column).editTile.GetObjectOrNull(game::EDepth::NORMAL);
+                painted.push_back(box && box->ID == EID::BOX);
+            }
+        }
+        return frame >= 8;
+    });
+    ASSERT_TRUE(opened) << why;
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(painted, (std::vector<bool>{false, true, true, true, true, false, false, false, false}));
 }
 
 namespace {

@@ -267,6 +267,91 @@ TEST(PlayerPrefs, CorruptFileIsMovedAsideAndAFreshStoreStarts) {
     }
 }
 
+// A database that is not this store (another program's, another layout) is set aside as
+// it is, for this and every later run, and a fresh store starts on disk.
+TEST(PlayerPrefs, StoreOfAnotherLayoutIsMovedAsideAndAFreshStoreStarts) {
+    const struct {
+        const char* name;
+        const char* sql;
+    } cases[] = {
+        {"prefs a view", "CREATE TABLE t (a, b); INSERT INTO t VALUES ('Gold', 5);"
+                         "CREATE VIEW prefs AS SELECT a AS key, b AS value FROM t"},
+        {"prefs with a third column", "CREATE TABLE prefs (key TEXT PRIMARY KEY, value, stamp);"
+                                      "INSERT INTO prefs VALUES ('Gold', 5, 1)"},
+        {"prefs with other column names", "CREATE TABLE prefs (k TEXT PRIMARY KEY, v);"
+                                          "INSERT INTO prefs VALUES ('Gold', 5)"},
+        {"a typed value column", "CREATE TABLE prefs (key TEXT PRIMARY KEY, value INTEGER);"
+                                 "INSERT INTO prefs VALUES ('Gold', 5)"},
+        {"another program's tables", "CREATE TABLE settings (name, value);"
+                                     "INSERT INTO settings VALUES ('Gold', 5)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = MakeTempDir();
+        const fs::path file = dir / PlayerPrefs::kFileName;
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+        const std::string foreign = ReadFile(file);
+
+        LogCapture log;
+        ASSERT_TRUE(PlayerPrefs::Open(dir)) << "on disk, not in memory";
+        EXPECT_TRUE(log.Contains("not a preference store of this game")) << log.Lines().size();
+        EXPECT_TRUE(log.Contains("moved it to"));
+        const fs::path aside = dir / (std::string(PlayerPrefs::kFileName) + ".corrupt-1");
+        ASSERT_TRUE(fs::exists(aside));
+        EXPECT_EQ(ReadFile(aside), foreign) << "set aside untouched";
+
+        PlayerPrefs::SetInt("Gold", 120);
+        log.Clear();
+        PlayerPrefs::Close();
+        ASSERT_TRUE(PlayerPrefs::Open(dir));
+        EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 120) << "the next run keeps what this one wrote";
+        EXPECT_TRUE(log.Lines().empty());
+        PlayerPrefs::Close();
+        fs::remove_all(dir);
+    }
+}
+
+// Two plays sharing one data folder: each waits for the other's write lock, and no write of
+// either is lost.
+TEST(PlayerPrefs, TwoProcessesWritingOneStoreLoseNothing) {
+    FreshStore store;
+    PlayerPrefs::Close();  // a connection must not cross fork()
+    constexpr int kWrites = 400;
+    auto writer = [&](const std::string& who) {
+        LogCapture log;
+        if (!PlayerPrefs::Open(store.dir)) _exit(10);
+        for (int i = 0; i < kWrites; ++i) {
+            // Batches hold the lock a little longer, as the player data's bursts do.
+            PlayerPrefs::Batch batch;
+            PlayerPrefs::SetInt(who + std::to_string(i), i);
+            PlayerPrefs::SetString(who + std::to_string(i) + "_check", who);
+        }
+        PlayerPrefs::Close();
+        _exit(log.Lines().empty() ? 0 : 11);  // "database is locked" would be logged
+    };
+    pid_t children[2];
+    const char* names[2] = {"a", "b"};
+    for (int k = 0; k < 2; ++k) {
+        children[k] = fork();
+        if (children[k] == 0) writer(names[k]);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "a writer failed or logged an error (status " << status << ")";
+    }
+    ASSERT_TRUE(PlayerPrefs::Open(store.dir));
+    for (const char* who : names)
+        for (int i = 0; i < kWrites; ++i) {
+            ASSERT_EQ(PlayerPrefs::GetInt(who + std::to_string(i), -1), i) << who << i;
+            ASSERT_EQ(PlayerPrefs::GetString(who + std::to_string(i) + "_check"), who);
+        }
+}
+
 TEST(PlayerPrefs, UnusableFolderKeepsTheGameRunningInMemory) {
     const fs::path dir = MakeTempDir();
     const fs::path notAFolder = dir / "file";

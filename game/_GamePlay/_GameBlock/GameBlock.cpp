@@ -418,8 +418,13 @@ void GameBlock::SwapMove(GameTile* cell) {
             if (BlockManager* manager = BlockManager::GetInstance()) manager->EndBlockSwap();
         })
         .AppendCallback([particle] {
+            // Off the block before it goes back: an idle particle left under the block would
+            // be destroyed with it (a relic taken out at its exit, a block that is not pooled).
             DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
-            if (engine::GameObject* p = particle.get(); p && pool) pool->PoolObject(p, true);
+            if (engine::GameObject* p = particle.get(); p && pool) {
+                p->SetParent(pool->ParentOf(p->name()), false);
+                pool->PoolObject(p, true);
+            }
         })
         .SetTarget(gameObject());
 }

@@ -18,8 +18,11 @@
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
+#include "_Module/DynamicObjectPool.h"
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/Input.h"
+#include "engine/LogCapture.h"
 #include "engine/SpriteRenderer.h"
 #include "game/_GamePlay/BoardFixture.h"
 
@@ -529,6 +532,28 @@ TEST_F(GameBlockTest, SwapMovesInTwoTenthsAndHandsTheCellOverAtTheEnd) {
     StageManager::isAnimOn = true;
     block->Swap(Cell(0, 0));
     EXPECT_EQ(blocks->SwapCount(), 0);
+}
+
+// The swap's particle goes back to the pool off the block, so a block destroyed later (a
+// relic taken out at its exit) does not take the idle particle with it.
+TEST_F(GameBlockTest, TheSwapParticleOutlivesTheBlockThatWasSwapped) {
+    Build("colours: r\n.r .g\n");
+    StepInFiftieths();
+    GameBlock* block = Cell(0, 0)->NormalBlock();
+    Cell(0, 0)->IsSwap = Cell(1, 0)->IsSwap = true;
+    block->Swap(Cell(1, 0));
+    const engine::Handle<engine::GameObject> particle(
+        block->gameObject()->GetChild(block->gameObject()->childCount() - 1));
+    ASSERT_EQ(particle->name(), "Particle_JewelMove");
+    rt().RunFrames(11);
+    ASSERT_FALSE(particle->activeSelf());
+
+    engine::GameObject::Destroy(block->gameObject());
+    rt().Step();
+    ASSERT_TRUE(particle) << "the idle particle went with the block";
+    engine::LogCapture log;
+    EXPECT_EQ(DynamicObjectPool::GetInstance()->GetObjectForType("Particle_JewelMove", true), particle.get());
+    EXPECT_FALSE(log.Contains("destroyed while pooled"));
 }
 
 TEST_F(GameBlockTest, ShuffleGlideHoldsTheMovingFlag) {

@@ -19,6 +19,7 @@
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_GameBlock/Tablet.h"
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/Random.h"
 #include "game/_GamePlay/BoardFixture.h"
 #include "game/_GamePlay/_GameBlock/ObstacleFixture.h"
@@ -81,9 +82,13 @@ TEST_F(BlockManagerTest, TimeBombsGetATurnCounter) {
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->Turn, 9);
     EXPECT_EQ(timer->TurnText->text, "9");
+    // The cleared bomb is freed at the end of the frame: only handles may look at it after.
+    const engine::Handle<GameBlock> heldBomb(bomb);
+    const engine::Handle<BombTimer> heldTimer(timer);
     bomb->Clear();
     rt().Step();
-    EXPECT_EQ(bomb->gameObject()->GetComponentInChildren<BombTimer>(true), nullptr);
+    EXPECT_FALSE(heldBomb);
+    EXPECT_FALSE(heldTimer) << "the counter goes with its bomb";
 }
 
 TEST_F(BlockManagerTest, KindClassesAndBigObjects) {

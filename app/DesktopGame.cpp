@@ -1,0 +1,81 @@
+#include "app/DesktopGame.h"
+
+#include "_GamePlay/GameScene.h"
+#include "_GamePlay/RecordingStagePopups.h"
+#include "_GamePlay/StageManager.h"
+#include "engine/Runtime.h"
+#include "_GamePlay/StageSession.h"
+#include "_UI/City/BootScenes.h"
+#include "_UI/City/StageStart.h"
+#include "app/DesktopStage.h"
+#include "app/DesktopWindow.h"
+#include "app/MapPainter.h"
+#include "app/PiecePainter.h"
+#include "app/StageHud.h"
+#include "_Module/ADManager.h"
+#include "engine/AdMediation.h"
+#include "engine/TestAdPresenter.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+
+namespace app {
+
+bool DesktopGame::LeavesStage(StageVisit& visit) {
+    const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    if (!scene || scene->name() != game::GameScene::kName) {
+        visit = {};
+        return false;
+    }
+    if (visit.leaving) return false;
+    if (game::StageSession::Refusal() && ++visit.refusedFrames > DesktopStage::kRefusalShownFrames)
+        return visit.leaving = true;
+    game::ADManager* ads = game::ADManager::GetInstance();
+    // The stage's banner once it has loaded, as the loading screen asks for it on uncovering.
+    if (ads && !visit.bannerAsked && ads->adBase->IsBannerAdLoaded(game::EBannerKind::BANNER)) {
+        visit.bannerAsked = true;
+        ads->ShowBanner(game::EBannerKind::BANNER);
+    }
+    const bool adUp = engine::AdMediation::CurrentShow().has_value() || (ads && ads->isShowingAd);
+    if (adUp) {
+        if (engine::Input::BackKeyDown()) engine::AdMediation::CloseShown();
+        return false;
+    }
+    // The stage's own ways out (the map and replay buttons of the pause popup and of the
+    // results, the result's next stage) ask for a scene.
+    const auto* recorder = engine::Runtime::Get().FindObjectOfType<game::RecordingStagePopups>();
+    if (recorder && recorder->Count("CallLoadingTutorialPop(GameScene") > 0) {
+        visit.leaving = true;
+        game::StageStart::Play(game::StageManager::StageNumber);
+        return false;
+    }
+    if (recorder && recorder->Count("CallLoadingTutorialPop(") > 0) return visit.leaving = true;
+    return false;
+}
+
+bool DesktopGame::Play(std::uint32_t seed, std::string* why) {
+    DesktopWindow window;
+    if (!window.Open("Tile Puzzle", StageHud::kPhoneAspect, why)) return false;
+    PiecePainter::RegisterAll();
+    MapPainter::Register();
+    engine::Random::InitState(seed);
+    game::BootScenes::Launch();
+    DesktopWindow::Hooks hooks;
+    hooks.view = &StageHud::View;
+    hooks.overlay = [](engine::Draw2D& d, int w, int h) {
+        const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+        if (scene && scene->name() == game::GameScene::kName) StageHud::Draw(d, w, h);
+    };
+    engine::TestAdPresenter::Install();
+    StageVisit visit;
+    hooks.finished = [&visit] {
+        if (LeavesStage(visit)) game::StageStart::BackToMap();
+        return false;  // the window's close button ends the game
+    };
+    window.Run(hooks);
+    window.Close();
+    return true;
+}
+
+}  // namespace app

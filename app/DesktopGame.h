@@ -1,0 +1,27 @@
+#pragma once
+// The whole game in the desktop window: the boot with its gauge, the world map, a stage chosen
+// there and back to the map. In a stage the back key pauses; the pause popup's map button goes
+// back to the map and its replay plays the stage again. Until the stage-end popups exist,
+// Escape on the plain result goes back to the map (after a clear its stars are stored already).
+
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+class DesktopGame {
+public:
+    // False (with the reason) when no window can be opened.
+    static bool Play(std::uint32_t seed, std::string* why);
+    // One stay in a stage scene, as the window sees it.
+    struct StageVisit {
+        long refusedFrames = 0;
+        bool bannerAsked = false;
+        bool leaving = false;     // the scene change has been asked for
+    };
+    // Asked after each frame: whether the player leaves the stage for the map now (Escape,
+    // through the interstitial rule; a refused stage after showing why).
+    static bool LeavesStage(StageVisit& visit);
+};
+
+}  // namespace app

@@ -1,0 +1,206 @@
+// The main scene: the intro, the PLAY button, the background, the themes, the stage-2 tutorial
+// and the world map's buttons, on a booted run.
+
+#include "_UI/City/MainScene.h"
+
+#include <gtest/gtest.h>
+
+#include "_UI/City/BackgroundStorage.h"
+#include "_UI/City/DynamicScrollList_Plumkit.h"
+#include "_UI/City/IntroController.h"
+#include "_UI/City/MainStageButton.h"
+#include "_UI/City/StageButton.h"
+#include "_UI/City/StageScrollBar.h"
+#include "_UI/Popup/StageInfoPop.h"
+#include "CityFixture.h"
+#include "engine/ui/Image.h"
+
+using namespace game;
+using engine::ui::UiInspect;
+
+namespace {
+class MainSceneTest : public CityTest {
+protected:
+    DynamicScrollList_Plumkit* Map() const { return engine::Runtime::Get().FindObjectOfType<DynamicScrollList_Plumkit>(); }
+    StageButton* ButtonOf(int stage) const { return Map() ? Map()->ButtonOfStage(stage) : nullptr; }
+    std::string StarsOf(int stage) const {
+        StageButton* b = ButtonOf(stage);
+        if (!b || !b->_childStars || !b->_childStars->gameObject()->activeSelf() || !b->_childStars->sprite) return "";
+        return b->_childStars->sprite->id();
+    }
+    // Back in the main scene as after a stage (no intro).
+    void ReturnToMap() {
+        LoadingImageManager::_isGameStart = false;
+        engine::SceneManager::LoadScene("MainScene");
+        rt().RunFrames(3);
+    }
+    void Seconds(float s) { rt().RunFrames(static_cast<long>(s * 64 + 0.5f)); }
+};
+}  // namespace
+
+TEST_F(MainSceneTest, FirstArrivalPlaysTheIntroAndPlayClosesItOnce) {
+    ASSERT_TRUE(BootToMap());
+    rt().RunFrames(2);
+    EXPECT_TRUE(UiInspect::IsShown("Intro"));
+    ASSERT_TRUE(UiInspect::Press("IntroPlay"));
+    rt().Step();
+    EXPECT_TRUE(UiInspect::Press("IntroPlay"));  // a second press while it closes: nothing more
+    Seconds(0.2f);
+    EXPECT_FALSE(LoadingImageManager::_isGameStart);
+    Seconds(0.5f);
+    EXPECT_FALSE(UiInspect::IsShown("Intro"));
+    // The map is free to use.
+    EXPECT_TRUE(UiInspect::IsShown("PlayButton"));
+}
+
+TEST_F(MainSceneTest, LaterArrivalShowsNoIntro) {
+    ASSERT_TRUE(BootToMap());
+    ReturnToMap();
+    EXPECT_FALSE(UiInspect::IsShown("Intro"));
+}
+
+TEST_F(MainSceneTest, PlayButtonNamesAndStartsTheNextStage) {
+    struct Case {
+        int present;
+        const char* label;
+        int starts;
+    };
+    for (const Case& c : {Case{0, "PLAY 1", 1}, Case{41, "PLAY 42", 42}, Case{3600, "MAX LEVEL", 3600}}) {
+        SCOPED_TRACE(c.present);
+        EXPECT_EQ(MainStageButton::Label(c.present), c.label);
+        EXPECT_EQ(MainStageButton::NextStage(c.present), c.starts);
+    }
+    StoreProgress(41);
+    ASSERT_TRUE(BootToMap());
+    ReturnToMap();
+    EXPECT_EQ(UiInspect::TextOf("PlayButton/Label"), "PLAY 42");
+    ASSERT_TRUE(UiInspect::Press("PlayButton"));
+    ASSERT_TRUE(rt().RunUntil([&] { return SceneName() == "GameScene"; }, 30));
+    EXPECT_EQ(StageManager::StageNumber, 42);
+}
+
+TEST_F(MainSceneTest, BackgroundChangesEvery150Stages) {
+    const std::pair<int, int> cases[] = {{0, 0}, {149, 0}, {150, 1}, {3599, 23}, {3600, 23}};
+    for (auto [present, picture] : cases) EXPECT_EQ(BackgroundStorage::PictureIndex(present), picture) << present;
+    StoreProgress(300);
+    ASSERT_TRUE(BootToMap());
+    rt().Step();
+    const auto* bg = rt().FindObjectOfType<BackgroundStorage>();
+    ASSERT_TRUE(bg && bg->mainSpriteImage && bg->mainSpriteImage->sprite);
+    EXPECT_EQ(bg->mainSpriteImage->sprite->id(), "map:bg:2");
+}
+
+TEST_F(MainSceneTest, ThemesOpenEveryHundredStages) {
+    StoreProgress(250);
+    ASSERT_TRUE(BootToMap());
+    ReturnToMap();
+    ASSERT_TRUE(UiInspect::Press("ThemeButton"));
+    rt().RunFrames(3);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const std::string row = "Popup_Theme/Panel/Theme" + std::to_string(i);
+        EXPECT_EQ(UiInspect::IsShown(row + "/Open"), i <= 2);
+        EXPECT_EQ(UiInspect::IsShown(row + "/Closed"), i > 2);
+    }
+}
+
+TEST_F(MainSceneTest, StageTwoTutorialShowsOnce) {
+    StoreProgress(2);
+    ASSERT_TRUE(BootToMap());
+    ReturnToMap();
+    EXPECT_TRUE(UiInspect::IsShown("MainTutoPopup"));
+    EXPECT_TRUE(UiInspect::IsShown("TutorialDim"));
+    EXPECT_FALSE(UiInspect::IsShown("BottomBar"));
+    ASSERT_TRUE(UiInspect::Press("TutoClose"));
+    rt().RunFrames(2);
+    EXPECT_EQ(UiInspect::Find("MainTutoPopup"), nullptr);
+    EXPECT_FALSE(UiInspect::IsShown("TutorialDim"));
+    EXPECT_TRUE(UiInspect::IsShown("BottomBar"));
+    ReturnToMap();
+    EXPECT_FALSE(UiInspect::IsShown("MainTutoPopup"));
+    EXPECT_TRUE(UiInspect::IsShown("BottomBar"));
+}
+
+TEST_F(MainSceneTest, MapShowsEachStagesState) {
+    StoreProgress(5, {{3, 3}, {4, 0}, {5, 2}});
+    ASSERT_TRUE(BootToMap());
+    ReturnToMap();
+    Map()->ScrollTo(0);
+    EXPECT_EQ(StarsOf(3), "map:stars:3");
+    EXPECT_EQ(StarsOf(4), "map:stars:1");  // cleared without a record: one star
+    EXPECT_EQ(StarsOf(6), "");
+    // The current stage holds the highlight; the next ones are locked, the 15th with a box.
+    StageButton* current = ButtonOf(6);
+    ASSERT_NE(current, nullptr);
+    const auto* tint = Map()->_stageButton_Tint.get();
+    ASSERT_NE(tint, nullptr);
+    EXPECT_EQ(tint->parent(), current->gameObject());
+    EXPECT_TRUE(tint->activeSelf());
+    ASSERT_NE(ButtonOf(15), nullptr);
+    EXPECT_TRUE(ButtonOf(15)->stageRewardBox);
+    EXPECT_FALSE(ButtonOf(14)->stageRewardBox);
+    EXPECT_FALSE(ButtonOf(7)->button->interactable);
+    EXPECT_TRUE(ButtonOf(5)->button->interactable);
+    EXPECT_TRUE(current->button->interactable);
+}
+
+TEST_F(MainSceneTest, NewPlayerOpensAtStageOneAndCanScrollToTheLast) {
+    ASSERT_TRUE(BootToMap());
+    ReturnToMap();
+    DynamicScrollList_Plumkit* map = Map();
+    ASSERT_NE(map, nullptr);
+    EXPECT_FLOAT_EQ(map->ViewBottom(), 0);
+    ASSERT_NE(ButtonOf(1), nullptr);
+    EXPECT_EQ(map->_stageButton_Tint->parent(), ButtonOf(1)->gameObject());
+    map->ScrollTo(map->model()->ContentHeight());
+    EXPECT_NE(ButtonOf(3600), nullptr);
+    EXPECT_EQ(ButtonOf(1), nullptr);
+    map->ScrollTo(0);
+    EXPECT_NE(ButtonOf(1), nullptr);
+}
+
+TEST_F(MainSceneTest, StageButtonOpensTheStageInformation) {
+    StoreProgress(4, {{3, 2}});
+    ASSERT_TRUE(BootToMap());
+    ReturnToMap();
+    Map()->ScrollTo(0);
+    StageButton* b = ButtonOf(3);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(UiInspect::Press(b->gameObject()));
+    rt().RunFrames(2);
+    EXPECT_TRUE(UiInspect::IsShown("Popup_StageInfo"));
+    EXPECT_EQ(UiInspect::TextOf("Popup_StageInfo/Panel/Title"), "Stage 3");
+    EXPECT_TRUE(UiInspect::IsShown("Popup_StageInfo/Panel/Star2"));
+    EXPECT_FALSE(UiInspect::IsShown("Popup_StageInfo/Panel/Star3"));
+}
+
+TEST_F(MainSceneTest, ScrollBarFollowsTheMapMovesItAndHidesAfterUse) {
+    ASSERT_TRUE(BootToMap());
+    ReturnToMap();
+    DynamicScrollList_Plumkit* map = Map();
+    StageScrollBar* bar = map->_scrollBar.get();
+    ASSERT_NE(bar, nullptr);
+    const auto* knob = bar->ScrollButton.get();
+    const float range = bar->gameObject()->GetComponent<engine::ui::RectTransform>()->sizeDelta.y - knob->sizeDelta.y;
+    EXPECT_FLOAT_EQ(knob->anchoredPosition().y, 0);  // stage 1: the bottom
+    Seconds(4.1f);
+    EXPECT_FALSE(bar->shown());  // shown briefly at the start, then hidden
+
+    map->ScrollTo(map->model()->ContentHeight());
+    EXPECT_TRUE(bar->shown());
+    EXPECT_FLOAT_EQ(knob->anchoredPosition().y, range);
+    Seconds(3.9f);
+    EXPECT_TRUE(bar->shown());
+    Seconds(0.2f);
+    EXPECT_FALSE(bar->shown());
+
+    // A press below the bar's bottom: the knob at the bottom, the map at stage 1; above its
+    // top: the knob at the top, the map at its end.
+    bar->OnClickScrollBar(-50);
+    EXPECT_FLOAT_EQ(knob->anchoredPosition().y, 0);
+    EXPECT_FLOAT_EQ(map->ViewBottom(), 0);
+    EXPECT_NE(ButtonOf(1), nullptr);
+    bar->OnClickScrollBar(range + knob->sizeDelta.y + 50);
+    EXPECT_FLOAT_EQ(knob->anchoredPosition().y, range);
+    EXPECT_NE(ButtonOf(3600), nullptr);
+}
