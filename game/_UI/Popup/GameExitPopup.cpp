@@ -2,6 +2,7 @@
 
 #include "_Module/ADManager.h"
 #include "_Module/FirebaseManager.h"
+#include "_UI/City/LoadManager.h"
 #include "_UI/Popup/PopupFrame.h"
 #include "_UI/Popup/PopupManager.h"
 #include "engine/Application.h"
@@ -29,6 +30,7 @@ void GameExitPopup::Register() {
 }
 
 void GameExitPopup::OnPopupSetting() {
+    LoadManager::checkIsCanRewardBtn = true;  // the lobby's reward buttons for the rest of the run
     PlayPopupSound();
     if (ADManager* ad = ADManager::GetInstance()) ad->ShowBanner(EBannerKind::BANNER);
 }

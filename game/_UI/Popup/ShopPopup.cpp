@@ -4,6 +4,7 @@
 
 #include "_Module/SoundManager.h"
 #include "_Small Function/PlayerData.h"
+#include "_UI/City/LoadManager.h"
 #include "_UI/Popup/EventQueueManager.h"
 #include "_UI/Popup/PopupFrame.h"
 #include "_UI/Popup/PopupManager.h"
@@ -127,6 +128,8 @@ void ShopPopup::AddLimitedPackageRow(engine::GameObject* list, ShopPopup* p, flo
 void ShopPopup::PlayShopSound() {
     if (SoundManager* s = SoundManager::GetInstance()) s->Play(s->PopupShop);
 }
+
+void ShopPopup::Awake() { LoadManager::checkIsCanRewardBtn = true; }
 
 void ShopPopup::OnPopupSetting() {
     OfferLimitedShop();

@@ -57,6 +57,7 @@ public:
     void OnPopupSetting() override;
     void OffPopupSetting() override;
     void OnButtonClick() override { PlayButtonSound(); }
+    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
