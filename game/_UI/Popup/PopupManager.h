@@ -62,6 +62,11 @@ public:
     engine::GameObject* OnClickMissionGuid();
     // Below 6 nothing; 6 "Nice", 7 "Perfect", 8 or more "Fantastic": a banner with its sound.
     engine::GameObject* OnComboPop(int comboCount);
+    engine::GameObject* OnShufflePop();
+    // The bonus stage's end: the stage-end lock released, the bonus flag cleared and the result
+    // opened; it is handed the gold as its "SetGoldText" event and pays it. Without a result
+    // template the gold is paid here, so a time-up never loses it.
+    engine::GameObject* OnBonusMissionEnd(int coinValue);
 
     // --- scene change (every change after the boot passes the loading screen)
     // Leaves for `sceneName` behind the cover: `sceneImage` 0 draws a picture 0..9, any other
@@ -116,6 +121,14 @@ public:
     std::vector<PopupSetting*> Popups() const;
 
     // --- tutorial support
+    // The tutorial page of a stage, or -1 for a stage without one.
+    static int MiniTutorialPageOf(int stage);
+    // Opens the page of the current stage (StageManager::StageNumber), when it has one.
+    engine::GameObject* SerchActiveMiniTutorials();
+    // Page `num` of PopupList::TutorialsPopupList; nothing for a number outside the list.
+    engine::GameObject* OnClickMiniTutorial(int num);
+    // The tutorial book (Popup_Tutorial).
+    engine::GameObject* OnClickTutorial();
     // False for the stages that teach with a practice tutorial (1-7, 16, 51, 111, 151, 201,
     // 301, 401, 501, 701); the mission guide offers its advertisement only on those.
     static bool SearchTutorialStage(int num);
