@@ -17,7 +17,6 @@ public:
     struct StageVisit {
         long refusedFrames = 0;
         bool bannerAsked = false;
-        bool resultLeft = false;  // Escape pressed on the plain result
         bool leaving = false;     // the scene change has been asked for
     };
     // Asked after each frame: whether the player leaves the stage for the map now (Escape,

@@ -26,6 +26,7 @@
 #include "_UI/Popup/PopupManager.h"
 #include "_UI/Popup/InStagePopups.h"
 #include "_UI/Popup/MiniTutorialPopup.h"
+#include "_UI/Popup/StageEndPopups.h"
 #include "_UI/Popup/StagePopupDoor.h"
 #include "_UI/StageButtons.h"
 
@@ -80,8 +81,9 @@ void Build(bool bonus) {
     managers->AddComponent<game::ParticleManager>();
     managers->AddComponent<game::LogicManager>();
 
-    // The in-stage display; its popups go through the door on the popup layer, and the
-    // stage-end requests on to the recording stand-in until those popups exist.
+    // The in-stage display; its popups go through the door on the popup layer, the door's
+    // stage-end requests to the stage-end popups, and scene changes on to the recording
+    // stand-in until the loading screen takes them.
     GameObject* ui = GameObject::Create("GameUI");
     auto* gameUI = ui->AddComponent<game::GameUI>();
     auto* recorder = ui->AddComponent<game::RecordingStagePopups>();
@@ -90,13 +92,16 @@ void Build(bool bonus) {
     // The popup layer over the board: the scene's popup registry and its manager; the back
     // key pauses when no popup takes it.
     game::InStagePopups::Register();
+    game::StageEndPopups::Register();
     game::MiniTutorialPopup::Register();
     game::PopupManager* popupManager = game::PopupManager::MakeInScene();
     auto* popupList = popupManager->gameObject()->AddComponent<game::PopupList>();
     popupList->TutorialsPopupList.assign(game::MiniTutorialPopup::kPages, game::MiniTutorialPopup::kTemplate);
     popupManager->BackKeyPop = bonus ? "Popup_BonusGamePause" : "Popup_GamePause";
+    auto* stageEnd = popupManager->gameObject()->AddComponent<game::StageEndPopups>();
+    stageEnd->rest = recorder;
     auto* door = popupManager->gameObject()->AddComponent<game::StagePopupDoor>();
-    door->rest = recorder;
+    door->rest = stageEnd;
     gameUI->popupManager = door;
     game::StageButtons::MakeInScene();
     if (bonus) {

@@ -10,6 +10,9 @@
       hand-designed ones get their budget and colour missions patched)
   calibrate.py measure --stages 1-3600 --seeds 11-14 --out docs/StageDifficulty.md
       plays the shipped records as they are and writes the difficulty table
+  calibrate.py adjust  --raw /tmp/stage-measure.json
+      corrects the stages a measurement found never cleared or cleared with much to spare; then
+      measure those again with --merge
 
 Runs go through build/bin/game in parallel processes (at most --jobs, default 6), each with a
 fresh --data-dir under /tmp. The automatic test run (--auto-test) is used when the program has
@@ -40,7 +43,7 @@ import stagelib as sl  # noqa: E402
 
 HERE = gen.HERE
 ROOT = gen.ROOT
-GAME = os.path.join(ROOT, 'build', 'bin', 'game')
+GAME = os.environ.get('STAGE_GAME', os.path.join(ROOT, 'build', 'bin', 'game'))  # the program to run
 ASSETS = os.path.join(ROOT, 'assets')
 MAPDATA = os.path.join(ASSETS, 'MapData')
 BUDGETS = os.path.join(HERE, 'budgets.json')
@@ -336,11 +339,19 @@ def cmd_measure(args):
     seeds = parse_range(args.seeds)
     moves = {n: sl.read_record(MAPDATA, n)['moveCount'] for n in stages}
     results = run_all(stages, seeds, ASSETS, args.jobs, args.runner, lambda n: moves[n])
-    if args.early_seeds:
+    if args.early_seeds and any(n <= 30 for n in stages):
         extra = run_all([n for n in stages if n <= 30], parse_range(args.early_seeds), ASSETS,
                         args.jobs, args.runner, lambda n: moves[n])
         for n, runs in extra.items():
             results[n] += runs
+    if args.merge and os.path.exists(args.raw):
+        with open(args.raw, encoding='utf-8') as f:
+            old = {int(k): v for k, v in json.load(f).items()}
+        old.update(results)
+        results = old
+        stages = sorted(n for n in results if n in moves or n in set(shipped_numbers()))
+        for n in stages:
+            moves.setdefault(n, sl.read_record(MAPDATA, n)['moveCount'])
     rows = []
     for n in stages:
         runs = results[n]
@@ -406,6 +417,37 @@ def write_table(path, rows, seeds, args):
     print(f'table written to {path}')
 
 
+def cmd_adjust(args):
+    """Second pass from a measurement: a stage no seed cleared gets less to collect and its top
+    budget; one every seed cleared with much to spare gets more. Answers the stages changed."""
+    with open(args.raw, encoding='utf-8') as f:
+        raw = {int(k): v for k, v in json.load(f).items()}
+    budgets = load_budgets()
+    changed = []
+    for n, runs in sorted(raw.items()):
+        if n <= 10 or n not in budgets:
+            continue
+        clears = [r for r in runs if r['result'] == 'clear']
+        moves = budgets[n]['moves']
+        entry = dict(budgets[n])
+        scale = entry.get('scale', 1.0)
+        lo, hi = budget_range(n)
+        if not clears:
+            entry['scale'] = round(scale * 0.7, 3)
+            entry['moves'] = hi
+        elif len(clears) == len(runs) and statistics.median(r['moves_used'] for r in clears) < 0.55 * moves:
+            entry['scale'] = round(scale * 1.3, 3)
+        else:
+            continue
+        budgets[n] = entry
+        changed.append(n)
+    save_budgets(budgets)
+    write_all(budgets)
+    with open(args.unsettled, 'w', encoding='utf-8') as f:
+        f.write(','.join(str(n) for n in changed))
+    print(f'{len(changed)} stages adjusted (list in {args.unsettled})')
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     sub = ap.add_subparsers(dest='cmd', required=True)
@@ -420,11 +462,16 @@ def main():
     sub.choices['measure'].add_argument('--out', default=os.path.join(ROOT, 'docs', 'StageDifficulty.md'))
     sub.choices['measure'].add_argument('--raw', default='/tmp/stage-measure.json')
     sub.choices['measure'].add_argument('--early-seeds', default='21-26', help='more seeds for stages 1-30')
+    sub.choices['measure'].add_argument('--merge', action='store_true',
+                                        help='replace only the measured stages in --raw, table of all')
+    a = sub.add_parser('adjust')
+    a.add_argument('--raw', default='/tmp/stage-measure.json')
+    a.add_argument('--unsettled', default='/tmp/stage-unsettled.txt')
     f = sub.add_parser('fit')
     f.add_argument('--probe', default='/tmp/stage-probe.json')
     f.add_argument('--unsettled', default='/tmp/stage-unsettled.txt')
     args = ap.parse_args()
-    {'probe': cmd_probe, 'fit': cmd_fit, 'measure': cmd_measure}[args.cmd](args)
+    {'probe': cmd_probe, 'fit': cmd_fit, 'measure': cmd_measure, 'adjust': cmd_adjust}[args.cmd](args)
 
 
 if __name__ == '__main__':

@@ -368,7 +368,7 @@ def build(n, budgets):
     colour_missions = 1 if st.missions else 2
     for i in range(colour_missions):
         col = (n + 2 * i) % colours
-        st.mission('NORMAL', max(8, int(round((30 if colours == 4 else 24) * scale))), col)
+        st.mission('NORMAL', max(8, int(round((75 if colours == 4 else 60) * scale))), col)
 
     st.moves = int(entry.get('moves', 18 + min(12, n // 150)))
     return st

@@ -18,7 +18,7 @@
 namespace {
 constexpr int kW = 540, kH = 960;
 
-class MapDrawing : public CityTest {};
+class MapPainterTest : public CityTest {};
 
 // The colour drawn inside a round node, left of its middle (clear of its number).
 engine::Color At(const std::vector<std::uint8_t>& rgba, const engine::GameObject* node) {
@@ -30,7 +30,7 @@ engine::Color At(const std::vector<std::uint8_t>& rgba, const engine::GameObject
 }
 }  // namespace
 
-TEST_F(MapDrawing, CurrentAndClearedStagesAreDrawnInTheirColours) {
+TEST_F(MapPainterTest, CurrentAndClearedStagesAreDrawnInTheirColours) {
     app::PiecePainter::RegisterAll();
     app::MapPainter::Register();
     StoreProgress(3, {{1, 3}, {2, 1}, {3, 2}});

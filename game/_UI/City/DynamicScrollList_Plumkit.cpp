@@ -8,6 +8,7 @@
 #include "_Small Function/PlayerData.h"
 #include "_UI/City/ScrollMoveParent.h"
 #include "_UI/City/StageButton.h"
+#include "_UI/City/StageScrollBar.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 
@@ -175,21 +176,36 @@ float DynamicScrollList_Plumkit::ViewBottom() const {
     return content ? -content->anchoredPosition().y : 0;
 }
 
-void DynamicScrollList_Plumkit::ScrollTo(float viewBottom) {
-    engine::ui::RectTransform* content = _myViewPort.get();
-    if (!content || !model_) return;
+float DynamicScrollList_Plumkit::ScrollRange() const {
+    if (!model_) return 0;
     float viewH = 0;
     if (const engine::ui::ScrollRect* sr = scrollRect.get())
         if (const engine::ui::RectTransform* v = sr->viewport.get()) viewH = v->RectSize().y;
-    const float top = std::max(0.0f, model_->ContentHeight() - viewH);
-    content->SetAnchoredPosition({content->anchoredPosition().x, -std::clamp(viewBottom, 0.0f, top)});
+    return std::max(0.0f, model_->ContentHeight() - viewH);
+}
+
+void DynamicScrollList_Plumkit::ScrollTo(float viewBottom) {
+    engine::ui::RectTransform* content = _myViewPort.get();
+    if (!content || !model_) return;
+    content->SetAnchoredPosition({content->anchoredPosition().x, -std::clamp(viewBottom, 0.0f, ScrollRange())});
     CheckRecycle();
+}
+
+void DynamicScrollList_Plumkit::ScrollBarValueChange(float value) {
+    ScrollTo((1 - std::clamp(value, 0.0f, 1.0f)) * ScrollRange());
+    if (StageScrollBar* bar = _scrollBar.get()) bar->SetScrollActiveDelay(0);
+}
+
+float DynamicScrollList_Plumkit::ScrollBarValue() const {
+    const float range = ScrollRange();
+    return range > 0 ? 1 - std::clamp(ViewBottom() / range, 0.0f, 1.0f) : 1;
 }
 
 void DynamicScrollList_Plumkit::CheckRecycle() {
     if (!model_) return;
     for (int slot : model_->Scroll(ViewBottom())) ApplyRow(slot);
     Wallpaper();
+    if (StageScrollBar* bar = _scrollBar.get()) bar->ScrollRectValueChange(ScrollBarValue());
 }
 
 void DynamicScrollList_Plumkit::Wallpaper() {

@@ -23,6 +23,7 @@ namespace game {
 
 class ScrollMoveParent;
 class StageButton;
+class StageScrollBar;
 
 class DynamicScrollList_Plumkit : public engine::Component {
 public:
@@ -34,6 +35,7 @@ public:
     bool StageOpen = false;        // locked stages can be pressed (a test switch)
 
     engine::Handle<engine::ui::ScrollRect> scrollRect;
+    engine::Handle<StageScrollBar> _scrollBar;
     engine::Handle<engine::ui::RectTransform> _myViewPort;  // the scrolled content
     engine::Handle<engine::GameObject> _stageButton_Tint;
     std::vector<engine::Handle<engine::GameObject>> rewardBoxs;
@@ -69,10 +71,15 @@ public:
     float ViewBottom() const;
     // Scrolls so the view's bottom edge is at `viewBottom` (kept inside the map).
     void ScrollTo(float viewBottom);
+    // The scroll bar moved: 0 the map's top, 1 its bottom (stage 1).
+    void ScrollBarValueChange(float value);
+    // The value the scroll bar shows for the view now.
+    float ScrollBarValue() const;
     // The button showing stage n now, or null.
     StageButton* ButtonOfStage(int n) const;
 
 private:
+    float ScrollRange() const;  // how far the view's bottom edge can go
     void ApplyRow(int slot);
     void PlaceSpecials();
     void Wallpaper();

@@ -12,6 +12,7 @@
 #include "_UI/City/MainStageButton.h"
 #include "_UI/City/MainTutoPopup.h"
 #include "_UI/City/ScrollMoveParent.h"
+#include "_UI/City/StageScrollBar.h"
 #include "_UI/City/ThemePopup.h"
 #include "_UI/Popup/EventQueueManager.h"
 #include "_UI/Popup/PopupList.h"
@@ -127,6 +128,21 @@ void BuildMap(GameObject* root) {
         list->rewardBoxs.emplace_back(box->gameObject());
     }
     list->onStagePressed = [](int stage) { StageInfoPop::OnStageInfo(stage); };
+
+    // The scroll bar at the map's right edge.
+    auto* bar = UiFactory::Panel(root, "ScrollBar", {26, mapH - 80}, {kScreenW / 2 - 22, mapY}, {1, 1, 1, 0.18f}, 13);
+    auto* knob = UiFactory::Panel(bar->gameObject(), "Knob", {34, 140}, {0, 0}, {1, 0.85f, 0.45f, 0.95f}, 17);
+    knob->raycastTarget = false;
+    auto* knobRt = knob->gameObject()->GetComponent<engine::ui::RectTransform>();
+    knobRt->anchorMin = knobRt->anchorMax = knobRt->pivot = {0.5f, 0};
+    knobRt->SetAnchoredPosition({0, 0});
+    auto* scrollBar = bar->gameObject()->AddComponent<StageScrollBar>();
+    scrollBar->ScrollButton = knobRt;
+    engine::Handle<DynamicScrollList_Plumkit> mapHandle(list);
+    scrollBar->_stageViewPort = [mapHandle](float value) {
+        if (DynamicScrollList_Plumkit* m = mapHandle.get()) m->ScrollBarValueChange(value);
+    };
+    list->_scrollBar = scrollBar;
 
     // The widget columns over the map's sides.
     for (auto [name, x] : {std::pair{"LeftWidgets", -kScreenW / 2 + 110}, std::pair{"RightWidgets", kScreenW / 2 - 110}}) {

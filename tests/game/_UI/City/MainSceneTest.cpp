@@ -10,6 +10,7 @@
 #include "_UI/City/IntroController.h"
 #include "_UI/City/MainStageButton.h"
 #include "_UI/City/StageButton.h"
+#include "_UI/City/StageScrollBar.h"
 #include "_UI/Popup/StageInfoPop.h"
 #include "CityFixture.h"
 #include "engine/ui/Image.h"
@@ -171,4 +172,35 @@ TEST_F(MainSceneTest, StageButtonOpensTheStageInformation) {
     EXPECT_EQ(UiInspect::TextOf("Popup_StageInfo/Panel/Title"), "Stage 3");
     EXPECT_TRUE(UiInspect::IsShown("Popup_StageInfo/Panel/Star2"));
     EXPECT_FALSE(UiInspect::IsShown("Popup_StageInfo/Panel/Star3"));
+}
+
+TEST_F(MainSceneTest, ScrollBarFollowsTheMapMovesItAndHidesAfterUse) {
+    ASSERT_TRUE(BootToMap());
+    ReturnToMap();
+    DynamicScrollList_Plumkit* map = Map();
+    StageScrollBar* bar = map->_scrollBar.get();
+    ASSERT_NE(bar, nullptr);
+    const auto* knob = bar->ScrollButton.get();
+    const float range = bar->gameObject()->GetComponent<engine::ui::RectTransform>()->sizeDelta.y - knob->sizeDelta.y;
+    EXPECT_FLOAT_EQ(knob->anchoredPosition().y, 0);  // stage 1: the bottom
+    Seconds(4.1f);
+    EXPECT_FALSE(bar->shown());  // shown briefly at the start, then hidden
+
+    map->ScrollTo(map->model()->ContentHeight());
+    EXPECT_TRUE(bar->shown());
+    EXPECT_FLOAT_EQ(knob->anchoredPosition().y, range);
+    Seconds(3.9f);
+    EXPECT_TRUE(bar->shown());
+    Seconds(0.2f);
+    EXPECT_FALSE(bar->shown());
+
+    // A press below the bar's bottom: the knob at the bottom, the map at stage 1; above its
+    // top: the knob at the top, the map at its end.
+    bar->OnClickScrollBar(-50);
+    EXPECT_FLOAT_EQ(knob->anchoredPosition().y, 0);
+    EXPECT_FLOAT_EQ(map->ViewBottom(), 0);
+    EXPECT_NE(ButtonOf(1), nullptr);
+    bar->OnClickScrollBar(range + knob->sizeDelta.y + 50);
+    EXPECT_FLOAT_EQ(knob->anchoredPosition().y, range);
+    EXPECT_NE(ButtonOf(3600), nullptr);
 }

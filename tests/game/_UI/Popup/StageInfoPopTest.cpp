@@ -53,9 +53,9 @@ TEST_F(StageInfoPopTest, ShowsBestStarsAndOnlyTheStagesMissions) {
     ASSERT_TRUE(BootToMap());
     ASSERT_NE(Open(2), nullptr);
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(UiInspect::IsShown("Panel/Star" + std::to_string(i))) << i;
-    // Stage 2 asks for 18 green and 18 blue blocks: two slots, the others hidden.
+    // Stage 2 asks for 47 green and 47 blue blocks: two slots, the others hidden.
     EXPECT_TRUE(UiInspect::IsShown("Panel/Mission1"));
-    EXPECT_EQ(UiInspect::TextOf("Panel/Mission1/Count"), "18");
+    EXPECT_EQ(UiInspect::TextOf("Panel/Mission1/Count"), "47");
     EXPECT_TRUE(UiInspect::IsShown("Panel/Mission2"));
     EXPECT_FALSE(UiInspect::IsShown("Panel/Mission3"));
     EXPECT_FALSE(UiInspect::IsShown("Panel/Mission4"));
