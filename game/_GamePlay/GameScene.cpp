@@ -25,6 +25,7 @@
 #include "_UI/Popup/PopupList.h"
 #include "_UI/Popup/PopupManager.h"
 #include "_UI/Popup/InStagePopups.h"
+#include "_UI/Popup/LobbyPopups.h"
 #include "_UI/Popup/MiniTutorialPopup.h"
 #include "_UI/Popup/StageEndPopups.h"
 #include "_UI/Popup/StagePopupDoor.h"
@@ -92,6 +93,7 @@ void Build(bool bonus) {
     // The popup layer over the board: the scene's popup registry and its manager; the back
     // key pauses when no popup takes it.
     game::InStagePopups::Register();
+    game::LobbyPopups::Register();  // the stage's shops, messages and advertisement waits
     game::StageEndPopups::Register();
     game::MiniTutorialPopup::Register();
     game::PopupManager* popupManager = game::PopupManager::MakeInScene();
