@@ -1,6 +1,7 @@
 #pragma once
 // The stage scene, built in code: camera, sprite catalogue, object pool and the board's
-// managers. Registered under "GameScene".
+// managers. Registered under "GameScene", and under "BonusGameScene" for the timed bonus stage
+// (the same scene with the bonus clock's display, its pause popup on the back key).
 
 namespace game {
 
@@ -9,6 +10,7 @@ public:
     static constexpr const char* kName = "GameScene";
     // The camera's child whose offset is the board shake of the drawn view.
     static constexpr const char* kBoardShakeName = "BoardShake";
+    static constexpr const char* kBonusName = "BonusGameScene";
     static void Register();
 };
 
