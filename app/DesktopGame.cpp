@@ -42,7 +42,8 @@ bool DesktopGame::LeavesStage(StageVisit& visit) {
         if (engine::Input::BackKeyDown()) engine::AdMediation::CloseShown();
         return false;
     }
-    // The stage's own ways out (the pause popup's map and replay buttons) ask for a scene.
+    // The stage's own ways out (the map and replay buttons of the pause popup and of the
+    // results, the result's next stage) ask for a scene.
     const auto* recorder = engine::Runtime::Get().FindObjectOfType<game::RecordingStagePopups>();
     if (recorder && recorder->Count("CallLoadingTutorialPop(GameScene") > 0) {
         visit.leaving = true;
@@ -50,13 +51,6 @@ bool DesktopGame::LeavesStage(StageVisit& visit) {
         return false;
     }
     if (recorder && recorder->Count("CallLoadingTutorialPop(") > 0) return visit.leaving = true;
-    // After the plain result, Escape leaves for the map through the interstitial rule.
-    const bool ended = recorder && (recorder->clearResults > 0 || recorder->failResultOpen);
-    if (ended && engine::Input::BackKeyDown()) {
-        visit.resultLeft = true;
-        if (ads) ads->ShowCycleInterstitial();
-    }
-    if (visit.resultLeft && !(ads && ads->isShowingAd)) return visit.leaving = true;
     return false;
 }
 
@@ -66,7 +60,6 @@ bool DesktopGame::Play(std::uint32_t seed, std::string* why) {
     PiecePainter::RegisterAll();
     MapPainter::Register();
     engine::Random::InitState(seed);
-    StageHud::leaveHint = "Esc: back to the map";
     game::BootScenes::Launch();
     DesktopWindow::Hooks hooks;
     hooks.view = &StageHud::View;

@@ -1,8 +1,7 @@
 #pragma once
 // The whole game in the desktop window: the boot with its gauge, the world map, a stage chosen
 // there and back to the map. In a stage the back key pauses; the pause popup's map button goes
-// back to the map and its replay plays the stage again. Until the stage-end popups exist,
-// Escape on the plain result goes back to the map (after a clear its stars are stored already).
+// back to the map and its replay plays the stage again; so do the results' own buttons.
 
 #include <cstdint>
 #include <string>
@@ -17,11 +16,10 @@ public:
     struct StageVisit {
         long refusedFrames = 0;
         bool bannerAsked = false;
-        bool resultLeft = false;  // Escape pressed on the plain result
         bool leaving = false;     // the scene change has been asked for
     };
-    // Asked after each frame: whether the player leaves the stage for the map now (Escape,
-    // through the interstitial rule; a refused stage after showing why).
+    // Asked after each frame: whether the player leaves the stage for the map now (a popup's
+    // way to the map; a refused stage after showing why). A replay starts the stage again.
     static bool LeavesStage(StageVisit& visit);
 };
 

@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/TestAdPresenter.h"
 #include "_GamePlay/RecordingStagePopups.h"
+#include "_GamePlay/StageManager.h"
 #include "engine/Runtime.h"
 
 namespace app {
@@ -24,13 +25,13 @@ bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
     hooks.view = &StageHud::View;
     hooks.overlay = &StageHud::Draw;
     // The back key pauses (while an advertisement is up it closes it instead). The pause
-    // popup's way to the map ends the window's stage, after the interstitial rule of that
-    // way back; its replay starts the stage again. The stage's banner is asked for once it has
+    // popup's and the results' way to the map ends the window's stage, after the interstitial
+    // rule of that way back; their replay (or next stage) starts that stage. The stage's banner is asked for once it has
     // loaded, as the loading screen would on its fade-out. A stage that cannot be opened says
     // so for a few seconds and goes back by itself.
     long refusedFrames = 0;
     bool bannerAsked = false;
-    hooks.finished = [&refusedFrames, &bannerAsked, stage, seed] {
+    hooks.finished = [&refusedFrames, &bannerAsked, seed] {
         if (game::StageSession::Refusal() && ++refusedFrames > kRefusalShownFrames) return true;
         game::ADManager* ads = game::ADManager::GetInstance();
         if (ads && !bannerAsked && ads->adBase->IsBannerAdLoaded(game::EBannerKind::BANNER)) {
@@ -42,7 +43,8 @@ bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
         const auto* recorder = engine::Runtime::Get().FindObjectOfType<game::RecordingStagePopups>();
         if (!recorder || adUp) return false;
         if (recorder->Count("CallLoadingTutorialPop(GameScene") > 0) {
-            game::StageSession::Begin(stage, seed, false);
+            // The result's next stage has moved the stage number on.
+            game::StageSession::Begin(game::StageManager::StageNumber, seed, false);
             bannerAsked = false;
             return false;
         }

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "_GamePlay/RecordingStagePopups.h"
+#include "_UI/Popup/StageEndPopups.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/StageSession.h"
 #include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
@@ -66,22 +66,22 @@ StageRunResult HeadlessStageRun::Play(int stage, std::uint32_t seed, long maxFra
     r.stage = stage;
     r.seed = seed;
     const long startFrame = rt.frameCount();
-    game::RecordingStagePopups* popups = nullptr;
+    game::StageEndPopups* popups = nullptr;
     for (long i = 0; i < maxFrames; ++i) {
         rt.Step();
-        if (!popups) popups = rt.FindObjectOfType<game::RecordingStagePopups>();
+        if (!popups) popups = rt.FindObjectOfType<game::StageEndPopups>();
         if (auto refusal = game::StageSession::Refusal()) {
             r.result = "refused";
             r.reason = *refusal;
             break;
         }
         if (!popups) continue;
-        if (popups->continueOfferOpen) popups->DeclineContinue();  // the automatic player never pays
+        game::StageEndPopups::DeclineContinue();  // the automatic player never pays
         if (popups->clearResults > 0) {
             r.result = "clear";
             break;
         }
-        if (popups->failResultOpen) {
+        if (popups->failResults > 0) {
             r.result = "fail";
             break;
         }

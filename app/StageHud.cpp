@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "_GamePlay/GameUI.h"
-#include "_GamePlay/RecordingStagePopups.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/StageSession.h"
 #include "engine/Camera.h"
@@ -104,20 +103,6 @@ void StageHud::Draw(engine::Draw2D& d, int width, int height) {
                                           {{x, y0 + v * 3.75f}, {unit * 1.15f, unit * 1.15f}, 0, {1, 1, 1, 1}});
         d.Text(slot->checkShown ? "OK" : slot->count.text, {x, y0 + v * 4.65f}, unit * 0.45f, text);
         x += pitch;
-    }
-
-    // The result, until the result popups exist.
-    const auto* popups = ui->gameObject()->GetComponent<game::RecordingStagePopups>();
-    std::string result;
-    if (popups && popups->clearResults > 0) result = "Stage clear!  " + std::to_string(popups->lastClearStars) + " stars";
-    else if (popups && popups->failResultOpen) result = "Out of moves";
-    else if (popups && popups->continueOfferOpen) result = "Out of moves";
-    if (!result.empty()) {
-        const float ph = static_cast<float>(height) * 0.18f;
-        d.FillRoundRect({x0 + w / 2, static_cast<float>(height) / 2}, {w * 0.8f, ph}, unit * 0.3f, {0.05f, 0.06f, 0.12f, 0.92f});
-        d.Text(result, {x0 + w / 2, static_cast<float>(height) / 2 - ph * 0.15f}, unit * 0.6f, text);
-        d.Text(leaveHint, {x0 + w / 2, static_cast<float>(height) / 2 + ph * 0.25f},
-               unit * 0.3f, dim);
     }
 }
 

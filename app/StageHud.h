@@ -1,7 +1,6 @@
 #pragma once
 // What the player sees of a stage besides the board: the view onto the board, and the
-// in-stage display (stage, moves, score bar and stars, missions) drawn over it, with a plain
-// result panel while the result popups are still stand-ins.
+// in-stage display (stage, moves, score bar and stars, missions) drawn over it.
 //
 // The view follows the stage camera: its height where the window is at least as wide as a
 // phone, more height where it is narrower so a whole section still fits across. The top bar
@@ -34,8 +33,6 @@ public:
     // never reaching into the top of the screen that the safe area leaves out.
     static engine::Rect Bar(int width, int height);
     static void Draw(engine::Draw2D& d, int width, int height);
-    // The line under the plain result: how the player leaves the stage.
-    static inline const char* leaveHint = "Esc or close the window to leave";
     // In place of the display: the stage cannot be opened, and why.
     static void DrawRefusal(engine::Draw2D& d, int width, int height, const std::string& why);
 };

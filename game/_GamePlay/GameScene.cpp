@@ -24,6 +24,7 @@
 #include "_UI/Popup/PopupList.h"
 #include "_UI/Popup/PopupManager.h"
 #include "_UI/Popup/InStagePopups.h"
+#include "_UI/Popup/StageEndPopups.h"
 #include "_UI/Popup/StagePopupDoor.h"
 #include "_UI/StageButtons.h"
 
@@ -78,8 +79,9 @@ void Build(engine::Scene&) {
     managers->AddComponent<game::ParticleManager>();
     managers->AddComponent<game::LogicManager>();
 
-    // The in-stage display; its popups go through the door on the popup layer, and the
-    // stage-end requests on to the recording stand-in until those popups exist.
+    // The in-stage display; its popups go through the door on the popup layer, the door's
+    // stage-end requests to the stage-end popups, and scene changes on to the recording
+    // stand-in until the loading screen takes them.
     GameObject* ui = GameObject::Create("GameUI");
     auto* gameUI = ui->AddComponent<game::GameUI>();
     auto* recorder = ui->AddComponent<game::RecordingStagePopups>();
@@ -88,11 +90,14 @@ void Build(engine::Scene&) {
     // The popup layer over the board: the scene's popup registry and its manager; the back
     // key pauses when no popup takes it.
     game::InStagePopups::Register();
+    game::StageEndPopups::Register();
     game::PopupManager* popupManager = game::PopupManager::MakeInScene();
     popupManager->gameObject()->AddComponent<game::PopupList>();
     popupManager->BackKeyPop = "Popup_GamePause";
+    auto* stageEnd = popupManager->gameObject()->AddComponent<game::StageEndPopups>();
+    stageEnd->rest = recorder;
     auto* door = popupManager->gameObject()->AddComponent<game::StagePopupDoor>();
-    door->rest = recorder;
+    door->rest = stageEnd;
     gameUI->popupManager = door;
     game::StageButtons::MakeInScene();
 

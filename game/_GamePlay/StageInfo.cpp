@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "_GamePlay/ColourKinds.h"
 #include "_Module/EnumNames.h"
 #include "_Module/StageMapCodec.h"
 #include "engine/Log.h"
@@ -79,23 +80,7 @@ std::vector<EColor> StageInfo::NormalColours() const {
 
 int StageInfo::GetColorCount() const { return static_cast<int>(NormalColours().size()); }
 
-bool StageInfo::TakesStageColour(EID id) {
-    switch (id) {
-        case EID::NORMAL:
-        case EID::HORIZONTAL:
-        case EID::VERTICAL:
-        case EID::RHOMBUS:
-        case EID::X:
-        case EID::GLASS_COLOR:
-        case EID::TIMEBOMB_ICE:
-        case EID::TIMEBOMB_LAVA:
-        case EID::GIFTBOX:
-        case EID::CHAMELEON:
-            return true;
-        default:
-            return false;
-    }
-}
+bool StageInfo::TakesStageColour(EID id) { return ColourKinds::DrawsStageColourWhenSpawned(id); }
 
 int StageInfo::TimeBombTurns(int moves) {
     if (moves >= 5 && moves <= 9) return moves + 2;

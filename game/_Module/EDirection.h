@@ -18,6 +18,10 @@ enum class EDirection : std::int32_t {
     NONE = 8,
 };
 
+// The four straight directions in value order.
+inline constexpr EDirection kStraightDirections[] = {EDirection::UP, EDirection::LEFT, EDirection::RIGHT,
+                                                     EDirection::DOWN};
+
 // One step along a direction, in cells.
 struct GridStep {
     int dx = 0;

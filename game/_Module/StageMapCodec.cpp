@@ -48,6 +48,21 @@ StageMapCodec::Tile StageMapCodec::DecodeTile(std::int32_t value) {
     return {static_cast<ETileKind>(value % 10), static_cast<EDirection>(value / 10)};
 }
 
+StageMapCodec::CheckedTile StageMapCodec::DecodeStoredTile(std::int32_t value) {
+    CheckedTile out;
+    out.tile = DecodeTile(value);
+    if (value < 0 || static_cast<int>(out.tile.kind) > static_cast<int>(ETileKind::LADDER)) {
+        out.valid = false;
+        out.tile.kind = ETileKind::VOID;
+    }
+    const int drop = static_cast<int>(out.tile.drop);
+    if (value < 0 || drop < 0 || drop > 3) {
+        out.valid = false;
+        out.tile.drop = EDirection::DOWN;
+    }
+    return out;
+}
+
 std::int32_t StageMapCodec::EncodeTile(Tile tile) {
     return static_cast<std::int32_t>(tile.drop) * 10 + static_cast<std::int32_t>(tile.kind);
 }

@@ -101,6 +101,14 @@ class StageMapCodec {
 
     // tiles: drop direction * 10 + kind, at index y * columns + x.
     static Tile DecodeTile(std::int32_t value);
+    // A stored value as the board reads it: a kind past LADDER or a negative value is a VOID
+    // cell, a drop that is not UP, LEFT, RIGHT or DOWN falls DOWN; `valid` says whether the
+    // value needed no such repair.
+    struct CheckedTile {
+        Tile tile;
+        bool valid = true;
+    };
+    static CheckedTile DecodeStoredTile(std::int32_t value);
     static std::int32_t EncodeTile(Tile tile);
     static std::size_t TileIndex(Cell cell, std::int32_t columns);
 

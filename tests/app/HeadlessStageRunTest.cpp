@@ -104,6 +104,26 @@ TEST_F(HeadlessStageRunTest, AStageLeftMidPlayChangesNothingOfTheNextOne) {
     }
 }
 
+// A few whole plays pinned to their summary line, so a rule change that alters play shows up
+// here. Regenerate a line only when a change of play is intended, and say so in the commit;
+// the stage records themselves are still being authored, so changed records will change some
+// lines as well.
+TEST_F(HeadlessStageRunTest, PinnedPlaysKeepTheirSummaries) {
+    struct Pinned {
+        int stage;
+        unsigned seed;
+        const char* summary;
+    };
+    for (const Pinned& p : {
+             Pinned{1, 1, R"({"stage":1,"seed":1,"result":"clear","moves_used":2,"score":35600,"stars":3,"frames":1417,"missions_left":[0]})"},
+             Pinned{8, 2, R"({"stage":8,"seed":2,"result":"clear","moves_used":10,"score":33700,"stars":3,"frames":3361,"missions_left":[0,0]})"},
+             Pinned{16, 3, R"({"stage":16,"seed":3,"result":"clear","moves_used":15,"score":27125,"stars":3,"frames":3796,"missions_left":[0,0]})"},
+             Pinned{31, 4, R"({"stage":31,"seed":4,"result":"clear","moves_used":4,"score":52700,"stars":3,"frames":2555,"missions_left":[0,0]})"},
+             Pinned{301, 5, R"({"stage":301,"seed":5,"result":"clear","moves_used":5,"score":46600,"stars":3,"frames":2536,"missions_left":[0,0]})"},
+         })
+        EXPECT_EQ(Play(p.stage, p.seed).ToJson(), p.summary);
+}
+
 TEST_F(HeadlessStageRunTest, AClearIsRecordedInThePlayerData) {
     app::StageRunResult r = Play(1, 1);
     ASSERT_EQ(r.result, "clear");

@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-constexpr EDirection kStraight[] = {EDirection::UP, EDirection::LEFT, EDirection::RIGHT, EDirection::DOWN};
+constexpr const auto& kStraight = kStraightDirections;
 
 bool IsSideways(EDirection d) { return d == EDirection::LEFT || d == EDirection::RIGHT; }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The blocks of one board: the factory that takes them from the object pool by kind, the
 // registry of every live block (creation order), the kind classes and the state that matching,
-// swapping, combining, the obstacle phase and the stage-clear bonus share.
+// swapping, combining, the obstacle phase and the stage-clear bonus share. The match search
+// (MatchSearch), the hint search (HintSearch) and what matches become (SpecialCreation) are
+// classes of their own; the members named below hand the work on to them.
 
 #include <cstdint>
 #include <map>
@@ -17,6 +19,8 @@
 #include "_Module/ECombine.h"
 #include "_Module/EID.h"
 #include "_GamePlay/HintInfo.h"
+#include "_GamePlay/_Manager/MatchSearch.h"
+#include "_GamePlay/_Manager/SpecialCreation.h"
 #include "_Module/Singleton.h"
 #include "_Module/SpriteContainer.h"
 #include "_Module/Vector2Int.h"
@@ -212,34 +216,8 @@ private:
     engine::RoutineId obstacleRoutine_ = 0;
     std::uint32_t obstacleRun_ = 0;
 
-    // What one match search learns about a cell. Nothing on the board changes during a search,
-    // so each cell is asked once; entries of older searches are told apart by their stamp and
-    // never read (their block pointers may be stale).
-    struct SearchCell {
-        std::uint32_t stamp = 0;
-        bool usable = false;
-        bool popAble = false;        // usable may also ask for the window
-        bool handsOn = false;        // the cell can hand its normal block on now
-        std::int8_t willFall = -1;   // of the normal block; -1 not asked yet
-        GameBlock* normal = nullptr;
-    };
-    void BeginSearch(bool isFirst);
-    SearchCell& Probe(GameTile* cell);
-    SearchCell& Learn(SearchCell& entry, GameTile* cell, std::uint32_t stamp);
-    bool WillFall(GameBlock* block, GameTile* cell);
-    bool HasRunOrSquare(const std::vector<GameBlock*>& group);
-    bool HasSquare(const std::vector<GameBlock*>& group);
-
-    // Kept so that a search allocates nothing once warm.
-    std::vector<GameBlock*> groupScratch_;
-    std::vector<std::pair<GameBlock*, GameTile*>> runStarts_;
-    std::vector<SearchCell> searchCells_;  // by cell position, row by row
-    SearchCell searchSpare_;               // a cell outside the board's grid
-    const TileManager* searchBoard_ = nullptr;  // during a search only
-    int searchColumns_ = 0;
-    std::uint32_t searchStamp_ = 0;
-    bool searchFirst_ = false;
-    bool inSearch_ = false;
+    MatchSearch match_{*this};
+    SpecialCreation creation_{*this};
 };
 
 }  // namespace game

@@ -1,7 +1,12 @@
 #pragma once
 // The board of a stage: the cells and every board-wide registry (drop paths, START and END
 // cells, big objects and tablets, walls, rails, gears, rope pieces, tunnel markers, the 9 x 9
-// window and the order of the sections). Builds a board from a stage record and takes it down.
+// window and the order of the sections), and the board's face to the rest of the game. The
+// work is done by one class per job, each working on these registries: BoardBuilder (the board
+// from its record), BoardFalling (gravity and refill), SectionWindow (the window and the
+// section tour) and RailsAndGears; the members named below hand it on to them. What stays here
+// is the take-down, damage routing to big objects, boosters, the shuffle, the gravity arrows
+// and the geometry queries.
 
 #include <map>
 #include <utility>
@@ -9,6 +14,10 @@
 
 #include "_GamePlay/BlockInfo.h"
 #include "_GamePlay/RailUnion.h"
+#include "_GamePlay/_Manager/BoardBuilder.h"
+#include "_GamePlay/_Manager/BoardFalling.h"
+#include "_GamePlay/_Manager/RailsAndGears.h"
+#include "_GamePlay/_Manager/SectionWindow.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_GameBlock/ObConnectionUnion.h"
 #include "_GamePlay/_Manager/TileDictionary.h"
@@ -217,27 +226,23 @@ public:
     static constexpr float kGravityWaveSeconds = 0.15f;
 
 private:
+    friend class BoardBuilder;
+    friend class BoardFalling;
+    friend class RailsAndGears;
+    friend class SectionWindow;
+
+    // The record the board is built from: the editor's, the bonus stage's or the stage's.
     const StageMapData* CurrentRecord() const;
-    void BuildCells(const StageMapData& record);
-    void PlaceObject(const StageMapCodec::Object& object, std::vector<Vector2Int>& leaveEmpty);
-    void PlaceBigObject(const StageMapCodec::Object& object, GameTile* leftTop);
-    void PlacePiece(const StageMapCodec::Object& object, GameTile* cell, std::vector<Vector2Int>& leaveEmpty);
-    void PlaceTunnelEnd(const StageMapCodec::Object& object, GameTile* cell);
-    void FillEmptyCells(const std::vector<Vector2Int>& leaveEmpty);
-    void SettleStartBoard();
+    // A new object of the template from the pool, on the cell when one is given.
     engine::GameObject* NewObject(const char* key, GameTile* onCell) const;
-    // Where a cell's block goes by its drop direction: the tunnel exit, else past the ladders.
-    GameTile* StraightDestination(GameTile* cell) const;
-    // Takes a new block of the kind onto the START cell; null when the factory has none.
-    GameBlock* MakeStartBlock(GameTile* cell, EColor color, EID id, int hp, int etc);
-    BlockInfo SpecialTilePick(GameTile* cell, const BlockInfo& plain);
-    BlockInfo RelicTilePick(GameTile* cell, const BlockInfo& plain);
     engine::Routine GravityRoutine();
     engine::Routine ShuffleRoutine();
     bool IsPreViewPosition(Vector2Int position) const;
-    engine::Routine RailRoutine();
-    engine::Routine GearRoutine();
-    engine::Routine MultiCameraWorkRoutine();
+
+    BoardBuilder builder_{*this};
+    BoardFalling falling_{*this};
+    SectionWindow window_{*this};
+    RailsAndGears railsAndGears_{*this};
 };
 
 }  // namespace game

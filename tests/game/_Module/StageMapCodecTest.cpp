@@ -40,6 +40,25 @@ TEST(StageMapCodec, DecodesTheDocumentedCases) {
     EXPECT_EQ(yellow, (Codec::Object{{12, 5}, EID::NORMAL, 3, 1, 1}));
 }
 
+// What the board makes of a stored cell value: repaired values are reported.
+TEST(StageMapCodec, StoredTilesOutsideTheKindsAndDirectionsAreRepaired) {
+    struct Case {
+        std::int32_t value;
+        Codec::Tile tile;
+        bool valid;
+    };
+    for (const Case& c : {Case{32, {ETileKind::START, EDirection::DOWN}, true},
+                          Case{4, {ETileKind::LADDER, EDirection::UP}, true},
+                          Case{5, {ETileKind::VOID, EDirection::UP}, false},      // no kind 5
+                          Case{41, {ETileKind::VOID, EDirection::DOWN}, false},   // no drop 4
+                          Case{72, {ETileKind::START, EDirection::DOWN}, false},  // a diagonal drop
+                          Case{-3, {ETileKind::VOID, EDirection::DOWN}, false}}) {
+        const Codec::CheckedTile t = Codec::DecodeStoredTile(c.value);
+        EXPECT_EQ(t.tile, c.tile) << c.value;
+        EXPECT_EQ(t.valid, c.valid) << c.value;
+    }
+}
+
 TEST(StageMapCodec, PerKindSubFields) {
     // Tunnel exit at 304 with its entrance at 1102, written exit first.
     EXPECT_EQ(Codec::EncodeTunnelExit({3, 4}, {11, 2}), (Codec::ObjectRow{304, 1102035, 601}));

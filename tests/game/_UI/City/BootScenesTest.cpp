@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "_GamePlay/RecordingStagePopups.h"
+#include "_UI/Popup/StageEndPopups.h"
 #include "_UI/City/DynamicScrollList_Plumkit.h"
 #include "_UI/City/StageButton.h"
 #include "_UI/City/StageStart.h"
@@ -29,10 +30,10 @@ TEST_F(CityTest, BootMapStageClearAndBackWithTheStars) {
     ASSERT_TRUE(rt().RunUntil([&] { return SceneName() == "GameScene"; }, 60));
 
     EditorAutoModeControll::_isAutoMode = true;  // the automatic player takes the moves
-    RecordingStagePopups* popups = nullptr;
+    StageEndPopups* popups = nullptr;
     ASSERT_TRUE(rt().RunUntil(
         [&] {
-            if (!popups) popups = rt().FindObjectOfType<RecordingStagePopups>();
+            if (!popups) popups = rt().FindObjectOfType<StageEndPopups>();
             return popups && popups->clearResults > 0;
         },
         60 * 64));
@@ -40,7 +41,13 @@ TEST_F(CityTest, BootMapStageClearAndBackWithTheStars) {
     const int stars = popups->lastClearStars;
     ASSERT_GE(stars, 1);
 
-    // Leaving the clear for the map (the result's way out).
+    // Leaving the clear for the map through the result's way out.
+    rt().RunFrames(2);
+    ASSERT_TRUE(UiInspect::Press("Popup_MissionClear/Panel/Map"));
+    rt().RunFrames(2);
+    auto* recorder = rt().FindObjectOfType<RecordingStagePopups>();
+    ASSERT_NE(recorder, nullptr);
+    ASSERT_EQ(recorder->Count("CallLoadingTutorialPop(MainScene,100)"), 1);
     StageStart::BackToMap();
     ASSERT_TRUE(rt().RunUntil([&] { return SceneName() == "MainScene"; }, 60));
     rt().RunFrames(3);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "_Module/DataContainer.h"
 #include "_UI/City/MainScene.h"
 #include "../City/CityFixture.h"
 
@@ -53,9 +54,11 @@ TEST_F(StageInfoPopTest, ShowsBestStarsAndOnlyTheStagesMissions) {
     ASSERT_TRUE(BootToMap());
     ASSERT_NE(Open(2), nullptr);
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(UiInspect::IsShown("Panel/Star" + std::to_string(i))) << i;
-    // Stage 2 asks for 47 green and 47 blue blocks: two slots, the others hidden.
+    // Stage 2 asks for green and blue blocks: two slots with their counts, the others hidden.
+    const StageMapData* record = DataContainer::GetInstance()->GetMapDataOrNULL(2);
+    ASSERT_TRUE(record && record->missions.size() == 2u);
     EXPECT_TRUE(UiInspect::IsShown("Panel/Mission1"));
-    EXPECT_EQ(UiInspect::TextOf("Panel/Mission1/Count"), "47");
+    EXPECT_EQ(UiInspect::TextOf("Panel/Mission1/Count"), std::to_string(record->missions[0] / 10000));
     EXPECT_TRUE(UiInspect::IsShown("Panel/Mission2"));
     EXPECT_FALSE(UiInspect::IsShown("Panel/Mission3"));
     EXPECT_FALSE(UiInspect::IsShown("Panel/Mission4"));

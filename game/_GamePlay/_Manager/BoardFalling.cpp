@@ -1,0 +1,426 @@
+#include "_GamePlay/_Manager/BoardFalling.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "_GamePlay/ArrowController.h"
+#include "_GamePlay/BoardDataSource.h"
+#include "_GamePlay/BombDecoration.h"
+#include "_GamePlay/GameTile.h"
+#include "_GamePlay/SpecialTileItemList.h"
+#include "_GamePlay/StageManager.h"
+#include "_GamePlay/_GameBlock/GameBlock.h"
+#include "_GamePlay/_Manager/BlockManager.h"
+#include "_GamePlay/_Manager/BoardBuilder.h"
+#include "_GamePlay/_Manager/TileManager.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+
+namespace game {
+
+namespace {
+
+EDirection SideDropDirectionOf(EDirection drop, EDirection side) {
+    const bool right = side == EDirection::RIGHT;
+    switch (drop) {
+        case EDirection::UP: return right ? EDirection::UP_LEFT : EDirection::UP_RIGHT;
+        case EDirection::LEFT: return right ? EDirection::DOWN_LEFT : EDirection::UP_LEFT;
+        case EDirection::RIGHT: return right ? EDirection::UP_RIGHT : EDirection::DOWN_RIGHT;
+        case EDirection::DOWN: return right ? EDirection::DOWN_RIGHT : EDirection::DOWN_LEFT;
+        default: return EDirection::NONE;
+    }
+}
+
+bool IsRelic(EID id) { return id == EID::DROP_RELIC1 || id == EID::DROP_RELIC2 || id == EID::DROP_RELIC3; }
+
+bool IsColourless(EID id) {
+    switch (id) {
+        case EID::COLOR_BOMB:
+        case EID::DROP_RELIC1:
+        case EID::DROP_RELIC2:
+        case EID::SHIELD:
+        case EID::DROP_RELIC3: return true;
+        default: return false;
+    }
+}
+
+// What the first mission of the kind still asks for.
+int RemainingCount(const StageManager& stage, EID id) {
+    for (const auto& m : stage.preMissions)
+        if (m && m->ID == id) return m->count;
+    return 0;
+}
+
+// Extra weight of a DROP_RELIC3 row by the moves since the last one; from 5 moves on the row
+// takes every roll.
+constexpr int kRelic3Bonus[] = {0, 5, 10, 30, 50};
+constexpr int kRelic3Sure = 5;
+
+}  // namespace
+
+GameTile* BoardFalling::StraightDestination(GameTile* cell) const {
+    if (!cell) return nullptr;
+    if (GameTile* exit = cell->ExitTile()) return exit;
+    return GameTile::PassLadders(cell->GetConnectTileOrNull(cell->DropDirection()));
+}
+
+void BoardFalling::ConnectEndToStartTile() {
+    board_.endToStartTiles.clear();
+    std::unordered_set<const GameTile*> visited;
+    for (const auto& h : board_.startTiles) {
+        TileManager::TileList path;
+        for (GameTile* cell = h.get(); cell;) {
+            path.emplace_back(cell);
+            visited.insert(cell);
+            if (cell->TileKind() == ETileKind::END) break;
+            GameTile* next = StraightDestination(cell);
+            if (!next || next->TileKind() == ETileKind::VOID || visited.count(next)) break;
+            cell = next;
+        }
+        std::reverse(path.begin(), path.end());
+        board_.endToStartTiles.push_back(std::move(path));
+    }
+    for (const auto& h : board_.endTiles) {
+        GameTile* end = h.get();
+        if (!end || IsExistEndToStartTile(end)) continue;
+        TileManager::TileList path{engine::Handle<GameTile>(end)};
+        std::unordered_set<const GameTile*> onPath{end};
+        GameTile* cell = end;
+        while (static_cast<int>(path.size()) < TileManager::kMaxUpstreamCells) {
+            GameTile* up = nullptr;
+            if (GameTile* entrance = cell->EntranceTile()) {
+                if (entrance->ExitTile() == cell) up = entrance;
+            } else if (GameTile* behind = cell->GetConnectTileOrNull(cell->ReverseDirection())) {
+                if (behind->GetConnectTileOrNull(behind->DropDirection()) == cell) up = behind;
+            }
+            if (!up) break;
+            // A tunnel that leads back onto its own straight run would repeat cells for ever.
+            if (!onPath.insert(up).second) {
+                engine::Log::Warn("TileManager: the drop path into END cell ({}, {}) runs in a circle; cut at ({}, {})",
+                                  end->Matrix().x, end->Matrix().y, up->Matrix().x, up->Matrix().y);
+                break;
+            }
+            path.emplace_back(up);
+            cell = up;
+        }
+        board_.endToStartTiles.push_back(std::move(path));
+    }
+}
+
+bool BoardFalling::IsExistEndToStartTile(const GameTile* cell) const {
+    if (!cell) return false;
+    for (const auto& path : board_.endToStartTiles)
+        for (const auto& h : path)
+            if (h.get() == cell) return true;
+    return false;
+}
+
+GameTile* BoardFalling::GetNextTileOrNull(const GameTile* cell) const {
+    if (!cell) return nullptr;
+    const Vector2Int at = cell->Matrix();
+    for (const auto& path : board_.endToStartTiles) {
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            const GameTile* c = path[i].get();
+            if (c && c->Matrix() == at) return i == 0 ? nullptr : path[i - 1].get();
+        }
+    }
+    return nullptr;
+}
+
+GameTile* BoardFalling::GetPreviousTileOrNull(const GameTile* cell) const {
+    if (!cell) return nullptr;
+    for (const auto& path : board_.endToStartTiles) {
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            if (path[i].get() != cell) continue;
+            return i + 1 < path.size() ? path[i + 1].get() : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+bool BoardFalling::CheckDrop() {
+    bool marked = false;
+    for (const auto& path : board_.endToStartTiles) {
+        // Element 0 is where blocks come to rest.
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            GameTile* cell = path[i].get();
+            if (!cell || !cell->IsDropAble(cell->DropDirection())) continue;
+            GameTile* destination = StraightDestination(cell);
+            if (!destination || !destination->IsDroppedAble()) continue;
+            if (GameBlock* b = cell->NormalBlock()) {
+                b->IsDropped = true;
+                marked = true;
+            }
+        }
+    }
+    return marked;
+}
+
+bool BoardFalling::CheckDirectionDrop(EDirection side) {
+    bool marked = false;
+    for (const auto& path : board_.endToStartTiles) {
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            GameTile* cell = path[i].get();
+            if (!cell || !cell->IsDropAble(EDirection::NONE)) continue;
+            GameTile* next = i > 0 ? path[i - 1].get() : nullptr;
+            if (next && next->IsDroppedAble()) continue;
+            if (cell->ExitTile()) continue;
+            // Only when the straight way stays shut further down.
+            bool opens = false;
+            for (std::size_t j = i; j-- > 0;) {
+                const GameTile* down = path[j].get();
+                if (!down) break;
+                if (down->IsDroppedAble()) {
+                    opens = true;
+                    break;
+                }
+                if (!down->IsDropAble(EDirection::NONE)) break;
+            }
+            if (opens) continue;
+            const EDirection way = SideDropDirectionOf(cell->DropDirection(), side);
+            GameTile* target = cell->GetConnectTileOrNull(way);
+            if (!target || !target->IsDroppedAble() || !CheckNotBlockState(target, cell, side)) continue;
+            if (const GameBlock* there = target->NormalBlock(); there && !there->IsDropped) continue;
+            cell->SideDropDirection = way;
+            cell->IsSideDrop = true;
+            if (GameBlock* b = cell->NormalBlock()) b->IsDropped = true;
+            marked = true;
+        }
+    }
+    return marked;
+}
+
+bool BoardFalling::CheckNotBlockState(GameTile* target, GameTile* source, EDirection side) const {
+    if (!target || !source || !target->IsDroppedAble() || target->TileKind() == ETileKind::START) return false;
+    GameTile* up = GetPreviousTileOrNull(target);
+    if (!up) return true;
+    const auto wallOnDrop = [this](const GameTile* c) { return board_.CheckBarricade(c->Matrix(), c->DropDirection()); };
+    const auto wallOnSide = [this, side](const GameTile* c) { return board_.CheckBarricade(c->Matrix(), side); };
+    if (const GameTile* next = GetNextTileOrNull(source)) {
+        if (wallOnSide(source) && wallOnSide(next)) return false;
+        if (wallOnDrop(up) && wallOnSide(next)) return false;
+    }
+    if (up->TileKind() == ETileKind::VOID) return true;
+    if (wallOnDrop(source) && wallOnDrop(up)) return false;
+    if (wallOnDrop(source) && wallOnSide(source)) return false;
+    // Upstream of the target: a block coming down its own path wins the cell.
+    GameTile* cell = up;
+    for (std::size_t steps = 0; cell->TileKind() != ETileKind::START; ++steps) {
+        if (cell->IsDropAble(cell->DropDirection())) return false;
+        if (cell->NormalBlock()) return true;
+        GameTile* above = GetPreviousTileOrNull(cell);
+        if (!above || steps > board_.tileDictionary.size()) return true;
+        cell = above;
+    }
+    if (const GameBlock* b = cell->NormalBlock()) {
+        if (!b->IsDropAble() || !cell->IsDropAble(EDirection::NONE)) return true;
+    }
+    // Otherwise a new block will come in from the START cell, unless a cover keeps it out.
+    for (const auto& h : cell->blocks)
+        if (const GameBlock* b = h.get(); b && b->property.depth == EDepth::TOP && !b->property.moveProperty.AnotherDrop)
+            return true;
+    return false;
+}
+
+bool BoardFalling::DropCheck() {
+    bool any = false;
+    const auto sides = [this] {
+        if (CheckDirectionDrop(EDirection::LEFT)) return true;
+        return CheckDirectionDrop(EDirection::RIGHT);
+    };
+    any = sides() || any;
+    any = CheckDrop() || any;
+    any = sides() || any;
+    return any;
+}
+
+void BoardFalling::Drop() {
+    TileManager::TileList frontier = board_.endTiles;
+    // A path holds each cell once, so no well-formed board needs more rounds than it has cells.
+    for (std::size_t round = 0; !frontier.empty() && round <= board_.tileDictionary.size(); ++round) {
+        const TileManager::TileList wave = std::move(frontier);
+        frontier.clear();
+        for (const auto& h : wave) {
+            GameTile* cell = h.get();
+            if (!cell) continue;
+            cell->Drop();
+            if (GameTile* up = GetPreviousTileOrNull(cell)) frontier.emplace_back(up);
+        }
+    }
+}
+
+bool BoardFalling::IsAbleToCreateBlock() const {
+    for (const auto& h : board_.startTiles)
+        if (const GameTile* cell = h.get(); cell && cell->IsCreateBlock()) return true;
+    return false;
+}
+
+GameBlock* BoardFalling::MakeStartBlock(GameTile* cell, EColor color, EID id, int hp, int etc) {
+    BlockManager* blocks = BlockManager::GetInstance();
+    GameBlock* piece = blocks ? blocks->GetGameBlockOrNull(id) : nullptr;
+    if (!piece) return nullptr;
+    piece->Init();
+    piece->Setting(color, id, hp, etc);
+    piece->SetProperty(BoardDataSource::ObstacleData(id));
+    piece->SetStartTile(cell);
+    piece->ApplySprite();
+    return piece;
+}
+
+BlockInfo BoardFalling::SpecialTilePick(GameTile* cell, const BlockInfo& plain) {
+    const StageManager* stage = StageManager::GetInstance();
+    const SpecialTileItemList* tables = SpecialTileItemList::GetInstance();
+    const auto rows = tables ? tables->GetSpecialItems(cell->SpecialTileValue) : std::nullopt;
+    if (!rows) return plain;
+    int roll = engine::Random::Range(0, 100);
+    const SpecialItemStatus* chosen = nullptr;
+    for (const auto& row : *rows) {
+        if (!row) continue;
+        roll -= row->persent;
+        if (roll < 0) {
+            chosen = row.get();
+            break;
+        }
+    }
+    if (!chosen || (stage && stage->IsStageClear())) return plain;
+    BlockInfo out = chosen->blockInfo;
+    if (IsColourless(out.ID)) out.color = EColor::NONE;
+    else if (out.color == EColor::NONE) out.color = plain.color;
+    return out;
+}
+
+BlockInfo BoardFalling::RelicTilePick(GameTile* cell, const BlockInfo& plain) {
+    const StageManager* stage = StageManager::GetInstance();
+    const SpecialTileItemList* tables = SpecialTileItemList::GetInstance();
+    const auto rows = tables ? tables->GetSpecialItems(cell->SpecialTileValue) : std::nullopt;
+    if (!rows) return BlockInfo{plain.ID, plain.color, 1, 0};
+    int roll = engine::Random::Range(0, 100);
+    const SpecialItemStatus* chosen = nullptr;
+    for (const auto& row : *rows) {
+        if (!row) continue;
+        int weight = row->persent;
+        if (row->blockInfo.ID == EID::DROP_RELIC3) {
+            const int moves = std::max(0, board_._dropReclicCount);
+            weight = moves >= kRelic3Sure ? 100 : row->persent + kRelic3Bonus[moves];
+        }
+        roll -= weight;
+        if (roll < 0) {
+            chosen = row.get();
+            break;
+        }
+    }
+    BlockInfo out = plain;
+    if (chosen) {
+        out = chosen->blockInfo;
+        if (IsColourless(out.ID)) out.color = EColor::NONE;
+        else if (out.color == EColor::NONE) out.color = plain.color;
+    }
+    if (!chosen || !stage || stage->IsMissionClear(EID::DROP_RELIC3) || stage->IsStageClear()) out = plain;
+    if (stage && stage->IsMissionBeing(EID::DROP_RELIC3)) {
+        // Enough of them already on their way: hold back until some are collected.
+        const BlockManager* blocks = BlockManager::GetInstance();
+        const int onBoard = blocks ? static_cast<int>(blocks->GetBlocksToUseID(EID::DROP_RELIC3).size()) : 0;
+        if (onBoard >= std::max(1, RemainingCount(*stage, EID::DROP_RELIC3) / 2)) {
+            board_._dropReclicCount = 0;
+            if (out.ID == EID::DROP_RELIC3) out = plain;
+        }
+    } else if (out.ID == EID::DROP_RELIC3) {
+        out = plain;
+    }
+    if (out.ID == EID::DROP_RELIC3) board_._dropReclicCount = 0;
+    return out;
+}
+
+void BoardFalling::CreateBlock() {
+    BlockManager* blocks = BlockManager::GetInstance();
+    StageManager* stage = StageManager::GetInstance();
+    if (!blocks || !stage) return;
+
+    EID relic = EID::NONE;
+    if (stage->IsMissionBeing(EID::DROP_RELIC1) && !stage->IsMissionClear(EID::DROP_RELIC1) && blocks->RelicCoolTime1 < 1)
+        relic = EID::DROP_RELIC1;
+    if (stage->IsMissionBeing(EID::DROP_RELIC2) && !stage->IsMissionClear(EID::DROP_RELIC2) && blocks->RelicCoolTime2 < 1)
+        relic = EID::DROP_RELIC2;
+    if (relic != EID::NONE) {
+        std::vector<GameTile*> candidates;
+        for (const auto& h : board_.startTiles)
+            if (GameTile* cell = h.get(); cell && cell->IsCreateBlock() && !cell->IsSpecialTile) candidates.push_back(cell);
+        if (!candidates.empty()) {
+            GameTile* cell = candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+            MakeStartBlock(cell, EColor::NONE, relic, 1, 0);
+            (relic == EID::DROP_RELIC1 ? blocks->RelicCoolTime1 : blocks->RelicCoolTime2) = 2;
+        }
+    }
+
+    const int colours = stage->GetBlockColorCount();
+    for (const auto& h : board_.startTiles) {
+        GameTile* cell = h.get();
+        if (!cell || !cell->IsCreateBlock()) continue;
+        const BlockInfo plain = stage->GetBlockInfo();
+        if (!cell->IsSpecialTile) {
+            const int c = static_cast<int>(plain.color);
+            const EColor color = c >= 0 && c < colours ? plain.color : static_cast<EColor>(engine::Random::Range(0, colours));
+            MakeStartBlock(cell, color, plain.ID, 1, plain.ETC);
+            continue;
+        }
+        if (cell->SpecialTileValue == 1 || cell->SpecialTileValue == 2) {
+            const BlockInfo pick = RelicTilePick(cell, plain);
+            MakeStartBlock(cell, pick.color, pick.ID, pick.HP, pick.ETC);
+            continue;
+        }
+        const BlockInfo pick = SpecialTilePick(cell, plain);
+        GameBlock* piece = MakeStartBlock(cell, pick.color, pick.ID, pick.HP, pick.ETC);
+        if (piece) BombDecoration::Attach(*piece);
+    }
+}
+
+void BoardFalling::CreateBlockTest() {
+    if (IsAbleToCreateBlock()) CreateBlock();
+}
+
+void BoardFalling::RelicException() {
+    const StageManager* stage = StageManager::GetInstance();
+    if (!stage || !(stage->IsMissionBeing(EID::DROP_RELIC1) || stage->IsMissionBeing(EID::DROP_RELIC2) ||
+                    stage->IsMissionBeing(EID::DROP_RELIC3)))
+        return;
+    for (const auto& h : board_.endTiles)
+        if (const GameTile* cell = h.get(); cell && cell->IsRelicTarget) return;
+    for (const auto& h : board_.endTiles) {
+        GameTile* cell = h.get();
+        if (!cell) continue;
+        cell->IsRelicTarget = true;
+        engine::GameObject* arrow = board_.NewObject("Arrow", cell);
+        if (!arrow) continue;
+        if (auto* controller = arrow->GetComponent<ArrowController>()) controller->tile = cell;
+        switch (cell->DropDirection()) {
+            case EDirection::UP: BoardBuilder::Place(arrow, {0, 0.4f}, 180.0f); break;
+            case EDirection::LEFT: BoardBuilder::Place(arrow, {-0.4f, 0}, 270.0f); break;
+            case EDirection::RIGHT: BoardBuilder::Place(arrow, {0.4f, 0}, 90.0f); break;
+            case EDirection::DOWN: BoardBuilder::Place(arrow, {0, -0.4f}, std::nullopt); break;
+            default: break;
+        }
+    }
+}
+
+bool BoardFalling::CheckRelicDrop() const {
+    for (const auto& h : board_.tileDictionary.Ordered()) {
+        const GameTile* cell = h.get();
+        if (!cell || !cell->IsRelicTarget) continue;
+        if (const GameBlock* b = cell->NormalBlock(); b && IsRelic(b->id) && !b->isDropMoving) return true;
+    }
+    return false;
+}
+
+void BoardFalling::RelicRemove() {
+    for (const auto& h : board_.tileDictionary.Ordered()) {
+        GameTile* cell = h.get();
+        if (!cell || !cell->IsRelicTarget) continue;
+        GameBlock* relic = cell->NormalBlock();
+        if (!relic || !IsRelic(relic->id) || relic->isDropMoving) continue;
+        relic->Remove();
+        cell->RemoveBlock(relic);
+        relic->Clear();
+    }
+}
+
+}  // namespace game

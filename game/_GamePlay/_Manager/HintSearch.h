@@ -1,0 +1,21 @@
+#pragma once
+// The hint search: the best swap that fires a combination or completes a match in the shown
+// window. A combination of two specials comes first (the strongest), then the match patterns
+// in the order colour bomb, rhombus, X, vertical, horizontal, fish, then a colour bomb with a
+// plain block, then any plain match of three. Reads the board only.
+
+#include <memory>
+
+namespace game {
+
+class BlockManager;
+class HintInfo;
+class TileManager;
+
+class HintSearch {
+public:
+    // Null when the board has no move.
+    static std::shared_ptr<HintInfo> Find(const BlockManager& blocks, const TileManager* board);
+};
+
+}  // namespace game
