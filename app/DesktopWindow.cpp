@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/Application.h"
 #include "engine/Draw2D.h"
 #include "engine/Input.h"
 #include "engine/RenderSystem.h"
@@ -139,6 +140,7 @@ void DesktopWindow::Run(const Hooks& hooks) {
             accumulator -= frame;
             rt.Step();
             if (hooks.finished && hooks.finished()) running = false;
+            if (engine::Application::QuitRequested()) running = false;
         }
         draw.Clear({0.08f, 0.1f, 0.16f, 1});
         engine::RenderSystem::DrawWorld(draw, view);

@@ -25,6 +25,7 @@ struct StaticGameSettings::Values {
     std::string IOSStoreURL = "https://store-page.invalid/ios";
     // The maker's pages and support address belong to the published build: placeholders.
     std::string MoreGameURL = "https://store-page.invalid/developer";
+    std::string PromotedGameURL = "https://store-page.invalid/promoted";
     std::string FaceBookURL = "https://social-page.invalid/maker";
     std::string PrivacyPolicyURL = "https://maker-site.invalid/privacy";
     std::string TermsOfServiceURL = "https://maker-site.invalid/terms";
@@ -71,6 +72,7 @@ const StaticGameSettings::Values& StaticGameSettings::Current() {
                 read("AOSStoreURL", v.AOSStoreURL);
                 read("IOSStoreURL", v.IOSStoreURL);
                 read("MoreGameURL", v.MoreGameURL);
+                read("PromotedGameURL", v.PromotedGameURL);
                 read("FaceBookURL", v.FaceBookURL);
                 read("PrivacyPolicyURL", v.PrivacyPolicyURL);
                 read("TermsOfServiceURL", v.TermsOfServiceURL);
@@ -96,6 +98,7 @@ const std::string& StaticGameSettings::MediationServiceKey() { return Current().
 const std::string& StaticGameSettings::AOSStoreURL() { return Current().AOSStoreURL; }
 const std::string& StaticGameSettings::IOSStoreURL() { return Current().IOSStoreURL; }
 const std::string& StaticGameSettings::MoreGameURL() { return Current().MoreGameURL; }
+const std::string& StaticGameSettings::PromotedGameURL() { return Current().PromotedGameURL; }
 const std::string& StaticGameSettings::FaceBookURL() { return Current().FaceBookURL; }
 const std::string& StaticGameSettings::PrivacyPolicyURL() { return Current().PrivacyPolicyURL; }
 const std::string& StaticGameSettings::TermsOfServiceURL() { return Current().TermsOfServiceURL; }

@@ -24,6 +24,8 @@ public:
     // Outside links of the popup manager: the maker's store page and social page, the privacy
     // policy and terms of service, and the support mail address.
     static const std::string& MoreGameURL();
+    // The short link of the game the more-games popup promotes.
+    static const std::string& PromotedGameURL();
     static const std::string& FaceBookURL();
     static const std::string& PrivacyPolicyURL();
     static const std::string& TermsOfServiceURL();

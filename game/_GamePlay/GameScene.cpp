@@ -24,6 +24,7 @@
 #include "_UI/Popup/PopupList.h"
 #include "_UI/Popup/PopupManager.h"
 #include "_UI/Popup/InStagePopups.h"
+#include "_UI/Popup/LobbyPopups.h"
 #include "_UI/Popup/StageEndPopups.h"
 #include "_UI/Popup/StagePopupDoor.h"
 #include "_UI/StageButtons.h"
@@ -90,6 +91,7 @@ void Build(engine::Scene&) {
     // The popup layer over the board: the scene's popup registry and its manager; the back
     // key pauses when no popup takes it.
     game::InStagePopups::Register();
+    game::LobbyPopups::Register();  // the stage's shops, messages and advertisement waits
     game::StageEndPopups::Register();
     game::PopupManager* popupManager = game::PopupManager::MakeInScene();
     popupManager->gameObject()->AddComponent<game::PopupList>();

@@ -45,6 +45,10 @@ void TextLogSink::CallTextLog(int kind) {
         S().handlers.callTextLog(kind);
         return;
     }
+    Record(kind);
+}
+
+void TextLogSink::Record(int kind) {
     engine::Log::Info("Message to the player: \"{}\" (kind {})", Term(kind), kind);
     S().shown.push_back(Term(kind));
 }

@@ -30,6 +30,9 @@ public:
     static std::string Term(int kind);
 
     static void CallTextLog(int kind);
+    // The message logged and kept for inspection (what happens while nothing is installed,
+    // and when the installed popup layer cannot show it).
+    static void Record(int kind);
     static void CloseTopPopup();
 
     static void Install(Handlers handlers);

@@ -3,6 +3,7 @@
 #include "_GamePlay/GameScene.h"
 #include "_Module/ServicesBoot.h"
 #include "_UI/City/LoadDummy.h"
+#include "_UI/City/LobbyButtons.h"
 #include "_UI/City/LoadManager.h"
 #include "_UI/City/LoadingBarController.h"
 #include "_UI/City/MainScene.h"
@@ -49,6 +50,7 @@ void BootScenes::Register() {
     engine::SceneManager::Register(kStartScene, &BuildStart);
     engine::SceneManager::Register(kLoadScene, &BuildLoad);
     MainScene::Register();
+    LobbyButtons::Register();
     GameScene::Register();
 }
 

@@ -8,9 +8,15 @@
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_Module/FirebaseManager.h"
 #include "_Module/SoundManager.h"
+#include "_Module/TextLogSink.h"
+#include "_Module/DebugUtils.h"
 #include "_Small Function/PlayerData.h"
 #include "_UI/Popup/EventQueueManager.h"
 #include "_UI/Popup/GetCoinPopup.h"
+#include "_UI/Popup/GetItemPopup.h"
+#include "_UI/Popup/LoadingPopup.h"
+#include "_UI/Popup/NotRewardedAdsPopup.h"
+#include "_UI/Popup/TextLogPopup.h"
 #include "_UI/Popup/LoadingImageManager.h"
 #include "_UI/Popup/NotchHighlight.h"
 #include "_UI/Popup/PopupCompletion.h"
@@ -100,6 +106,64 @@ GameObject* PopupManager::OnComboPop(int comboCount) {
     if (SoundManager* s = SoundManager::GetInstance())
         s->Play(comboCount == 6 ? s->Combo_Nice : comboCount == 7 ? s->Combo_Perfect : s->Combo_Fantastic);
     return banner;
+}
+
+// ---------------------------------------------------------------- lobby openers and messages
+
+GameObject* PopupManager::CallTextLog(int num) {
+    const PopupList* list = PopupList::GetInstance();
+    GameObject* g = Open(list ? list->Popup_TextLog : std::string(TextLogPopup::kTemplate));
+    if (auto* p = g ? g->GetComponent<TextLogPopup>() : nullptr) p->SetString(num);
+    return g;
+}
+
+GameObject* PopupManager::CallLoadingPop() {
+    const PopupList* list = PopupList::GetInstance();
+    GameObject* g = Open(list ? list->Popup_Loading : std::string(LoadingPopup::kTemplate));
+    if (auto* p = g ? g->GetComponent<LoadingPopup>() : nullptr) loadingPop_ = p;
+    return g;
+}
+
+void PopupManager::CloseLoadingPop() {
+    LoadingPopup* spinner = loadingPop_.get();
+    if (spinner && spinner->IsClosing()) spinner = nullptr;
+    if (!spinner)
+        for (PopupSetting* p : Popups())
+            if (auto* s = dynamic_cast<LoadingPopup*>(p); s && !s->IsClosing()) {
+                spinner = s;
+                break;
+            }
+    loadingPop_.reset();
+    if (spinner) spinner->OffPopupSetting();
+}
+
+GameObject* PopupManager::OnClickLoadQuestion() { return OpenListed("Popup_LoadQuestion"); }
+GameObject* PopupManager::OnClickLanguage() { return OpenListed("Popup_Language"); }
+GameObject* PopupManager::OnClickTutorial() { return OpenListed("Popup_Tutorial"); }
+GameObject* PopupManager::OnClickRateUs() { return OpenListed("Popup_Rate_Us"); }
+GameObject* PopupManager::OnPackagePopup() { return OpenListed("Popup_Packages"); }
+GameObject* PopupManager::OnClickShopCoinButton() { return OpenListed("Popup_Shop_Coin"); }
+
+GameObject* PopupManager::OnClickSetup() {
+    using Korv_Tools::Utils::DEBUG::DebugUtils;
+    using Korv_Tools::Utils::DEBUG::OSTYPE;
+    return OpenListed(DebugUtils::OsType() == OSTYPE::IOS ? "Popup_Setup_IOS" : "Popup_Setup_AOS");
+}
+
+GameObject* PopupManager::OnClickShopMainButton(bool) { return OpenListed("Popup_Shop_Main"); }
+
+GameObject* PopupManager::ShowGetItemPopup(bool isOk) {
+    const PopupList* list = PopupList::GetInstance();
+    GameObject* g = OpenBanner(list ? list->Popup_GetItem : std::string(GetItemPopup::kTemplate));
+    if (auto* p = g ? g->GetComponent<GetItemPopup>() : nullptr) p->SetPopup(isOk);
+    return g;
+}
+
+GameObject* PopupManager::CallRewardLoadingPop(std::function<void()> onCancel, std::function<void()> onClosed) {
+    GameObject* g = OpenListed("Popup_NotRewardedAds");
+    if (auto* p = g ? g->GetComponent<NotRewardedAdsPopup>() : nullptr)
+        p->SetRequest(std::move(onCancel), std::move(onClosed));
+    return g;
 }
 
 // ---------------------------------------------------------------- scene change
@@ -448,12 +512,29 @@ UserGold* PopupManager::GetGold(UserGold* g) {
 // ---------------------------------------------------------------- frame
 
 void PopupManager::Start() {
+    // The services' messages and their spinner close come to this scene's popups.
+    engine::Handle<PopupManager> self(this);
+    messagesInstalled_ = this;
+    TextLogSink::Install({[self](int kind) {
+                              PopupManager* m = self.get();
+                              // No popup layer or no message template: the message is logged.
+                              if (!m || !m->CallTextLog(kind)) TextLogSink::Record(kind);
+                          },
+                          [self] {
+                              if (PopupManager* m = self.get()) m->CloseLoadingPop();
+                          }});
     if (LoadingImageManager::CallLoadingPopup) CallLoadingTutorialPop();
     for (UserGold* g : engine::Runtime::Get().FindObjectsOfType<UserGold>()) GoldAdd(g);
     if (BlockManager::GetInstance())
         if (const PlayerData* p = PlayerData::GetInstance(); p && p->PresentLevel() + 1 == StageManager::StageNumber)
             _isFirst = true;
     isStart = true;
+}
+
+void PopupManager::OnDestroy() {
+    if (messagesInstalled_ != this) return;
+    messagesInstalled_ = nullptr;
+    TextLogSink::Install({});
 }
 
 void PopupManager::Update() {

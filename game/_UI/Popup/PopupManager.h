@@ -5,8 +5,8 @@
 // children, the last one on top. The manager also answers the back key, keeps the count of
 // open popups for the screen-notch overlays and the registry of on-screen gold counters.
 //
-// Sections: making the popup layer; openers; scene change; closing; back key; notch; gold
-// counters.
+// Sections: making the popup layer; openers; lobby openers and messages; scene change;
+// closing; back key; notch; gold counters.
 
 #include <functional>
 #include <string>
@@ -26,6 +26,8 @@ namespace game {
 class PopupSetting;
 class UserGold;
 class NotchHighlight;
+class LoadingPopup;
+class NotRewardedAdsPopup;
 
 class PopupManager : public Singleton<PopupManager> {
 public:
@@ -64,6 +66,32 @@ public:
     engine::GameObject* OnClickSavingBox();
     // Below 6 nothing; 6 "Nice", 7 "Perfect", 8 or more "Fantastic": a banner with its sound.
     engine::GameObject* OnComboPop(int comboCount);
+
+    // --- lobby openers and messages
+    // The one-line message of a code (TextLogPopup::SetString); returns it.
+    engine::GameObject* CallTextLog(int num);
+    // The cloud spinner; the manager keeps its handle so that CloseLoadingPop closes that one.
+    engine::GameObject* CallLoadingPop();
+    // Closes the spinner opened last (if still open), else the first spinner among the
+    // children; never any other popup.
+    void CloseLoadingPop();
+    engine::GameObject* OnClickLoadQuestion();
+    engine::GameObject* OnClickLanguage();
+    // The settings popup of the platform (the iOS template on iOS, else the other).
+    engine::GameObject* OnClickSetup();
+    engine::GameObject* OnClickTutorial();
+    engine::GameObject* OnClickRateUs();
+    // The lobby's main shop; `fromOffer` when the limited offer hands over to it.
+    engine::GameObject* OnClickShopMainButton(bool fromOffer = false);
+    engine::GameObject* OnClickShopCoinButton();
+    engine::GameObject* OnPackagePopup();
+    // The short buy result toast (outside the back key).
+    engine::GameObject* ShowGetItemPopup(bool isOk);
+    // The wait for a rewarded advertisement that may not come; `onCancel` runs when the
+    // player gives up, `onClosed` whenever it closes.
+    engine::GameObject* CallRewardLoadingPop(std::function<void()> onCancel, std::function<void()> onClosed);
+    // Rebuilds the world-map stage list around the current stage (set by a scene that has one).
+    std::function<void()> resettingButton;
 
     // --- scene change (every change after the boot passes the loading screen)
     // Leaves for `sceneName` behind the cover: `sceneImage` 0 draws a picture 0..9, any other
@@ -140,6 +168,11 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
+
+private:
+    engine::Handle<LoadingPopup> loadingPop_;
+    static inline const PopupManager* messagesInstalled_ = nullptr;  // the manager the services speak to
 };
 
 }  // namespace game

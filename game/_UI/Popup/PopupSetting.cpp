@@ -33,7 +33,7 @@ void PopupSetting::PlayButtonSound() {
 void PopupSetting::OpenCommon(bool lockSwaps, UserGold* gold) {
     if (opened_) return;
     opened_ = true;
-    PlayPopupSound();
+    if (openSound) PlayPopupSound();
     if (BlockManager* b = BlockManager::GetInstance(); b && lockSwaps) {
         ++b->popupSwapLocks;
         lockedSwaps_ = true;

@@ -40,6 +40,8 @@ public:
     virtual void OnButtonClick() = 0;
 
     bool callSetupOnStart = true;
+    // OpenCommon plays the popup sound (off for popups with a sound of their own).
+    bool openSound = true;
 
     // Closing has begun: the buttons no longer act.
     bool IsClosing() const { return closing_; }

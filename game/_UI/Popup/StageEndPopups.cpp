@@ -3,6 +3,7 @@
 #include "_GamePlay/StageManager.h"
 #include "_Module/SoundManager.h"
 #include "_Small Function/PlayerData.h"
+#include "_UI/Popup/BonusStageClearPopup.h"
 #include "_UI/Popup/BuyToRemainMovePopup.h"
 #include "_UI/Popup/CongratulationClearPopup.h"
 #include "_UI/Popup/MissionClearPopup.h"
@@ -19,6 +20,7 @@ void StageEndPopups::Register() {
     MissionClearPopup::Register();
     BuyToRemainMovePopup::Register();
     MissionFailPopup::Register();
+    BonusStageClearPopup::Register();
 }
 
 IStagePopups* StageEndPopups::Rest() const { return dynamic_cast<IStagePopups*>(rest.get()); }
@@ -53,6 +55,16 @@ BuyToRemainMovePopup* StageEndPopups::OpenContinueOffer() {
     for (PopupSetting* p : m->Popups())
         if (auto* offer = dynamic_cast<BuyToRemainMovePopup*>(p); offer && !offer->IsClosing()) return offer;
     return nullptr;
+}
+
+engine::GameObject* StageEndPopups::OnBonusMissionEnd(int coinValue) {
+    PopupManager* m = PopupManager::GetInstance();
+    if (!m) return nullptr;
+    m->IsStageClear = false;
+    engine::GameObject* g = m->OpenListed("Popup_BonusResult");
+    StageManager::IsFeverOn = false;
+    if (auto* p = g ? g->GetComponent<BonusStageClearPopup>() : nullptr) p->SetGoldText(coinValue);
+    return g;
 }
 
 bool StageEndPopups::DeclineContinue() {

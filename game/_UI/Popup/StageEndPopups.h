@@ -41,6 +41,8 @@ public:
     static void PlayCoinReward(int value);
     // The continue offer open in this scene, or null.
     static BuyToRemainMovePopup* OpenContinueOffer();
+    // The end of a bonus stage: its result, paying `coinValue`.
+    static engine::GameObject* OnBonusMissionEnd(int coinValue);
     // Declines an open continue offer (the fail result opens); false when none is open.
     static bool DeclineContinue();
 

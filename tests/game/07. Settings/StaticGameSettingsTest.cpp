@@ -45,7 +45,7 @@ TEST_F(StaticGameSettingsTest, FileValuesReplaceTheBuiltInOnes) {
                R"({"AOSBannerKey":"00000000000000aa","AOSRewardKey":"00000000000000bb",
                    "AOSInterstitialKey":"1","AOSAppOpenKey":"2","AOSNativeKey":"p-1/2",
                    "MediationServiceKey":"k_1","AOSStoreURL":"https://a.invalid","IOSStoreURL":"https://i.invalid",
-                   "MoreGameURL":"https://m.invalid","FaceBookURL":"https://f.invalid",
+                   "MoreGameURL":"https://m.invalid","PromotedGameURL":"https://g.invalid","FaceBookURL":"https://f.invalid",
                    "PrivacyPolicyURL":"https://p.invalid","TermsOfServiceURL":"https://t.invalid",
                    "SupportMail":"help@s.invalid","extra":5})");
     engine::LogCapture log;

@@ -19,6 +19,10 @@ TEST_F(CityTest, BootMapStageClearAndBackWithTheStars) {
     ASSERT_TRUE(UiInspect::Press("IntroPlay"));
     rt().RunFrames(64);
     ASSERT_FALSE(UiInspect::IsShown("Intro"));
+    // The first arrival's limited offer, from the start-up queue, closed first.
+    ASSERT_TRUE(UiInspect::Press("Popup_LimitedShop/Panel/CloseButton"));
+    rt().RunFrames(64);
+    ASSERT_FALSE(UiInspect::IsShown("Popup_LimitedShop"));
 
     auto* map = rt().FindObjectOfType<DynamicScrollList_Plumkit>();
     ASSERT_NE(map, nullptr);

@@ -1,0 +1,44 @@
+#include "_UI/City/LobbyButtons.h"
+
+#include "_UI/City/MainScene.h"
+#include "_UI/Popup/GameExitPopup.h"
+#include "_UI/Popup/LobbyPopups.h"
+#include "_UI/Popup/PopupManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UiFactory.h"
+
+namespace game {
+
+using engine::ui::UiFactory;
+
+namespace {
+void AddButton(MainScene::Side side, const char* name, const char* term, engine::Color color,
+               engine::GameObject* (PopupManager::*open)()) {
+    engine::ui::RectTransform* node = MainScene::AddWidget(side, name);
+    if (!node) return;
+    auto* b = UiFactory::MakeButton(node->gameObject(), "Button", term, {MainScene::kWidgetSize, MainScene::kWidgetSize},
+                                    {0, 0}, true, color);
+    b->onClick.AddListener([open] {
+        if (PopupManager* m = PopupManager::GetInstance()) (m->*open)();
+    });
+}
+
+engine::GameObject* OpenMainShop(PopupManager* m) { return m->OnClickShopMainButton(false); }
+}  // namespace
+
+void LobbyButtons::Register() {
+    LobbyPopups::Register();
+    MainScene::AddBuildStep("LobbyButtons", [] {
+        if (PopupManager* m = PopupManager::GetInstance()) m->BackKeyPop = GameExitPopup::kTemplate;
+        AddButton(MainScene::Side::Left, "SettingsButton", "Settings", {0.45f, 0.5f, 0.6f, 1}, &PopupManager::OnClickSetup);
+        engine::ui::RectTransform* node = MainScene::AddWidget(MainScene::Side::Right, "ShopButton");
+        if (!node) return;
+        auto* b = UiFactory::MakeButton(node->gameObject(), "Button", "Shop", {MainScene::kWidgetSize, MainScene::kWidgetSize},
+                                        {0, 0}, true, {0.95f, 0.6f, 0.2f, 1});
+        b->onClick.AddListener([] {
+            if (PopupManager* m = PopupManager::GetInstance()) OpenMainShop(m);
+        });
+    });
+}
+
+}  // namespace game
