@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
+#include "engine/Localization.h"
 #include "engine/Log.h"
+#include "engine/TextRuns.h"
 
 namespace engine {
 
@@ -18,17 +21,24 @@ SDL_Color ToSdl(Color c) {
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
-const char* FontPath(bool bold) {
-    static const char* regular[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                    "/usr/share/fonts/TTF/DejaVuSans.ttf"};
-    static const char* heavy[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                  "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf"};
-    for (const char* p : bold ? heavy : regular)
-        if (SDL_RWops* f = SDL_RWFromFile(p, "rb")) {
-            SDL_RWclose(f);
-            return p;
-        }
-    return nullptr;
+bool Installed(const std::string& path) {
+    if (SDL_RWops* f = SDL_RWFromFile(path.c_str(), "rb")) {
+        SDL_RWclose(f);
+        return true;
+    }
+    return false;
+}
+
+const std::string kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans";
+const std::string kNoto = "/usr/share/fonts/truetype/noto/NotoSans";
+const std::string kNotoCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK";
+
+// The face of the CJK collection whose letter forms suit the language.
+long CjkFace(const std::string& language) {
+    if (language == "Korean") return 1;
+    if (language == "Chinese (SW)") return 2;
+    if (language == "Chinese (TW)") return 3;
+    return 0;  // Japanese forms
 }
 }  // namespace
 
@@ -38,8 +48,36 @@ Draw2D::Draw2D(SDL_Renderer* r) : r_(r) {
 }
 
 Draw2D::~Draw2D() {
-    for (auto& [k, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+    for (auto& [file, sizes] : fonts_)
+        for (auto& [px, f] : sizes)
+            if (f) TTF_CloseFont(f);
+}
+
+std::vector<Draw2D::FontFile> Draw2D::FontChain(const std::string& language, bool bold) {
+    const std::string weight = bold ? "-Bold" : "-Regular";
+    const FontFile dejavu{kDejaVu + (bold ? "-Bold.ttf" : ".ttf"), 0, "Latn"};
+    const FontFile cjk{kNotoCjk + weight + ".ttc", CjkFace(language), "Hani"};
+    const FontFile thai{kNoto + "Thai" + weight + ".ttf", 0, "Thai"};
+    const FontFile arabic{kNoto + "Arabic" + weight + ".ttf", 0, "Arab"};
+    std::vector<FontFile> chain;
+    if (language == "Korean" || language == "Japanese" || language == "Chinese (SW)" || language == "Chinese (TW)")
+        chain = {cjk, dejavu, thai, arabic};
+    else if (language == "Thai")
+        chain = {thai, dejavu, cjk, arabic};
+    else if (language == "Arabic")
+        chain = {arabic, dejavu, cjk, thai};
+    else
+        chain = {dejavu, cjk, thai, arabic};
+    static std::set<std::string> logged;
+    std::vector<FontFile> installed;
+    for (const auto& f : chain) {
+        if (Installed(f.path)) {
+            installed.push_back(f);
+        } else if (logged.insert(f.path).second) {
+            Log::Warn("Font file '{}' is missing; its letters fall back to DejaVu", f.path);
+        }
+    }
+    return installed;
 }
 
 void Draw2D::Clear(Color c) {
@@ -132,23 +170,86 @@ void Draw2D::Line(Vec2 a, Vec2 b, float t, Color col) {
     FillPolygon({a + n, b + n, b - n, a - n}, col);
 }
 
-TTF_Font* Draw2D::Font(int px, bool bold) {
-    auto key = std::make_pair(px, bold);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = nullptr;
-    if (const char* path = FontPath(bold)) f = TTF_OpenFont(path, px);
-    if (!f) Log::Warn("No font for text drawing ({})", TTF_GetError());
-    fonts_[key] = f;
+TTF_Font* Draw2D::Open(const FontFile& file, int px) {
+    auto& sizes = fonts_[{file.path, file.index}];
+    auto it = sizes.find(px);
+    if (it != sizes.end()) return it->second;
+    TTF_Font* f = TTF_OpenFontIndex(file.path.c_str(), px, file.index);
+    if (!f) Log::Warn("Font '{}' could not be opened ({})", file.path, TTF_GetError());
+    sizes[px] = f;
     return f;
 }
+
+std::vector<Draw2D::Face> Draw2D::Faces(int px, bool bold) {
+    std::vector<Face> faces;
+    const auto key = std::make_pair(Localization::CurrentLanguage(), bold);
+    auto chain = chains_.find(key);
+    if (chain == chains_.end()) chain = chains_.emplace(key, FontChain(key.first, bold)).first;
+    for (const auto& file : chain->second)
+        if (TTF_Font* f = Open(file, px)) faces.push_back({f, file.script});
+    if (faces.empty()) {
+        static bool logged = false;
+        if (!logged) Log::Warn("No font for text drawing");
+        logged = true;
+    }
+    return faces;
+}
+
+namespace {
+// The runs of a line with the fonts that draw them, in screen order.
+std::vector<TextRuns::Run> Layout(const std::string& text, const std::vector<TTF_Font*>& fonts) {
+    auto provides = [&](int i, char32_t c) { return TTF_GlyphIsProvided32(fonts[i], c) != 0; };
+    auto fontFor = [&](char32_t c) {
+        for (size_t i = 0; i < fonts.size(); ++i)
+            if (provides(static_cast<int>(i), c)) return static_cast<int>(i);
+        return 0;
+    };
+    return TextRuns::Split(text, fontFor, provides);
+}
+
+void Prepare(TTF_Font* f, const char* script, bool rightToLeft) {
+    TTF_SetFontDirection(f, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(f, rightToLeft ? "Arab" : script);
+}
+}  // namespace
 
 void Draw2D::Text(const std::string& text, Vec2 anchor, float pixelHeight, Color c, Align align,
                   bool bold) {
     if (text.empty()) return;
-    TTF_Font* f = Font(std::max(6, static_cast<int>(pixelHeight)), bold);
-    if (!f) return;
-    SDL_Surface* surf = TTF_RenderUTF8_Blended(f, text.c_str(), ToSdl(c));
+    const auto faces = Faces(std::max(6, static_cast<int>(pixelHeight)), bold);
+    if (faces.empty()) return;
+    std::vector<TTF_Font*> fonts;
+    for (const auto& f : faces) fonts.push_back(f.font);
+    struct Part {
+        SDL_Surface* surface;
+        int ascent;
+    };
+    std::vector<Part> parts;
+    int width = 0, ascent = 0;
+    for (const auto& run : Layout(text, fonts)) {
+        Prepare(fonts[run.font], faces[run.font].script, run.rightToLeft);
+        SDL_Surface* part = TTF_RenderUTF8_Blended(fonts[run.font], run.text.c_str(), ToSdl(c));
+        if (!part) continue;
+        const int a = TTF_FontAscent(fonts[run.font]);
+        parts.push_back({part, a});
+        width += part->w;
+        ascent = std::max(ascent, a);
+    }
+    if (parts.empty()) return;
+    // The parts share one baseline.
+    int height = 1;
+    for (const auto& p : parts) height = std::max(height, ascent - p.ascent + p.surface->h);
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), height, 32, SDL_PIXELFORMAT_ARGB8888);
+    int x = 0;
+    for (const auto& p : parts) {
+        if (surf) {
+            SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_NONE);
+            SDL_Rect at{x, ascent - p.ascent, p.surface->w, p.surface->h};
+            SDL_BlitSurface(p.surface, nullptr, surf, &at);
+        }
+        x += p.surface->w;
+        SDL_FreeSurface(p.surface);
+    }
     if (!surf) return;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, surf);
     SDL_FRect dst{anchor.x, anchor.y - static_cast<float>(surf->h) / 2, static_cast<float>(surf->w),
@@ -162,17 +263,19 @@ void Draw2D::Text(const std::string& text, Vec2 anchor, float pixelHeight, Color
     SDL_FreeSurface(surf);
 }
 
-}  // namespace engine
-
-namespace engine {
-
 float Draw2D::TextWidth(const std::string& text, float pixelHeight, bool bold) {
     if (text.empty()) return 0;
-    TTF_Font* f = Font(std::max(6, static_cast<int>(pixelHeight)), bold);
-    int w = 0, h = 0;
-    if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
-    return static_cast<float>(w);
+    const auto faces = Faces(std::max(6, static_cast<int>(pixelHeight)), bold);
+    std::vector<TTF_Font*> fonts;
+    for (const auto& f : faces) fonts.push_back(f.font);
+    if (fonts.empty()) return 0;
+    int total = 0;
+    for (const auto& run : Layout(text, fonts)) {
+        Prepare(fonts[run.font], faces[run.font].script, run.rightToLeft);
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(fonts[run.font], run.text.c_str(), &w, &h) == 0) total += w;
+    }
+    return static_cast<float>(total);
 }
-
 
 }  // namespace engine

@@ -40,10 +40,26 @@ public:
 
     SDL_Renderer* renderer() const { return r_; }
 
+    // The font files tried for a letter, first to last, for the current language: the
+    // language's own script first, then DejaVu (Latin, Cyrillic), then the other scripts.
+    // A file that is not installed is left out, with one log line.
+    struct FontFile {
+        std::string path;
+        long index = 0;      // face inside a collection
+        const char* script;  // for shaping
+    };
+    static std::vector<FontFile> FontChain(const std::string& language, bool bold);
+
 private:
-    TTF_Font* Font(int px, bool bold);
+    struct Face {
+        TTF_Font* font;
+        const char* script;
+    };
+    std::vector<Face> Faces(int px, bool bold);
+    TTF_Font* Open(const FontFile& file, int px);
     SDL_Renderer* r_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::map<std::pair<std::string, bool>, std::vector<FontFile>> chains_;  // (language, bold)
+    std::map<std::pair<std::string, long>, std::map<int, TTF_Font*>> fonts_;  // (file, face) -> size -> font
 };
 
 }  // namespace engine

@@ -148,3 +148,45 @@ TEST_F(LocalizationTest, ShippedTableHasEnglishForEveryTermTheGameUses) {
         EXPECT_TRUE(Localization::HasText(term, "English")) << term;
     EXPECT_NE(Localization::Translate("After_Renewed_2").find("{0}"), std::string::npos);
 }
+
+namespace {
+// The format arguments a text names ({0}, {1} ...), sorted, repeats kept.
+std::multiset<std::string> FormatArguments(const std::string& text) {
+    std::multiset<std::string> args;
+    const std::regex arg(R"(\{\d+\})");
+    for (std::sregex_iterator it(text.begin(), text.end(), arg), end; it != end; ++it) args.insert(it->str());
+    return args;
+}
+}  // namespace
+
+TEST_F(LocalizationTest, ShippedTableHasEveryTermInEveryLanguageWithItsArguments) {
+    ASSERT_TRUE(Localization::Load()) << "assets " << Localization::kTableAsset;
+    ASSERT_FALSE(Localization::Terms().empty());
+    for (const auto& term : Localization::Terms()) {
+        const auto english = FormatArguments(Localization::Texts(term)[1]);
+        for (const auto& language : Localization::Languages()) {
+            if (!Localization::HasText(term, language)) {
+                ADD_FAILURE() << "no " << language << " text for '" << term << "'";
+                continue;
+            }
+            ASSERT_TRUE(Localization::SetCurrentLanguage(language));
+            const std::string text = Localization::Translate(term);
+            EXPECT_FALSE(text.empty()) << language << " '" << term << "'";
+            EXPECT_EQ(FormatArguments(text), english) << language << " '" << term << "': " << text;
+        }
+    }
+}
+
+TEST(LocalizationFormatArguments, AreComparedAsASortedListWithRepeats) {
+    struct Case {
+        const char* text;
+        std::multiset<std::string> args;
+    } cases[] = {
+        {"Renews in {0} days", {"{0}"}},
+        {"{1} / {0}", {"{0}", "{1}"}},
+        {"{0}{0}", {"{0}", "{0}"}},
+        {"{x} {} { 0}", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatArguments(c.text), c.args) << c.text;
+}
