@@ -24,7 +24,7 @@ namespace app {
 
 bool DesktopGame::LeavesStage(StageVisit& visit) {
     const engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    if (!scene || scene->name() != game::GameScene::kName) {
+    if (!scene || (scene->name() != game::GameScene::kName && scene->name() != game::GameScene::kBonusName)) {
         visit = {};
         return false;
     }
@@ -65,7 +65,8 @@ bool DesktopGame::Play(std::uint32_t seed, std::string* why) {
     hooks.view = &StageHud::View;
     hooks.overlay = [](engine::Draw2D& d, int w, int h) {
         const engine::Scene* scene = engine::SceneManager::GetActiveScene();
-        if (scene && scene->name() == game::GameScene::kName) StageHud::Draw(d, w, h);
+        if (scene && (scene->name() == game::GameScene::kName || scene->name() == game::GameScene::kBonusName))
+            StageHud::Draw(d, w, h);
     };
     engine::TestAdPresenter::Install();
     StageVisit visit;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "_GamePlay/BonusGameUI.h"
 #include "_GamePlay/GameUI.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/StageSession.h"
@@ -53,6 +54,23 @@ engine::Rect StageHud::Bar(int width, int height) {
     return {(w - colW) / 2, std::max(inset, bottom - barH), colW, barH};
 }
 
+namespace {
+// The bonus stage's clock: the seconds left and the gold won over a bar that turns red.
+void DrawBonus(engine::Draw2D& d, const game::BonusGameUI& bonus, float x0, float w, float y, float unit) {
+    const float barW = w * 0.62f, barX = x0 + unit * 0.4f;
+    d.FillRoundRect({barX + barW / 2, y}, {barW, unit * 0.32f}, unit * 0.16f, {0.2f, 0.22f, 0.3f, 1});
+    const float fill = std::clamp(bonus.timeBarFill, 0.0f, 1.0f);
+    const auto& c = bonus.timeBarColor;
+    if (fill > 0)
+        d.FillRoundRect({barX + barW * fill / 2, y}, {barW * fill, unit * 0.32f}, unit * 0.16f,
+                        {c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, c[3] / 255.0f});
+    const Color clock = bonus.isActiveClock ? Color{1, 0.3f, 0.25f, 1} : Color{1, 1, 1, 1};
+    d.Text("Time " + bonus.timeCountText, {barX + barW + unit * 1.6f, y}, unit * 0.5f, clock);
+    d.Text("Gold +" + bonus.goldCountText, {barX + barW + unit * 1.6f, y - unit * 0.9f}, unit * 0.45f,
+           {1, 0.85f, 0.2f, 1});
+}
+}  // namespace
+
 void StageHud::Draw(engine::Draw2D& d, int width, int height) {
     const game::StageManager* stage = game::StageManager::GetInstance();
     if (const auto refusal = game::StageSession::Refusal()) {
@@ -76,6 +94,7 @@ void StageHud::Draw(engine::Draw2D& d, int width, int height) {
     d.Text(ui->scoreText.text, {x0 + unit * 0.4f, y0 + v * 1.5f}, unit * 0.65f, text, engine::Draw2D::Align::Left);
     d.Text("Moves", {x0 + w - unit * 1.5f, y0 + v * 0.6f}, unit * 0.4f, dim);
     d.Text(ui->moveCountText.text, {x0 + w - unit * 1.5f, y0 + v * 1.55f}, unit * 1.0f, text);
+    if (const game::BonusGameUI* bonus = stage->bonusGameUI.get()) DrawBonus(d, *bonus, x0, w, y0 + v * 3.2f, unit);
 
     // Score bar with its three stars.
     const float barW = w * 0.62f, barX = x0 + unit * 0.4f, barY = y0 + v * 2.6f;

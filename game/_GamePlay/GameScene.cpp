@@ -1,6 +1,7 @@
 #include "_GamePlay/GameScene.h"
 
 #include "_GamePlay/BoardTemplates.h"
+#include "_GamePlay/BonusGameUI.h"
 #include "_GamePlay/CameraWork.h"
 #include "_GamePlay/GameUI.h"
 #include "_GamePlay/RecordingStagePopups.h"
@@ -25,6 +26,7 @@
 #include "_UI/Popup/PopupManager.h"
 #include "_UI/Popup/InStagePopups.h"
 #include "_UI/Popup/LobbyPopups.h"
+#include "_UI/Popup/MiniTutorialPopup.h"
 #include "_UI/Popup/StageEndPopups.h"
 #include "_UI/Popup/StagePopupDoor.h"
 #include "_UI/StageButtons.h"
@@ -44,7 +46,7 @@ void RegisterEffectTemplates() {
     });
 }
 
-void Build(engine::Scene&) {
+void Build(bool bonus) {
     using engine::GameObject;
     game::BoardTemplates::Register();
     RegisterEffectTemplates();
@@ -93,15 +95,23 @@ void Build(engine::Scene&) {
     game::InStagePopups::Register();
     game::LobbyPopups::Register();  // the stage's shops, messages and advertisement waits
     game::StageEndPopups::Register();
+    game::MiniTutorialPopup::Register();
     game::PopupManager* popupManager = game::PopupManager::MakeInScene();
-    popupManager->gameObject()->AddComponent<game::PopupList>();
-    popupManager->BackKeyPop = "Popup_GamePause";
+    auto* popupList = popupManager->gameObject()->AddComponent<game::PopupList>();
+    popupList->TutorialsPopupList.assign(game::MiniTutorialPopup::kPages, game::MiniTutorialPopup::kTemplate);
+    popupManager->BackKeyPop = bonus ? "Popup_BonusGamePause" : "Popup_GamePause";
     auto* stageEnd = popupManager->gameObject()->AddComponent<game::StageEndPopups>();
     stageEnd->rest = recorder;
     auto* door = popupManager->gameObject()->AddComponent<game::StagePopupDoor>();
     door->rest = stageEnd;
     gameUI->popupManager = door;
     game::StageButtons::MakeInScene();
+    if (bonus) {
+        // The bonus stage's clock and gold, over the same display.
+        auto* bonusUI = ui->AddComponent<game::BonusGameUI>();
+        bonusUI->popupManager = popupManager;
+        stage->bonusGameUI = bonusUI;
+    }
 
     // Last, so every manager exists when the stage starts.
     GameObject::Create("PlayManager")->AddComponent<game::PlayManager>();
@@ -109,6 +119,9 @@ void Build(engine::Scene&) {
 
 }  // namespace
 
-void GameScene::Register() { engine::SceneManager::Register(kName, &Build); }
+void GameScene::Register() {
+    engine::SceneManager::Register(kName, [](engine::Scene&) { Build(false); });
+    engine::SceneManager::Register(kBonusName, [](engine::Scene&) { Build(true); });
+}
 
 }  // namespace game

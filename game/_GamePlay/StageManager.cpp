@@ -13,6 +13,7 @@
 #include "_Module/StageMapValidator.h"
 #include "_Small Function/PlayerData.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 
 namespace game {
@@ -61,7 +62,10 @@ void StageManager::Init() {
 }
 
 void StageManager::GameStart() {
-    if (IsFeverOn) return;  // the timed bonus stage has a start of its own
+    if (IsFeverOn) {
+        BonusStart();
+        return;
+    }
 
     StageSeams& seams = StageSeams::Current();
     seams.LogEvent("Stage_" + std::to_string(StageNumber) + "_Start");
@@ -112,6 +116,72 @@ void StageManager::GameStart() {
     uiMissionCounts.clear();
     for (const auto& mission : preMissions) uiMissionCounts.push_back(mission->count);
     SetUI();
+}
+
+// ---------------------------------------------------------------- the bonus stage
+
+int StageManager::BonusMapCount() {
+    int n = 0;
+    while (BoardDataSource::BonusMapData(n + 1)) ++n;
+    return n;
+}
+
+void StageManager::BonusStart() {
+    bonusGold = 0;
+    isBonusStageStop = true;  // held until the mission guide closes
+    bonusPreTime = bonusMaxTime;
+    isBonusStageStart = true;
+    SetBonusUI();
+    IsSkipAble = true;
+    CollectAnimCount = 0;
+
+    const int maps = BonusMapCount();
+    BonusStageNumber = maps > 0 ? engine::Random::Range(1, maps + 1) : 1;
+    const StageMapData* record = BoardDataSource::BonusMapData(BonusStageNumber);
+    if (!record) {
+        engine::Log::Error("Bonus stage: no bonus map {} to play", BonusStageNumber);
+        return;
+    }
+    auto decoded = std::make_shared<StageInfo>();
+    decoded->moveCount = std::max(record->moveCount, 0);
+    for (const auto v : record->basicBlocks) decoded->AddSpawnEntry(v);
+    for (const auto v : record->missions) decoded->AddMissionEntry(v);
+    const int m = std::max(decoded->moveCount, 1);
+    star1Score = 200 * m;
+    star2Score = 400 * m;
+    star3Score = 600 * m;
+    maxScore = 800 * m;
+    maxScoreCache = 1.0f / static_cast<float>(maxScore);
+    stageInfo = decoded;
+    PreScore = 0;
+    PreMoveCount = stageInfo->moveCount;
+    preMissions = stageInfo->missions;
+    uiMissionCounts.clear();
+    for (const auto& mission : preMissions) uiMissionCounts.push_back(mission->count);
+    SetUI();
+}
+
+void StageManager::SetBonusUI() {
+    BonusGameUI* ui = bonusGameUI.get();
+    if (!ui) return;
+    ui->SetTimeCount(static_cast<int>(bonusPreTime));
+    ui->SetGoldCount(bonusGold);
+    ui->SetTimeBarFillAmount(bonusMaxTime > 0 ? bonusPreTime / bonusMaxTime : 0);
+}
+
+void StageManager::ShowBonusLevelEndPopup() {
+    if (BonusGameUI* ui = bonusGameUI.get()) ui->ShowBonusEndPopup(bonusGold);
+}
+
+void StageManager::FixedUpdate() {
+    if (bonusPreTime > 0 && bonusGameUI && !isBonusStageStop) {
+        bonusPreTime -= engine::Time::deltaTime();
+        SetBonusUI();
+    }
+    if (isBonusStageStart && bonusPreTime <= 0) {
+        isBonusStageStart = false;  // the end is signalled once
+        ShowBonusLevelEndPopup();
+    }
 }
 
 void StageManager::SetUI() {
@@ -570,6 +640,10 @@ void StageManager::ShowReward_PlayAdButton() {
 // ---------------------------------------------------------------- turn loop and board
 
 void StageManager::SetShufflePopup() {
+    if (BonusGameUI* bonus = bonusGameUI.get()) {
+        bonus->ShowShufflePopup();
+        return;
+    }
     if (GameUI* ui = gameUI.get()) ui->ShowShufflePopup();
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "_GamePlay/BlockInfo.h"
+#include "_GamePlay/BonusGameUI.h"
 #include "_GamePlay/GameUI.h"
 #include "_GamePlay/MissionCollectContainer.h"
 #include "_GamePlay/MissionKind.h"
@@ -77,16 +78,24 @@ public:
     float bonusMaxTime = 60;
     float bonusPreTime = 0;
     int bonusGold = 0;
-    bool isBonusStageStop = false;
+    bool isBonusStageStop = false;  // the clock is held (mission guide or pause popup open)
+    engine::Handle<BonusGameUI> bonusGameUI;
     engine::RoutineId waitForAnimEndCO = 0;
     bool isTurnDuring = false;  // a swap or booster is being carried out
 
     void Awake() override;
+    void FixedUpdate() override;  // the bonus clock
 
     // --- set-up
     void Init();       // per-play reset
     void GameStart();  // reads the stage record and starts the play
     void SetUI();
+    // --- the timed bonus stage (IsFeverOn)
+    void BonusStart();
+    void SetBonusUI();
+    void ShowBonusLevelEndPopup();
+    // The bonus maps served, counted from B1 up to the first one missing.
+    static int BonusMapCount();
     void Clear();      // before a new editor test play
     // A stage without a playable record is refused: it never counts as cleared, and nothing
     // else is played in its place. The reason names the file and the field at fault.

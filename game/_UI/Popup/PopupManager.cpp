@@ -18,6 +18,7 @@
 #include "_UI/Popup/NotRewardedAdsPopup.h"
 #include "_UI/Popup/TextLogPopup.h"
 #include "_UI/Popup/LoadingImageManager.h"
+#include "_UI/Popup/MiniTutorialPopup.h"
 #include "_UI/Popup/NotchHighlight.h"
 #include "_UI/Popup/PopupCompletion.h"
 #include "_UI/Popup/PopupList.h"
@@ -106,6 +107,23 @@ GameObject* PopupManager::OnComboPop(int comboCount) {
     if (SoundManager* s = SoundManager::GetInstance())
         s->Play(comboCount == 6 ? s->Combo_Nice : comboCount == 7 ? s->Combo_Perfect : s->Combo_Fantastic);
     return banner;
+}
+
+GameObject* PopupManager::OnShufflePop() { return OpenListed("Popup_Shuffle"); }
+
+GameObject* PopupManager::OnBonusMissionEnd(int coinValue) {
+    IsStageClear = false;
+    StageManager::IsFeverOn = false;
+    const PopupList* list = PopupList::GetInstance();
+    const std::string name = list ? list->Popup_BonusResult : std::string("Popup_BonusResult");
+    GameObject* g = engine::Templates::Has(name) ? Open(name) : nullptr;
+    if (!g) {
+        engine::Log::Warn("PopupManager: no bonus result to show; its {} gold is paid at once", coinValue);
+        if (PlayerData* p = PlayerData::GetInstance()) p->SetGold(p->Gold() + coinValue);
+        return nullptr;
+    }
+    g->SendEvent("SetGoldText", std::to_string(coinValue));
+    return g;
 }
 
 // ---------------------------------------------------------------- lobby openers and messages
@@ -426,6 +444,32 @@ PopupSetting* PopupManager::TopPopup() const {
 }
 
 // ---------------------------------------------------------------- tutorial support
+
+int PopupManager::MiniTutorialPageOf(int stage) {
+    // Stage -> page: pages 15 and 19 are reached by no stage.
+    static constexpr std::pair<int, int> kPages[] = {
+        {1, 0},    {2, 1},    {3, 2},    {4, 3},    {5, 4},    {6, 5},    {7, 6},    {11, 7},
+        {16, 8},   {21, 9},   {26, 10},  {31, 11},  {36, 12},  {41, 13},  {46, 14},  {51, 16},
+        {61, 17},  {81, 18},  {111, 20}, {121, 21}, {151, 22}, {181, 23}, {201, 24}, {241, 25},
+        {271, 26}, {301, 27}, {321, 28}, {341, 29}, {361, 30}, {401, 31}, {441, 32}, {501, 33},
+        {561, 34}, {641, 35}};
+    for (const auto& [s, page] : kPages)
+        if (s == stage) return page;
+    return -1;
+}
+
+GameObject* PopupManager::SerchActiveMiniTutorials() {
+    const int page = MiniTutorialPageOf(StageManager::StageNumber);
+    return page < 0 ? nullptr : OnClickMiniTutorial(page);
+}
+
+GameObject* PopupManager::OnClickMiniTutorial(int num) {
+    const PopupList* list = PopupList::GetInstance();
+    if (!list || num < 0 || static_cast<std::size_t>(num) >= list->TutorialsPopupList.size()) return nullptr;
+    GameObject* g = Open(list->TutorialsPopupList[static_cast<std::size_t>(num)]);
+    if (auto* page = g ? g->GetComponent<MiniTutorialPopup>() : nullptr) page->OnTutorial(num);
+    return g;
+}
 
 bool PopupManager::SearchTutorialStage(int num) {
     if (num >= 1 && num <= 7) return false;

@@ -66,6 +66,11 @@ public:
     engine::GameObject* OnClickSavingBox();
     // Below 6 nothing; 6 "Nice", 7 "Perfect", 8 or more "Fantastic": a banner with its sound.
     engine::GameObject* OnComboPop(int comboCount);
+    engine::GameObject* OnShufflePop();
+    // The bonus stage's end: the stage-end lock released, the bonus flag cleared and the result
+    // opened; it is handed the gold as its "SetGoldText" event and pays it. Without a result
+    // template the gold is paid here, so a time-up never loses it.
+    engine::GameObject* OnBonusMissionEnd(int coinValue);
 
     // --- lobby openers and messages
     // The one-line message of a code (TextLogPopup::SetString); returns it.
@@ -146,6 +151,12 @@ public:
     std::vector<PopupSetting*> Popups() const;
 
     // --- tutorial support
+    // The tutorial page of a stage, or -1 for a stage without one.
+    static int MiniTutorialPageOf(int stage);
+    // Opens the page of the current stage (StageManager::StageNumber), when it has one.
+    engine::GameObject* SerchActiveMiniTutorials();
+    // Page `num` of PopupList::TutorialsPopupList; nothing for a number outside the list.
+    engine::GameObject* OnClickMiniTutorial(int num);
     // False for the stages that teach with a practice tutorial (1-7, 16, 51, 111, 151, 201,
     // 301, 401, 501, 701); the mission guide offers its advertisement only on those.
     static bool SearchTutorialStage(int num);

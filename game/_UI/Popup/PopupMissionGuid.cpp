@@ -113,6 +113,8 @@ void PopupMissionGuid::SearchTutorial() {
     StageManager* stage = StageManager::GetInstance();
     if (counted_) EndAnimation();
     if (!stage) return;
+    // A stage that brings in a new board element explains it on its page first.
+    if (PopupManager* manager = PopupManager::GetInstance()) manager->SerchActiveMiniTutorials();
     if (BlockManager::GetInstance()) stage->ShowReward_PlayAdButton();
     if (isRewarded) stage->AddStartMoveCount();
 }
