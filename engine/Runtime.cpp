@@ -20,6 +20,7 @@ Runtime::Runtime() { ResetState(); }
 void Runtime::Reset() { Get().ResetState(); }
 
 void Runtime::ResetState() {
+    ++lookupGeneration_;
     RoutineScheduler::SetCurrent(&routines_);
     routines_.Clear();
     tweens_.Clear();
@@ -212,6 +213,7 @@ bool Runtime::PerformLoad(const std::string& name) {
             if (GameObject* g = h.get()) DestroyNow(g);
     }
     active_ = std::make_unique<Scene>(name);
+    ++lookupGeneration_;
     BeginConstruction();
     it->second(*active_);
     std::vector<Handle<GameObject>> roots;
@@ -281,6 +283,7 @@ void Runtime::WakeHierarchy(GameObject* g) {
         return;
     }
     if (!g || g->IsPendingDestroy() || !g->activeInHierarchy()) return;
+    ++lookupGeneration_;
     Handle<GameObject> keep(g);
     for (size_t i = 0; i < g->components_.size(); ++i) {
         Component* c = g->components_[i].get();

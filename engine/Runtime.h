@@ -68,6 +68,9 @@ public:
     Scene* ActiveScene() const { return active_.get(); }
     Scene* PersistentScene() const { return persistent_.get(); }
     int AddActiveSceneChanged(std::function<void(const std::string&)> listener);
+    // Moves on whenever a query could find more than before: a scene change, a Reset, objects
+    // waking (made or switched on). Never goes back, so a remembered miss can tell it is stale.
+    long lookupGeneration() const { return lookupGeneration_; }
     void RemoveActiveSceneChanged(int id);
 
     // --- queries (active, not marked for destroy)
@@ -130,6 +133,7 @@ private:
     std::shared_ptr<AsyncOperation> pendingAsync_;
     std::vector<std::pair<int, std::function<void(const std::string&)>>> sceneChanged_;
     int nextSceneChangedId_ = 0;
+    long lookupGeneration_ = 0;
 
     std::vector<Handle<Component>> registry_;
     std::vector<Handle<Component>> pendingStart_;

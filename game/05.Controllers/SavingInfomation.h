@@ -1,11 +1,14 @@
 #pragma once
-// Constants of the saving box. Only the capacity so far; the box itself comes with the lobby.
+// Constants of the saving box: the coins it takes before it can be opened, the second picture
+// band, and its capacity.
 
 namespace game {
 
 class SavingInfomation {
 public:
-    static constexpr int isTotalSavingCoin = 9000;
+    static constexpr int isLeastSavingCoin1 = 3000;  // the box can be opened
+    static constexpr int isLeastSavingCoin2 = 5000;  // "almost full" band
+    static constexpr int isTotalSavingCoin = 9000;   // capacity
 };
 
 }  // namespace game

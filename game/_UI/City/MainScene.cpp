@@ -14,6 +14,8 @@
 #include "_UI/City/ScrollMoveParent.h"
 #include "_UI/City/StageScrollBar.h"
 #include "_UI/City/ThemePopup.h"
+#include "_UI/City/SavingBoxStatus.h"
+#include "_UI/Popup/SavingPopup.h"
 #include "_UI/Popup/EventQueueManager.h"
 #include "_UI/Popup/PopupList.h"
 #include "_UI/Popup/PopupManager.h"
@@ -220,6 +222,8 @@ void BuildTutorial(GameObject* root, MainSceneController* controller) {
 void Build(engine::Scene&) {
     StageInfoPop::Register();
     ThemePopup::Register();
+    SavingPopup::Register();
+    SavingBoxStatus::Register();
 
     GameObject* catalogue = GameObject::Create(SpriteContainer::kObjectName);
     SpriteCatalogueDefaults::Fill(*catalogue->AddComponent<SpriteContainer>());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "05.Controllers/SavingAnim.h"
 #include "07. Settings/StaticGameSettings.h"
 #include "_GamePlay/GameUI.h"
 #include "_GamePlay/StageManager.h"
@@ -178,6 +179,7 @@ void MissionClearPopup::GetStars(int num, int BeforeStar) {
     if (player) {
         player->SetGold(player->Gold() + gold);
         player->SetLevelStartCount(stage, num);  // keeps the better of the old and new stars
+        SavingAnim::StartAnim(*player, beforeStar, num);  // coins for the newly earned stars
     }
     for (int i = 0; i < 3; ++i)
         if (engine::GameObject* s = stars[i].get())

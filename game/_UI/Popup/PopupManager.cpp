@@ -6,6 +6,7 @@
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
+#include "_Module/FirebaseManager.h"
 #include "_Module/SoundManager.h"
 #include "_Module/TextLogSink.h"
 #include "_Module/DebugUtils.h"
@@ -90,6 +91,11 @@ GameObject* PopupManager::OpenPausePopup() {
 }
 
 GameObject* PopupManager::OnClickMissionGuid() { return OpenListed("Popup_MissionGuid"); }
+
+GameObject* PopupManager::OnClickSavingBox() {
+    FirebaseManager::FirebaseLogEvent("WorldMap_Coinbank");
+    return OpenListed("Popup_SavingBox");
+}
 
 GameObject* PopupManager::OnComboPop(int comboCount) {
     const PopupList* list = PopupList::GetInstance();

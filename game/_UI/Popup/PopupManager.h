@@ -62,6 +62,8 @@ public:
     engine::GameObject* OpenPausePopup();
     // The mission guide (Popup_MissionGuid); returns it.
     engine::GameObject* OnClickMissionGuid();
+    // The saving box popup (Popup_SavingBox), with its analytics event; returns it.
+    engine::GameObject* OnClickSavingBox();
     // Below 6 nothing; 6 "Nice", 7 "Perfect", 8 or more "Fantastic": a banner with its sound.
     engine::GameObject* OnComboPop(int comboCount);
     engine::GameObject* OnShufflePop();

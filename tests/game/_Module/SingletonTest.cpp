@@ -65,3 +65,33 @@ TEST_F(SingletonTest, ManagerOnDontDestroyObjectOutlivesItsScene) {
     EXPECT_EQ(TestManager::GetInstance()->tag, 7);
     EXPECT_EQ(TestManager::GetInstance()->gameObject()->scene(), rt().PersistentScene());
 }
+
+TEST_F(SingletonTest, RememberedMissGivesWayToAManagerMadeLater) {
+    SceneManager::Register("Bare", [](Scene&) { GameObject::Create("map"); });
+    SceneManager::Register("Full", [](Scene&) { GameObject::Create("m")->AddComponent<TestManager>()->tag = 3; });
+    rt().LoadSceneImmediate("Bare");
+    EXPECT_EQ(TestManager::GetInstance(), nullptr);
+    EXPECT_EQ(TestManager::GetInstance(), nullptr);  // the remembered miss
+    SceneManager::LoadScene("Full");
+    rt().Step();
+    ASSERT_NE(TestManager::GetInstance(), nullptr);
+    EXPECT_EQ(TestManager::GetInstance()->tag, 3);
+
+    // Within one scene too: a manager made (or switched on) after a miss is found.
+    rt().LoadSceneImmediate("Bare");
+    EXPECT_EQ(TestManager::GetInstance(), nullptr);
+    GameObject* late = GameObject::Create("late");
+    late->AddComponent<TestManager>()->tag = 4;
+    ASSERT_NE(TestManager::GetInstance(), nullptr);
+    EXPECT_EQ(TestManager::GetInstance()->tag, 4);
+}
+
+TEST_F(SingletonTest, DestroyedManagerIsNotReturned) {
+    GameObject* g = GameObject::Create("mgr");
+    g->AddComponent<TestManager>();
+    ASSERT_EQ(TestManager::GetInstance(), g->GetComponent<TestManager>());
+    GameObject::Destroy(g);
+    rt().Step();
+    EXPECT_EQ(TestManager::GetInstance(), nullptr);
+    EXPECT_EQ(TestManager::GetInstance(), nullptr);
+}

@@ -204,3 +204,15 @@ TEST_F(MainSceneTest, ScrollBarFollowsTheMapMovesItAndHidesAfterUse) {
     EXPECT_FLOAT_EQ(knob->anchoredPosition().y, range);
     EXPECT_NE(ButtonOf(3600), nullptr);
 }
+
+TEST_F(MainSceneTest, SavingBoxWidgetShowsTheBoxAndOpensItsPopup) {
+    ASSERT_TRUE(BootToMap());
+    ReturnToMap();
+    game::PlayerData::GetInstance()->SetSavingCoin(4500);
+    rt().Step();
+    EXPECT_EQ(UiInspect::TextOf("SavingBox/Status"), "4500 / 9000");
+    ASSERT_TRUE(UiInspect::Press("SavingBox/Button"));
+    rt().RunFrames(3);
+    EXPECT_TRUE(UiInspect::IsShown("Popup_SavingBox"));
+    EXPECT_TRUE(UiInspect::IsShown("Popup_SavingBox/Panel/OpenButton"));
+}
