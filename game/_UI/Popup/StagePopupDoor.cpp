@@ -82,17 +82,11 @@ void StagePopupDoor::OnBackKey() {
 }
 
 void StagePopupDoor::OnShufflePop() {
-    if (PopupManager* m = PopupManager::GetInstance()) m->OpenListed("Popup_Shuffle");
+    if (PopupManager* m = PopupManager::GetInstance()) m->OnShufflePop();
 }
 
 void StagePopupDoor::OnComboPop(int count) {
-    PopupManager* m = PopupManager::GetInstance();
-    const PopupList* list = PopupList::GetInstance();
-    if (!m || !list || count < 6) return;
-    const std::string& name = count == 6   ? list->Popup_Combo_Nice
-                              : count == 7 ? list->Popup_Combo_Perfect
-                                           : list->Popup_Combo_Fantastic;
-    m->OpenBanner(name);
+    if (PopupManager* m = PopupManager::GetInstance()) m->OnComboPop(count);
 }
 
 void StagePopupDoor::OnMoveWarring() {
@@ -101,7 +95,7 @@ void StagePopupDoor::OnMoveWarring() {
 }
 
 void StagePopupDoor::OnClickMissionGuid() {
-    if (PopupManager* m = PopupManager::GetInstance()) m->OpenListed("Popup_MissionGuid");
+    if (PopupManager* m = PopupManager::GetInstance()) m->OnClickMissionGuid();
 }
 
 }  // namespace game
