@@ -9,6 +9,11 @@ using game::CongratulationClearPopup;
 
 class CongratulationClearPopupTest : public StageEndTest {
 protected:
+    // The ceremony as the scene's victory template, in place of the clear banner.
+    void SetUp() override {
+        StageEndTest::SetUp();
+        CongratulationClearPopup::Register();
+    }
     CongratulationClearPopup* OpenCeremony() {
         stage->IsSkipAble = true;
         stage->PreMoveCount = 4;
