@@ -309,6 +309,7 @@ def fit_one(n, needed, entry, record, handmade):
     if not handmade:
         entry['variant'] = entry.get('variant', 0) + 1
         entry.pop('scale', None)
+        entry.pop('load', None)
         return entry, False
     return entry, True
 
@@ -405,6 +406,12 @@ def tune_one(n, entry, originals, seeds, rounds):
         needed = [r['moves_used'] if r['result'] == 'clear' else None for r in runs]
         log.append(','.join('-' if x is None else str(x) for x in needed))
         new, settled = fit_one(n, needed, entry, record, handmade)
+        slow = new.get('scale', 1.0) < entry.get('scale', 1.0) or new.get('variant', 0) != entry.get('variant', 0)
+        if not settled and slow and not handmade and new.get('variant', 0) == entry.get('variant', 0):
+            # Too slow: lighten the obstacles as well as the colour (the obstacle missions count
+            # every placed piece, so a stage bound by its obstacles does not answer to the colour).
+            ratio = new.get('scale', 1.0) / entry.get('scale', 1.0)
+            new['load'] = max(3, int(round(entry.get('load', 10) * max(0.5, ratio))))
         new['moves'] = max(MIN_MOVES, min(MAX_MOVES, int(new['moves'])))
         entry = new
         if settled:
