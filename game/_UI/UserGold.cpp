@@ -16,7 +16,9 @@ int UserGold::Stored() {
     return p ? p->Gold() : 0;
 }
 
-void UserGold::Start() { GoldFixed(); }
+void UserGold::Start() {
+    if (!set_) GoldFixed();
+}
 
 void UserGold::Goldsynchronization() {
     const int target = Stored();
@@ -31,6 +33,14 @@ void UserGold::GoldFixed() {
     Show();
 }
 
+void UserGold::SetRewardGold(int num) {
+    counting_ = false;
+    shown_ = num;
+    Show();
+}
+
+void UserGold::GetRewardGold(int num) { SetRewardGold(shown_ - num); }
+
 void UserGold::StopAnimations() { counting_ = false; }
 
 void UserGold::Update() {
@@ -43,6 +53,7 @@ void UserGold::Update() {
 }
 
 void UserGold::Show() {
+    set_ = true;
     engine::ui::Text* t = goldText.get();
     if (!t) t = gameObject()->GetComponent<engine::ui::Text>();
     if (t) t->SetText(std::to_string(shown_));

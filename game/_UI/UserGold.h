@@ -2,6 +2,7 @@
 // A gold counter on screen: its text counts toward the player's stored gold (at least one unit
 // a frame, snapping when it passes) after Goldsynchronization(), or shows it at once after
 // GoldFixed(). Popups with a gold display register theirs with the popup manager while open.
+// A reward animation holds a counter back while its coins fly (SetRewardGold, GetRewardGold).
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -17,6 +18,10 @@ public:
     void Goldsynchronization();
     void GoldFixed();
     void StopAnimations();
+    // Shows `num` (the count stops).
+    void SetRewardGold(int num);
+    // Shows `num` less than now (the count stops).
+    void GetRewardGold(int num);
     bool counting() const { return counting_; }
     int shown() const { return shown_; }
 
@@ -29,6 +34,7 @@ private:
     int shown_ = 0;
     int step_ = 1;
     bool counting_ = false;
+    bool set_ = false;  // a value was shown before the first frame: Start keeps it
 };
 
 }  // namespace game
