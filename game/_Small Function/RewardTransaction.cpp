@@ -2,6 +2,8 @@
 
 #include "_Small Function/PlayerData.h"
 #include "_UI/Popup/PopupManager.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 
@@ -42,7 +44,14 @@ int RewardTransaction::GoldOf(const std::vector<RewardItem>& items) {
 
 void RewardTransaction::ShowCoins(int gold) {
     engine::Log::Info("Reward: {} gold", gold);
-    if (PopupManager* pm = PopupManager::GetInstance()) pm->GoldRefresh();
+    PopupManager* pm = PopupManager::GetInstance();
+    if (!pm) return;
+    // The animation counts the registered counters up when its coin lands.
+    if (engine::GameObject* coin = pm->GetCoin(gold)) {
+        if (auto* a = coin->GetComponent<engine::Animator>()) a->SetTrigger("Normal");
+    } else {
+        pm->GoldRefresh();
+    }
 }
 
 }  // namespace game
