@@ -1,5 +1,6 @@
 #include "_UI/UserGold.h"
 
+#include <cmath>
 #include <string>
 
 #include "_Small Function/PlayerData.h"
@@ -53,7 +54,10 @@ void UserGold::StopAnimations() { counting_ = false; }
 void UserGold::LateUpdate() {
     if (!counting_) return;
     const bool rising = difference_ >= 0;
-    int step = static_cast<int>(engine::Time::unscaledDeltaTime() * static_cast<float>(difference_) / kCountSeconds);
+    // The share of the difference this frame, rounded away from zero: with truncation a small
+    // count at 64 frames a second would take twice its 0.8 s.
+    const float share = engine::Time::unscaledDeltaTime() * static_cast<float>(difference_) / kCountSeconds;
+    int step = static_cast<int>(share >= 0 ? std::ceil(share) : std::floor(share));
     if (rising && step < 1) step = 1;
     if (!rising && step > -1) step = -1;
     MyGold += step;

@@ -1,7 +1,7 @@
 #pragma once
 // A gold counter on screen. Goldsynchronization() counts the shown value toward the stored gold
-// in about 0.8 s: each frame moves frame time x difference / 0.8 (truncated, but at least one
-// unit toward the stored value) and the frame that passes it shows the stored gold exactly.
+// in about 0.8 s: each frame moves frame time x difference / 0.8 (rounded away from zero, so at
+// least one unit toward the stored value) and the frame that passes it shows the stored gold exactly.
 // GoldFixed() shows the stored gold at once; GetRewardGold / SetRewardGold hold the shown value
 // back while reward coins fly. Popups with a gold display register theirs with the popup
 // manager while open; the manager tells the registered counters to count after a payment.
