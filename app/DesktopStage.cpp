@@ -37,14 +37,21 @@ bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
     // The back key pauses (while an advertisement is up it closes it instead). The results'
     // and the pause popup's replay and next stage pass the loading screen into the stage they
     // name; their way to the map ends this window (it has no map). This first stage is entered
-    // without the loading screen, so its banner is asked for here once it has loaded, as the
+    // without the loading screen, so its mission guide and banner are asked for here, as the
     // uncovering does for the stages after it. A stage that cannot be opened says so for a few
     // seconds and goes back by itself.
     long refusedFrames = 0;
     bool bannerAsked = false;
+    bool guideOpened = false;
     bool leaving = false;  // kept: the cover for a scene this window lacks soon gives up
-    hooks.finished = [&refusedFrames, &bannerAsked, &leaving] {
+    hooks.finished = [&refusedFrames, &bannerAsked, &guideOpened, &leaving] {
         if (game::StageSession::Refusal() && ++refusedFrames > kRefusalShownFrames) return true;
+        // The mission guide opens over this first board, as the loading screen's uncovering
+        // opens it over the stages after it; its closing starts the stage's practice tutorial.
+        if (game::PopupManager* popups = game::PopupManager::GetInstance(); popups && !guideOpened) {
+            guideOpened = true;
+            popups->OnClickMissionGuid();
+        }
         game::ADManager* ads = game::ADManager::GetInstance();
         if (ads && !bannerAsked && ads->adBase->IsBannerAdLoaded(game::EBannerKind::BANNER)) {
             bannerAsked = true;

@@ -68,7 +68,7 @@ TEST_F(GetCoinPopupTest, CounterHoldsTheRewardBackUntilTheCoinLandsThenCountsUp)
     }
     ASSERT_LT(frames, 200) << "the coin never landed";
     engine::Handle<game::UserGold> counter(g->GetComponent<GetCoinPopup>()->gold.get());
-    rt().RunFrames(48);
+    rt().RunFrames(56);  // the counter's 0.8 s count
     ASSERT_TRUE(counter);
     EXPECT_EQ(counter->shown(), 1100);
     rt().RunFrames(64);
@@ -108,7 +108,7 @@ TEST_F(GetCoinPopupTest, BackKeyPassesOverTheAnimationWhichStillLands) {
     ASSERT_NE(UiInspect::Find("GetCoin"), nullptr);
     EXPECT_NE(UiInspect::Find(GetCoinPopup::kFlightTemplate), nullptr);
     manager->OnBackKey();  // nothing left to take it: still spared
-    Seconds(1.0f);
+    Seconds(1.3f);
     ASSERT_TRUE(counter);
     EXPECT_EQ(counter->shown(), 1100);
 }
