@@ -246,7 +246,6 @@ protected:
     void TearDown() override {
         engine::Application::Reset();
         game::GpgsManager::IsLoginLoading = false;
-        game::StageSeams::Install(nullptr);
         AdTest::TearDown();
     }
 };
@@ -290,10 +289,9 @@ TEST_F(PopupManagerResumeTest, ReturningToAStageWithNoPopupPausesOrTriesAnAppOpe
         Enter(c.scene);
         game::PopupManager* manager = game::PopupManager::GetInstance();
         ASSERT_NE(manager, nullptr);
-        TutorialSeams seams;
-        seams.active = c.tutorial;
-        game::StageSeams::Install(&seams);
-        engine::GameObject::Create("Managers")->AddComponent<game::StageManager>();
+        auto* stage = engine::GameObject::Create("Managers")->AddComponent<game::StageManager>();
+        if (c.tutorial)  // shown: the tutorial runs
+            stage->tutorialController = engine::GameObject::Create("Tutorial")->AddComponent<game::TutorialController>();
         rt().Step();
         data->SetIsAdsFree(c.adsFree);
         ads->isAvailableForAD_AppOpen = c.appOpenReady;
@@ -313,7 +311,6 @@ TEST_F(PopupManagerResumeTest, ReturningToAStageWithNoPopupPausesOrTriesAnAppOpe
         EXPECT_EQ(shown, c.expect == Expect::AppOpen ? 1 : 0);
 
         game::GpgsManager::IsLoginLoading = false;
-        game::StageSeams::Install(nullptr);
         engine::GameObject::Destroy(services);
         rt().LoadSceneImmediate("BonusScene");
         rt().Step();
