@@ -63,3 +63,26 @@ TEST_F(DailyRewardsPictureTest, CalendarIsDrawnOverTheMapWithItsRewards) {
     const auto px = Draw("calendar.png");
     EXPECT_GT(GoldPixels(px), 300) << "the coins of the gold days are drawn";
 }
+
+TEST_F(DailyRewardsPictureTest, RouletteIsReachableFromTheMapAndItsWheelTurns) {
+    engine::Screen::SetSize(kW, kH);
+    game::LoadManager::checkIsCanRewardBtn = true;  // as after the first stage
+    ASSERT_TRUE(BootToMap());
+    ASSERT_TRUE(engine::ui::UiInspect::Press("IntroPlay"));
+    Seconds(7);  // the calendar has paid and closed; the limited offer is next
+    if (engine::ui::UiInspect::IsShown("Popup_LimitedShop")) {
+        ASSERT_TRUE(engine::ui::UiInspect::Press("Popup_LimitedShop/Panel/CloseButton"));
+        Seconds(1);
+    }
+    Draw("map.png");
+    ASSERT_TRUE(engine::ui::UiInspect::Press("Roulette/RouletteButton"));
+    Seconds(0.5f);
+    ASSERT_TRUE(engine::ui::UiInspect::Press("Popup_Roulette/Panel/SpinButton"));
+    Seconds(1.0f);
+    const auto turning = Draw("roulette.png");
+    Seconds(0.2f);
+    EXPECT_NE(Draw("roulette2.png"), turning) << "the wheel turns";
+    Seconds(4);
+    EXPECT_TRUE(engine::ui::UiInspect::IsShown("Popup_Roulette/Panel/GetItem"));
+    Draw("roulette_prize.png");
+}

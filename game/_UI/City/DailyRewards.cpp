@@ -2,7 +2,9 @@
 
 #include "_UI/City/MainScene.h"
 #include "_UI/Popup/PopupManager.h"
+#include "_UI/Popup/RoulettePopup.h"
 #include "_UI/Popup/WeeklyBonusPop.h"
+#include "_UI/RouletteStatus.h"
 #include "_UI/UserGold.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -32,7 +34,9 @@ void AddGoldDisplay() {
 
 void DailyRewards::Register() {
     WeeklyBonusPop::Register();
+    RoulettePopup::Register();
     MainScene::AddBuildStep("GoldDisplay", [] { AddGoldDisplay(); });
+    MainScene::AddBuildStep("Roulette", [] { RouletteStatus::AddToMap(); });
 }
 
 }  // namespace game
