@@ -74,6 +74,15 @@ TEST_F(DailyRewardsPictureTest, RouletteIsReachableFromTheMapAndItsWheelTurns) {
         ASSERT_TRUE(engine::ui::UiInspect::Press("Popup_LimitedShop/Panel/CloseButton"));
         Seconds(1);
     }
+    // 12:30: the noon hot time follows in the queue; its plain claim lands in the gold display.
+    ASSERT_TRUE(engine::ui::UiInspect::IsShown("Pop_HotTime"));
+    Draw("hottime.png");
+    ASSERT_TRUE(engine::ui::UiInspect::Press("Pop_HotTime/Panel/NormalButton"));
+    Seconds(4);
+    EXPECT_FALSE(engine::ui::UiInspect::IsShown("Pop_HotTime"));
+    EXPECT_GT(game::PlayerData::GetInstance()->Gold(), 100);
+    EXPECT_EQ(engine::ui::UiInspect::TextOf("TopBar/GoldDisplay/Gold"),
+              std::to_string(game::PlayerData::GetInstance()->Gold()));
     Draw("map.png");
     ASSERT_TRUE(engine::ui::UiInspect::Press("Roulette/RouletteButton"));
     Seconds(0.5f);

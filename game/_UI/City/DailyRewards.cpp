@@ -2,6 +2,8 @@
 
 #include "_UI/City/MainScene.h"
 #include "_UI/Popup/PopupManager.h"
+#include "_UI/Popup/HotTimePopup.h"
+#include "_UI/Popup/HotTimeSystem.h"
 #include "_UI/Popup/RoulettePopup.h"
 #include "_UI/Popup/WeeklyBonusPop.h"
 #include "_UI/RouletteStatus.h"
@@ -35,6 +37,10 @@ void AddGoldDisplay() {
 void DailyRewards::Register() {
     WeeklyBonusPop::Register();
     RoulettePopup::Register();
+    HotTimePopup::Register();
+    MainScene::AddBuildStep("HotTime", [] {
+        if (PopupManager* pm = PopupManager::GetInstance()) HotTimeSystem::Install(*pm);
+    });
     MainScene::AddBuildStep("GoldDisplay", [] { AddGoldDisplay(); });
     MainScene::AddBuildStep("Roulette", [] { RouletteStatus::AddToMap(); });
 }
