@@ -5,6 +5,7 @@
 #include "_Module/ADManager.h"
 #include "_UI/City/DailyRewards.h"
 #include "_UI/City/LoadManager.h"
+#include "_UI/Popup/PopupSetting.h"
 #include "engine/Analytics.h"
 #include "engine/AdMediation.h"
 #include "engine/Templates.h"
