@@ -8,12 +8,14 @@
 #include "_GamePlay/GameUI.h"
 #include "_GamePlay/RecordingStagePopups.h"
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/TabletContainer.h"
 #include "_GamePlay/_Manager/LogicManager.h"
 #include "_GamePlay/_Manager/ParticleManager.h"
 #include "_GamePlay/_Manager/PlayManager.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
+#include "_GamePlay/_Tutorial/TutorialController.h"
 #include "_Module/DynamicObjectPool.h"
 #include "_Module/EnumNames.h"
 #include "_Module/SpriteCatalogueDefaults.h"
@@ -84,6 +86,10 @@ void Build(bool bonus) {
 
     auto* board = managers->AddComponent<game::TileManager>();
     board->mainCamera = cameraWork;
+    // The tablets' shapes by the number a stage record stores with each (the editor lays the same).
+    auto* tablets = managers->AddComponent<game::TabletContainer>();
+    tablets->FillStandard();
+    board->tabletContainer = tablets;
     for (const auto& kind : game::EnumNames::Entries<game::ETileKind>())
         board->tileSprites.push_back(engine::Sprite::Make("tile:" + std::string(kind.name)));
     auto* blocks = managers->AddComponent<game::BlockManager>();
@@ -134,7 +140,15 @@ void Build(bool bonus) {
     auto* door = popupManager->gameObject()->AddComponent<game::StagePopupDoor>();
     door->rest = stageEnd;
     gameUI->popupManager = door;
-    game::StageButtons::MakeInScene();
+    game::StageButtons* buttons = game::StageButtons::MakeInScene();
+    if (!bonus) {
+        // The practice tutorial; the boosters wait while it runs.
+        game::TutorialController* tutorial = game::TutorialController::MakeInScene();
+        for (int s = 0; s < game::StageButtons::kSlots; ++s)
+            if (GameObject* b = buttons->gameObject()->FindChild("Booster" + std::to_string(s)))
+                tutorial->disableObjects.emplace_back(b);
+        stage->tutorialController = tutorial;
+    }
     if (bonus) {
         // The bonus stage's clock and gold, over the same display.
         auto* bonusUI = ui->AddComponent<game::BonusGameUI>();
