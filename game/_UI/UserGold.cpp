@@ -31,6 +31,12 @@ void UserGold::GoldFixed() {
     Show();
 }
 
+void UserGold::GetRewardGold(int value) {
+    counting_ = false;
+    shown_ = Stored() - value;
+    Show();
+}
+
 void UserGold::StopAnimations() { counting_ = false; }
 
 void UserGold::Update() {

@@ -16,6 +16,8 @@ public:
 
     void Goldsynchronization();
     void GoldFixed();
+    // Shows the stored gold less `value` (a reward still flying in); a later sync counts it up.
+    void GetRewardGold(int value);
     void StopAnimations();
     bool counting() const { return counting_; }
     int shown() const { return shown_; }
