@@ -289,7 +289,6 @@ struct PlayerData::CloudPairs {
         {&PlayerData::_primiumTicketReceiveLevel_primium,
          &Record::_primiumTicketReceiveLevel_primium},
         {&PlayerData::_primiumTicketReceiveLevel_free, &Record::_primiumTicketReceiveLevel_free},
-        {&PlayerData::_primiumTicketWaitingStar, &Record::_primiumTicketWaitingStar},
         {&PlayerData::_rewardYear, &Record::_rewardYear},
         {&PlayerData::_rewardMonth, &Record::_rewardMonth},
         {&PlayerData::_rewardDay, &Record::_rewardDay},

@@ -84,7 +84,6 @@ const Field kFields[] = {
     {"_primiumTicketLevel", &S::_primiumTicketLevel},
     {"_primiumTicketReceiveLevel_primium", &S::_primiumTicketReceiveLevel_primium},
     {"_primiumTicketReceiveLevel_free", &S::_primiumTicketReceiveLevel_free},
-    {"_primiumTicketWaitingStar", &S::_primiumTicketWaitingStar},
     {"_buyprimiumTicket", &S::_buyprimiumTicket},
     {"_primiumTicketRewardDate", &S::_primiumTicketRewardDate},
     {"_RewardYear", &S::_rewardYear},

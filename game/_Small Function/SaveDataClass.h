@@ -45,7 +45,6 @@ public:
     int _freeGoldCooltime = 0;
     int _primiumTicketStar = 0, _primiumTicketLevel = 1;
     int _primiumTicketReceiveLevel_primium = 0, _primiumTicketReceiveLevel_free = 0;
-    int _primiumTicketWaitingStar = 0;
     bool _buyprimiumTicket = false;
     DateTime _primiumTicketRewardDate;
     int _rewardYear = 0, _rewardMonth = 0, _rewardDay = 0;

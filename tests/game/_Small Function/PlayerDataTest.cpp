@@ -98,7 +98,6 @@ const std::vector<IntProp> kInts = {
     INT_PROP("PrimiumTicketLevel", PrimiumTicketLevel, 1),
     INT_PROP("PrimiumTicketReceiveLevel_primium", PrimiumTicketReceiveLevel_primium, 0),
     INT_PROP("PrimiumTicketReceiveLevel_free", PrimiumTicketReceiveLevel_free, 0),
-    INT_PROP("PrimiumTicketWaitingStar", PrimiumTicketWaitingStar, 0),
 };
 
 const std::vector<FlagProp> kFlags = {
