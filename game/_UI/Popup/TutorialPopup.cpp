@@ -55,8 +55,11 @@ void TutorialPopup::Register() {
             const std::string term = TutoAnimController::TermOf(page);
             const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.0f) * kCell;
             const float y = (2 - static_cast<float>(i / kColumns)) * kCell;
-            auto* toggle = UiFactory::MakeToggle(list, "Tutorial" + std::to_string(page), std::to_string(i + 1),
+            auto* toggle = UiFactory::MakeToggle(list, "Tutorial" + std::to_string(page), "",
                                                  {kCell - 12, kCell - 12}, {x, y}, group);
+            // The page's number over its box (the box's check mark lies under it).
+            UiFactory::Label(toggle->gameObject(), "Number", std::to_string(i + 1), {kCell - 12, kCell - 12}, {0, 0},
+                             44, {0.2f, 0.16f, 0.12f, 1});
             // The page's picture (a numbered card standing in for the page's animation).
             auto* picture = UiFactory::Panel(area->gameObject(), "Picture" + std::to_string(page), {820, 420}, {0, 0},
                                              {0.2f, 0.24f, 0.38f, 1}, 24);
