@@ -31,14 +31,6 @@ void LobbyButtons::Register() {
     MainScene::AddBuildStep("LobbyButtons", [] {
         if (PopupManager* m = PopupManager::GetInstance()) m->BackKeyPop = GameExitPopup::kTemplate;
         AddButton(MainScene::Side::Left, "SettingsButton", "Settings", {0.45f, 0.5f, 0.6f, 1}, &PopupManager::OnClickSetup);
-        if (engine::ui::RectTransform* awards = MainScene::AddWidget(MainScene::Side::Left, "AchievementsButton")) {
-            auto* b = UiFactory::MakeButton(awards->gameObject(), "Button", "Achievements",
-                                            {MainScene::kWidgetSize, MainScene::kWidgetSize}, {0, 0}, true,
-                                            {0.55f, 0.4f, 0.75f, 1});
-            b->onClick.AddListener([] {
-                if (PopupManager* m = PopupManager::GetInstance()) m->OpenAchievement();
-            });
-        }
         engine::ui::RectTransform* node = MainScene::AddWidget(MainScene::Side::Right, "ShopButton");
         if (!node) return;
         auto* b = UiFactory::MakeButton(node->gameObject(), "Button", "Shop", {MainScene::kWidgetSize, MainScene::kWidgetSize},

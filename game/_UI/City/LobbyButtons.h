@@ -1,7 +1,6 @@
 #pragma once
-// The lobby's ways into its popups on the main scene: the settings and achievements buttons in
-// the left widget column, the shop button in the right one, and the exit popup as the scene's
-// back-key popup.
+// The lobby's ways into its popups on the main scene: the settings button in the left widget
+// column, the shop button in the right one, and the exit popup as the scene's back-key popup.
 
 namespace game {
 
