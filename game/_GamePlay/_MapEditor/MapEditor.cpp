@@ -531,7 +531,7 @@ engine::Routine MapEditor::AutoModeTestChange() {
     co_await engine::WaitForSeconds(1.0f);
     for (const auto& record : EditorAutoModeControll::_isChallengeInfo) {
         if (record._isStage != StageManager::StageNumber) continue;
-        if (record._isChallenge_Count == EditorAutoModeControll::TestCount) {
+        if (record._isChallenge_Count >= EditorAutoModeControll::TestCount) {
             ++StageManager::StageNumber;
             ReturnStage();  // the reload ends this routine with the old scene
             co_return;

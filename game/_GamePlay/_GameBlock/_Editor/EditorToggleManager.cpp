@@ -362,8 +362,9 @@ void EditorToggleManager::AutoModeCheck(bool on) {
     if (autoStart_ != 0) StopCoroutine(autoStart_);
     autoStart_ = 0;
     if (EditorAutoModeControll::_isChallengeInfo.empty()) return;
-    const std::string file = (reportFolder / EditorAutoLog::FileName(EditorAutoModeControll::_isStartStage)).string();
-    reportMessage = EditorAutoLog::TestJson(reportFolder) ? "Report written: " + file
+    const std::string file =
+        (EditorAutoLog::reportFolder / EditorAutoLog::FileName(EditorAutoModeControll::_isStartStage)).string();
+    reportMessage = EditorAutoLog::TestJson() ? "Report written: " + file
                                                           : "Report not written: " + file + " (the records are kept)";
 }
 

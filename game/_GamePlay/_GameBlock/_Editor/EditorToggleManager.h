@@ -10,7 +10,6 @@
 // selection; extra value and special tiles; test play and stage number; the automatic run;
 // panels' front.
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -101,8 +100,6 @@ public:
     void AutoModeCheck(bool on);
     // 1 s, then the test play starts (a full run on a freshly opened stage).
     engine::Routine AutoStart();
-    // Where the report goes; empty: the working directory.
-    std::filesystem::path reportFolder;
     // What the last report write said (the file written, or why it failed).
     std::string reportMessage;
 
