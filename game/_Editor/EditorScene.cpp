@@ -34,7 +34,7 @@ void Build(engine::Scene&) {
     palette.FillCatalogue(*paletteCatalogue);
 
     auto* tablets = managers->AddComponent<TabletContainer>();
-    palette.FillTablets(*tablets);
+    tablets->FillStandard();  // the shapes the stage scene plays
     auto* specials = managers->AddComponent<SpecialTileItemList>();
     palette.FillSpecialTiles(*specials);
 
