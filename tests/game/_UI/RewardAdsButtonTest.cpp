@@ -6,6 +6,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/_UI/Popup/DailyRewardsFixture.h"
 
+using engine::ui::UiInspect;
 using game::ERewardType;
 using game::RewardAdsButton;
 
@@ -67,4 +68,21 @@ TEST_F(RewardAdsButtonTest, PlayKindShowsOnlyTheDrawnBoostersIcon) {
         r->ItemChange();
         for (int i = 0; i < 4; ++i) EXPECT_EQ(r->rewardItemObj[i]->activeSelf(), i == r->ranNum);
     }
+}
+
+TEST_F(RewardAdsButtonTest, TheShopsButtonPaysOnceAndShowsAgainAtTheNextOpening) {
+    StartAds();
+    player->SetIsBuyLimitedPackage(true);  // no limited offer over the shop
+    manager->OnClickShopCoinButton();
+    rt().Step();
+    ASSERT_TRUE(UiInspect::IsShown("Popup_Shop_Coin/Panel/RewardAds"));
+    ASSERT_TRUE(Press("Popup_Shop_Coin/Panel/RewardAds"));
+    Seconds(0.2f);
+    EXPECT_EQ(player->Gold(), 100);
+    EXPECT_FALSE(UiInspect::IsShown("Popup_Shop_Coin/Panel/RewardAds"));
+    manager->CloseAllPopups();
+    Seconds(3);
+    manager->OnClickShopCoinButton();
+    rt().Step();
+    EXPECT_TRUE(UiInspect::IsShown("Popup_Shop_Coin/Panel/RewardAds"));
 }
