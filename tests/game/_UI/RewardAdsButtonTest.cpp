@@ -70,19 +70,31 @@ TEST_F(RewardAdsButtonTest, PlayKindShowsOnlyTheDrawnBoostersIcon) {
     }
 }
 
-TEST_F(RewardAdsButtonTest, TheShopsButtonPaysOnceAndShowsAgainAtTheNextOpening) {
+TEST_F(RewardAdsButtonTest, TheShopsButtonsPayOnceAndShowAgainAtTheNextOpening) {
     StartAds();
     player->SetIsBuyLimitedPackage(true);  // no limited offer over the shop
-    manager->OnClickShopCoinButton();
-    rt().Step();
-    ASSERT_TRUE(UiInspect::IsShown("Popup_Shop_Coin/Panel/RewardAds"));
-    ASSERT_TRUE(Press("Popup_Shop_Coin/Panel/RewardAds"));
-    Seconds(0.2f);
-    EXPECT_EQ(player->Gold(), 100);
-    EXPECT_FALSE(UiInspect::IsShown("Popup_Shop_Coin/Panel/RewardAds"));
-    manager->CloseAllPopups();
-    Seconds(3);
-    manager->OnClickShopCoinButton();
-    rt().Step();
-    EXPECT_TRUE(UiInspect::IsShown("Popup_Shop_Coin/Panel/RewardAds"));
+    const struct {
+        std::string popup;
+        std::function<void()> open;
+    } cases[] = {{"Popup_Shop_Coin", [this] { manager->OnClickShopCoinButton(); }},
+                 {"Popup_Packages", [this] { manager->OnPackagePopup(); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup);
+        player->SetGold(0);
+        const std::string button = c.popup + "/Panel/RewardAds";
+        c.open();
+        rt().Step();
+        ASSERT_TRUE(UiInspect::IsShown(button));
+        ASSERT_TRUE(Press(button));
+        Seconds(0.2f);
+        EXPECT_EQ(player->Gold(), 100);
+        EXPECT_FALSE(UiInspect::IsShown(button));
+        manager->CloseAllPopups();
+        Seconds(3);
+        c.open();
+        rt().Step();
+        EXPECT_TRUE(UiInspect::IsShown(button));
+        manager->CloseAllPopups();
+        Seconds(3);
+    }
 }
