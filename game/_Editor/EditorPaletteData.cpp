@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "_GamePlay/SpecialTileItemList.h"
-#include "_GamePlay/TabletContainer.h"
 #include "_Module/EnumNames.h"
 #include "_Module/SpriteContainer.h"
 #include "engine/Assets.h"
@@ -112,23 +111,6 @@ std::optional<EditorPaletteData> EditorPaletteData::Parse(std::string_view text,
         }
         d.groups.push_back(std::move(group));
     }
-    if (root.contains("tablets")) {
-        if (!root["tablets"].is_array()) {
-            error = "tablets: expected a list of [columns, rows]";
-            return std::nullopt;
-        }
-        for (std::size_t t = 0; t < root["tablets"].size(); ++t) {
-            const json& tj = root["tablets"][t];
-            const std::string tw = "tablets[" + std::to_string(t) + "]";
-            Vector2Int size{0, 0};
-            if (!tj.is_array() || tj.size() != 2 || !IntIn(tj[0], tw + "[0]", 1, 9, size.x, error) ||
-                !IntIn(tj[1], tw + "[1]", 1, 9, size.y, error)) {
-                if (error.empty()) error = tw + ": expected [columns, rows]";
-                return std::nullopt;
-            }
-            d.tablets.push_back(size);
-        }
-    }
     if (root.contains("specialTiles")) {
         if (!root["specialTiles"].is_array()) {
             error = "specialTiles: expected a list of tables";
@@ -184,7 +166,6 @@ EditorPaletteData EditorPaletteData::BuiltIn() {
     gravity.kind = Entry::Kind::GRAVITY;
     cells.entries.push_back(gravity);
     d.groups = {all, cells};
-    d.tablets = {{1, 1}};
     return d;
 }
 
@@ -228,11 +209,6 @@ void EditorPaletteData::FillCatalogue(SpriteContainer& c) const {
     ExceptionSpriteInfo gravity{ExceptionList::IDGRAVITY, {}};
     for (int i = 0; i < 4; ++i) gravity.colors.push_back({EColor::NONE, {engine::Sprite::Make("gravity:DOWN")}});
     c.exceptions.push_back(std::move(gravity));
-}
-
-void EditorPaletteData::FillTablets(TabletContainer& t) const {
-    t.sizes = tablets;
-    t.sprites.assign(tablets.size(), engine::Sprite::Make("Tablet"));
 }
 
 void EditorPaletteData::FillSpecialTiles(SpecialTileItemList& lists) const {

@@ -1,8 +1,9 @@
 #pragma once
 // The editor scene's palette data (assets/Editor/EditorPalette.json): the object groups, and per
-// kind the colours and the number of hit-point pictures its lists offer; the tablet shapes by
-// hit points; the special cells' spawn tables. A missing or broken file is logged and the
-// built-in palette (every kind in one group, one colour, one hit point) is used instead.
+// kind the colours and the number of hit-point pictures its lists offer; the special cells'
+// spawn tables. The tablet shapes are the board's own (TabletContainer::StandardSizes). A
+// missing or broken file is logged and the built-in palette (every kind in one group, one
+// colour, one hit point) is used instead.
 
 #include <optional>
 #include <string>
@@ -14,13 +15,11 @@
 #include "_Module/EDirection.h"
 #include "_Module/EID.h"
 #include "_Module/ETileKind.h"
-#include "_Module/Vector2Int.h"
 
 namespace game {
 
 class SpriteContainer;
 class SpecialTileItemList;
-class TabletContainer;
 
 class EditorPaletteData {
 public:
@@ -44,7 +43,6 @@ public:
     };
 
     std::vector<Group> groups;
-    std::vector<Vector2Int> tablets;
     std::vector<std::vector<SpecialRow>> specialTiles;
 
     static constexpr const char* kAsset = "Editor/EditorPalette";
@@ -57,7 +55,6 @@ public:
     // board's pictures), the cell kinds (one entry per kind) and the four drop directions
     // (DOWN, LEFT, RIGHT, UP).
     void FillCatalogue(SpriteContainer& catalogue) const;
-    void FillTablets(TabletContainer& tablets) const;
     void FillSpecialTiles(SpecialTileItemList& lists) const;
 };
 

@@ -39,7 +39,7 @@ void Build(engine::Scene&) {
     managers->AddComponent<DynamicObjectPool>();
     managers->AddComponent<StageManager>();
     auto* tablets = managers->AddComponent<TabletContainer>();
-    palette.FillTablets(*tablets);
+    tablets->FillStandard();  // the shapes the stage scene plays
     auto* specials = managers->AddComponent<SpecialTileItemList>();
     palette.FillSpecialTiles(*specials);
 

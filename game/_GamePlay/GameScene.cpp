@@ -8,6 +8,7 @@
 #include "_GamePlay/GameUI.h"
 #include "_GamePlay/RecordingStagePopups.h"
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/TabletContainer.h"
 #include "_GamePlay/_Manager/LogicManager.h"
 #include "_GamePlay/_Manager/ParticleManager.h"
 #include "_GamePlay/_Manager/PlayManager.h"
@@ -84,6 +85,10 @@ void Build(bool bonus) {
 
     auto* board = managers->AddComponent<game::TileManager>();
     board->mainCamera = cameraWork;
+    // The tablets' shapes by the number a stage record stores with each (the editor lays the same).
+    auto* tablets = managers->AddComponent<game::TabletContainer>();
+    tablets->FillStandard();
+    board->tabletContainer = tablets;
     for (const auto& kind : game::EnumNames::Entries<game::ETileKind>())
         board->tileSprites.push_back(engine::Sprite::Make("tile:" + std::string(kind.name)));
     auto* blocks = managers->AddComponent<game::BlockManager>();

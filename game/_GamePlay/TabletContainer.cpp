@@ -17,4 +17,14 @@ engine::SpritePtr TabletContainer::GetSprite(int index) const {
     return sprites[static_cast<size_t>(index)];
 }
 
+const std::vector<Vector2Int>& TabletContainer::StandardSizes() {
+    static const std::vector<Vector2Int> sizes{{1, 1}, {1, 2}, {2, 2}, {2, 3}, {3, 3}};
+    return sizes;
+}
+
+void TabletContainer::FillStandard() {
+    sizes = StandardSizes();
+    sprites.assign(sizes.size(), engine::Sprite::Make("Tablet"));
+}
+
 }  // namespace game

@@ -20,6 +20,15 @@ TEST(Tablet, ValueByArea) {
     for (auto [area, value] : cases) EXPECT_EQ(Tablet::ValueForArea(area), value) << area;
 }
 
+// The standard shapes come in the order of the collected item's pictures: tablet number n,
+// however it is turned, flies as picture n.
+TEST(Tablet, TheStandardShapesFlyAsThePictureOfTheirNumber) {
+    const auto& sizes = TabletContainer::StandardSizes();
+    ASSERT_EQ(sizes.size(), 5u);
+    for (int n = 0; n < static_cast<int>(sizes.size()); ++n)
+        EXPECT_EQ(Tablet::ValueForArea(sizes[n].x * sizes[n].y), n) << n;
+}
+
 class TabletTest : public BoardTest {
 protected:
     void SetUp() override {

@@ -41,8 +41,7 @@ protected:
         BoardDataSource::SetCurrent(&source_);
         ResourceLoader::SetSaveFolder(saveDir_.path());
         tablets_ = engine::GameObject::Create("tablets")->AddComponent<TabletContainer>();
-        // Tablet hit points 0 to 4: 1 x 1, 1 x 2, 2 x 2, 2 x 3, 3 x 3.
-        tablets_->sizes = {{1, 1}, {1, 2}, {2, 2}, {2, 3}, {3, 3}};
+        tablets_->FillStandard();  // hit points 0 to 4: 1 x 1, 1 x 2, 2 x 2, 2 x 3, 3 x 3
     }
     void TearDown() override {
         BoardDataSource::SetCurrent(nullptr);
