@@ -1,6 +1,10 @@
 #include "engine/Assets.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iterator>
 #include <system_error>
 
@@ -59,21 +63,39 @@ const std::filesystem::path& Assets::Root() { return RootPath(); }
 
 std::optional<std::string> Assets::ReadText(std::string_view path) {
     const auto file = Resolve(path);
-    std::error_code ec;
-    if (!file || !std::filesystem::is_regular_file(*file, ec)) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary | std::ios::ate);
-    std::string text;
-    if (in.is_open()) {
-        // One read of the whole file: boot reads thousands of stage records.
-        const std::streamoff size = in.tellg();
-        in.seekg(0);
-        if (size > 0) {
-            text.resize(static_cast<std::size_t>(size));
-            in.read(text.data(), size);
-            text.resize(static_cast<std::size_t>(in.gcount()));
-        }
+    if (!file) return std::nullopt;
+    // Boot reads thousands of stage records: one open, one size query and one read each,
+    // without a stream.
+    const int fd = ::open(file->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            Log::Warn("Asset \"{}\" could not be read from {}", std::string(path), file->string());
+        return std::nullopt;
     }
-    if (!in.is_open() || in.bad()) {
+    std::string text;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0;
+    if (ok && !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;  // a folder or a device is no asset
+    }
+    if (ok && info.st_size > 0) {
+        text.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                ok = false;
+                break;
+            }
+            if (n == 0) break;  // the file shrank while read
+            got += static_cast<std::size_t>(n);
+        }
+        text.resize(got);
+    }
+    ::close(fd);
+    if (!ok) {
         Log::Warn("Asset \"{}\" could not be read from {}", std::string(path), file->string());
         return std::nullopt;
     }
