@@ -20,7 +20,9 @@ std::filesystem::path& RootPath() {
 }
 
 // The file behind an asset path, or nothing when the path is not allowed.
-std::optional<std::filesystem::path> Resolve(std::string_view path) {
+// (Plain text rather than a filesystem path: boot resolves thousands of stage files, and a
+// path splits itself into parts each time it is made.)
+std::optional<std::string> Resolve(std::string_view path) {
     const bool refused = path.empty() || path.front() == '/' || path.front() == '\\' ||
                          path.find("..") != std::string_view::npos ||
                          path.find('\0') != std::string_view::npos;
@@ -29,7 +31,9 @@ std::optional<std::filesystem::path> Resolve(std::string_view path) {
                   std::string(path.substr(0, path.find('\0'))));
         return std::nullopt;
     }
-    std::filesystem::path file = RootPath() / std::filesystem::path(path);
+    std::string file = RootPath().native();
+    if (!file.empty() && file.back() != '/') file += '/';
+    file.append(path);
     file += ".json";
     return file;
 }
@@ -69,7 +73,7 @@ std::optional<std::string> Assets::ReadText(std::string_view path) {
     const int fd = ::open(file->c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT && errno != ENOTDIR)
-            Log::Warn("Asset \"{}\" could not be read from {}", std::string(path), file->string());
+            Log::Warn("Asset \"{}\" could not be read from {}", std::string(path), *file);
         return std::nullopt;
     }
     std::string text;
@@ -96,7 +100,7 @@ std::optional<std::string> Assets::ReadText(std::string_view path) {
     }
     ::close(fd);
     if (!ok) {
-        Log::Warn("Asset \"{}\" could not be read from {}", std::string(path), file->string());
+        Log::Warn("Asset \"{}\" could not be read from {}", std::string(path), *file);
         return std::nullopt;
     }
     return text;
