@@ -61,8 +61,9 @@ protected:
 
 TEST_P(HeadlessStageRunTest, EverySeedEndsInAResultWithoutAStall) {
     const int stage = GetParam();
-    // The first stages with many seeds; the later samples with a few each.
-    const unsigned seeds = stage <= 30 ? 20 : 6;
+    // The first stages and the section examples (a relic, a tablet and a big-object stage of
+    // several sections) with many seeds; the later samples with a few each.
+    const unsigned seeds = stage <= 30 || (stage >= 701 && stage <= 703) ? 20 : 6;
     for (unsigned seed = 1; seed <= seeds; ++seed) {
         app::StageRunResult r = Play(stage, seed);
         SCOPED_TRACE(r.ToJson());
