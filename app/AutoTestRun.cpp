@@ -18,6 +18,7 @@ int AutoTestRun::Run(const AutoTestRange& range, const std::filesystem::path& fo
     int status = 0;
     for (int stage = range.first; stage <= range.last; ++stage) {
         int stalls = 0;
+        std::vector<int> stars;  // the stars of each clear, in the order of the moves left
         std::string refusal;
         for (int k = 0; k < range.count; ++k) {
             EditorAutoModeControll::_isAutoFull = true;
@@ -26,6 +27,7 @@ int AutoTestRun::Run(const AutoTestRange& range, const std::filesystem::path& fo
                 refusal = r.reason;
                 break;
             }
+            if (r.result == "clear") stars.push_back(r.stars);
             const game::StageChallengeInfo* before = EditorAutoModeControll::Find(stage);
             const int counted = before ? before->_isChallenge_Count : 0;
             if (counted < k + 1) {
@@ -50,6 +52,7 @@ int AutoTestRun::Run(const AutoTestRange& range, const std::filesystem::path& fo
         line["clears"] = rec ? rec->_isClearCount : 0;
         line["fails"] = rec ? rec->_isChallenge_Count - rec->_isClearCount : 0;
         line["moves_left"] = rec ? rec->RemainMoveCount : std::vector<int>{};
+        line["stars"] = stars;
         line["stalls"] = stalls;
         out(line.dump());
         std::string error;

@@ -3,7 +3,8 @@
 // times by the automatic player (the hinted move at every rest), each try counted in the
 // stage's record; after each stage the report "TestStage FIRST.json" in the working directory
 // is rewritten with every record so far, and one JSON line per stage is printed:
-//   {"stage":N,"tries":9,"clears":7,"fails":2,"moves_left":[3,5,...],"stalls":0}
+//   {"stage":N,"tries":9,"clears":7,"fails":2,"moves_left":[3,5,...],"stars":[3,2,...],"stalls":0}
+// ("stars" holds the stars each clear earned, in the order of "moves_left").
 // A stage whose record is refused prints {"stage":N,"result":"refused","reason":"..."} and
 // gets no record. Try k of a stage plays with seed S + k.
 

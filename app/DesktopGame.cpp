@@ -10,6 +10,7 @@
 #include "app/DesktopStage.h"
 #include "app/DesktopWindow.h"
 #include "app/MapPainter.h"
+#include "app/RewardPainter.h"
 #include "app/PiecePainter.h"
 #include "app/StageHud.h"
 #include "_Module/ADManager.h"
@@ -59,6 +60,7 @@ bool DesktopGame::Play(std::uint32_t seed, std::string* why) {
     if (!window.Open("Tile Puzzle", StageHud::kPhoneAspect, why)) return false;
     PiecePainter::RegisterAll();
     MapPainter::Register();
+    RewardPainter::Register();
     engine::Random::InitState(seed);
     game::BootScenes::Launch();
     DesktopWindow::Hooks hooks;

@@ -11,6 +11,7 @@
 #include "engine/TestAdPresenter.h"
 #include "_GamePlay/RecordingStagePopups.h"
 #include "_GamePlay/StageManager.h"
+#include "_UI/Popup/PopupManager.h"
 #include "engine/Runtime.h"
 
 namespace app {
@@ -33,8 +34,15 @@ bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
     // so for a few seconds and goes back by itself.
     long refusedFrames = 0;
     bool bannerAsked = false;
-    hooks.finished = [&refusedFrames, &bannerAsked, seed] {
+    bool guideOpened = false;
+    hooks.finished = [&refusedFrames, &bannerAsked, &guideOpened, seed] {
         if (game::StageSession::Refusal() && ++refusedFrames > kRefusalShownFrames) return true;
+        // The mission guide opens over the new board, as the loading screen's uncovering would
+        // open it; its closing starts the stage's practice tutorial.
+        if (game::PopupManager* popups = game::PopupManager::GetInstance(); popups && !guideOpened) {
+            guideOpened = true;
+            popups->OnClickMissionGuid();
+        }
         game::ADManager* ads = game::ADManager::GetInstance();
         if (ads && !bannerAsked && ads->adBase->IsBannerAdLoaded(game::EBannerKind::BANNER)) {
             bannerAsked = true;
@@ -48,6 +56,7 @@ bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
             // The result's next stage has moved the stage number on.
             game::StageSession::Begin(game::StageManager::StageNumber, seed, false);
             bannerAsked = false;
+            guideOpened = false;
             return false;
         }
         return recorder->Count("CallLoadingTutorialPop(") > 0;

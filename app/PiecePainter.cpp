@@ -8,6 +8,7 @@
 #include "app/BoosterPainter.h"
 #include "app/ObstaclePainter.h"
 #include "app/PaintKit.h"
+#include "app/TutorialPainter.h"
 
 namespace app {
 
@@ -108,6 +109,7 @@ void PiecePainter::RegisterAll() {
     engine::SpritePainters::Register("mission", &PiecePainter::PaintMission);
     BoardPainter::Register();
     BoosterPainter::Register();
+    TutorialPainter::Register();
 }
 
 }  // namespace app

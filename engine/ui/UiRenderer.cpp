@@ -122,9 +122,16 @@ struct Painter {
         if (s.empty() || c.a <= 0) return;
         float px = t.fontSize * scale;
         auto lines = Lines(s, px, t.bold, r.width, t.wrap);
-        // Shrink to fit the height when the lines do not.
+        // Shrink to fit when the lines are too many for the height, or a line that cannot be
+        // broken (one long word, or a script written without spaces) is wider than the node.
         const float lineH = 1.2f;
-        while (px > 8 && static_cast<float>(lines.size()) * px * lineH > r.height + px * 0.3f) {
+        auto widest = [&] {
+            float w = 0;
+            for (const auto& line : lines) w = std::max(w, d.TextWidth(line, px, t.bold));
+            return w;
+        };
+        while (px > 8 && (static_cast<float>(lines.size()) * px * lineH > r.height + px * 0.3f ||
+                          (r.width > 0 && widest() > r.width + 1))) {
             px *= 0.9f;
             lines = Lines(s, px, t.bold, r.width, t.wrap);
         }

@@ -1,12 +1,13 @@
 #pragma once
 // Where the board reads its authored data: stage records by number and the block data of each
-// kind. The data container answers these once it is loaded; until then (and in tests) another
+// kind, and the practice tutorials of the stages. The data container answers these once it is loaded; until then (and in tests) another
 // source can be installed. With no source every answer is null.
 
 #include <string>
 
 #include "_GamePlay/_GameBlock/BlockProperty.h"
 #include "_Module/EID.h"
+#include "_Module/PracticeTutorialDataList.h"
 #include "_Module/StageMapData.h"
 
 namespace game {
@@ -21,6 +22,9 @@ public:
     // Why the stage has no record although its file exists (the file and the field at fault),
     // or null. A refused record is never replaced by another one.
     virtual const std::string* GetMapRefusalOrNull(int stageNum) const { return nullptr; }
+    // The practice tutorial bound to the stage (-1 for none) and its steps (null for none).
+    virtual int GetTutorialNumber(int stageNum) const { return -1; }
+    virtual const PracticeTutorialDataList* GetTutorialDataListOrNull(int stageNum) const { return nullptr; }
 
     static const BoardDataSource* Current() { return current_; }
     static void SetCurrent(const BoardDataSource* source) { current_ = source; }
@@ -34,6 +38,9 @@ public:
     }
     static const std::string* MapRefusal(int stageNum) {
         return current_ ? current_->GetMapRefusalOrNull(stageNum) : nullptr;
+    }
+    static const PracticeTutorialDataList* TutorialData(int stageNum) {
+        return current_ ? current_->GetTutorialDataListOrNull(stageNum) : nullptr;
     }
     static const BlockProperty* ObstacleData(EID id) {
         return current_ ? current_->GetObstacleDataOrNULL(id) : nullptr;

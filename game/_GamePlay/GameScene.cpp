@@ -15,6 +15,7 @@
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
+#include "_GamePlay/_Tutorial/TutorialController.h"
 #include "_Module/DynamicObjectPool.h"
 #include "_Module/EnumNames.h"
 #include "_Module/SpriteCatalogueDefaults.h"
@@ -139,7 +140,15 @@ void Build(bool bonus) {
     auto* door = popupManager->gameObject()->AddComponent<game::StagePopupDoor>();
     door->rest = stageEnd;
     gameUI->popupManager = door;
-    game::StageButtons::MakeInScene();
+    game::StageButtons* buttons = game::StageButtons::MakeInScene();
+    if (!bonus) {
+        // The practice tutorial; the boosters wait while it runs.
+        game::TutorialController* tutorial = game::TutorialController::MakeInScene();
+        for (int s = 0; s < game::StageButtons::kSlots; ++s)
+            if (GameObject* b = buttons->gameObject()->FindChild("Booster" + std::to_string(s)))
+                tutorial->disableObjects.emplace_back(b);
+        stage->tutorialController = tutorial;
+    }
     if (bonus) {
         // The bonus stage's clock and gold, over the same display.
         auto* bonusUI = ui->AddComponent<game::BonusGameUI>();

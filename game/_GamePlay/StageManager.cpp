@@ -55,7 +55,7 @@ void StageManager::Init() {
     BonusBombSettingEnd = false;
     VictoryPopupShow = false;
     GameClear = false;
-    StageSeams::Current().TutorialInit();
+    if (TutorialController* tutorial = tutorialController.get()) tutorial->Init();
     isAnimOn = false;
     // A play starts with no stars and no continues, also when the editor replays in one scene.
     scoreLevel = 0;
@@ -468,6 +468,9 @@ bool StageManager::IsMissionClearInPreMap() const {
 
 void StageManager::ShowVictoryPopup() {
     ClearMoveCount = PreMoveCount;
+    // A cascade may clear the stage before the tutorial's last chapter: the tutorial ends with
+    // the play instead of lingering over the result (where it would take the back key).
+    if (IsTutorialActive()) TutorialEnd();
     if (isEditorMode) {
         StageSeams::Current().EditorShowVictoryPopup();
         return;
@@ -665,18 +668,47 @@ void StageManager::SetShufflePopup() {
     if (GameUI* ui = gameUI.get()) ui->ShowShufflePopup();
 }
 
-void StageManager::TutorialConditionClear(ETutorialCondition condition) {
-    StageSeams::Current().TutorialConditionClear(condition);
+void StageManager::TutorialStart() {
+    TutorialController* tutorial = tutorialController.get();
+    if (!tutorial || EditorAutoModeControll::_isAutoMode || !TutorialCheck()) return;
+    tutorial->TutorialStart();
 }
 
-void StageManager::HideHand() { StageSeams::Current().TutorialHideHand(); }
+bool StageManager::TutorialCheck() const {
+    const BoardDataSource* data = BoardDataSource::Current();
+    return !data || data->GetTutorialNumber(StageNumber) != -1;
+}
 
-bool StageManager::IsTutorialActive() const { return StageSeams::Current().IsTutorialActive(); }
+void StageManager::TutorialConditionClear(ETutorialCondition condition) {
+    if (TutorialController* tutorial = tutorialController.get()) tutorial->ConditionClear(condition);
+}
 
-void StageManager::TutorialEnd() { StageSeams::Current().TutorialEnd(); }
+void StageManager::HideHand() {
+    if (TutorialController* tutorial = tutorialController.get()) {
+        tutorial->HideHand();
+        tutorial->CloseHighlight();
+    }
+}
+
+bool StageManager::IsTutorialActive() const {
+    const TutorialController* tutorial = tutorialController.get();
+    return tutorial && tutorial->IsActive();
+}
+
+void StageManager::TutorialEnd() {
+    if (TutorialController* tutorial = tutorialController.get()) {
+        tutorial->Exit();
+        tutorial->EndTutorial();
+    }
+}
+
+void StageManager::SetHandStatusExternal(bool value) {
+    if (IsTutorialActive()) tutorialController.get()->SetHandStatusExternal(value);
+}
 
 bool StageManager::IsSwapAbleInTuto(Vector2Int cell, EDirection direction) const {
-    return StageSeams::Current().IsSwapAbleInTuto(cell, direction);
+    const TutorialController* tutorial = tutorialController.get();
+    return !tutorial || tutorial->IsSwapAbleInTuto(cell, direction);
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "_GamePlay/MissionCollectContainer.h"
 #include "_GamePlay/MissionKind.h"
 #include "_GamePlay/StageInfo.h"
+#include "_GamePlay/_Tutorial/TutorialController.h"
 #include "_Module/EDirection.h"
 #include "_Module/ETutorialCondition.h"
 #include "_Module/EUseItem.h"
@@ -80,6 +81,7 @@ public:
     int bonusGold = 0;
     bool isBonusStageStop = false;  // the clock is held (mission guide or pause popup open)
     engine::Handle<BonusGameUI> bonusGameUI;
+    engine::Handle<TutorialController> tutorialController;  // the practice tutorial, when the scene has one
     engine::RoutineId waitForAnimEndCO = 0;
     bool isTurnDuring = false;  // a swap or booster is being carried out
 
@@ -160,10 +162,17 @@ public:
 
     // --- what the turn loop and the board ask besides
     void SetShufflePopup();
+    // --- the practice tutorial (each does nothing without a linked controller)
+    // Starts this stage's tutorial when it has one; never in the automatic run, whose player
+    // must not wait for a guided swap.
+    void TutorialStart();
+    // The stage has a tutorial (also when no data container exists).
+    bool TutorialCheck() const;
     void TutorialConditionClear(ETutorialCondition condition);
     void HideHand();
     bool IsTutorialActive() const;
     void TutorialEnd();
+    void SetHandStatusExternal(bool value);
     bool IsSwapAbleInTuto(Vector2Int cell, EDirection direction) const;
 
 private:

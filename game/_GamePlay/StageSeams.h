@@ -1,6 +1,6 @@
 #pragma once
 // What the stage rules need from parts of the game that are not built yet: the remaining-move
-// missile of the board, the editor, the practice tutorial, the floating score texts and the outside
+// missile of the board, the editor, the floating score texts and the outside
 // services (analytics, achievements, retention). Each operation is the one the stage calls
 // on that part; the defaults here are what a stage does without it (the service defaults go
 // to the analytics, retention and achievement managers). Install an
@@ -9,9 +9,7 @@
 #include <string>
 
 #include "_Module/EColor.h"
-#include "_Module/EDirection.h"
 #include "_Module/EID.h"
-#include "_Module/ETutorialCondition.h"
 #include "_Module/Vector2Int.h"
 
 namespace engine {
@@ -36,14 +34,6 @@ public:
     virtual void EditorShowVictoryPopup() {}
     virtual void EditorShowFailPopup() {}
     virtual void AutoTestClear(int stageNumber, int clearMoveCount) {}
-
-    // --- practice tutorial (the stage's TutorialController; none by default)
-    virtual void TutorialInit() {}
-    virtual void TutorialConditionClear(ETutorialCondition condition) {}
-    virtual void TutorialHideHand() {}
-    virtual bool IsTutorialActive() { return false; }
-    virtual void TutorialEnd() {}  // the back key ends an active tutorial
-    virtual bool IsSwapAbleInTuto(Vector2Int cell, EDirection direction) { return true; }
 
     // --- presentation: the floating score number at a cell (a pooled "ScoreText"; nothing
     // without a pool or its template)

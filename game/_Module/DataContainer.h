@@ -54,8 +54,8 @@ public:
     int GetRandomBounsMapNumber() const;
     const BlockProperty* GetObstacleDataOrNULL(EID id) const override;
     // The practice tutorial assigned to the stage, or -1.
-    int GetTutorialNumber(int stageNum) const;
-    const PracticeTutorialDataList* GetTutorialDataListOrNull(int stageNum) const;
+    int GetTutorialNumber(int stageNum) const override;
+    const PracticeTutorialDataList* GetTutorialDataListOrNull(int stageNum) const override;
 
     // The editor's save: the record as JSON into its stage file (ResourceLoader::SaveMapInfo).
     RecordResult<std::filesystem::path> SaveMapData(const StageMapData& mapData) const;

@@ -13,11 +13,16 @@
   calibrate.py adjust  --raw /tmp/stage-measure.json
       corrects the stages a measurement found never cleared or cleared with much to spare; then
       measure those again with --merge
+  calibrate.py tune    --stages 39,87,... (or @file) --seeds 101-106
+      probe and fit in a loop, stage by stage, until each budget lands in range (the stages a
+      measurement found never cleared or too quick); then measure those again with --merge
 
-Runs go through build/bin/game in parallel processes (at most --jobs, default 6), each with a
-fresh --data-dir under /tmp. The automatic test run (--auto-test) is used when the program has
-it and --runner is auto; otherwise, and by default, each try is one --headless play, which
-makes the same moves (the hinted move at every rest).
+Runs go through build/bin/game in parallel processes under `nice -n 10` (at most --jobs,
+default 4: the machine is shared), each with a fresh --data-dir under /tmp. By default
+(--runner auto) each stage is one automatic test run (--auto-test STAGE --count N --seed S),
+whose line gives the moves left and the stars of each clear; --runner headless (or a program
+without --auto-test) plays each seed as one --headless run instead, which makes the same moves
+(the hinted move at every rest).
 
 Sections:
   1. running the program
@@ -48,10 +53,16 @@ ASSETS = os.path.join(ROOT, 'assets')
 MAPDATA = os.path.join(ASSETS, 'MapData')
 BUDGETS = os.path.join(HERE, 'budgets.json')
 PROBE_MOVES = 50
+TUNE_PROBE_MOVES = 45        # enough to see how far past the top budget a stage is
+TUNE_MAX_FRAMES = 40000      # a probe try still running then counts as not cleared
 MIN_MOVES, MAX_MOVES = 15, 30
 
 
 def parse_range(text):
+    """'1-30,36' or '@file' (a file holding such a list)."""
+    if text.startswith('@'):
+        with open(text[1:], encoding='utf-8') as f:
+            text = f.read().strip()
     out = []
     for part in text.split(','):
         a, _, b = part.partition('-')
@@ -60,6 +71,9 @@ def parse_range(text):
 
 
 # 1. Running the program -----------------------------------------------------------------------------
+
+NICE = ['nice', '-n', '10']  # the machine is shared: measuring runs at low priority
+
 
 def has_auto_test(game):
     try:
@@ -72,8 +86,8 @@ def has_auto_test(game):
 def play_headless(game, assets, stage, seed, max_frames):
     data = tempfile.mkdtemp(prefix='stagecal-')
     try:
-        p = subprocess.run([game, '--headless', '--stage', str(stage), '--seed', str(seed),
-                            '--max-frames', str(max_frames), '--assets', assets, '--data-dir', data],
+        p = subprocess.run(NICE + [game, '--headless', '--stage', str(stage), '--seed', str(seed),
+                                   '--max-frames', str(max_frames), '--assets', assets, '--data-dir', data],
                            capture_output=True, text=True, timeout=300)
         for line in reversed(p.stdout.splitlines()):
             if line.startswith('{'):
@@ -87,45 +101,73 @@ def play_headless(game, assets, stage, seed, max_frames):
         shutil.rmtree(data, ignore_errors=True)
 
 
-def play_auto_test(game, assets, stage, seeds, budget):
-    """One automatic test run of a stage: tries as many as seeds, from the first seed. Its report
-    gives the moves left at each clear; the moves used follow from the budget."""
+def parse_auto_line(line, budget):
+    """The runs of one line of the automatic test run, e.g.
+    {"stage":12,"tries":9,"clears":7,"fails":2,"moves_left":[3,...],"stars":[3,...],"stalls":0}:
+    one run per try, clears first (moves used = budget - moves left), then the stalls, then the
+    other failed tries. A refused stage answers one run with the result "refused"."""
+    r = json.loads(line)
+    if r.get('result') == 'refused':
+        return [{'result': 'refused', 'moves_used': 0, 'stars': 0, 'score': 0, 'reason': r.get('reason', '')}]
+    left = [int(m) for m in r['moves_left']]
+    stars = [int(x) for x in r.get('stars', [])]
+    if len(stars) != len(left):
+        stars = [0] * len(left)  # an older program without the stars of each clear
+    tries, stalls = int(r['tries']), int(r.get('stalls', 0))
+    if len(left) != int(r['clears']) or tries < len(left) + stalls:
+        raise ValueError(f'inconsistent line: {line}')
+    runs = [{'result': 'clear', 'moves_used': budget - m, 'stars': st, 'score': 0} for m, st in zip(left, stars)]
+    runs += [{'result': 'stalled', 'moves_used': budget, 'stars': 0, 'score': 0}] * stalls
+    runs += [{'result': 'fail', 'moves_used': budget, 'stars': 0, 'score': 0}] * (tries - len(left) - stalls)
+    return runs
+
+
+def play_auto_test(game, assets, stage, seeds, budget, max_frames=None):
+    """One automatic test run of a stage in its own process: as many tries as seeds, try k with
+    the first seed + k (so the seeds must be consecutive). None when the program gave no line."""
+    assert seeds == list(range(seeds[0], seeds[0] + len(seeds))), 'the automatic test run needs consecutive seeds'
     work = tempfile.mkdtemp(prefix='stagecal-')
+    cmd = NICE + [game, '--auto-test', str(stage), '--count', str(len(seeds)), '--seed', str(seeds[0]),
+                  '--assets', assets, '--data-dir', os.path.join(work, 'data')]
+    if max_frames:
+        cmd += ['--max-frames', str(max_frames)]
     try:
-        p = subprocess.run([game, '--auto-test', str(stage), '--count', str(len(seeds)),
-                            '--seed', str(seeds[0]), '--assets', assets, '--data-dir', work],
-                           capture_output=True, text=True, timeout=900, cwd=work)
+        p = subprocess.run(cmd, capture_output=True, text=True, timeout=1800, cwd=work)
         line = next((ln for ln in p.stdout.splitlines() if ln.startswith('{')), None)
         if line is None:
+            print(f'  stage {stage}: no line from the automatic test run ({p.stderr.strip()[-200:]})', flush=True)
             return None
-        r = json.loads(line)
-        left = r.get('remain_moves', r.get('RemainMoveCount', []))
-        tries = int(r.get('tries', r.get('count', len(seeds))))
-        runs = [{'result': 'clear', 'moves_used': budget - m, 'stars': 0, 'score': 0} for m in left]
-        runs += [{'result': 'fail', 'moves_used': budget, 'stars': 0, 'score': 0}] * (tries - len(left))
-        return runs
-    except (subprocess.TimeoutExpired, ValueError):
+        return parse_auto_line(line, budget)
+    except (subprocess.TimeoutExpired, ValueError, KeyError) as e:
+        print(f'  stage {stage}: {e}', flush=True)
         return None
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
 
-def run_all(stages, seeds, assets, jobs, runner, budget_of, max_frames=200000):
-    """results[stage] = list of runs, one per seed (headless) or per try (automatic test)."""
+def run_all(stages, seeds, assets, jobs, runner, budget_of, max_frames=None):
+    """results[stage] = list of runs, one per seed. The automatic test run plays each stage in
+    its own process (its tries of one stage follow each other, so a stage's figures do not depend
+    on which other stages are measured); the headless runner makes one process per seed."""
     use_auto = runner == 'auto' and has_auto_test(GAME)
+    if runner == 'auto' and not use_auto:
+        print('  the program has no --auto-test: playing each seed headless', flush=True)
     results = {n: [] for n in stages}
+    done = 0
     with cf.ThreadPoolExecutor(max_workers=jobs) as pool:
         if use_auto:
-            futs = {pool.submit(play_auto_test, GAME, assets, n, seeds, budget_of(n)): n for n in stages}
+            futs = {pool.submit(play_auto_test, GAME, assets, n, seeds, budget_of(n), max_frames): n for n in stages}
             for f in cf.as_completed(futs):
                 runs = f.result()
                 n = futs[f]
                 results[n] = runs if runs is not None else [
-                    play_headless(GAME, assets, n, s, max_frames) for s in seeds]
+                    play_headless(GAME, assets, n, s, max_frames or 200000) for s in seeds]
+                done += 1
+                if done % 200 == 0:
+                    print(f'  {done} of {len(futs)} stages', flush=True)
         else:
-            futs = {pool.submit(play_headless, GAME, assets, n, s, max_frames): (n, s)
+            futs = {pool.submit(play_headless, GAME, assets, n, s, max_frames or 200000): (n, s)
                     for n in stages for s in seeds}
-            done = 0
             for f in cf.as_completed(futs):
                 n, s = futs[f]
                 r = f.result()
@@ -252,8 +294,12 @@ def fit_one(n, needed, entry, record, handmade):
         entry['scale'] = round(scale * factor, 3)
         entry['moves'] = mid
         return entry, False
-    # Too slow, or not cleared in the probe budget: less to collect.
-    factor = (mid / quant) if quant is not None else 0.6
+    # Too slow, or not cleared in the probe budget: less to collect (much less when no seed
+    # cleared it at all).
+    if quant is not None:
+        factor = mid / quant
+    else:
+        factor = 0.65 if done else 0.4
     if has_colour and scale * factor >= 0.2:
         entry['scale'] = round(scale * factor, 3)
         entry['moves'] = mid
@@ -263,6 +309,7 @@ def fit_one(n, needed, entry, record, handmade):
     if not handmade:
         entry['variant'] = entry.get('variant', 0) + 1
         entry.pop('scale', None)
+        entry.pop('load', None)
         return entry, False
     return entry, True
 
@@ -330,6 +377,83 @@ def cmd_fit(args):
     with open(args.unsettled, 'w', encoding='utf-8') as f:
         f.write(','.join(str(n) for n in unsettled))
     print(f'{len(probe)} stages fitted, {len(unsettled)} to probe again (list in {args.unsettled})')
+
+
+def record_for(n, entry, originals):
+    """The record stage n gets from its budget entry (hand-designed: patched, else built)."""
+    if n in gen.HANDMADE:
+        return apply_handmade(n, entry, originals[n]) if n != 1 else dict(originals[n])
+    return gen.build(n, {n: entry}).record()
+
+
+def tune_one(n, entry, originals, seeds, rounds):
+    """Probe and fit one stage until its budget lands in range: each round plays the stage as
+    the entry would build it with the probe budget, then fits. Answers (entry, settled, log)."""
+    handmade = n in gen.HANDMADE
+    log = []
+    for _ in range(rounds):
+        record = record_for(n, entry, originals)
+        probe = dict(record)
+        probe['moveCount'] = TUNE_PROBE_MOVES
+        assets = asset_copy({n: probe})
+        try:
+            runs = play_auto_test(GAME, assets, n, seeds, TUNE_PROBE_MOVES, TUNE_MAX_FRAMES)
+        finally:
+            shutil.rmtree(assets, ignore_errors=True)
+        if runs is None or any(r['result'] == 'refused' for r in runs):
+            log.append('no result')
+            return entry, False, log
+        needed = [r['moves_used'] if r['result'] == 'clear' else None for r in runs]
+        log.append(','.join('-' if x is None else str(x) for x in needed))
+        new, settled = fit_one(n, needed, entry, record, handmade)
+        slow = new.get('scale', 1.0) < entry.get('scale', 1.0) or new.get('variant', 0) != entry.get('variant', 0)
+        if not settled and slow and not handmade and new.get('variant', 0) == entry.get('variant', 0):
+            # Too slow: lighten the obstacles as well as the colour (the obstacle missions count
+            # every placed piece, so a stage bound by its obstacles does not answer to the colour).
+            ratio = new.get('scale', 1.0) / entry.get('scale', 1.0)
+            new['load'] = max(3, int(round(entry.get('load', 10) * max(0.5, ratio))))
+        new['moves'] = max(MIN_MOVES, min(MAX_MOVES, int(new['moves'])))
+        entry = new
+        if settled:
+            return entry, True, log
+    return entry, False, log
+
+
+def write_one(n, entry, originals):
+    if n in gen.HANDMADE:
+        if n != 1:
+            sl.write_record(MAPDATA, apply_handmade(n, entry, originals[n]))
+    else:
+        st = gen.build(n, {n: entry})
+        assert not st.stuck_pieces(), n
+        sl.write_record(MAPDATA, st.record())
+
+
+def cmd_tune(args):
+    """Probe and fit the listed stages in a loop, each until its budget is in range or the rounds
+    run out; budgets.json and the stage's record are written as each stage is done, so a run
+    that is stopped keeps what it finished."""
+    shipped = set(shipped_numbers())
+    stages = [n for n in parse_range(args.stages) if n in shipped and n != 1 and n not in gen.RESERVED]
+    seeds = parse_range(args.seeds)
+    budgets = load_budgets()
+    originals = handmade_originals()
+    unsettled = []
+    with cf.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        futs = {pool.submit(tune_one, n, budgets.get(n, {}), originals, seeds, args.rounds): n for n in stages}
+        for k, f in enumerate(cf.as_completed(futs), 1):
+            n = futs[f]
+            entry, settled, log = f.result()
+            budgets[n] = entry
+            if not settled:
+                unsettled.append(n)
+            save_budgets(budgets)
+            write_one(n, entry, originals)
+            print(f'  {k}/{len(stages)} stage {n}: {" | ".join(log)} -> {entry}{"" if settled else " (unsettled)"}',
+                  flush=True)
+    with open(args.unsettled, 'w', encoding='utf-8') as f:
+        f.write(','.join(str(n) for n in sorted(unsettled)))
+    print(f'{len(stages)} stages tuned, {len(unsettled)} unsettled (list in {args.unsettled})')
 
 
 # 4. Measure and the table ------------------------------------------------------------------------------------
@@ -455,8 +579,8 @@ def main():
         p = sub.add_parser(name)
         p.add_argument('--stages', default='1-3600')
         p.add_argument('--seeds', default='1-4' if name == 'probe' else '11-14')
-        p.add_argument('--jobs', type=int, default=6)
-        p.add_argument('--runner', choices=('headless', 'auto'), default='headless')
+        p.add_argument('--jobs', type=int, default=4)
+        p.add_argument('--runner', choices=('headless', 'auto'), default='auto')
     sub.choices['probe'].add_argument('--out', default='/tmp/stage-probe.json')
     sub.choices['probe'].add_argument('--merge', action='store_true', help='keep other stages of --out')
     sub.choices['measure'].add_argument('--out', default=os.path.join(ROOT, 'docs', 'StageDifficulty.md'))
@@ -464,6 +588,12 @@ def main():
     sub.choices['measure'].add_argument('--early-seeds', default='21-26', help='more seeds for stages 1-30')
     sub.choices['measure'].add_argument('--merge', action='store_true',
                                         help='replace only the measured stages in --raw, table of all')
+    t = sub.add_parser('tune')
+    t.add_argument('--stages', required=True)
+    t.add_argument('--seeds', default='101-106')
+    t.add_argument('--rounds', type=int, default=3)
+    t.add_argument('--jobs', type=int, default=4)
+    t.add_argument('--unsettled', default='/tmp/stage-unsettled.txt')
     a = sub.add_parser('adjust')
     a.add_argument('--raw', default='/tmp/stage-measure.json')
     a.add_argument('--unsettled', default='/tmp/stage-unsettled.txt')
@@ -471,7 +601,8 @@ def main():
     f.add_argument('--probe', default='/tmp/stage-probe.json')
     f.add_argument('--unsettled', default='/tmp/stage-unsettled.txt')
     args = ap.parse_args()
-    {'probe': cmd_probe, 'fit': cmd_fit, 'measure': cmd_measure, 'adjust': cmd_adjust}[args.cmd](args)
+    {'probe': cmd_probe, 'fit': cmd_fit, 'measure': cmd_measure, 'adjust': cmd_adjust,
+     'tune': cmd_tune}[args.cmd](args)
 
 
 if __name__ == '__main__':

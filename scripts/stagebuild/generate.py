@@ -5,8 +5,9 @@ missions and move budgets by tier. Deterministic: the same inputs give the same 
   scripts/stagebuild/generate.py [--out assets/MapData] [--first 1] [--last 3600]
 
 Inputs: the tier tables below, the hand-designed stage numbers (HANDMADE, never written here) and
-budgets.json beside this script (the calibrated move budget and mission scale per stage, written
-by calibrate.py). A stage without a calibrated entry gets the tier's first guess.
+budgets.json beside this script (the calibrated move budget, mission scale, obstacle load and
+design variant per stage, written by calibrate.py). A stage without a calibrated entry gets the
+tier's first guess.
 
 Sections:
   1. boards (9 x 9 shapes)
@@ -297,7 +298,7 @@ def build(n, budgets):
             for x in range(9):
                 st.drop[(x, y)] = sl.UP
 
-    cells_per = 10
+    cells_per = int(entry.get('load', 10))  # cells per kind and section; the calibration lowers it
     for k in chosen:
         if k in ('BIG_SIDE', 'BIG_SIDE_COLOR'):
             for s in sections:

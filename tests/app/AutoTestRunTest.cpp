@@ -47,6 +47,8 @@ TEST_F(AutoTestRunTest, EveryTryOfEveryStageIsCountedAndTheLinesMatchTheReport) 
         EXPECT_EQ(j["tries"], 3);
         EXPECT_EQ(j["clears"].get<int>() + j["fails"].get<int>(), 3);
         EXPECT_EQ(j["stalls"], 0);
+        ASSERT_EQ(j["stars"].size(), j["moves_left"].size());
+        for (int st : j["stars"]) EXPECT_TRUE(st >= 0 && st <= 3) << st;
         std::string moves;
         for (int m : j["moves_left"]) moves += std::to_string(m) + ", ";
         expected += "Stage : " + std::to_string(i + 1) + "\nStageChallengeCount : 3\nStageClearCount : " +

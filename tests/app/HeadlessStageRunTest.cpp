@@ -119,8 +119,8 @@ TEST_F(HeadlessStageRunTest, PinnedPlaysKeepTheirSummaries) {
              Pinned{1, 1, R"({"stage":1,"seed":1,"result":"clear","moves_used":2,"score":35600,"stars":3,"frames":1417,"missions_left":[0]})"},
              Pinned{8, 2, R"({"stage":8,"seed":2,"result":"clear","moves_used":10,"score":33700,"stars":3,"frames":3361,"missions_left":[0,0]})"},
              Pinned{16, 3, R"({"stage":16,"seed":3,"result":"clear","moves_used":15,"score":27125,"stars":3,"frames":3796,"missions_left":[0,0]})"},
-             Pinned{31, 4, R"({"stage":31,"seed":4,"result":"clear","moves_used":4,"score":52700,"stars":3,"frames":2555,"missions_left":[0,0]})"},
-             Pinned{301, 5, R"({"stage":301,"seed":5,"result":"clear","moves_used":5,"score":46600,"stars":3,"frames":2536,"missions_left":[0,0]})"},
+             Pinned{31, 4, R"({"stage":31,"seed":4,"result":"clear","moves_used":9,"score":53975,"stars":3,"frames":4085,"missions_left":[0,0]})"},
+             Pinned{301, 5, R"({"stage":301,"seed":5,"result":"clear","moves_used":22,"score":42650,"stars":3,"frames":6323,"missions_left":[0,0]})"},
          })
         EXPECT_EQ(Play(p.stage, p.seed).ToJson(), p.summary);
 }

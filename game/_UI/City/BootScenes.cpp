@@ -3,6 +3,7 @@
 #include "_GamePlay/GameScene.h"
 #include "_Module/ServicesBoot.h"
 #include "_UI/City/LoadDummy.h"
+#include "_UI/City/DailyRewards.h"
 #include "_UI/City/LobbyButtons.h"
 #include "_UI/City/LoadManager.h"
 #include "_UI/City/LoadingBarController.h"
@@ -51,6 +52,7 @@ void BootScenes::Register() {
     engine::SceneManager::Register(kLoadScene, &BuildLoad);
     MainScene::Register();
     LobbyButtons::Register();
+    DailyRewards::Register();
     GameScene::Register();
 }
 

@@ -6,6 +6,7 @@
 #include "_Module/SpriteCatalogueDefaults.h"
 #include "_Module/SpriteContainer.h"
 #include "_UI/City/BackgroundStorage.h"
+#include "_UI/City/BonusBoxStatus.h"
 #include "_UI/City/DynamicScrollList_Plumkit.h"
 #include "_UI/City/IntroController.h"
 #include "_UI/City/MainSceneController.h"
@@ -224,6 +225,7 @@ void Build(engine::Scene&) {
     ThemePopup::Register();
     SavingPopup::Register();
     SavingBoxStatus::Register();
+    BonusBoxStatus::Register();
 
     GameObject* catalogue = GameObject::Create(SpriteContainer::kObjectName);
     SpriteCatalogueDefaults::Fill(*catalogue->AddComponent<SpriteContainer>());

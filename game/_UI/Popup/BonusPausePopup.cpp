@@ -27,7 +27,10 @@ void BonusPausePopup::Register() {
 }
 
 void BonusPausePopup::OnPopupSetting() {
-    if (StageManager* stage = StageManager::GetInstance()) stage->isBonusStageStop = true;
+    if (StageManager* stage = StageManager::GetInstance()) {
+        stage->isBonusStageStop = true;
+        stage->SetHandStatusExternal(false);  // the tutorial's hand waits under the pause
+    }
     if (engine::Animator* a = gameObject()->GetComponent<engine::Animator>()) a->SetTrigger("Pause");
     OpenCommon();
     guard_.Start(*this);
@@ -35,7 +38,10 @@ void BonusPausePopup::OnPopupSetting() {
 
 void BonusPausePopup::OffPopupSetting() {
     if (!guard_.passed() || IsClosing()) return;
-    if (StageManager* stage = StageManager::GetInstance()) stage->isBonusStageStop = false;
+    if (StageManager* stage = StageManager::GetInstance()) {
+        stage->isBonusStageStop = false;
+        stage->SetHandStatusExternal(true);
+    }
     CloseCommon();
     PlayPopupSound();
     CloseWith("Off");

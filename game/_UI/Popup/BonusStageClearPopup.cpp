@@ -1,12 +1,14 @@
 #include "_UI/Popup/BonusStageClearPopup.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "_Module/SoundManager.h"
 #include "_Small Function/PlayerData.h"
 #include "_UI/Popup/PopupFrame.h"
 #include "_UI/Popup/PopupManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -43,6 +45,19 @@ void BonusStageClearPopup::SetGoldText(int coinValue) {
     paid_ = true;
     if (auto* t = goldText.get()) t->SetText("+" + std::to_string(coinValue));
     if (PlayerData* player = PlayerData::GetInstance()) player->SetGold(player->Gold() + coinValue);
+}
+
+void BonusStageClearPopup::OnEvent(const std::string& event, const std::string& arg) {
+    if (event == "SetGoldText") {
+        int gold = 0;
+        const char* end = arg.data() + arg.size();
+        if (auto [p, ec] = std::from_chars(arg.data(), end, gold); ec != std::errc() || p != end || gold < 0) {
+            engine::Log::Warn("bonus result: gold '{}' is not a number of coins; 0 is paid", arg);
+            gold = 0;
+        }
+        SetGoldText(gold);
+    }
+    PopupSetting::OnEvent(event, arg);
 }
 
 void BonusStageClearPopup::OnPopupSetting() {

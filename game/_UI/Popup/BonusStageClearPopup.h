@@ -3,6 +3,8 @@
 // toward the next star box ("n / 30" and a bar), and offers a replay when another box's worth
 // is already there. The world-map button (or the back key) leaves behind the loading screen.
 
+#include <string>
+
 #include "_UI/Popup/PopupSetting.h"
 #include "engine/Handle.h"
 
@@ -40,6 +42,8 @@ public:
 
     void OnClickGoMain();
     void OnClickReplay();
+    // "SetGoldText" with the gold as text (the popup manager's hand-over) pays it.
+    void OnEvent(const std::string& event, const std::string& arg) override;
 
 private:
     bool paid_ = false;

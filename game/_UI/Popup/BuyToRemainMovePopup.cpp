@@ -11,6 +11,7 @@
 #include "_UI/Popup/PopupManager.h"
 #include "_UI/Popup/StageEndPopups.h"
 #include "_UI/UserGold.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
@@ -143,7 +144,9 @@ void BuyToRemainMovePopup::ShowAdGetGold() {
         BuyToRemainMovePopup* p = self.get();
         if (!p || !p->rewardAdsButton || !p->rewardAdsButton->activeSelf()) return;
         if (PlayerData* player = PlayerData::GetInstance()) player->SetGold(player->Gold() + p->RewardCoinValue);
-        StageEndPopups::PlayCoinReward(p->RewardCoinValue);
+        if (PopupManager* m = PopupManager::GetInstance())
+            if (engine::GameObject* coin = m->GetCoin(p->RewardCoinValue))
+                if (auto* a = coin->GetComponent<engine::Animator>()) a->SetTrigger("Normal");
         p->rewardAdsButton->SetActive(false);
     });
 }

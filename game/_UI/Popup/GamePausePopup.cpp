@@ -43,6 +43,8 @@ void GamePausePopup::Register() {
 }
 
 void GamePausePopup::OnPopupSetting() {
+    // The tutorial's hand waits under the pause.
+    if (StageManager* stage = StageManager::GetInstance()) stage->SetHandStatusExternal(false);
     if (engine::Animator* a = gameObject()->GetComponent<engine::Animator>()) a->SetTrigger("Pause");
     OpenCommon();
     ToggleCheck();
@@ -51,6 +53,7 @@ void GamePausePopup::OnPopupSetting() {
 
 void GamePausePopup::OffPopupSetting() {
     if (!guard_.passed() || IsClosing()) return;
+    if (StageManager* stage = StageManager::GetInstance()) stage->SetHandStatusExternal(true);
     CloseCommon();
     PlayPopupSound();
     CloseWith("Off");

@@ -15,6 +15,7 @@
 #include "_UI/Popup/SetupPopup.h"
 #include "_UI/Popup/ShopPopup.h"
 #include "_UI/Popup/TextLogPopup.h"
+#include "_UI/Popup/TutorialPopup.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ void LobbyPopups::Register() {
     GetItemPopup::Register();
     PackagePopup::Register();
     LimitedShopPopup::Register();
+    TutorialPopup::Register();
 }
 
 }  // namespace game

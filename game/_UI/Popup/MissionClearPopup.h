@@ -14,6 +14,7 @@
 
 #include "_Module/EUseItem.h"
 #include "_UI/Popup/PopupSetting.h"
+#include "_UI/Popup/RewardItem.h"
 #include "engine/Handle.h"
 #include "engine/WallClock.h"
 
@@ -28,11 +29,6 @@ class Image;
 namespace game {
 
 class PlayerData;
-
-struct RewardItem {
-    EUseItem useItem = EUseItem::NONE;  // NONE: gold
-    int intValue = 0;
-};
 
 class MissionClearPopup : public PopupSetting {
 public:

@@ -14,6 +14,7 @@
 #include "_UI/Popup/PopupManager.h"
 #include "_UI/Popup/StageEndPopups.h"
 #include "_UI/UserGold.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
@@ -121,7 +122,9 @@ void MissionFailPopup::ShowAd() {
         if (!p || !p->AdsBtn || !p->AdsBtn->activeSelf()) return;
         FirebaseManager::FirebaseLogEvent("Result_Reword");
         if (PlayerData* player = PlayerData::GetInstance()) player->SetGold(player->Gold() + p->RewardCoinValue);
-        StageEndPopups::PlayCoinReward(p->RewardCoinValue);
+        if (PopupManager* m = PopupManager::GetInstance())
+            if (engine::GameObject* coin = m->GetCoin(p->RewardCoinValue))
+                if (auto* a = coin->GetComponent<engine::Animator>()) a->SetTrigger("Normal");
         p->AdsBtn->SetActive(false);
     });
 }

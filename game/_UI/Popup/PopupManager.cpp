@@ -47,6 +47,7 @@ using engine::GameObject;
 
 PopupManager* PopupManager::MakeInScene() {
     PopupLoadingTutorial::Register();
+    GetCoinPopup::Register();
     engine::Canvas* canvas = engine::ui::UiFactory::MakeCanvas("PopupCanvas", kCanvasOrder);
     engine::ui::RectTransform* node = engine::ui::UiFactory::Node(canvas->gameObject(), kObjectName);
     node->Stretch();
@@ -83,6 +84,13 @@ GameObject* PopupManager::OpenListed(const std::string& field) {
         if (field == f.name) return Open(list->*(f.member));
     engine::Log::Error("PopupManager: PopupList has no field '{}'", field);
     return nullptr;
+}
+
+GameObject* PopupManager::GetCoin(int value) {
+    const PopupList* list = PopupList::GetInstance();
+    GameObject* g = Open(list ? list->GetCoin : std::string(GetCoinPopup::kTemplate));
+    if (auto* coin = g ? g->GetComponent<GetCoinPopup>() : nullptr) coin->AnimationStart(value);
+    return g;
 }
 
 GameObject* PopupManager::OpenPausePopup() {

@@ -67,6 +67,10 @@ public:
     // Below 6 nothing; 6 "Nice", 7 "Perfect", 8 or more "Fantastic": a banner with its sound.
     engine::GameObject* OnComboPop(int comboCount);
     engine::GameObject* OnShufflePop();
+    // The gold-reward animation of `value` (GetCoinPopup), started; returns it. The animation
+    // only shows the reward: callers add the gold themselves first, then set its trigger
+    // "Normal".
+    engine::GameObject* GetCoin(int value);
     // The bonus stage's end: the stage-end lock released, the bonus flag cleared and the result
     // opened; it is handed the gold as its "SetGoldText" event and pays it. Without a result
     // template the gold is paid here, so a time-up never loses it.

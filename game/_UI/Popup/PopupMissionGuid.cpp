@@ -60,6 +60,8 @@ void PopupMissionGuid::OnPopupSetting() {
     const int number = StageManager::StageNumber;
     if (engine::GameObject* ads = adsButton.get()) ads->SetActive(manager && !manager->SearchTutorialStage(number));
     OpenCommon(false);
+    if (engine::GameObject* ads = adsButton.get(); ads && stage && (stage->TutorialCheck() || StageManager::IsFeverOn))
+        ads->SetActive(true);
     const SpriteContainer* sprites = SpriteContainer::FindInScene();
     const std::size_t missions = stage ? stage->preMissions.size() : 0;
     for (std::size_t i = 0; i < _mImages.size(); ++i) {
@@ -113,6 +115,7 @@ void PopupMissionGuid::SearchTutorial() {
     StageManager* stage = StageManager::GetInstance();
     if (counted_) EndAnimation();
     if (!stage) return;
+    stage->TutorialStart();
     // A stage that brings in a new board element explains it on its page first.
     if (PopupManager* manager = PopupManager::GetInstance()) manager->SerchActiveMiniTutorials();
     if (BlockManager::GetInstance()) stage->ShowReward_PlayAdButton();

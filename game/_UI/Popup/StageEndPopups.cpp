@@ -43,12 +43,6 @@ void StageEndPopups::OpenStageShop() {
     if (PopupManager* m = PopupManager::GetInstance()) m->OpenListed("Popup_Shop_Play");
 }
 
-void StageEndPopups::PlayCoinReward(int value) {
-    PopupManager* m = PopupManager::GetInstance();
-    if (!m || value <= 0) return;
-    m->GoldRefresh();
-}
-
 BuyToRemainMovePopup* StageEndPopups::OpenContinueOffer() {
     PopupManager* m = PopupManager::GetInstance();
     if (!m) return nullptr;

@@ -38,7 +38,6 @@ public:
     // --- openers, also used by the popups themselves
     static engine::GameObject* OpenMissionFail();
     static void OpenStageShop();
-    static void PlayCoinReward(int value);
     // The continue offer open in this scene, or null.
     static BuyToRemainMovePopup* OpenContinueOffer();
     // The end of a bonus stage: its result, paying `coinValue`.

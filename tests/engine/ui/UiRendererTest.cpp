@@ -61,3 +61,35 @@ TEST_F(UiRendererTest, ADisabledButtonIsDrawnDimmer) {
     EXPECT_EQ(normal, (std::array<int, 3>{255, 255, 255}));
     EXPECT_LT(disabled[0], normal[0]);
 }
+
+// A line that cannot be wrapped (one long word; Thai or Japanese, written without spaces) is
+// made smaller until it fits its node instead of spilling over the node's sides.
+TEST_F(UiRendererTest, AnUnbreakableLineIsShrunkToItsNodesWidth) {
+    constexpr int kW2 = 540, kH2 = 960;
+    Screen::SetSize(kW2, kH2);
+    Canvas* canvas = UiFactory::MakeCanvas("c");
+    const struct {
+        const char* text;
+    } cases[] = {{"Internationalisation"}, {"ข้อกำหนดการให้บริการ"}, {"クラウドから読み込む"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Text* t = UiFactory::Label(canvas->gameObject(), "L", c.text, {300, 100}, {0, 0}, 60, {1, 1, 1, 1});
+        OffscreenCanvas out(kW2, kH2);
+        ASSERT_TRUE(out.ok());
+        out.draw().Clear({0, 0, 0, 1});
+        UiRenderer::DrawAll(out.draw(), kH2);
+        const auto px = out.ReadRgba();
+        // The node is 150 x 50 pixels in the middle of the screen (half the reference size).
+        int inside = 0, outside = 0;
+        for (int y = kH2 / 2 - 40; y < kH2 / 2 + 40; ++y)
+            for (int x = 0; x < kW2; ++x) {
+                const bool lit = px[(static_cast<size_t>(y) * kW2 + static_cast<size_t>(x)) * 4] > 100;
+                if (!lit) continue;
+                (x >= kW2 / 2 - 77 && x <= kW2 / 2 + 77 ? inside : outside) += 1;
+            }
+        EXPECT_GT(inside, 50);
+        EXPECT_EQ(outside, 0);
+        GameObject::Destroy(t->gameObject());
+        rt().Step();
+    }
+}

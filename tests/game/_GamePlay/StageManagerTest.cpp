@@ -132,7 +132,7 @@ TEST_F(StageTest, ShippedStagesStartFromTheDataStore) {
         Play(n);
         EXPECT_FALSE(stage->IsStageRefused());
         EXPECT_FALSE(log.Contains("skipped"));
-        EXPECT_GE(stage->PreMoveCount, 20);
+        EXPECT_GE(stage->PreMoveCount, 15);  // the shipped budgets are 15-30
         EXPECT_FALSE(stage->preMissions.empty());
         EXPECT_FALSE(stage->IsStageClear());
     }

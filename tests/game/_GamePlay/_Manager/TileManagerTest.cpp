@@ -18,6 +18,7 @@
 #include "_GamePlay/Rail.h"
 #include "_GamePlay/SpecialTileItemList.h"
 #include "_GamePlay/StageSeams.h"
+#include "_GamePlay/_Tutorial/TutorialController.h"
 #include "_GamePlay/TabletContainer.h"
 #include "_GamePlay/TurnLoopSeam.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
@@ -1420,11 +1421,13 @@ TEST_F(TileManagerTest, RelicsAreCollectedOnlyWhenTheyRestOnATarget) {
 
 namespace {
 
-// Installed for its lifetime.
-struct TutorialShown : StageSeams {
-    TutorialShown() { StageSeams::Install(this); }
-    ~TutorialShown() override { StageSeams::Install(nullptr); }
-    bool IsTutorialActive() override { return true; }
+// A shown practice tutorial linked to the stage for its lifetime.
+struct TutorialShown {
+    explicit TutorialShown(StageManager& stage) : stage(stage) {
+        stage.tutorialController = engine::GameObject::Create("Tutorial")->AddComponent<TutorialController>();
+    }
+    ~TutorialShown() { stage.tutorialController = {}; }
+    StageManager& stage;
 };
 
 std::vector<AutoDestroy*> Arrows() { return engine::Runtime::Get().FindObjectsOfType<AutoDestroy>(); }
@@ -1457,7 +1460,7 @@ TEST_F(TileManagerTest, NoGravityArrowsAtSetUpWhenEverythingDropsDown) {
 }
 
 TEST_F(TileManagerTest, NoGravityArrowsWhileTheTutorialIsShown) {
-    TutorialShown tutorial;
+    TutorialShown tutorial(*stage);
     Build("colours: r\nS< .<\n");  // not at set-up either
     board->ShowGravity();
     rt().RunFrames(40);

@@ -19,7 +19,10 @@ TEST_F(CityTest, BootMapStageClearAndBackWithTheStars) {
     ASSERT_TRUE(UiInspect::Press("IntroPlay"));
     rt().RunFrames(64);
     ASSERT_FALSE(UiInspect::IsShown("Intro"));
-    // The first arrival's limited offer, from the start-up queue, closed first.
+    // The first arrival's login calendar pays and closes by itself; the limited offer, next in
+    // the start-up queue, is closed.
+    ASSERT_TRUE(rt().RunUntil([] { return !UiInspect::IsShown("Popup_WeeklyBonus"); }, 8 * 64));
+    rt().RunFrames(20);
     ASSERT_TRUE(UiInspect::Press("Popup_LimitedShop/Panel/CloseButton"));
     rt().RunFrames(64);
     ASSERT_FALSE(UiInspect::IsShown("Popup_LimitedShop"));

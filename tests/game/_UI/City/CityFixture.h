@@ -18,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/TempDir.h"
+#include "engine/WallClock.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/UiInspect.h"
 
@@ -27,11 +28,14 @@ protected:
         UiTest::SetUp();
         ASSERT_TRUE(engine::PlayerPrefs::Open(dir.path()));
         Fresh();
+        // A morning: outside the lobby's timed offers, so a run shows the same popups any day.
+        engine::WallClock::SetFixed({2026, 5, 4, 9, 30, 0});
     }
     void TearDown() override {
         UiTest::TearDown();
         Fresh();
         engine::PlayerPrefs::Close();
+        engine::WallClock::Set(nullptr);
     }
     static void Fresh() {
         game::ProcessWide::Reset();

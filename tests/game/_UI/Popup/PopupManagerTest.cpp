@@ -6,7 +6,7 @@
 
 #include "07. Settings/StaticGameSettings.h"
 #include "_GamePlay/StageManager.h"
-#include "_GamePlay/StageSeams.h"
+#include "_GamePlay/_Tutorial/TutorialController.h"
 #include "_UI/Popup/GetCoinPopup.h"
 #include "_UI/Popup/PopupList.h"
 #include "game/_UI/Popup/PopupFixture.h"
@@ -24,12 +24,6 @@ namespace {
 
 class PopupManagerTest : public PopupTest {};
 
-struct TutorialSeams : game::StageSeams {
-    bool active = false;
-    int ended = 0;
-    bool IsTutorialActive() override { return active; }
-    void TutorialEnd() override { ++ended; }
-};
 
 }  // namespace
 
@@ -83,19 +77,16 @@ TEST_F(PopupManagerTest, TheBackKeyGoesToTheTopmostActivePopupOrOpensTheBackKeyP
 }
 
 TEST_F(PopupManagerTest, AnActivePracticeTutorialTakesTheKeyFirst) {
-    TutorialSeams seams;
-    game::StageSeams::Install(&seams);
-    GameObject::Create("StageManager")->AddComponent<game::StageManager>();
+    auto* stage = GameObject::Create("StageManager")->AddComponent<game::StageManager>();
+    GameObject* shown = GameObject::Create("Tutorial");  // shown: the tutorial runs
+    stage->tutorialController = shown->AddComponent<game::TutorialController>();
     OpenNow("Popup_A");
-    seams.active = true;
     log.clear();
     manager->OnBackKey();
-    EXPECT_EQ(seams.ended, 1);
+    EXPECT_FALSE(shown->activeSelf()) << "the key ends the tutorial";
     EXPECT_TRUE(log.empty());
-    seams.active = false;
     manager->OnBackKey();
     EXPECT_EQ(log, (std::vector<std::string>{"A back", "A off"}));
-    game::StageSeams::Install(nullptr);
 }
 
 TEST_F(PopupManagerTest, AHeldKeyActsEveryHalfSecondThenOpensThePausePopupOnce) {
