@@ -78,6 +78,17 @@ TEST_P(HeadlessStageRunTest, EverySeedEndsInAResultWithoutAStall) {
 INSTANTIATE_TEST_SUITE_P(ShippedStages, HeadlessStageRunTest, ::testing::ValuesIn(ShippedStages()),
                          [](const auto& info) { return "Stage" + std::to_string(info.param); });
 
+// Plays that once rested for ever on a newly shown section: the view had moved on to a section
+// without a possible move, and the loop, never handed on by the camera's arrival, neither
+// settled nor shuffled it, so the automatic player had nothing to play.
+TEST_F(HeadlessStageRunTest, PlaysThatMoveOnToASectionWithoutAMoveStillEnd) {
+    const std::pair<int, unsigned> plays[] = {{3359, 6}, {3385, 4}, {3385, 13}, {3390, 2}};
+    for (auto [stage, seed] : plays) {
+        const app::StageRunResult r = Play(stage, seed);
+        EXPECT_TRUE(r.result == "clear" || r.result == "fail") << r.ToJson();
+    }
+}
+
 TEST_F(HeadlessStageRunTest, SameSeedGivesTheSameSummaryAndOtherSeedsDiffer) {
     std::set<std::string> summaries;
     for (unsigned seed : {3u, 4u, 5u}) {

@@ -6,6 +6,7 @@
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/TabletContainer.h"
 #include "_GamePlay/_MapEditor/MapEditorRecord.h"
+#include "_Module/ServiceSeams.h"
 #include "engine/Log.h"
 
 namespace game {
@@ -15,6 +16,12 @@ namespace game {
 MapEditor::MapEditor() {
     for (auto& t : editImageTiles_) t = std::make_unique<EditImageTile>(*this);
     standIn_.onSectionsChanged = [this] { SetMapSize(); };
+}
+
+void MapEditor::Awake() {
+    ServiceSeams::SetSaveNoticeShower([](const std::string& text) {
+        if (MapEditor* editor = MapEditor::GetInstance()) editor->SetSavePopup(1, text);
+    });
 }
 
 MapEditor::~MapEditor() = default;

@@ -8,6 +8,7 @@
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_Module/FirebaseManager.h"
 #include "_Module/SoundManager.h"
+#include "_Module/ServiceSeams.h"
 #include "_Module/TextLogSink.h"
 #include "_Module/DebugUtils.h"
 #include "_Small Function/PlayerData.h"
@@ -562,6 +563,13 @@ UserGold* PopupManager::GetGold(UserGold* g) {
 }
 
 // ---------------------------------------------------------------- frame
+
+void PopupManager::Awake() {
+    // The advertisements pause a stage they come back to through the scene's popup manager.
+    ServiceSeams::SetPausePopupOpener([] {
+        if (PopupManager* popups = PopupManager::GetInstance()) popups->OpenPausePopup();
+    });
+}
 
 void PopupManager::Start() {
     // The services' messages and their spinner close come to this scene's popups.

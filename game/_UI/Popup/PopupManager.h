@@ -181,6 +181,7 @@ public:
     // Among the active registered counters other than `g`, the one highest on screen; else `g`.
     UserGold* GetGold(UserGold* g);
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
