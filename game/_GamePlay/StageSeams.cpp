@@ -8,6 +8,7 @@
 #include "_Module/FirebaseManager.h"
 #include "_Module/GpgsManager.h"
 #include "_Module/WeeklyRetentionIndicator.h"
+#include "_UI/City/LoadManager.h"
 
 namespace game {
 
@@ -48,6 +49,8 @@ void StageSeams::LogEvent(const std::string& name) { FirebaseManager::FirebaseLo
 void StageSeams::TrackArrival(int stageNumber) {
     WeeklyRetentionIndicator::Tracking(std::to_string(stageNumber));
 }
+
+void StageSeams::SetRewardButtonReady() { LoadManager::checkIsCanRewardBtn = true; }
 
 void StageSeams::UpdateRecord() {
     if (GpgsManager* gpgs = GpgsManager::GetInstance()) gpgs->UpdateRecord();

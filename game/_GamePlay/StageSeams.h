@@ -43,7 +43,7 @@ public:
     virtual void LogEvent(const std::string& name);
     virtual void TrackArrival(int stageNumber);
     virtual void UpdateRecord();
-    virtual void SetRewardButtonReady() {}              // LoadManager.checkIsCanRewardBtn
+    virtual void SetRewardButtonReady();  // LoadManager.checkIsCanRewardBtn: the lobby's reward buttons
 };
 
 }  // namespace game

@@ -63,3 +63,35 @@ TEST_F(DailyRewardsPictureTest, CalendarIsDrawnOverTheMapWithItsRewards) {
     const auto px = Draw("calendar.png");
     EXPECT_GT(GoldPixels(px), 300) << "the coins of the gold days are drawn";
 }
+
+TEST_F(DailyRewardsPictureTest, RouletteIsReachableFromTheMapAndItsWheelTurns) {
+    engine::Screen::SetSize(kW, kH);
+    game::LoadManager::checkIsCanRewardBtn = true;  // as after the first stage
+    ASSERT_TRUE(BootToMap());
+    ASSERT_TRUE(engine::ui::UiInspect::Press("IntroPlay"));
+    Seconds(7);  // the calendar has paid and closed; the limited offer is next
+    if (engine::ui::UiInspect::IsShown("Popup_LimitedShop")) {
+        ASSERT_TRUE(engine::ui::UiInspect::Press("Popup_LimitedShop/Panel/CloseButton"));
+        Seconds(1);
+    }
+    // 12:30: the noon hot time follows in the queue; its plain claim lands in the gold display.
+    ASSERT_TRUE(engine::ui::UiInspect::IsShown("Pop_HotTime"));
+    Draw("hottime.png");
+    ASSERT_TRUE(engine::ui::UiInspect::Press("Pop_HotTime/Panel/NormalButton"));
+    Seconds(4);
+    EXPECT_FALSE(engine::ui::UiInspect::IsShown("Pop_HotTime"));
+    EXPECT_GT(game::PlayerData::GetInstance()->Gold(), 100);
+    EXPECT_EQ(engine::ui::UiInspect::TextOf("TopBar/GoldDisplay/Gold"),
+              std::to_string(game::PlayerData::GetInstance()->Gold()));
+    Draw("map.png");
+    ASSERT_TRUE(engine::ui::UiInspect::Press("Roulette/RouletteButton"));
+    Seconds(0.5f);
+    ASSERT_TRUE(engine::ui::UiInspect::Press("Popup_Roulette/Panel/SpinButton"));
+    Seconds(1.0f);
+    const auto turning = Draw("roulette.png");
+    Seconds(0.2f);
+    EXPECT_NE(Draw("roulette2.png"), turning) << "the wheel turns";
+    Seconds(4);
+    EXPECT_TRUE(engine::ui::UiInspect::IsShown("Popup_Roulette/Panel/GetItem"));
+    Draw("roulette_prize.png");
+}

@@ -2,7 +2,17 @@
 
 #include "_UI/City/MainScene.h"
 #include "_UI/Popup/PopupManager.h"
+#include "_UI/Popup/DailyBonusPopup.h"
+#include "_UI/Popup/HotTimePopup.h"
+#include "_UI/Popup/RewardItemPop.h"
+#include "_UI/Popup/HotTimeSystem.h"
+#include "_UI/Popup/RoulettePopup.h"
 #include "_UI/Popup/WeeklyBonusPop.h"
+#include "_UI/FaceBookCoin.h"
+#include "_UI/MoreGameCoin.h"
+#include "_UI/RewardAdsButton.h"
+#include "_UI/RouletteStatus.h"
+#include "_UI/WorldMapReward.h"
 #include "_UI/UserGold.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -28,11 +38,44 @@ void AddGoldDisplay() {
     if (PopupManager* pm = PopupManager::GetInstance()) pm->GoldAdd(gold);
 }
 
+// A page button with its daily coin badge in the left widget column.
+template <class T>
+void AddLinkCoin(const char* name, const char* term, engine::Color color, void (T::*press)()) {
+    engine::ui::RectTransform* node = MainScene::AddWidget(MainScene::Side::Left, name);
+    if (!node) return;
+    const float size = MainScene::kWidgetSize;
+    auto* b = UiFactory::MakeButton(node->gameObject(), "Button", term, {size, size}, {0, 0}, true, color);
+    auto* badge = UiFactory::Picture(node->gameObject(), "CoinBadge", "reward:gold", {70, 70}, {size / 2 - 20, size / 2 - 20});
+    badge->raycastTarget = false;
+    auto* coin = node->gameObject()->AddComponent<T>();
+    coin->CoinImage = badge->gameObject();
+    engine::Handle<T> self(coin);
+    b->onClick.AddListener([self, press] {
+        if (T* c = self.get()) (c->*press)();
+    });
+}
+
 }  // namespace
 
 void DailyRewards::Register() {
     WeeklyBonusPop::Register();
+    RoulettePopup::Register();
+    HotTimePopup::Register();
+    DailyBonusPopup::Register();
+    RewardItemPop::Register();
+    MainScene::AddBuildStep("HotTime", [] {
+        if (PopupManager* pm = PopupManager::GetInstance()) HotTimeSystem::Install(*pm);
+    });
     MainScene::AddBuildStep("GoldDisplay", [] { AddGoldDisplay(); });
+    MainScene::AddBuildStep("Roulette", [] { RouletteStatus::AddToMap(); });
+    MainScene::AddBuildStep("WorldMapReward", [] { WorldMapReward::AddToMap(); });
+    MainScene::AddBuildStep("RewardAds", [] { RewardAdsButton::AddToMap(); });
+    MainScene::AddBuildStep("FreeGold", [] {
+        AddLinkCoin<FaceBookCoin>("FaceBookCoin", "FreeGold_Social", {0.25f, 0.4f, 0.8f, 1},
+                                  &FaceBookCoin::OnClickFaceBookButton);
+        AddLinkCoin<MoreGameCoin>("MoreGameCoin", "MoreGame", {0.3f, 0.65f, 0.55f, 1},
+                                  &MoreGameCoin::OnClickMoreGameButton);
+    });
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// The practice tutorial: its chapters on a small board, and every shipped tutorial stage played
-// by following the hand.
+// The practice tutorial: its chapters on a small board, every shipped tutorial stage played by
+// following the hand, and stage 1 entered from the world map.
 
 #include "_GamePlay/_Tutorial/TutorialController.h"
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../BoardFixture.h"
+#include "../../_UI/City/CityFixture.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/ProcessWide.h"
 #include "_GamePlay/StageSession.h"
@@ -28,6 +29,7 @@
 
 using namespace game;
 using boardtest::BoardTest;
+using engine::ui::UiInspect;
 
 namespace {
 
@@ -306,4 +308,35 @@ TEST(TutorialStage, TheAutomaticPlayerIsNeverGuided) {
     engine::Runtime::Reset();
     ProcessWide::Reset();
     engine::PlayerPrefs::Close();
+}
+
+// ---------------------------------------------------------------- entered from the world map
+
+namespace {
+
+class TutorialFromTheMapTest : public CityTest {};
+
+}  // namespace
+
+TEST_F(TutorialFromTheMapTest, StageOnesGuideThenItsPageThenItsTutorial) {
+    ASSERT_TRUE(BootToMap());
+    LoadingImageManager::_isGameStart = false;
+    engine::SceneManager::LoadScene("MainScene");
+    rt().RunFrames(3);
+    ASSERT_TRUE(UiInspect::Press("PlayButton"));
+    ASSERT_TRUE(rt().RunUntil([] { return UiInspect::IsShown("Popup_MissionGuid"); }, 600));
+    StageManager* stage = StageManager::GetInstance();
+    EXPECT_FALSE(stage->IsTutorialActive()) << "not under the guide";
+    rt().RunFrames(60);
+    ASSERT_TRUE(UiInspect::Press("Popup_MissionGuid/Screen"));
+    ASSERT_TRUE(rt().RunUntil([] { return UiInspect::IsShown("Popup_MiniTutorial"); }, 120));
+    EXPECT_TRUE(stage->IsTutorialActive());
+    EXPECT_TRUE(UiInspect::IsShown("TutorialCanvas/TextBox"));
+    // The page goes first; under it the tutorial waits for its touch.
+    ASSERT_TRUE(UiInspect::Press("Popup_MiniTutorial/Panel/CloseButton"));
+    rt().RunFrames(40);
+    EXPECT_EQ(stage->tutorialController.get()->Condition(), ETutorialCondition::TOUCH);
+    stage->tutorialController.get()->OnPointerDown();
+    EXPECT_EQ(stage->tutorialController.get()->Condition(), ETutorialCondition::SWAP);
+    EXPECT_FALSE(UiInspect::IsShown("TutorialCanvas/TextBox")) << "the swap chapter has no text";
 }

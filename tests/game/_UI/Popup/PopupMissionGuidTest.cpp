@@ -8,6 +8,7 @@
 #include "_GamePlay/MissionKind.h"
 #include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
+#include "_GamePlay/_Tutorial/TutorialController.h"
 #include "game/_UI/Popup/InStageFixture.h"
 
 using engine::ui::UiInspect;
@@ -82,4 +83,23 @@ TEST_F(PopupMissionGuidTest, TheAutomaticRunClosesItAtOnceAndTheRewardAddsMovesA
     EXPECT_EQ(stage->PreMoveCount, 10) << "not at the reward, at the close";
     Seconds(3);
     EXPECT_EQ(stage->PreMoveCount, 13);
+}
+
+TEST_F(PopupMissionGuidTest, ClosingItStartsTheStagesPracticeTutorial) {
+    // Without a data source every stage counts as having one; its steps are set here.
+    game::TutorialController* tutorial = game::TutorialController::MakeInScene();
+    game::TutorialChapter touch;
+    touch.condition = game::ETutorialCondition::TOUCH;
+    touch.explanation = "3Match";
+    tutorial->chapters = {touch};
+    stage->tutorialController = tutorial;
+    game::PopupMissionGuid* p = Open();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(stage->IsTutorialActive());
+    Seconds(0.6f);
+    ASSERT_TRUE(Press("Popup_MissionGuid/Screen"));
+    Seconds(0.5f);
+    EXPECT_EQ(OpenCount(), 0);
+    EXPECT_TRUE(stage->IsTutorialActive());
+    EXPECT_EQ(UiInspect::TextOf("TutorialCanvas/TextBox/Explanation"), "Line up three blocks of the same colour to pop them.");
 }
