@@ -7,6 +7,7 @@
 // three big effects, the explosions they call for); booster cursors; the debug shake.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "_Module/EColor.h"
@@ -56,7 +57,8 @@ public:
     struct Rocket {
         At at;
         float angle;  // degrees about z; 0 flies along the row
-        const char* trigger;  // "NotX" straight, "X" diagonal
+        std::string_view trigger;  // "NotX" straight, "X" diagonal
+        // Compares the trigger's letters: equal literals need not share one address.
         bool operator==(const Rocket&) const = default;
     };
     static const std::vector<Rocket>& RocketsOf(EID id);

@@ -3,6 +3,7 @@
 #include "_Module/SoundManager.h"
 #include "_UI/Popup/PopupFrame.h"
 #include "_UI/Popup/ShopRows.h"
+#include "_UI/RewardAdsButton.h"
 #include "_UI/UserGold.h"
 #include "engine/Templates.h"
 #include "engine/ui/UiFactory.h"
@@ -30,6 +31,14 @@ void PackagePopup::Register() {
             p->packages.emplace_back(buy->gameObject()->parent());
             y -= 180;
         }
+        auto* ads = UiFactory::MakeButton(panel, "RewardAds", "", {380, 100}, {0, y}, false, {0.45f, 0.35f, 0.85f, 1});
+        ads->gameObject()->FindChild("Label")->GetComponent<engine::ui::Text>()->SetTerm("RewardAds_Gold", {"100"});
+        auto* reward = ads->gameObject()->AddComponent<RewardAdsButton>();
+        reward->RewardType = ERewardType::SHOP;
+        p->rewardAdsButton = reward;
+        p->Bind(ads, [p] {
+            if (RewardAdsButton* r = p->rewardAdsButton.get()) r->ShowAds();
+        });
         p->Bind(f.closeButton, [p] { p->OffPopupSetting(); }, true);
     });
 }
@@ -39,6 +48,7 @@ void PackagePopup::OnPopupSetting() {
     if (SoundManager* s = SoundManager::GetInstance()) s->Play(s->PopupShop);
     openSound = false;
     OpenCommon(true, Gold.get());
+    if (RewardAdsButton* r = rewardAdsButton.get()) r->SetActiveMode(true);
 }
 
 void PackagePopup::OffPopupSetting() {

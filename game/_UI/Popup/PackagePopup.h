@@ -1,6 +1,7 @@
 #pragma once
 // The package offers (opened by the popup manager's OnPackagePopup): the offer rows and a gold
-// counter. No store is connected: a row's buy button says so and grants nothing.
+// counter, and gold for a watched advertisement (shown again at every opening). No store is
+// connected: a row's buy button says so and grants nothing.
 
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 namespace game {
 
+class RewardAdsButton;
 class UserGold;
 
 class PackagePopup : public PopupSetting {
@@ -17,6 +19,7 @@ public:
     static constexpr const char* kTemplate = "Popup_Packages";
 
     engine::Handle<UserGold> Gold;
+    engine::Handle<RewardAdsButton> rewardAdsButton;
     std::vector<engine::Handle<engine::GameObject>> packages;
 
     static void Register();

@@ -10,6 +10,7 @@
 #include "_UI/Popup/PopupManager.h"
 #include "_UI/Popup/ShopButtonSetting.h"
 #include "_UI/Popup/ShopRows.h"
+#include "_UI/RewardAdsButton.h"
 #include "_UI/UserGold.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
@@ -83,14 +84,23 @@ engine::GameObject* ShopPopup::BuildCommon(engine::GameObject& g, ShopPopup* p, 
     p->viewMoreButtonFrame = frame->gameObject();
     p->Bind(more, [p] { p->ViewMore(true); });
 
-    auto* normal = UiFactory::MakeButton(panel, "AdsFree", "Shop_RemoveAds", {460, 100}, {0, -720}, true,
+    auto* normal = UiFactory::MakeButton(panel, "AdsFree", "Shop_RemoveAds", {420, 100}, {-220, -720}, true,
                                          {0.85f, 0.45f, 0.3f, 1});
-    auto* grey = UiFactory::Panel(panel, "AdsFreeGray", {460, 100}, {0, -720}, {0.6f, 0.6f, 0.6f, 1}, 30);
+    auto* grey = UiFactory::Panel(panel, "AdsFreeGray", {420, 100}, {-220, -720}, {0.6f, 0.6f, 0.6f, 1}, 30);
     UiFactory::Label(grey->gameObject(), "Label", "", {440, 90}, {0, 0}, 40)->SetTerm("Shop_AdsRemoved");
     grey->gameObject()->SetActive(false);
     p->adsFreeNormalButton = normal->gameObject();
     p->adsFreeGrayButton = grey->gameObject();
     p->Bind(normal, [p] { p->AdsFree(); });
+    // Gold for a watched advertisement, shown again at every opening.
+    auto* ads = UiFactory::MakeButton(panel, "RewardAds", "", {380, 100}, {230, -720}, false, {0.45f, 0.35f, 0.85f, 1});
+    ads->gameObject()->FindChild("Label")->GetComponent<engine::ui::Text>()->SetTerm("RewardAds_Gold", {"100"});
+    auto* reward = ads->gameObject()->AddComponent<RewardAdsButton>();
+    reward->RewardType = ERewardType::SHOP;
+    p->rewardAdsButton = reward;
+    p->Bind(ads, [p] {
+        if (RewardAdsButton* r = p->rewardAdsButton.get()) r->ShowAds();
+    });
     p->Bind(f.closeButton, [p] { p->OffPopupSetting(); }, true);
     return list;
 }
@@ -136,6 +146,7 @@ void ShopPopup::OnPopupSetting() {
     PlayShopSound();
     openSound = false;
     OpenCommon(true, Gold.get());
+    if (RewardAdsButton* r = rewardAdsButton.get()) r->SetActiveMode(true);
     // The coin rows wait behind the package tab while there are packages.
     Show(coinRows, packages.empty());
     WireTabs();

@@ -21,6 +21,7 @@ class ScrollRect;
 namespace game {
 
 class UserGold;
+class RewardAdsButton;
 
 enum class EShopKind : int { PACKAGE = 0, COIN = 1 };
 
@@ -30,6 +31,7 @@ public:
     static constexpr engine::Color kTabNotSelected{0.75f, 0.72f, 0.68f, 1};
 
     engine::Handle<UserGold> Gold;
+    engine::Handle<RewardAdsButton> rewardAdsButton;  // gold for a watched advertisement
     engine::Handle<engine::GameObject> adsFreeGrayButton;
     engine::Handle<engine::GameObject> adsFreeNormalButton;
     engine::Handle<engine::GameObject> viewMoreButtonFrame;

@@ -6,6 +6,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/_UI/Popup/DailyRewardsFixture.h"
 
+using engine::ui::UiInspect;
 using game::ERewardType;
 using game::RewardAdsButton;
 
@@ -66,5 +67,34 @@ TEST_F(RewardAdsButtonTest, PlayKindShowsOnlyTheDrawnBoostersIcon) {
     for (int round = 0; round < 6; ++round) {
         r->ItemChange();
         for (int i = 0; i < 4; ++i) EXPECT_EQ(r->rewardItemObj[i]->activeSelf(), i == r->ranNum);
+    }
+}
+
+TEST_F(RewardAdsButtonTest, TheShopsButtonsPayOnceAndShowAgainAtTheNextOpening) {
+    StartAds();
+    player->SetIsBuyLimitedPackage(true);  // no limited offer over the shop
+    const struct {
+        std::string popup;
+        std::function<void()> open;
+    } cases[] = {{"Popup_Shop_Coin", [this] { manager->OnClickShopCoinButton(); }},
+                 {"Popup_Packages", [this] { manager->OnPackagePopup(); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup);
+        player->SetGold(0);
+        const std::string button = c.popup + "/Panel/RewardAds";
+        c.open();
+        rt().Step();
+        ASSERT_TRUE(UiInspect::IsShown(button));
+        ASSERT_TRUE(Press(button));
+        Seconds(0.2f);
+        EXPECT_EQ(player->Gold(), 100);
+        EXPECT_FALSE(UiInspect::IsShown(button));
+        manager->CloseAllPopups();
+        Seconds(3);
+        c.open();
+        rt().Step();
+        EXPECT_TRUE(UiInspect::IsShown(button));
+        manager->CloseAllPopups();
+        Seconds(3);
     }
 }

@@ -66,7 +66,7 @@ TEST(AnimationManager, RocketTable) {
     const auto& bigX = AnimationManager::RocketsOf(ECombine::BIG_X);
     ASSERT_EQ(bigX.size(), 10u);
     for (std::size_t i = 0; i < bigX.size(); ++i) {
-        EXPECT_STREQ(bigX[i].trigger, "X");
+        EXPECT_EQ(bigX[i].trigger, "X");
         EXPECT_EQ(bigX[i].angle, i % 2 ? 135 : 45);
     }
     EXPECT_EQ(AnimationManager::RocketsOf(ECombine::X_X),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Handle.h"
 #include "game/_UI/Popup/StageEndFixture.h"
 
 using engine::ui::UiInspect;
@@ -20,8 +21,9 @@ protected:
 };
 
 TEST_F(CongratulationClearPopupTest, ATouchSkipsOnlyAfterTheCeremonyStartsAndOnlyOnce) {
-    CongratulationClearPopup* c = OpenCeremony();
-    ASSERT_NE(c, nullptr);
+    // A handle: the skip opens the result, which may close and free the ceremony.
+    engine::Handle<CongratulationClearPopup> c = OpenCeremony();
+    ASSERT_TRUE(c);
     EXPECT_TRUE(manager->IsStageClear) << "the stage-end lock is on from the start";
     const int score = stage->PreScore;
 
@@ -32,7 +34,7 @@ TEST_F(CongratulationClearPopupTest, ATouchSkipsOnlyAfterTheCeremonyStartsAndOnl
     Seconds(CongratulationClearPopup::kAnnounceSeconds);
     ASSERT_TRUE(c->isSkipAble);
     ASSERT_TRUE(Touch());
-    EXPECT_TRUE(c->isSkipButtonTouch);
+    if (c) EXPECT_TRUE(c->isSkipButtonTouch);
     EXPECT_EQ(stage->PreMoveCount, 0) << "the moves left became points";
     EXPECT_GT(stage->PreScore, score);
     EXPECT_EQ(stageEnd->clearResults, 1) << "the skip opens the result";
