@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/BoosterPainter.h"
 #include "app/PaintKit.h"
 
 namespace app {
@@ -41,6 +42,31 @@ void Wheel(engine::Draw2D& d, Vec2 c, float s, int n, float turn, Color t) {
     d.FillCircle(c, s * 0.07f, K::Mul({0.45f, 0.2f, 0.1f, 1}, t));
 }
 
+void Chest(engine::Draw2D& d, Vec2 c, Vec2 size, Color t) {
+    const float w = size.x, h = size.y, s = std::min(w, h);
+    d.FillRoundRect({c.x, c.y + h * 0.12f}, {w * 0.9f, h * 0.55f}, s * 0.06f, K::Mul({0.6f, 0.35f, 0.15f, 1}, t));
+    d.FillRoundRect({c.x, c.y - h * 0.22f}, {w * 0.9f, h * 0.3f}, s * 0.1f, K::Mul({0.72f, 0.45f, 0.2f, 1}, t));
+    d.FillRect({c.x, c.y - h * 0.07f}, {w * 0.92f, h * 0.06f}, K::Mul({0.95f, 0.75f, 0.2f, 1}, t));
+    d.FillRoundRect({c.x, c.y}, {w * 0.16f, h * 0.2f}, s * 0.03f, K::Mul({1, 0.85f, 0.3f, 1}, t));
+}
+
+void Booster(engine::Draw2D& d, int kind, Vec2 c, float size, Color t) {
+    BoosterPainter::Paint(d, "booster:" + std::to_string(kind), {c, {size, size}, 0, t});
+}
+
+// A season reward kind: gold, one booster, or a pair side by side.
+void SeasonKind(engine::Draw2D& d, int kind, Vec2 c, float s, Color t) {
+    static const int kBoosters[10][2] = {{0, 0}, {1, 0}, {3, 0}, {4, 0}, {1, 3}, {1, 4}, {3, 4}, {2, 0}, {1, 2}, {2, 4}};
+    if (kind == 0) {
+        Coin(d, c, s, t);
+    } else if (kBoosters[kind][1] == 0) {
+        Booster(d, kBoosters[kind][0], c, s, t);
+    } else {
+        Booster(d, kBoosters[kind][0], {c.x - s * 0.22f, c.y}, s * 0.6f, t);
+        Booster(d, kBoosters[kind][1], {c.x + s * 0.22f, c.y}, s * 0.6f, t);
+    }
+}
+
 }  // namespace
 
 void RewardPainter::Paint(engine::Draw2D& d, const std::string& id, const engine::PaintArgs& a) {
@@ -50,6 +76,14 @@ void RewardPainter::Paint(engine::Draw2D& d, const std::string& id, const engine
         const int n = parts.size() > 2 ? std::atoi(parts[2].c_str()) : 0;
         const float turn = parts.size() > 3 ? static_cast<float>(std::atoi(parts[3].c_str())) / 10.0f : 0;
         Wheel(d, a.center, s, n, turn, a.tint);
+        return;
+    }
+    if (parts.size() > 1 && parts[1] == "chest") {
+        Chest(d, a.center, a.size, a.tint);
+        return;
+    }
+    if (parts.size() > 1 && parts[1].size() == 1 && parts[1][0] >= '0' && parts[1][0] <= '9') {
+        SeasonKind(d, parts[1][0] - '0', a.center, s, a.tint);
         return;
     }
     Coin(d, a.center, s, a.tint);

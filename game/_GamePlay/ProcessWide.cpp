@@ -10,6 +10,7 @@
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_Module/EffectRandom.h"
 #include "_Module/ServiceSeams.h"
+#include "_UI/City/GetStarManager.h"
 #include "_UI/Popup/LoadingImageManager.h"
 
 namespace game {
@@ -31,6 +32,7 @@ void ProcessWide::Reset() {
     LogicStates::DropLogic::createTime = 0;
 
     LoadingImageManager::Reset();
+    GetStarManager::Reset();
 
     StageSeams::Install(nullptr);
     TurnLoopSeam::Reset();

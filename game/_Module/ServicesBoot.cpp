@@ -9,6 +9,7 @@
 #include "_Module/LanguageManager.h"
 #include "_Module/SoundManager.h"
 #include "_Module/WeeklyRetentionIndicator.h"
+#include "_PremiumTicket/PrimiumTicketSystem.h"
 #include "_Small Function/PlayerData.h"
 #include "engine/GameObject.h"
 
@@ -23,6 +24,7 @@ engine::GameObject* ServicesBoot::Make() {
     services->AddComponent<game::DataContainer>();
     game::SoundManager::BuildDefault(*services);
     services->AddComponent<game::LanguageManager>();
+    services->AddComponent<game::PrimiumTicketSystem>();
     // Outside services, each over its local stand-in (no real network service is reached).
     services->AddComponent<game::FirebaseManager>();
     services->AddComponent<game::GpgsManager>();
@@ -37,6 +39,7 @@ void ServicesBoot::Run() {
     StartGameServices();
     LoadTables();
     ApplyLanguage();
+    StartSeasonPass();
     StartRetention();
 }
 
@@ -54,6 +57,10 @@ void ServicesBoot::LoadTables() {
 
 void ServicesBoot::ApplyLanguage() {
     if (LanguageManager* language = LanguageManager::GetInstance()) language->Init();
+}
+
+void ServicesBoot::StartSeasonPass() {
+    if (PrimiumTicketSystem* pass = PrimiumTicketSystem::GetInstance()) pass->Init();
 }
 
 void ServicesBoot::StartRetention() {

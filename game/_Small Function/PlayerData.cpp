@@ -81,6 +81,7 @@ const PlayerData::IntKey PlayerData::kIntKeys[] = {
     {"PrimiumTicketLevel", &PlayerData::_primiumTicketLevel, 1},
     {"PrimiumTicketReceiveLevel_primium", &PlayerData::_primiumTicketReceiveLevel_primium, 0},
     {"PrimiumTicketReceiveLevel_free", &PlayerData::_primiumTicketReceiveLevel_free, 0},
+    {"PrimiumTicketWaitingStar", &PlayerData::_primiumTicketWaitingStar, 0},
     {"RewardYear", &PlayerData::_rewardYear, 0},
     {"RewardMonth", &PlayerData::_rewardMonth, 0},
     {"RewardDay", &PlayerData::_rewardDay, 0},

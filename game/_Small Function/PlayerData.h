@@ -217,6 +217,10 @@ public:
     void SetPrimiumTicketReceiveLevel_free(int v) {
         Put(_primiumTicketReceiveLevel_free, "PrimiumTicketReceiveLevel_free", v);
     }
+    // Stars of clears not yet taken in by the world map's season meter (kept with the clear,
+    // so quitting before the map's animation loses none).
+    int PrimiumTicketWaitingStar() const { return _primiumTicketWaitingStar; }
+    void SetPrimiumTicketWaitingStar(int v) { Put(_primiumTicketWaitingStar, "PrimiumTicketWaitingStar", v); }
     bool IsBuyPrimiumTicket() const { return _buyprimiumTicket; }
     void SetIsBuyPrimiumTicket(bool v);
     DateTime PrimiumTicketRewardDate() const { return _primiumTicketRewardDate; }
@@ -315,7 +319,7 @@ private:
     int _starBoxOpenCount = 0;
     int _isTutoBonusStageBox = 0;
     int _savingCoin = 0;
-    int _primiumTicketStar = 0, _primiumTicketLevel = 0;
+    int _primiumTicketStar = 0, _primiumTicketLevel = 0, _primiumTicketWaitingStar = 0;
     int _primiumTicketReceiveLevel_primium = 0, _primiumTicketReceiveLevel_free = 0;
     int _clearCount = 0;
     int _starCount = 0;

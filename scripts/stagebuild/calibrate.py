@@ -13,6 +13,8 @@
   calibrate.py adjust  --raw /tmp/stage-measure.json
       corrects the stages a measurement found never cleared or cleared with much to spare; then
       measure those again with --merge
+  calibrate.py table   --raw /tmp/stage-measure.json
+      writes the table again from the plays a measurement kept
   calibrate.py tune    --stages 39,87,... (or @file) --seeds 101-106
       probe and fit in a loop, stage by stage, until each budget lands in range (the stages a
       measurement found never cleared or too quick); then measure those again with --merge
@@ -32,6 +34,7 @@ Sections:
 """
 
 import argparse
+import collections
 import concurrent.futures as cf
 import json
 import math
@@ -93,7 +96,7 @@ def play_headless(game, assets, stage, seed, max_frames):
             if line.startswith('{'):
                 r = json.loads(line)
                 return {'result': r['result'], 'moves_used': r.get('moves_used', 0),
-                        'stars': r.get('stars', 0), 'score': r.get('score', 0)}
+                        'stars': r.get('stars', 0), 'score': r.get('score', 0), 'via': 'headless'}
         return {'result': 'error', 'moves_used': 0, 'stars': 0, 'score': 0}
     except subprocess.TimeoutExpired:
         return {'result': 'stalled', 'moves_used': 0, 'stars': 0, 'score': 0}
@@ -116,9 +119,11 @@ def parse_auto_line(line, budget):
     tries, stalls = int(r['tries']), int(r.get('stalls', 0))
     if len(left) != int(r['clears']) or tries < len(left) + stalls:
         raise ValueError(f'inconsistent line: {line}')
-    runs = [{'result': 'clear', 'moves_used': budget - m, 'stars': st, 'score': 0} for m, st in zip(left, stars)]
-    runs += [{'result': 'stalled', 'moves_used': budget, 'stars': 0, 'score': 0}] * stalls
-    runs += [{'result': 'fail', 'moves_used': budget, 'stars': 0, 'score': 0}] * (tries - len(left) - stalls)
+    runs = [{'result': 'clear', 'moves_used': budget - m, 'stars': st} for m, st in zip(left, stars)]
+    runs += [{'result': 'stalled', 'moves_used': budget, 'stars': 0}] * stalls
+    runs += [{'result': 'fail', 'moves_used': budget, 'stars': 0}] * (tries - len(left) - stalls)
+    for r in runs:
+        r['via'] = 'auto-test'
     return runs
 
 
@@ -476,6 +481,22 @@ def cmd_measure(args):
         stages = sorted(n for n in results if n in moves or n in set(shipped_numbers()))
         for n in stages:
             moves.setdefault(n, sl.read_record(MAPDATA, n)['moveCount'])
+    with open(args.raw, 'w', encoding='utf-8') as f:
+        json.dump({str(n): results[n] for n in stages}, f)
+    write_table(args.out, table_rows(results, stages, moves), args)
+
+
+def cmd_table(args):
+    """The table again from a raw file (for example after a measurement was merged)."""
+    with open(args.raw, encoding='utf-8') as f:
+        results = {int(k): v for k, v in json.load(f).items()}
+    shipped = set(shipped_numbers())
+    stages = sorted(n for n in results if n in shipped)
+    moves = {n: sl.read_record(MAPDATA, n)['moveCount'] for n in stages}
+    write_table(args.out, table_rows(results, stages, moves), args)
+
+
+def table_rows(results, stages, moves):
     rows = []
     for n in stages:
         runs = results[n]
@@ -483,13 +504,12 @@ def cmd_measure(args):
         stalls = sum(1 for r in runs if r['result'] not in ('clear', 'fail'))
         share = statistics.median(r['moves_used'] / moves[n] for r in clears) if clears else None
         three = sum(1 for r in clears if r['stars'] >= 3)
-        rows.append((n, moves[n], len(runs), len(clears), share, three, stalls))
-    with open(args.raw, 'w', encoding='utf-8') as f:
-        json.dump({str(n): results[n] for n in stages}, f)
-    write_table(args.out, rows, seeds, args)
+        earlier = not any('via' in r for r in runs)
+        rows.append((n, moves[n], len(runs), len(clears), share, three, stalls, earlier))
+    return rows
 
 
-def write_table(path, rows, seeds, args):
+def write_table(path, rows, args):
     total_runs = sum(r[2] for r in rows)
     total_clears = sum(r[3] for r in rows)
     three = sum(r[5] for r in rows)
@@ -507,14 +527,25 @@ def write_table(path, rows, seeds, args):
         return (f'| {a}-{b} | {len(sel)} | {100.0 * cl / runs if runs else 0:.0f} % | '
                 f'{statistics.median(shares) * 100 if shares else 0:.0f} % | '
                 f'{sum(r[5] for r in sel) * 100.0 / cl if cl else 0:.0f} % |')
+    earlier = [r[0] for r in rows if r[7]]
     lines = [
         '# Stage difficulty, measured',
         '',
         'Written by `scripts/stagebuild/calibrate.py measure`: every shipped stage played by the '
-        'automatic player (the hinted move at every rest) with seeds '
-        f'{seeds[0]}-{seeds[-1]}' + (f' (stages 1-30 also with seeds {args.early_seeds})' if args.early_seeds else '')
-        + ', on the records as they are. The budgets were set from other seeds (the probe), '
-        'so these figures are fresh plays, not the fit itself.',
+        'automatic player (the hinted move at every rest), on the records as they are, each stage '
+        'in one automatic test run (`game --auto-test N --count K --seed S`); plays per stage: '
+        + ', '.join(f'{k} for {v} stages' for k, v in sorted(collections.Counter(r[2] for r in rows).items()))
+        + ' (stages 1-30 get more, and so do the stages a first measurement found never cleared: '
+        'three plays cannot tell a stage below 10 % from one at 30 %). The budgets were set from other seeds (the probe), '
+        'so these figures are fresh plays, not the fit itself.'
+        + (f' The figures of {len(earlier)} stages whose records did not change come from an earlier '
+           'measurement (one `--headless` play per seed, on an earlier build of the game).' if earlier else ''),
+        '',
+        'Stars: the stage lights them at 200, 400 and 600 points per move of its budget. At a clear '
+        'every move left becomes a line bomb worth 1,500 points and its blast, so three stars '
+        'mostly measure the moves left: with play of about 450 points a move (what the automatic '
+        'player scores), a clear that leaves an eighth of the budget has them, and one that spends '
+        'the whole budget needs 600 a move from play alone.',
         '',
         f'- plays: {total_runs}, clears: {total_clears} ({100.0 * total_clears / total_runs:.0f} %), '
         f'clears with three stars: {three} ({100.0 * three / max(1, total_clears):.0f} %), stalls: {stalls}',
@@ -532,7 +563,7 @@ def write_table(path, rows, seeds, args):
     lines += ['', '## Every stage', '',
               '| stage | moves | plays | clears | clear rate | median share used | three stars |',
               '|---|---|---|---|---|---|---|']
-    for (n, m, runs, cl, share, th, st) in rows:
+    for (n, m, runs, cl, share, th, st, _) in rows:
         lines.append(f'| {n} | {m} | {runs} | {cl} | {100.0 * cl / runs if runs else 0:.0f} % | '
                      f'{"-" if share is None else f"{share * 100:.0f} %"} | {th} |'
                      + (f' {st} stalled' if st else ''))
@@ -542,22 +573,31 @@ def write_table(path, rows, seeds, args):
 
 
 def cmd_adjust(args):
-    """Second pass from a measurement: a stage no seed cleared gets less to collect and its top
-    budget; one every seed cleared with much to spare gets more. Answers the stages changed."""
+    """Second pass from a measurement: a stage that cleared in fewer than 15 % of its plays gets
+    less to collect and its top budget; one every seed cleared with much to spare gets more.
+    Answers the stages changed."""
     with open(args.raw, encoding='utf-8') as f:
         raw = {int(k): v for k, v in json.load(f).items()}
     budgets = load_budgets()
+    only = set(parse_range(args.stages)) if args.stages else None
     changed = []
     for n, runs in sorted(raw.items()):
-        if n <= 10 or n not in budgets:
+        if n <= 10 or n not in budgets or (only is not None and n not in only):
             continue
         clears = [r for r in runs if r['result'] == 'clear']
         moves = budgets[n]['moves']
         entry = dict(budgets[n])
         scale = entry.get('scale', 1.0)
         lo, hi = budget_range(n)
-        if not clears:
-            entry['scale'] = round(scale * 0.7, 3)
+        if len(clears) < 0.15 * len(runs):
+            # Less colour and, on a built stage, fewer obstacles (its obstacle missions count
+            # every placed piece); a built design already light is drawn again.
+            if n not in gen.HANDMADE and entry.get('load', 10) <= 3 and scale < 0.3:
+                entry = {'moves': hi, 'variant': entry.get('variant', 0) + 1}
+            else:
+                entry['scale'] = round(scale * 0.65, 3)
+                if n not in gen.HANDMADE:
+                    entry['load'] = max(3, int(round(entry.get('load', 10) * 0.6)))
             entry['moves'] = hi
         elif len(clears) == len(runs) and statistics.median(r['moves_used'] for r in clears) < 0.55 * moves:
             entry['scale'] = round(scale * 1.3, 3)
@@ -594,15 +634,19 @@ def main():
     t.add_argument('--rounds', type=int, default=3)
     t.add_argument('--jobs', type=int, default=4)
     t.add_argument('--unsettled', default='/tmp/stage-unsettled.txt')
+    tb = sub.add_parser('table')
+    tb.add_argument('--raw', default='/tmp/stage-measure.json')
+    tb.add_argument('--out', default=os.path.join(ROOT, 'docs', 'StageDifficulty.md'))
     a = sub.add_parser('adjust')
     a.add_argument('--raw', default='/tmp/stage-measure.json')
+    a.add_argument('--stages', default=None, help='adjust only these stages')
     a.add_argument('--unsettled', default='/tmp/stage-unsettled.txt')
     f = sub.add_parser('fit')
     f.add_argument('--probe', default='/tmp/stage-probe.json')
     f.add_argument('--unsettled', default='/tmp/stage-unsettled.txt')
     args = ap.parse_args()
     {'probe': cmd_probe, 'fit': cmd_fit, 'measure': cmd_measure, 'adjust': cmd_adjust,
-     'tune': cmd_tune}[args.cmd](args)
+     'tune': cmd_tune, 'table': cmd_table}[args.cmd](args)
 
 
 if __name__ == '__main__':

@@ -3,6 +3,7 @@
 #include "_Module/LanguageManager.h"
 #include "_Module/SoundManager.h"
 #include "_Small Function/PlayerData.h"
+#include "_UI/City/GetStarManager.h"
 #include "_UI/City/MainSceneController.h"
 #include "_UI/Popup/LoadingImageManager.h"
 #include "_UI/Popup/PopupManager.h"
@@ -85,8 +86,11 @@ void IntroController::OffActive() {
 }
 
 void IntroController::StageClearCheck() {
-    // Stand-in for the star fly-in, which only clears the clear's hand-over values and closes
-    // at once: its end shows the stage-2 tutorial when due.
+    // The star fly-in only clears the clear's hand-over values and closes at once; the stage-2
+    // tutorial follows when due.
+    if (GetStarManager::isStageClear)
+        if (PopupManager* pm = _popupManager.get() ? _popupManager.get() : PopupManager::GetInstance())
+            pm->ShowGetStarAnimation();
     if (MainSceneController* main = MainSceneController::GetInstance()) main->ShowTutorialPopup();
 }
 

@@ -65,7 +65,7 @@ engine::Routine LoadManager::Boot() {
     co_await WaitForGauge();
 
     clear();
-    // The season pass's 15-day check belongs here once the season pass exists.
+    ServicesBoot::StartSeasonPass();
     target(90);
     co_await WaitForGauge();
 

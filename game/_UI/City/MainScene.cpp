@@ -15,8 +15,13 @@
 #include "_UI/City/ScrollMoveParent.h"
 #include "_UI/City/StageScrollBar.h"
 #include "_UI/City/ThemePopup.h"
+#include "_PremiumTicket/PrimiumTicket.h"
+#include "_PremiumTicket/PrimiumTicketPopup.h"
 #include "_UI/City/SavingBoxStatus.h"
+#include "_UI/City/StarChestStatus.h"
+#include "_UI/Popup/ClearStarAnimation.h"
 #include "_UI/Popup/SavingPopup.h"
+#include "_UI/Popup/StarChestPopup.h"
 #include "_UI/Popup/EventQueueManager.h"
 #include "_UI/Popup/PopupList.h"
 #include "_UI/Popup/PopupManager.h"
@@ -225,6 +230,11 @@ void Build(engine::Scene&) {
     ThemePopup::Register();
     SavingPopup::Register();
     SavingBoxStatus::Register();
+    StarChestPopup::Register();
+    StarChestStatus::Register();
+    ClearStarAnimation::Register();
+    PrimiumTicketPopup::Register();
+    PrimiumTicket::Register();
     BonusBoxStatus::Register();
 
     GameObject* catalogue = GameObject::Create(SpriteContainer::kObjectName);

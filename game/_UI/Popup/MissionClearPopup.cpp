@@ -6,6 +6,8 @@
 
 #include "05.Controllers/SavingAnim.h"
 #include "07. Settings/StaticGameSettings.h"
+#include "_PremiumTicket/PrimiumTicketSystem.h"
+#include "_UI/City/GetStarManager.h"
 #include "_GamePlay/GameUI.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
@@ -154,6 +156,8 @@ void MissionClearPopup::GetStars(int num, int BeforeStar) {
     beforeStar = BeforeStar;
     getStar = num;
     Show(SpecialAdRewardImageObj, false);
+    // The season pass's stars wait for the world map's meter, stored with the clear.
+    if (PrimiumTicketSystem* pass = PrimiumTicketSystem::GetInstance()) pass->AddClearStars(num);
     PlayerData* player = PlayerData::GetInstance();
     const int stage = StageManager::StageNumber;
     int gold = kReplayGold;
@@ -176,6 +180,9 @@ void MissionClearPopup::GetStars(int num, int BeforeStar) {
     }
     MissionClearGold = gold;
     if (auto* t = rewardText.get()) t->SetText("+" + std::to_string(MissionClearGold));
+    GetStarManager::isStageClear = true;
+    GetStarManager::BeforeStar = player ? player->GetLevelStartCount(stage) : 0;
+    GetStarManager::GetStar = num;
     if (player) {
         player->SetGold(player->Gold() + gold);
         player->SetLevelStartCount(stage, num);  // keeps the better of the old and new stars

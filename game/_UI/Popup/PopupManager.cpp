@@ -106,6 +106,18 @@ GameObject* PopupManager::OnClickSavingBox() {
     return OpenListed("Popup_SavingBox");
 }
 
+GameObject* PopupManager::OnClickPrimiumTicket() {
+    FirebaseManager::FirebaseLogEvent("Intro_Season_enter");
+    return OpenListed("Pop_PrimiumTicket");
+}
+
+GameObject* PopupManager::OnClickStarChest() {
+    FirebaseManager::FirebaseLogEvent("Star_Chest");
+    return OpenListed("Popup_StarChestOpen");
+}
+
+GameObject* PopupManager::ShowGetStarAnimation() { return OpenListed("Popup_GetStarAnimation"); }
+
 GameObject* PopupManager::OnComboPop(int comboCount) {
     const PopupList* list = PopupList::GetInstance();
     if (!list || comboCount < 6) return nullptr;

@@ -64,6 +64,12 @@ public:
     engine::GameObject* OnClickMissionGuid();
     // The saving box popup (Popup_SavingBox), with its analytics event; returns it.
     engine::GameObject* OnClickSavingBox();
+    // The season pass popup (Pop_PrimiumTicket), with its analytics event; returns it.
+    engine::GameObject* OnClickPrimiumTicket();
+    // The star chest (Popup_StarChestOpen), with its analytics event; returns it.
+    engine::GameObject* OnClickStarChest();
+    // The world map's star fly-in after a clear (Popup_GetStarAnimation).
+    engine::GameObject* ShowGetStarAnimation();
     // Below 6 nothing; 6 "Nice", 7 "Perfect", 8 or more "Fantastic": a banner with its sound.
     engine::GameObject* OnComboPop(int comboCount);
     engine::GameObject* OnShufflePop();

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "_PremiumTicket/PrimiumTicket.h"
+#include "_PremiumTicket/PrimiumTicketSystem.h"
 #include "_UI/City/BackgroundStorage.h"
+#include "_UI/City/GetStarManager.h"
+#include "_UI/City/StarChestStatus.h"
 #include "_UI/City/DynamicScrollList_Plumkit.h"
 #include "_UI/City/IntroController.h"
 #include "_UI/City/MainStageButton.h"
@@ -13,6 +17,7 @@
 #include "_UI/City/StageScrollBar.h"
 #include "_UI/Popup/StageInfoPop.h"
 #include "CityFixture.h"
+#include "engine/Animator.h"
 #include "engine/ui/Image.h"
 
 using namespace game;
@@ -215,4 +220,49 @@ TEST_F(MainSceneTest, SavingBoxWidgetShowsTheBoxAndOpensItsPopup) {
     rt().RunFrames(3);
     EXPECT_TRUE(UiInspect::IsShown("Popup_SavingBox"));
     EXPECT_TRUE(UiInspect::IsShown("Popup_SavingBox/Panel/OpenButton"));
+}
+
+TEST_F(MainSceneTest, TheSeasonMeterTakesInTheWaitingStarsOneAtATime) {
+    ASSERT_TRUE(BootToMap());
+    auto* pass = PrimiumTicketSystem::GetInstance();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_TRUE(pass->IsOn());
+    pass->AddClearStars(4);  // as four stars of clears left waiting
+    GetStarManager::isStageClear = true;
+    ReturnToMap();
+    auto* meter = engine::Runtime::Get().FindObjectOfType<PrimiumTicket>();
+    ASSERT_NE(meter, nullptr);
+    EXPECT_TRUE(meter->GetStarAnim.get()->IsInState("Star3"));
+    EXPECT_FALSE(GetStarManager::isStageClear);  // the fly-in has cleared the hand-over
+    Seconds(4);
+    // Level 1 with 0 stars plus four: level 2, then 1 star, then level 3, then 1 star.
+    EXPECT_EQ(pass->GETGAMECLEARSTARCOUNT(), 0);
+    EXPECT_EQ(pass->LEVEL(), 3);
+    EXPECT_EQ(UiInspect::TextOf("SeasonPass/Button/Stars"), "1 / 3");
+    EXPECT_EQ(UiInspect::TextOf("SeasonPass/Button/Star/Level"), "3");
+    EXPECT_TRUE(meter->GetStarAnim.get()->IsInState("Idle"));
+    // Two levels done: rewards wait.
+    EXPECT_EQ(meter->notice_txt.get()->term(), "PrimiumTicket_GetItem");
+    ASSERT_TRUE(UiInspect::Press("SeasonPass/Button"));
+    rt().RunFrames(3);
+    EXPECT_TRUE(UiInspect::IsShown("Pop_PrimiumTicket"));
+}
+
+TEST_F(MainSceneTest, TheStarChestMeterCountsStarsBeyondTheOpenedChests) {
+    std::vector<std::pair<int, int>> stars;
+    for (int stage = 1; stage <= 13; ++stage) stars.emplace_back(stage, 3);
+    StoreProgress(13, stars);  // 39 stars
+    ASSERT_TRUE(BootToMap());
+    ReturnToMap();
+    EXPECT_EQ(UiInspect::TextOf("StarChest/Stars"), "39 / 20");
+    auto* chest = StarChestStatus::GetInstance();
+    ASSERT_NE(chest, nullptr);
+    EXPECT_TRUE(chest->ButtonEnabled());
+    EXPECT_FLOAT_EQ(chest->StarGauge.get()->fillAmount, 1);
+    ASSERT_TRUE(UiInspect::Press("StarChest/Button"));
+    rt().RunFrames(3);
+    EXPECT_TRUE(UiInspect::IsShown("Popup_StarChestOpen"));
+    EXPECT_EQ(PlayerData::GetInstance()->StarBoxOpenCount(), 1);
+    EXPECT_EQ(UiInspect::TextOf("StarChest/Stars"), "19 / 20");
+    EXPECT_FALSE(chest->ButtonEnabled());
 }

@@ -4,6 +4,8 @@
 
 #include "07. Settings/StaticGameSettings.h"
 #include "_Module/DebugUtils.h"
+#include "_PremiumTicket/PrimiumTicketSystem.h"
+#include "_UI/City/GetStarManager.h"
 #include "_UI/Popup/PopupFrame.h"
 #include "engine/Templates.h"
 #include "engine/WallClock.h"
@@ -97,6 +99,21 @@ TEST_F(MissionClearPopupTest, StoredStarsAreNeverLowered) {
     player->SetLevelStartCount(6, 1);
     Result(6, 3);
     EXPECT_EQ(player->GetLevelStartCount(6), 3);
+}
+
+TEST_F(MissionClearPopupTest, TheClearHandsItsStarsToTheSeasonPassAndTheWorldMap) {
+    auto* pass = engine::GameObject::Create("Season")->AddComponent<game::PrimiumTicketSystem>();
+    player->SetLevelStartCount(5, 1);
+    ASSERT_NE(Result(5, 3), nullptr);
+    EXPECT_EQ(pass->GETGAMECLEARSTARCOUNT(), 3);  // every star of the clear, stored with it
+    EXPECT_TRUE(game::GetStarManager::isStageClear);
+    EXPECT_EQ(game::GetStarManager::BeforeStar, 1);
+    EXPECT_EQ(game::GetStarManager::GetStar, 3);
+    manager->CloseAllPopups();
+    rt().Step();
+    Result(6, 2);
+    EXPECT_EQ(player->PrimiumTicketWaitingStar(), 5);
+    EXPECT_EQ(game::GetStarManager::BeforeStar, 0);
 }
 
 TEST_F(MissionClearPopupTest, FreeGoldAddsOnTopOfTheClearGoldOnce) {
