@@ -29,6 +29,7 @@ const char* UsageText() {
            "                                                  play it with the automatic player, print one JSON line\n"
            "       game --screenshot FILE [--frames N] [--stage N] [--seed S]\n"
            "                                                  write frame N of the stage to a PNG (no display needed)\n"
+           "       game --screenshot FILE --map [--frames N]  the same of the world map, as when back from a stage\n"
            "       game --editor [--stage N] [--screenshot FILE [--frames N]]\n"
            "                                                  the stage editor on stage N (default 1); stages are saved\n"
            "                                                  into the assets folder's MapData, where the game reads them\n"
@@ -62,6 +63,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--editor") {
             o.editor = true;
+        } else if (a == "--map") {
+            o.map = true;
         } else if (a == "--stage") {
             int n = 0;
             if (!needValue(v)) return {std::nullopt, "missing value for --stage"};
@@ -119,6 +122,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (o.count && !o.autoTest) return {std::nullopt, "--count goes with --auto-test"};
     if (o.autoTest && (o.headless || o.editor || o.screenshot || o.stage))
         return {std::nullopt, "--auto-test does not go with --headless, --editor, --screenshot or --stage"};
+    if (o.map && (!o.screenshot || o.stage || o.editor))
+        return {std::nullopt, "--map goes with --screenshot only (it draws the world map, not a stage)"};
     if (o.headless && !o.stage) return {std::nullopt, "--headless needs --stage N (the stage to play)"};
     return {o, {}};
 }

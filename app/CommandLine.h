@@ -15,6 +15,7 @@ struct Options {
     std::optional<unsigned> seed;
     std::optional<long> maxFrames;
     std::optional<std::string> screenshot;
+    bool map = false;  // the screenshot shows the world map instead of a stage
     std::optional<long> frames;
     std::optional<std::string> assetsDir;
     std::optional<std::string> dataDir;

@@ -6,12 +6,21 @@
 #include <string>
 
 #include "_Editor/EditorOrderColors.h"
+#include "_GamePlay/GameScene.h"
+#include "_GamePlay/MissionKind.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/TabletContainer.h"
+#include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
 #include "_GamePlay/_GameBlock/_Editor/EditorToggleManager.h"
 #include "_GamePlay/_MapEditor/MapEditor.h"
 #include "_Module/EnumNames.h"
 #include "_Module/ResourceLoader.h"
+#include "app/StageHud.h"
+#include "engine/Camera.h"
+#include "engine/Draw2D.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/RenderSystem.h"
 
 namespace app {
 
@@ -84,27 +93,132 @@ void EditorFrontEnd::Draw(engine::Draw2D& d, MapEditor* editor, EditorToggleMana
         ImGui::End();
         return;
     }
-    if (!editor->isTestStart) grid_.Draw(d, *editor, hub);
+    // The editor's own view is hidden while its stage is played.
+    if (editor->isTestStart)
+        TestBoard(d, *editor);
+    else
+        grid_.Draw(d, *editor, hub);
     Toolbar(*editor, *hub);
     Palette(*editor, *hub);
     StagePanel(*hub);
     SectionsPanel(*editor, *hub);
-    ObjectPanels(*hub);
+    if (editor->isTestStart)
+        TestPanel(*editor, *hub);
+    else
+        ObjectPanels(*hub);
 }
+
+namespace {
+// Window pixels (y down) as the game's pointer input has them (y up), seen through the test
+// play's view.
+engine::Vec2 GamePointer(engine::Vec2 p) {
+    const engine::RenderView view = EditorFrontEnd::TestView();
+    engine::Input::SetScreenToWorld([view](engine::Vec2 s) { return view.ScreenToWorld(s); });
+    return {p.x, static_cast<float>(EditorFrontEnd::kHeight) - p.y};
+}
+}  // namespace
 
 void EditorFrontEnd::MouseDown(MapEditor& editor, engine::Vec2 p) {
     const int k = grid_.TileAt(p);
     if (k < 0) return;
     pressed_ = true;
+    if (editor.isTestStart) {
+        engine::Input::InjectPointerDown(GamePointer(p));
+        return;
+    }
     editor.PointerPress(k);
 }
 
-void EditorFrontEnd::MouseMove(MapEditor& editor, engine::Vec2 p) { editor.PointerMoveTo(grid_.TileAt(p)); }
+void EditorFrontEnd::MouseMove(MapEditor& editor, engine::Vec2 p) {
+    if (editor.isTestStart) {
+        engine::Input::InjectPointerMove(GamePointer(p));
+        return;
+    }
+    editor.PointerMoveTo(grid_.TileAt(p));
+}
 
-void EditorFrontEnd::MouseUp(MapEditor& editor) {
+void EditorFrontEnd::MouseUp(MapEditor& editor, engine::Vec2 p) {
     if (!pressed_) return;
     pressed_ = false;
+    if (editor.isTestStart) {
+        engine::Input::InjectPointerUp(GamePointer(p));
+        return;
+    }
     editor.PointerRelease();
+}
+
+// --- test play
+
+engine::RenderView EditorFrontEnd::TestView() {
+    constexpr float kCellUnits = 0.8f;       // a board cell in world units
+    constexpr float kShownUnits = 9.5f * kCellUnits;  // the section and a small margin
+    const float gridSize = 9 * kCell;
+    engine::RenderView v;
+    v.pixelWidth = kWidth;
+    v.pixelHeight = kHeight;
+    const float ppu = gridSize / kShownUnits;
+    v.orthoSize = static_cast<float>(kHeight) / (2 * ppu);
+    // The section's centre lies below the camera by what the phone layout keeps above it.
+    engine::Vec2 camera{0, 0};
+    if (const engine::Camera* cam = engine::Camera::main()) {
+        camera = cam->gameObject()->position().xy();
+        if (const engine::GameObject* shake = cam->gameObject()->FindChild(game::GameScene::kBoardShakeName))
+            camera = camera - shake->localPosition().xy();
+    }
+    const engine::Vec2 board{camera.x, camera.y + StageHud::kBoardTopAboveCamera - 4.5f * kCellUnits};
+    const engine::Vec2 gridCentre{kGridLeft + gridSize / 2, kGridTop + gridSize / 2};
+    v.center = {board.x - (gridCentre.x - kWidth / 2.0f) / ppu, board.y - (kHeight / 2.0f - gridCentre.y) / ppu};
+    return v;
+}
+
+void EditorFrontEnd::TestBoard(engine::Draw2D& d, const MapEditor& editor) {
+    const engine::RenderView view = TestView();
+    const int size = static_cast<int>(grid_.Width());
+    d.SetClip(static_cast<int>(kGridLeft), static_cast<int>(kGridTop), size, size);
+    d.FillRect({kGridLeft + size / 2.0f, kGridTop + size / 2.0f}, {static_cast<float>(size), static_cast<float>(size)},
+               {0.05f, 0.06f, 0.1f, 1});
+    engine::RenderSystem::DrawWorld(d, view);
+    // The editor's result popups over the board.
+    if (editor.IsVictoryPopupShown() || editor.IsFailPopupShown()) {
+        const bool won = editor.IsVictoryPopupShown();
+        const engine::Vec2 c{kGridLeft + size / 2.0f, kGridTop + size / 2.0f};
+        d.FillRoundRect(c, {size * 0.7f, 120}, 16, won ? engine::Color{0.1f, 0.45f, 0.2f, 0.92f}
+                                                       : engine::Color{0.5f, 0.12f, 0.12f, 0.92f});
+        d.Text(won ? "Stage clear!" : "Stage failed", {c.x, c.y - 18}, 44, {1, 1, 1, 1});
+        d.Text("Back to editing ends the test play", {c.x, c.y + 34}, 18, {1, 1, 1, 0.9f}, engine::Draw2D::Align::Center,
+               false);
+    }
+    d.ClearClip();
+}
+
+void EditorFrontEnd::TestPanel(MapEditor& editor, EditorToggleManager& hub) {
+    const float top = kGridTop + grid_.Width() + 42;
+    Place(kGridLeft, top, grid_.Width(), static_cast<float>(kHeight) - top - 6);
+    ImGui::Begin("Test play", nullptr, kFixed);
+    const game::StageManager* stage = game::StageManager::GetInstance();
+    if (stage) {
+        ImGui::Text("Stage %d   moves left %d   score %d   stars %d", game::StageManager::StageNumber,
+                    stage->PreMoveCount, stage->PreScore, stage->scoreLevel);
+        std::string missions;
+        for (const auto& m : stage->preMissions) {
+            if (!m) continue;
+            if (!missions.empty()) missions += ",  ";
+            missions += Name(m->ID) + (m->ID == game::EID::NORMAL ? " " + Name(m->color) : "") + " " + std::to_string(m->count);
+        }
+        ImGui::Text("Missions left: %s", missions.empty() ? "(none)" : missions.c_str());
+    }
+    if (editor.IsVictoryPopupShown()) ImGui::TextColored({0.5f, 1, 0.5f, 1}, "Cleared.");
+    if (editor.IsFailPopupShown()) ImGui::TextColored({1, 0.45f, 0.4f, 1}, "Failed: no moves left.");
+    if (game::EditorAutoModeControll::_isAutoMode) {
+        const auto* record = game::EditorAutoModeControll::Find(game::StageManager::StageNumber);
+        ImGui::Text("Automatic play%s: tries %d of %d, clears %d", game::EditorAutoModeControll::_isAutoFull ? " (full run)" : "",
+                    record ? record->_isChallenge_Count : 0, game::EditorAutoModeControll::TestCount,
+                    record ? record->_isClearCount : 0);
+    } else {
+        ImGui::TextUnformatted("Drag a piece onto a neighbour to swap them.");
+    }
+    if (ImGui::Button("Back to editing")) hub.ClickGameTest();
+    ImGui::End();
 }
 
 bool EditorFrontEnd::Icon(const char* id, const engine::SpritePtr& sprite, float size, bool checked, float rotation,
@@ -152,24 +266,35 @@ void EditorFrontEnd::Toolbar(MapEditor& editor, EditorToggleManager& hub) {
     ImGui::SameLine();
     if (ImGui::Button("Open") || enter) hub.MoveScene(stageText_);
     ImGui::SameLine();
+    if (ImGui::ArrowButton("##prev", ImGuiDir_Left)) editor.PreStage();
+    ImGui::SameLine();
+    if (ImGui::ArrowButton("##next", ImGuiDir_Right)) editor.NextStage();
+    ImGui::SameLine();
     if (ImGui::Button("Save")) Save(editor);
     ImGui::SameLine();
     if (hub.testButtonShown && ImGui::Button("Test")) hub.ClickGameTest();
     if (hub.editorButtonsShown) {
-        ImGui::SameLine();
         if (ImGui::Button("Back to editing")) hub.ClickGameTest();
     }
     ImGui::SameLine();
-    ImGui::Text("section %d,%d of %dx%d", editor.preMap.x, editor.preMap.y, editor.MapSize().x, editor.MapSize().y);
+    bool autoPlay = hub.autoToggle;
+    if (ImGui::Checkbox("Auto play", &autoPlay)) hub.AutoModeCheck(autoPlay);
+    ImGui::SameLine();
+    bool fullRun = game::EditorAutoModeControll::_isAutoFull;
+    if (ImGui::Checkbox("Full run", &fullRun)) hub.AutoFullSet();
     if (hub.testStatusShown) {
         ImGui::SameLine();
         ImGui::TextColored({0.5f, 1, 0.5f, 1}, "test play");
     }
     ImGui::End();
-    if (!saveMessage_.empty()) {
+    // One line under the grid: the test play's refusal, the report's or the save's message.
+    const std::string& refusal = editor.TestMessage();
+    const std::string& line = !refusal.empty() ? refusal : !hub.reportMessage.empty() ? hub.reportMessage : saveMessage_;
+    if (!line.empty()) {
+        const bool ok = refusal.empty() && (hub.reportMessage.empty() ? saveOk_ : hub.reportMessage.rfind("Report written", 0) == 0);
         Place(kGridLeft, kGridTop + grid_.Width() + 4, grid_.Width(), 34);
         ImGui::Begin("SaveMessage", nullptr, kFixed | ImGuiWindowFlags_NoTitleBar);
-        ImGui::TextColored(saveOk_ ? ImVec4{0.5f, 1, 0.5f, 1} : ImVec4{1, 0.45f, 0.4f, 1}, "%s", saveMessage_.c_str());
+        ImGui::TextColored(ok ? ImVec4{0.5f, 1, 0.5f, 1} : ImVec4{1, 0.45f, 0.4f, 1}, "%s", line.c_str());
         ImGui::End();
     }
 }
@@ -384,6 +509,7 @@ void EditorFrontEnd::StagePanel(EditorToggleManager& hub) {
 void EditorFrontEnd::SectionsPanel(MapEditor& editor, EditorToggleManager& hub) {
     Place(1068, 572, 366, 322);
     ImGui::Begin("Sections", nullptr, kFixed);
+    ImGui::Text("Shown: section %d,%d of %dx%d", editor.preMap.x, editor.preMap.y, editor.MapSize().x, editor.MapSize().y);
     ImGui::TextWrapped("Switch sections on and give their play order; Show edits one.");
     auto& panel = hub.StageMultiMapController;
     if (ImGui::BeginTable("sections", 3, ImGuiTableFlags_Borders)) {

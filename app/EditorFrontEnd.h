@@ -4,12 +4,16 @@
 // Dear ImGui over the renderer. The panels only read the hub's models and call their
 // operations; the grid takes the mouse and hands press, sweep and release to the model.
 //
-// Sections: frame; toolbar; palette; stage panel; sections panel; object panels.
+// During a test play the grid's place shows the board being played (the mouse plays it) and a
+// panel below it the stage's numbers and result.
+//
+// Sections: frame; toolbar; test play; palette; stage panel; sections panel; object panels.
 
 #include <string>
 
 #include "app/EditorGrid.h"
 #include "app/EditorIcons.h"
+#include "engine/RenderView.h"
 
 namespace game {
 class EditorToggleManager;
@@ -29,16 +33,23 @@ public:
     // begun the ImGui frame and renders it afterwards).
     void Draw(engine::Draw2D& d, game::MapEditor* editor, game::EditorToggleManager* hub);
 
-    // The mouse, in window pixels; over a panel the grid does not take it.
+    // The mouse, in window pixels; over a panel the grid does not take it. During a test play
+    // it goes to the board instead (as pointer input of the game).
     void MouseDown(game::MapEditor& editor, engine::Vec2 p);
     void MouseMove(game::MapEditor& editor, engine::Vec2 p);
-    void MouseUp(game::MapEditor& editor);
+    void MouseUp(game::MapEditor& editor, engine::Vec2 p);
+
+    // How the board of a test play is seen in the window: the shown section centred on the
+    // grid's place, as large as the grid (whole window in pixels, y down).
+    static engine::RenderView TestView();
 
     const EditorGrid& Grid() const { return grid_; }
     const std::string& SaveMessage() const { return saveMessage_; }
 
 private:
     void Toolbar(game::MapEditor& editor, game::EditorToggleManager& hub);
+    void TestBoard(engine::Draw2D& d, const game::MapEditor& editor);
+    void TestPanel(game::MapEditor& editor, game::EditorToggleManager& hub);
     void Palette(game::MapEditor& editor, game::EditorToggleManager& hub);
     void StagePanel(game::EditorToggleManager& hub);
     void SectionsPanel(game::MapEditor& editor, game::EditorToggleManager& hub);

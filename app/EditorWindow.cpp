@@ -158,7 +158,8 @@ bool EditorWindow::Run(int stage, std::string* why, const Script& script) {
                             front.MouseDown(*editor, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
                         break;
                     case SDL_MOUSEBUTTONUP:
-                        if (e.button.button == SDL_BUTTON_LEFT && editor) front.MouseUp(*editor);
+                        if (e.button.button == SDL_BUTTON_LEFT && editor)
+                            front.MouseUp(*editor, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
                         break;
                     case SDL_MOUSEMOTION:
                         gui.mouse = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};

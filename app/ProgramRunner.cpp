@@ -79,6 +79,10 @@ int ProgramRunner::RunAutoTest() {
 }
 
 int ProgramRunner::RunScreenshot() {
+    if (options_.map)
+        return StageScreenshot::WriteMap(*options_.screenshot, options_.frames.value_or(120), options_.seed.value_or(1))
+                   ? 0
+                   : 1;
     return StageScreenshot::Write(*options_.screenshot, options_.stage.value_or(1),
                                   options_.frames.value_or(120), options_.seed.value_or(1))
                ? 0

@@ -2,13 +2,11 @@
 
 #include "_Editor/EditorEngine.h"
 #include "_Editor/EditorPaletteData.h"
+#include "_GamePlay/GameScene.h"
 #include "_GamePlay/SpecialTileItemList.h"
-#include "_GamePlay/StageManager.h"
 #include "_GamePlay/TabletContainer.h"
 #include "_GamePlay/_GameBlock/_Editor/EditorToggleManager.h"
 #include "_GamePlay/_MapEditor/MapEditor.h"
-#include "_Module/DynamicObjectPool.h"
-#include "_Module/SpriteCatalogueDefaults.h"
 #include "_Module/SpriteContainer.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -23,21 +21,18 @@ std::string& Problem() {
 }
 
 void Build(engine::Scene&) {
-    constexpr const char* kName = EditorScene::kName;
     using engine::GameObject;
     Problem().clear();
     const EditorPaletteData palette = EditorPaletteData::Load(&Problem());
 
-    // The board's catalogue (every picture) for what the board shows; the palette's own.
-    GameObject* catalogue = GameObject::Create(SpriteContainer::kObjectName);
-    SpriteCatalogueDefaults::Fill(*catalogue->AddComponent<SpriteContainer>());
+    // The board and its managers as the stage scene builds them, for test play; the turn loop
+    // starts only when a test play does.
+    const GameScene::Board board = GameScene::BuildBoard();
+    GameObject* managers = board.managers;
     GameObject* paletteObject = GameObject::Create("EditorSpriteContainer");
     auto* paletteCatalogue = paletteObject->AddComponent<SpriteContainer>();
     palette.FillCatalogue(*paletteCatalogue);
 
-    GameObject* managers = GameObject::Create("Managers");
-    managers->AddComponent<DynamicObjectPool>();
-    managers->AddComponent<StageManager>();
     auto* tablets = managers->AddComponent<TabletContainer>();
     tablets->FillStandard();  // the shapes the stage scene plays
     auto* specials = managers->AddComponent<SpecialTileItemList>();
@@ -54,8 +49,11 @@ void Build(engine::Scene&) {
     hub->specialTileItemList = engine::Handle<SpecialTileItemList>(specials);
     hub->BuildPalette(palette);
     // The stage-number field reloads the editor on the new stage.
-    hub->returnStage = [] { engine::SceneManager::LoadScene(kName); };
+    hub->returnStage = [self = engine::Handle<MapEditor>(editor)] {
+        if (MapEditor* e = self.get()) e->ReturnStage();
+    };
     editor->SetPanels(hub);
+    editor->toggleManager = engine::Handle<EditorToggleManager>(hub);
 
     GameObject::Create("EditorEngine")->AddComponent<EditorEngine>()->editor = engine::Handle<MapEditor>(editor);
 }

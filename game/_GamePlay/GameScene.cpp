@@ -55,7 +55,9 @@ void RegisterEffectTemplates() {
     });
 }
 
-void Build(bool bonus) {
+}  // namespace
+
+GameScene::Board GameScene::BuildBoard() {
     using engine::GameObject;
     game::BoardTemplates::Register();
     game::EffectTemplates::Register();
@@ -109,6 +111,16 @@ void Build(bool bonus) {
     GameObject* shakeOffset = GameObject::Create(GameScene::kBoardShakeName, cameraObject);
     managers->AddComponent<game::CameraShake>()->SetObject(shakeOffset);
     managers->AddComponent<game::LogicManager>();
+    return {cameraObject, managers, stage};
+}
+
+namespace {
+
+void Build(bool bonus) {
+    using engine::GameObject;
+    const GameScene::Board parts = GameScene::BuildBoard();
+    GameObject* cameraObject = parts.camera;
+    StageManager* stage = parts.stage;
 
     // The in-stage display; its popups go through the door on the popup layer, the door's
     // stage-end requests to the stage-end popups, and scene changes on to the recording

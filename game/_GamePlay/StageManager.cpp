@@ -63,6 +63,7 @@ void StageManager::Init() {
     refused_ = false;
     refusal_.clear();
     clearResultShown_ = false;
+    autoTryRecorded_ = false;
 }
 
 void StageManager::GameStart() {
@@ -567,6 +568,8 @@ void StageManager::ShowFailPopup() {
 void StageManager::RecordAutoTry(bool cleared) {
     if (autoTryRecorded_) return;
     autoTryRecorded_ = EditorAutoModeControll::RecordTry(StageNumber, cleared, cleared ? PreMoveCount : 0);
+    // The editor's full run takes its next step after each counted try.
+    if (autoTryRecorded_ && isEditorMode) StageSeams::Current().EditorTryRecorded();
 }
 
 void StageManager::GameOver() {

@@ -2,8 +2,11 @@
 
 #include "_GamePlay/_Manager/BlockManager.h"
 
+#include "_GamePlay/GameUI.h"
 #include "_GamePlay/ScoreMovement.h"
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
+#include "_GamePlay/_MapEditor/MapEditor.h"
 #include "_Module/DynamicObjectPool.h"
 #include "_Module/FirebaseManager.h"
 #include "_Module/GpgsManager.h"
@@ -32,6 +35,30 @@ void StageSeams::CreateChangeBlockMissile(engine::GameObject* start) {
         blocks->CreateChangeBlockMissile(start);
     else if (StageManager* stage = StageManager::GetInstance())
         stage->AddScore(StageManager::kMissileScore);
+}
+
+void StageSeams::EditorShowVictoryPopup() {
+    if (MapEditor* editor = MapEditor::GetInstance()) editor->ShowVictoryPopup();
+}
+
+void StageSeams::EditorShowFailPopup() {
+    if (MapEditor* editor = MapEditor::GetInstance()) editor->ShowFailPopup();
+}
+
+void StageSeams::EditorTryRecorded() {
+    if (MapEditor* editor = MapEditor::GetInstance()) editor->AutoModeTestController();
+}
+
+void StageSeams::AutoTestClear(int stageNumber, int clearMoveCount) {
+    if (!EditorAutoModeControll::_isAutoMode) return;
+    FirebaseManager::FirebaseLogEvent("Auto_Stage_Clear", std::vector<std::string>{"StageNumber", "MoveCount"},
+                                      std::vector<std::string>{std::to_string(stageNumber), std::to_string(clearMoveCount)});
+    // The editor moves on by its own step; a stage scene replays or moves through its list.
+    const StageManager* stage = StageManager::GetInstance();
+    if (!stage || stage->isEditorMode) return;
+    const auto next = EditorAutoModeControll::StepListedRun();
+    GameUI* ui = stage->gameUI.get();
+    if (next && ui) ui->CallLoadingTutorialPop(next->scene, next->picture);
 }
 
 void StageSeams::ShowScoreText(int score, Vector2Int cell, EColor color, float time) {

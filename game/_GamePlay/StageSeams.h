@@ -30,10 +30,13 @@ public:
     // only the points are given, as on a board without a NORMAL block.
     virtual void CreateChangeBlockMissile(engine::GameObject* start);
 
-    // --- editor (MapEditor and the automatic test run)
-    virtual void EditorShowVictoryPopup() {}
-    virtual void EditorShowFailPopup() {}
-    virtual void AutoTestClear(int stageNumber, int clearMoveCount) {}
+    // --- editor (MapEditor and the automatic test run): the editor's result popups, the
+    // editor's next step after a counted try, and the automatic test's clear (its analytics
+    // event and, in a stage scene, the listed stages' run moving on). Nothing without them.
+    virtual void EditorShowVictoryPopup();
+    virtual void EditorShowFailPopup();
+    virtual void EditorTryRecorded();
+    virtual void AutoTestClear(int stageNumber, int clearMoveCount);
 
     // --- presentation: the floating score number at a cell (a pooled "ScoreText"; nothing
     // without a pool or its template)

@@ -201,19 +201,21 @@ void PrimiumTicketPopup::GetItem(bool _Isprimium) {
 }
 
 void PrimiumTicketPopup::ShowPaid(const std::vector<PrimiumTicketSystem::Paid>& paid) {
-    bool gold = false;
     for (const PrimiumTicketSystem::Paid& p : paid) {
+        if (p.gold) {
+            // Gold: the coin animation (the gold is already paid).
+            if (PopupManager* pm = PopupManager::GetInstance())
+                if (GameObject* coin = pm->GetCoin(p.amount))
+                    if (auto* a = coin->GetComponent<engine::Animator>()) a->SetTrigger("Normal");
+            continue;
+        }
         std::string picture;
         for (const AnimItemValue& v : itemValue)
             if (v.item_name == p.kind) picture = v.item_img;  // the last match wins
         if (auto* img = IMG.get(); img && !picture.empty()) img->SetSprite(picture);
-        if (auto* t = getItemText.get()) t->SetText(p.gold ? "+" + std::to_string(p.amount) : "x" + std::to_string(p.amount));
-        const char* trigger = p.gold ? "Normal" : (paid.size() < 2 ? "GetItemrAnim_1" : "GetItemrAnim_2");
-        if (engine::Animator* a = GetItemAnim.get()) a->SetTrigger(trigger);
-        gold = gold || p.gold;
+        if (auto* t = getItemText.get()) t->SetText("x" + std::to_string(p.amount));
+        if (engine::Animator* a = GetItemAnim.get()) a->SetTrigger(paid.size() < 2 ? "GetItemrAnim_1" : "GetItemrAnim_2");
     }
-    if (gold)
-        if (PopupManager* pm = PopupManager::GetInstance()) pm->GoldRefresh();
 }
 
 void PrimiumTicketPopup::OpenShop() {

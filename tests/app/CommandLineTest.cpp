@@ -29,6 +29,9 @@ TEST(CommandLine, AcceptsTheWholeStageRange) {
     }
     auto shot = ParseCommandLine({"--screenshot", "a.png", "--stage", "3600", "--frames", "5"});
     EXPECT_TRUE(shot.options) << shot.error;
+    auto map = ParseCommandLine({"--screenshot", "m.png", "--map"});
+    ASSERT_TRUE(map.options) << map.error;
+    EXPECT_TRUE(map.options->map);
 }
 
 TEST(CommandLine, RejectsBadArgumentsWithOneLineNamingThem) {
@@ -51,6 +54,8 @@ TEST(CommandLine, RejectsBadArgumentsWithOneLineNamingThem) {
         {{"--headless", "--seed", "3"}, "--headless needs --stage N"},
         {{"--headless", "--stage", "1", "--screenshot", "a.png"}, "--screenshot does not go with --headless"},
         {{"--stage", "2", "--stage", "5"}, "--stage given twice"},
+        {{"--map"}, "--map goes with --screenshot only"},
+        {{"--screenshot", "a.png", "--map", "--stage", "3"}, "--map goes with --screenshot only"},
         {{"--headless", "--headless", "--stage", "1"}, "--headless given twice"},
         {{"--data-dir", "a", "--data-dir", "b"}, "--data-dir given twice"},
         {{"--editor", "--headless", "--stage", "1"}, "--editor does not go with --headless"},

@@ -16,7 +16,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "_GamePlay/StageManager.h"
+#include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_GameBlock/_Editor/EditorToggleManager.h"
+#include "_GamePlay/_Manager/BlockManager.h"
+#include "_GamePlay/_Manager/LogicManager.h"
 #include "_GamePlay/_MapEditor/MapEditor.h"
 #include "app/EditorFrontEnd.h"
 #include "engine/Assets.h"
@@ -55,7 +59,7 @@ protected:
             front.MouseMove(editor, front.Grid().CellCentre(c, row));
             editor.PointerFrame();
         }
-        front.MouseUp(editor);
+        front.MouseUp(editor, front.Grid().CellCentre(toColumn, row));
     }
 
     TempDir data_;
@@ -89,8 +93,61 @@ TEST_F(EditorWindowTest, AMouseSweepPaintsEveryCellItPasses) {
     // The mouse outside the grid ends nothing it did not start.
     app::EditorFrontEnd front(nullptr);
     front.MouseDown(*editor, {1000, 300});
-    front.MouseUp(*editor);
+    front.MouseUp(*editor, {1000, 300});
     EXPECT_FALSE(editor->IsMouseDown);
+}
+
+// The Test button plays the edited stage in the grid's place: the mouse drags a piece as in the
+// game, the move is spent, and the button back to editing shows the untouched model again.
+TEST_F(EditorWindowTest, TheMousePlaysTheTestBoardAndTheEditorComesBackUntouched) {
+    app::EditorWindow::StartScene(1);
+    engine::Runtime& rt = engine::Runtime::Get();
+    rt.RunFrames(3);
+    game::MapEditor* editor = game::MapEditor::GetInstance();
+    game::EditorToggleManager* hub = Hub();
+    ASSERT_TRUE(editor && hub);
+    const auto before = editor->ViewTile(3 * 9 + 4).editTile.GetObjectOrNull(game::EDepth::NORMAL);
+    hub->ClickGameTest();
+    ASSERT_TRUE(editor->isTestStart);
+    auto* logic = game::LogicManager::GetInstance();
+    auto* stage = game::StageManager::GetInstance();
+    auto* blocks = game::BlockManager::GetInstance();
+    ASSERT_TRUE(logic && stage && blocks);
+    auto resting = [&] {
+        return logic->IsState("WAITUSERINPUT") && blocks->SwapOkay() && blocks->IsSwapAble;
+    };
+    for (int i = 0; i < 1200 && !resting(); ++i) rt.Step();
+    ASSERT_TRUE(resting()) << logic->GetStateName().value_or("(none)");
+    const int moves = stage->PreMoveCount;
+    const auto hint = blocks->HintCheck();
+    ASSERT_TRUE(hint && hint->moveBlock);
+    const engine::RenderView view = app::EditorFrontEnd::TestView();
+    const engine::Vec2 from = view.WorldToPixel(hint->moveBlock->gameObject()->position().xy());
+    engine::Vec2 step{0, 0};
+    switch (hint->moveBlockDirection) {
+        case game::EDirection::UP: step = {0, -1}; break;
+        case game::EDirection::DOWN: step = {0, 1}; break;
+        case game::EDirection::LEFT: step = {-1, 0}; break;
+        default: step = {1, 0}; break;
+    }
+    app::EditorFrontEnd front(nullptr);
+    ASSERT_GE(front.Grid().TileAt(from), 0) << "the piece is drawn inside the grid's place";
+    front.MouseDown(*editor, from);
+    rt.RunFrames(2);
+    for (float d : {20.0f, 45.0f, 70.0f}) {
+        front.MouseMove(*editor, {from.x + step.x * d, from.y + step.y * d});
+        rt.Step();
+    }
+    front.MouseUp(*editor, {from.x + step.x * 70, from.y + step.y * 70});
+    rt.RunFrames(30);
+    EXPECT_EQ(stage->PreMoveCount, moves - 1);
+
+    hub->ClickGameTest();
+    EXPECT_FALSE(editor->isTestStart);
+    rt.Step();
+    EXPECT_TRUE(blocks->blockList.empty());
+    const auto after = editor->ViewTile(3 * 9 + 4).editTile.GetObjectOrNull(game::EDepth::NORMAL);
+    EXPECT_EQ(before ? before->ID : EID::NONE, after ? after->ID : EID::NONE);
 }
 
 // The editor's screen under the offscreen driver: the grid with a painted row, and the panels.

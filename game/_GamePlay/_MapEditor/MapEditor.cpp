@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+#include "_Editor/EditorInput.h"
+#include "_Editor/EditorScene.h"
 #include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/TabletContainer.h"
+#include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
+#include "_GamePlay/_GameBlock/_Editor/EditorToggleManager.h"
+#include "_GamePlay/_Manager/AnimationManager.h"
+#include "_GamePlay/_Manager/BlockManager.h"
+#include "_GamePlay/_Manager/LogicManager.h"
+#include "_GamePlay/_Manager/TileManager.h"
 #include "_GamePlay/_MapEditor/MapEditorRecord.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 
 namespace game {
 
@@ -446,6 +455,90 @@ void MapEditor::SetMapSize() {
     mapSize_ = {x + 1, y + 1};
     preMapdata_.mapSize = mapSize_.x * 10 + mapSize_.y;
     isMultiMap_ = mapSize_ != Vector2Int{1, 1};
+}
+
+// --- test play and navigation
+
+void MapEditor::ClickGameTest() {
+    EditorToggleManager* hub = toggleManager.get();
+    if (!isTestStart) {
+        // The record first: a model the game would refuse must not be played, nor an older
+        // test record in its place.
+        if (auto refused = ApplyData()) {
+            testMessage_ = "Test play not started: " + *refused;
+            engine::Log::Error("{}", testMessage_);
+            return;
+        }
+        testMessage_.clear();
+        isTestStart = true;
+        if (hub) hub->isTest(true);
+        ClearPreview();
+        victoryPopupShown_ = failPopupShown_ = false;
+        if (auto* logic = LogicManager::GetInstance()) logic->Init();
+        return;
+    }
+    isTestStart = false;
+    if (hub) hub->isTest(false);
+    if (auto* stage = StageManager::GetInstance()) stage->Clear();
+    if (auto* blocks = BlockManager::GetInstance()) blocks->Clear();
+    if (auto* board = TileManager::GetInstance()) board->Clear();
+    if (auto* logic = LogicManager::GetInstance()) logic->Clear();
+    AnimationManager::Clear();
+    victoryPopupShown_ = failPopupShown_ = false;  // the result popups go
+    if (hub) hub->SelectIDClear();
+    if (EditorAutoModeControll::_isAutoMode && EditorAutoModeControll::_isAutoFull) AutoModeTestController();
+}
+
+void MapEditor::NextStage() {
+    ++StageManager::StageNumber;
+    ReturnStage();
+}
+
+void MapEditor::PreStage() {
+    --StageManager::StageNumber;
+    ReturnStage();
+}
+
+void MapEditor::ReturnStage() { engine::SceneManager::LoadScene(EditorScene::kName); }
+
+void MapEditor::ShowSection() {
+    ApplyData();
+    Clear();
+    SetPreMap();
+}
+
+bool MapEditor::ChangePreX(std::string_view text) {
+    const auto n = EditorInput::Parse(text);
+    if (!n) return false;
+    preMap.x = *n;
+    ShowSection();
+    return true;
+}
+
+bool MapEditor::ChangePreY(std::string_view text) {
+    const auto n = EditorInput::Parse(text);
+    if (!n) return false;
+    preMap.y = *n;
+    ShowSection();
+    return true;
+}
+
+// --- the automatic run's step
+
+void MapEditor::AutoModeTestController() { StartCoroutine(AutoModeTestChange()); }
+
+engine::Routine MapEditor::AutoModeTestChange() {
+    co_await engine::WaitForSeconds(1.0f);
+    for (const auto& record : EditorAutoModeControll::_isChallengeInfo) {
+        if (record._isStage != StageManager::StageNumber) continue;
+        if (record._isChallenge_Count >= EditorAutoModeControll::TestCount) {
+            ++StageManager::StageNumber;
+            ReturnStage();  // the reload ends this routine with the old scene
+            co_return;
+        }
+    }
+    co_await engine::WaitForSeconds(1.0f);
+    ClickGameTest();
 }
 
 }  // namespace game

@@ -6,7 +6,8 @@
 // gets the test record.
 //
 // Sections: set-up and view; brush selection; strokes and big objects; edge and link brushes;
-// missions and counts; record, sections and save; state for the window.
+// missions and counts; record, sections and save; test play and navigation; the automatic
+// run's step; state for the window.
 //
 // A window drives it through the selection calls and the pointer calls (PointerPress,
 // PointerMoveTo, PointerRelease with view indexes), and draws ViewTile(k), the big objects
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,9 +32,11 @@
 #include "_Module/Singleton.h"
 #include "_Module/StageMapData.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 
 namespace game {
 
+class EditorToggleManager;
 class TabletContainer;
 
 class MapEditor : public Singleton<MapEditor> {
@@ -58,6 +62,7 @@ public:
         return panels_ ? *panels_ : static_cast<const IEditorPanels&>(standIn_);
     }
     engine::Handle<TabletContainer> tabletContainer;  // tablet footprints by hit points
+    engine::Handle<EditorToggleManager> toggleManager;  // the hub: test controls, brush reset
 
     // --- set-up and view
     // Builds the model, puts the stage manager into editor mode and loads the current stage.
@@ -130,6 +135,35 @@ public:
     }
     const std::string& SaveText() const { return saveText_; }
     bool IsSavePopupShown() const { return isSavePopupShown_; }
+
+    // --- test play and navigation (the editor scene holds the board's managers)
+    // Starts a test play when none runs: the model becomes the test record (stage -1), the
+    // editor's own view is hidden and the turn loop builds the board from that record. A model
+    // that cannot be stored is not played: nothing starts and TestMessage() says why.
+    // Otherwise it ends the test play: stage, blocks, board, turn loop and effect counters are
+    // reset, the result popups hidden, the brush cleared and the editor shown again; in a full
+    // automatic run the run's next step starts. The model is never touched by a test play.
+    void ClickGameTest();
+    // The editor's result popups; the stage manager opens them in editor mode.
+    void ShowVictoryPopup() { victoryPopupShown_ = true; }
+    void ShowFailPopup() { failPopupShown_ = true; }
+    bool IsVictoryPopupShown() const { return victoryPopupShown_; }
+    bool IsFailPopupShown() const { return failPopupShown_; }
+    const std::string& TestMessage() const { return testMessage_; }
+    // Stage navigation: the stage number moves by one (no bound) or stays, and the editor scene
+    // loads again on it; what was not saved is lost.
+    void NextStage();
+    void PreStage();
+    void ReturnStage();
+    // The shown section's column or row from a text field; then the section is shown. A text
+    // that is not a whole number changes nothing (false).
+    bool ChangePreX(std::string_view text);
+    bool ChangePreY(std::string_view text);
+
+    // --- the automatic run's step (full automatic run, after each counted try)
+    void AutoModeTestController();
+    // 1 s; the stage's tries all done -> the next stage number and a reload; 1 s; ClickGameTest.
+    engine::Routine AutoModeTestChange();
 
     // --- state for the window and the tests
     EditImageTile& ViewTile(int k) { return *editImageTiles_.at(static_cast<std::size_t>(k)); }
@@ -212,6 +246,11 @@ private:
 
     std::string saveText_;
     bool isSavePopupShown_ = false;
+
+    void ShowSection();  // ApplyData, Clear, SetPreMap
+    bool victoryPopupShown_ = false;
+    bool failPopupShown_ = false;
+    std::string testMessage_;
 };
 
 }  // namespace game

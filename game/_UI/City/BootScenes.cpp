@@ -8,6 +8,7 @@
 #include "_UI/City/LoadManager.h"
 #include "_UI/City/LoadingBarController.h"
 #include "_UI/City/MainScene.h"
+#include "_UI/TemporaryScript.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
@@ -53,6 +54,7 @@ void BootScenes::Register() {
     MainScene::Register();
     LobbyButtons::Register();
     DailyRewards::Register();
+    TemporaryScript::Register();
     GameScene::Register();
 }
 

@@ -1,5 +1,6 @@
 #include "_UI/Popup/BuyToRemainMovePopup.h"
 
+#include "_GamePlay/GameUI.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
 #include "_GamePlay/_Manager/BlockManager.h"
@@ -86,6 +87,11 @@ void BuyToRemainMovePopup::OnPopupSetting() {
     if (EditorAutoModeControll::_isAutoMode) {
         // The automatic test never pays: the offer is declined on its first frame.
         FirebaseManager::FirebaseLogEvent("Auto_Stage_Fail", "StageNumber", std::to_string(StageManager::StageNumber));
+        // The listed stages' run moves on: this stage again, the next listed one or the map.
+        if (const auto next = EditorAutoModeControll::StepListedRun()) {
+            StageManager* stage = StageManager::GetInstance();
+            if (GameUI* ui = stage ? stage->gameUI.get() : nullptr) ui->CallLoadingTutorialPop(next->scene, next->picture);
+        }
         OffPopupSetting();
         return;
     }

@@ -54,6 +54,8 @@ bool EditorAutoLog::Write(const std::filesystem::path& folder, int startStage,
     return ok;
 }
 
+bool EditorAutoLog::TestJson() { return TestJson(reportFolder); }
+
 bool EditorAutoLog::TestJson(const std::filesystem::path& folder) {
     auto& records = EditorAutoModeControll::_isChallengeInfo;
     if (!Write(folder, EditorAutoModeControll::_isStartStage, records)) return false;

@@ -17,9 +17,14 @@ public:
     static std::string ReportText(const std::vector<StageChallengeInfo>& records);
     static std::string FileName(int startStage);
 
-    // Writes the process-wide records into `folder` (the working directory by default) and
-    // empties them. False (logged, records kept) when the file cannot be written.
-    static bool TestJson(const std::filesystem::path& folder = {});
+    // Where TestJson writes without a folder of its own: empty, the working directory (tests
+    // point it at a folder of theirs).
+    static inline std::filesystem::path reportFolder;
+
+    // Writes the process-wide records into `folder` (reportFolder by default) and empties
+    // them. False (logged, records kept) when the file cannot be written.
+    static bool TestJson();
+    static bool TestJson(const std::filesystem::path& folder);
     // Writes `records` as the report of `startStage`, replacing an earlier one.
     static bool Write(const std::filesystem::path& folder, int startStage,
                       const std::vector<StageChallengeInfo>& records, std::string* error = nullptr);

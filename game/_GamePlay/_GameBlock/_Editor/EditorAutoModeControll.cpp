@@ -1,5 +1,9 @@
 #include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
 
+#include <algorithm>
+
+#include "_GamePlay/StageManager.h"
+
 namespace game {
 
 bool EditorAutoModeControll::RecordTry(int stage, bool cleared, int movesLeft) {
@@ -17,7 +21,6 @@ bool EditorAutoModeControll::RecordTry(int stage, bool cleared, int movesLeft) {
         ++record->_isClearCount;
         record->RemainMoveCount.push_back(movesLeft);
     }
-    if (onTryRecorded) onTryRecorded();
     return true;
 }
 
@@ -25,6 +28,27 @@ const StageChallengeInfo* EditorAutoModeControll::Find(int stage) {
     for (const auto& r : _isChallengeInfo)
         if (r._isStage == stage) return &r;
     return nullptr;
+}
+
+std::optional<EditorAutoModeControll::SceneLoad> EditorAutoModeControll::StepListedRun() {
+    if (TestStageList.empty()) return std::nullopt;
+    if (NowCount < TestCount) {
+        ++NowCount;
+        return SceneLoad{"GameScene", 0};
+    }
+    NowCount = 0;
+    int& stage = StageManager::StageNumber;
+    if (TestStageList.size() == 1) {
+        ++stage;
+        return SceneLoad{"GameScene", 0};
+    }
+    const auto it = std::find(TestStageList.begin(), TestStageList.end(), stage);
+    if (it == TestStageList.end() || std::next(it) == TestStageList.end()) {
+        TestStageList.clear();
+        return SceneLoad{"MainScene", kMapPicture};
+    }
+    stage = *std::next(it);
+    return SceneLoad{"GameScene", 0};
 }
 
 void EditorAutoModeControll::Reset() {
@@ -35,7 +59,6 @@ void EditorAutoModeControll::Reset() {
     _isChallengeInfo.clear();
     _isStartStage = 0;
     TestStageList.clear();
-    onTryRecorded = nullptr;
 }
 
 }  // namespace game

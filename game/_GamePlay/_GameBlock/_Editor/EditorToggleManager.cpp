@@ -5,8 +5,11 @@
 #include "_Editor/EditorInput.h"
 #include "_Editor/EditorPaletteData.h"
 #include "_GamePlay/SpecialTileItemList.h"
+#include "_GamePlay/LogicStates/WaitUserInputLogic.h"
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/_GameBlock/_Editor/EditorAutoLog.h"
 #include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
+#include "_GamePlay/_Manager/LogicManager.h"
 #include "_GamePlay/_MapEditor/MapEditor.h"
 #include "_Module/EnumNames.h"
 #include "_Module/SpriteContainer.h"
@@ -105,8 +108,23 @@ void EditorToggleManager::Start() {
     ChangeObject(SelectObjectID);
     // The spawn mix always has its normal row (refused when the stage gave one).
     SetStageBlock(EID::NORMAL, EColor::RED, 1, 0, 0);
-    autoToggle = EditorAutoModeControll::_isAutoMode;
+    ApplyAutoStateAtStart();
     SelectIDClear();  // the editor opens with no object brush
+}
+
+void EditorToggleManager::ApplyAutoStateAtStart() {
+    if (!EditorAutoModeControll::_isAutoMode) {
+        AutoModeCheck(false);  // records still held are written out
+        return;
+    }
+    AutoModeCheck(true);
+    if (!EditorAutoModeControll::_isAutoFull) return;
+    // A full run arriving on a new stage: the finished stage's report first.
+    if (EditorAutoModeControll::_isStartStage != StageManager::StageNumber) {
+        AutoModeCheck(false);
+        AutoModeCheck(true);
+    }
+    autoStart_ = StartCoroutine(AutoStart());
 }
 
 void EditorToggleManager::OnDestroy() {
@@ -318,10 +336,42 @@ void EditorToggleManager::isTest(bool on) {
 }
 
 void EditorToggleManager::ClickGameTest() {
-    if (clickGameTest)
-        clickGameTest();
-    else
-        engine::Log::Info("Test play is not connected in this editor");
+    if (MapEditor* e = Editor()) e->ClickGameTest();
+}
+
+// --- the automatic run
+
+void EditorToggleManager::AutoFullSet() {
+    EditorAutoModeControll::_isAutoFull = !EditorAutoModeControll::_isAutoFull;
+    engine::Log::Info("{}", EditorAutoModeControll::_isAutoFull ? "true" : "false");
+}
+
+void EditorToggleManager::AutoModeCheck(bool on) {
+    autoToggle = on;
+    if (on) {
+        EditorAutoModeControll::_isAutoMode = true;
+        // A resting board is handed to a new waiting state, which plays the hinted move.
+        LogicManager* logic = LogicManager::GetInstance();
+        if (logic && logic->IsState("WAITUSERINPUT"))
+            logic->ChangeLogicState(std::make_shared<LogicStates::WaitUserInputLogic>());
+        return;
+    }
+    EditorAutoModeControll::_isAutoMode = false;
+    if (MapEditor* e = Editor()) e->StopAllCoroutines();
+    // Switching the run off also cancels a test play about to start on its own.
+    if (autoStart_ != 0) StopCoroutine(autoStart_);
+    autoStart_ = 0;
+    if (EditorAutoModeControll::_isChallengeInfo.empty()) return;
+    const std::string file =
+        (EditorAutoLog::reportFolder / EditorAutoLog::FileName(EditorAutoModeControll::_isStartStage)).string();
+    reportMessage = EditorAutoLog::TestJson() ? "Report written: " + file
+                                                          : "Report not written: " + file + " (the records are kept)";
+}
+
+engine::Routine EditorToggleManager::AutoStart() {
+    co_await engine::WaitForSeconds(1.0f);
+    autoStart_ = 0;
+    ClickGameTest();
 }
 
 void EditorToggleManager::MoveScene(std::string_view text) {

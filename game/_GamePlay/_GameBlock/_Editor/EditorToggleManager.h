@@ -7,7 +7,8 @@
 // editing and test play.
 //
 // Sections: creation and start; property writes; choosing an object or palette; applying the
-// selection; extra value and special tiles; test play and stage number; panels' front.
+// selection; extra value and special tiles; test play and stage number; the automatic run;
+// panels' front.
 
 #include <functional>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "_UI/ToggleListControll.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 
 namespace game {
 
@@ -83,14 +85,23 @@ public:
 
     // --- test play and the stage number
     void isTest(bool on);
-    // The Test button: starts or ends test play through clickGameTest (the test-play side
-    // connects it); without it the button only says so in the log.
+    // The Test button: starts or ends the editor's test play.
     void ClickGameTest();
-    std::function<void()> clickGameTest;
     // The stage-number field: a number other than 0 becomes the stage and the editor reloads
     // on it (returnStage); "0", numbers below 1 and text that does not parse do nothing.
     void MoveScene(std::string_view text);
     std::function<void()> returnStage;
+
+    // --- the automatic run (its state is process-wide: EditorAutoModeControll)
+    // The full-run button: the editor replays each stage and moves through the stages.
+    void AutoFullSet();
+    // The automatic-play toggle. On: the turn loop makes the moves, at once when it rests. Off:
+    // the editor's pending steps stop and the records so far are written as the report.
+    void AutoModeCheck(bool on);
+    // 1 s, then the test play starts (a full run on a freshly opened stage).
+    engine::Routine AutoStart();
+    // What the last report write said (the file written, or why it failed).
+    std::string reportMessage;
 
     // --- the panels' front (IEditorPanels and the add buttons)
     void SetMission(EID id, EColor color, int count) override;
@@ -150,6 +161,8 @@ public:
     bool autoToggle = false;    // the automatic-test switch, as the run-wide state has it
 
 private:
+    void ApplyAutoStateAtStart();
+    engine::RoutineId autoStart_ = 0;
     // The hit-point count of a kind: the pictures of its last colour entry; -1 without one.
     int HpCount(const std::vector<HpColorMatrix>& entries) const;
     void CloseLinkPanels();

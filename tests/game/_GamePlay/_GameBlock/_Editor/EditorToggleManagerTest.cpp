@@ -331,17 +331,16 @@ TEST_F(HubTest, SpecialCellTablesAreShownAndEditedInPlace) {
 TEST_F(HubTest, TestPlaySwitchesTheControlsAndClosesTheObjectPanels) {
     EditorToggleManager& hub = OpenHub();
     Choose(EID::RAIL);
-    int clicks = 0;
-    hub.clickGameTest = [&] { ++clicks; };
     hub.ClickGameTest();
-    EXPECT_EQ(clicks, 1);
-    hub.isTest(true);
+    EXPECT_TRUE(editor_->isTestStart);
     EXPECT_FALSE(hub.testButtonShown);
     EXPECT_TRUE(hub.editorButtonsShown && hub.testStatusShown);
     EXPECT_FALSE(hub.RailItemController.IsShown());
-    hub.isTest(false);
+    hub.ClickGameTest();
+    EXPECT_FALSE(editor_->isTestStart);
     EXPECT_TRUE(hub.testButtonShown);
     EXPECT_FALSE(hub.editorButtonsShown || hub.testStatusShown);
+    EXPECT_EQ(editor_->PreID(), EID::NONE) << "ending a test play clears the object brush";
 }
 
 }  // namespace game::test

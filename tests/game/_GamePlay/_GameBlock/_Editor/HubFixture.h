@@ -32,6 +32,7 @@ protected:
         hub_->specialTileItemList = engine::Handle<SpecialTileItemList>(specials_);
         hub_->BuildPalette(palette);
         editor_->SetPanels(hub_);
+        editor_->toggleManager = engine::Handle<EditorToggleManager>(hub_);
         editor_->Init();
         rt().Step();  // the hub's first frame
         return *hub_;
