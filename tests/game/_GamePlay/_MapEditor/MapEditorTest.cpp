@@ -266,5 +266,21 @@ TEST_F(MapEditorTest, LoadingTheBaseRecordReplacesTheStagesMissions) {
     EXPECT_EQ(e.Record().missions, base.missions);
 }
 
+TEST_F(MapEditorTest, TheSectionFieldsMoveOnlyOnAWholeNumberAndAColumnPastTheModelShowsNothing) {
+    MapEditor& e = Open(Plain());
+    for (const char* text : {"", "abc", "1.5", "2x"}) {
+        EXPECT_FALSE(e.ChangePreX(text)) << text;
+        EXPECT_FALSE(e.ChangePreY(text)) << text;
+        EXPECT_EQ(e.preMap, Vector2Int(0, 0)) << text;
+    }
+    EXPECT_TRUE(e.ChangePreY(" 1 "));
+    EXPECT_EQ(e.preMap, Vector2Int(0, 1));
+    EXPECT_EQ(e.ShownTile({0, 9}), &e.ViewTile(0));
+    // Column 3 lies past the 27 x 27 model: no view tile shows a model cell.
+    EXPECT_TRUE(e.ChangePreX("3"));
+    for (int y = 0; y < MapEditor::kModelCells; ++y)
+        for (int x = 0; x < MapEditor::kModelCells; ++x) ASSERT_EQ(e.ShownTile({x, y}), nullptr) << x << "," << y;
+}
+
 }  // namespace
 }  // namespace game
