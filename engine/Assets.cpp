@@ -1,6 +1,10 @@
 #include "engine/Assets.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iterator>
 #include <system_error>
 
@@ -16,7 +20,9 @@ std::filesystem::path& RootPath() {
 }
 
 // The file behind an asset path, or nothing when the path is not allowed.
-std::optional<std::filesystem::path> Resolve(std::string_view path) {
+// (Plain text rather than a filesystem path: boot resolves thousands of stage files, and a
+// path splits itself into parts each time it is made.)
+std::optional<std::string> Resolve(std::string_view path) {
     const bool refused = path.empty() || path.front() == '/' || path.front() == '\\' ||
                          path.find("..") != std::string_view::npos ||
                          path.find('\0') != std::string_view::npos;
@@ -25,7 +31,9 @@ std::optional<std::filesystem::path> Resolve(std::string_view path) {
                   std::string(path.substr(0, path.find('\0'))));
         return std::nullopt;
     }
-    std::filesystem::path file = RootPath() / std::filesystem::path(path);
+    std::string file = RootPath().native();
+    if (!file.empty() && file.back() != '/') file += '/';
+    file.append(path);
     file += ".json";
     return file;
 }
@@ -59,22 +67,40 @@ const std::filesystem::path& Assets::Root() { return RootPath(); }
 
 std::optional<std::string> Assets::ReadText(std::string_view path) {
     const auto file = Resolve(path);
-    std::error_code ec;
-    if (!file || !std::filesystem::is_regular_file(*file, ec)) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary | std::ios::ate);
-    std::string text;
-    if (in.is_open()) {
-        // One read of the whole file: boot reads thousands of stage records.
-        const std::streamoff size = in.tellg();
-        in.seekg(0);
-        if (size > 0) {
-            text.resize(static_cast<std::size_t>(size));
-            in.read(text.data(), size);
-            text.resize(static_cast<std::size_t>(in.gcount()));
-        }
+    if (!file) return std::nullopt;
+    // Boot reads thousands of stage records: one open, one size query and one read each,
+    // without a stream.
+    const int fd = ::open(file->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            Log::Warn("Asset \"{}\" could not be read from {}", std::string(path), *file);
+        return std::nullopt;
     }
-    if (!in.is_open() || in.bad()) {
-        Log::Warn("Asset \"{}\" could not be read from {}", std::string(path), file->string());
+    std::string text;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0;
+    if (ok && !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;  // a folder or a device is no asset
+    }
+    if (ok && info.st_size > 0) {
+        text.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                ok = false;
+                break;
+            }
+            if (n == 0) break;  // the file shrank while read
+            got += static_cast<std::size_t>(n);
+        }
+        text.resize(got);
+    }
+    ::close(fd);
+    if (!ok) {
+        Log::Warn("Asset \"{}\" could not be read from {}", std::string(path), *file);
         return std::nullopt;
     }
     return text;

@@ -26,9 +26,12 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The three per-frame hooks. The empty bodies here tell the runtime that the component
+    // has nothing to do in that hook, and it is not called for it again; so an override
+    // never calls these (there is nothing in them to chain to).
+    virtual void FixedUpdate() { stepHooks_ &= ~kFixedHook; }
+    virtual void Update() { stepHooks_ &= ~kUpdateHook; }
+    virtual void LateUpdate() { stepHooks_ &= ~kLateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Pointer callbacks of a Collider2D on the same object.
@@ -52,6 +55,8 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    static constexpr std::uint8_t kFixedHook = 1, kUpdateHook = 2, kLateHook = 4;
+    std::uint8_t stepHooks_ = kFixedHook | kUpdateHook | kLateHook;  // hooks that may do work
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -25,13 +25,14 @@ namespace {
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 
-enum Statement { kSet, kGet, kHas, kDelete, kDeleteAll, kBegin, kCommit, kRollback, kCount };
+enum Statement { kSet, kGet, kHas, kKeysFrom, kDelete, kDeleteAll, kBegin, kCommit, kRollback, kCount };
 
 constexpr std::array<const char*, kCount> kSql = {
     "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
     "SELECT value FROM prefs WHERE key = ?1",
     "SELECT 1 FROM prefs WHERE key = ?1",
+    "SELECT key FROM prefs WHERE key >= ?1 ORDER BY key",
     "DELETE FROM prefs WHERE key = ?1",
     "DELETE FROM prefs",
     "BEGIN IMMEDIATE",
@@ -446,6 +447,26 @@ bool PlayerPrefs::HasKey(const std::string& key) {
         Log::Error("Preference store: could not look up \"{}\": {}", key,
                    sqlite3_errmsg(store.db));
     return rc == SQLITE_ROW;
+}
+
+std::vector<std::string> PlayerPrefs::KeysWithPrefix(const std::string& prefix) {
+    std::vector<std::string> keys;
+    Store& store = TheStore();
+    if (!Ready(store)) return keys;
+    // Keys sort byte by byte, so those with the prefix follow it in one run.
+    Use st(store.statements[kKeysFrom]);
+    sqlite3_bind_text64(st.get(), 1, prefix.data(), prefix.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    int rc;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+        std::string key(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(st.get(), 0)));
+        if (key.compare(0, prefix.size(), prefix) != 0) return keys;
+        keys.push_back(std::move(key));
+    }
+    if (rc != SQLITE_DONE)
+        Log::Error("Preference store: could not list the keys starting \"{}\": {}", prefix,
+                   sqlite3_errmsg(store.db));
+    return keys;
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {

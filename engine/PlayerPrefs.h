@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -34,6 +35,8 @@ public:
 
     // Whether the key holds a value of any type.
     static bool HasKey(const std::string& key);
+    // Every key that starts with `prefix` (any type), in byte order, from one query.
+    static std::vector<std::string> KeysWithPrefix(const std::string& prefix);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 

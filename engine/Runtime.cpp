@@ -32,7 +32,7 @@ void Runtime::ResetState() {
     pendingLoad_.clear();
     pendingAsync_.reset();
     sceneChanged_.clear();
-    registry_.clear();
+    for (StepList* l : {&fixedSteps_, &updateSteps_, &lateSteps_}) l->members.clear();
     pendingStart_.clear();
     destroyQueue_.clear();
     componentDestroyQueue_.clear();
@@ -80,29 +80,38 @@ void Runtime::Step() {
         fixedAccumulator_ -= fixedDelta_;
         fixedTime_ += fixedDelta_;
         inFixed_ = true;
-        ForEachRunning(&Component::FixedUpdate);
+        ForEachRunning(fixedSteps_);
         inFixed_ = false;
     }
 
     Input::Dispatch();
-    ForEachRunning(&Component::Update);
+    ForEachRunning(updateSteps_);
     routines_.ResumeAfterUpdate();
     tweens_.Tick(delta_, unscaledDelta_);
     animators_.Tick(delta_);
-    ForEachRunning(&Component::LateUpdate);
+    ForEachRunning(lateSteps_);
     routines_.ResumeEndOfFrame();
 
     FlushDestroys();
-    registry_.erase(std::remove_if(registry_.begin(), registry_.end(),
-                                   [](const Handle<Component>& h) { return !h; }),
-                    registry_.end());
+    CompactStepLists();
 }
 
-void Runtime::ForEachRunning(void (Component::*hook)()) {
-    const size_t n = registry_.size();  // components added during the pass run from the next one
+void Runtime::ForEachRunning(StepList& list) {
+    const size_t n = list.members.size();  // components added during the pass run from the next one
     for (size_t i = 0; i < n; ++i) {
-        Component* c = registry_[i].get();
-        if (c && c->started_ && !c->IsPendingDestroy() && c->isActiveAndEnabled()) (c->*hook)();
+        Component* c = list.members[i].get();
+        if (c && (c->stepHooks_ & list.bit) && c->started_ && !c->IsPendingDestroy() && c->isActiveAndEnabled())
+            (c->*list.hook)();
+    }
+}
+
+void Runtime::CompactStepLists() {
+    for (StepList* l : {&fixedSteps_, &updateSteps_, &lateSteps_}) {
+        const std::uint8_t bit = l->bit;
+        std::erase_if(l->members, [bit](const Handle<Component>& h) {
+            const Component* c = h.get();
+            return !c || !(c->stepHooks_ & bit);
+        });
     }
 }
 
@@ -252,7 +261,7 @@ void Runtime::MoveToPersistent(GameObject* g) {
 // ---------------------------------------------------------------- lifecycle
 
 void Runtime::OnAttached(Component* c) {
-    registry_.emplace_back(c);
+    for (StepList* l : {&fixedSteps_, &updateSteps_, &lateSteps_}) l->members.emplace_back(c);
     GameObject* g = c->gameObject_;
     if (constructing_ > 0) {
         deferredWake_.emplace_back(g);

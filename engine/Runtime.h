@@ -14,6 +14,7 @@
 //   9. end-of-frame routines
 //  10. deferred destroys
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -117,9 +118,17 @@ private:
     void ProcessSceneLoads();
     bool PerformLoad(const std::string& name);
     void RunStarts();
-    // One hook of every component that has started, is not being destroyed and is active and
-    // enabled, in the order they were added.
-    void ForEachRunning(void (Component::*hook)());
+    // The components that may still do work in one per-frame hook, in the order they were
+    // added; one whose hook turned out to be the empty base leaves the list after the frame.
+    struct StepList {
+        void (Component::*hook)();
+        std::uint8_t bit;
+        std::vector<Handle<Component>> members;
+    };
+    // One hook of every listed component that has started, is not being destroyed and is
+    // active and enabled, in the order they were added.
+    void ForEachRunning(StepList& list);
+    void CompactStepLists();
     void FlushDestroys();
     void DestroyNow(GameObject* g);
     void DestroyComponentNow(Component* c);
@@ -135,7 +144,9 @@ private:
     int nextSceneChangedId_ = 0;
     long lookupGeneration_ = 0;
 
-    std::vector<Handle<Component>> registry_;
+    StepList fixedSteps_{&Component::FixedUpdate, Component::kFixedHook, {}};
+    StepList updateSteps_{&Component::Update, Component::kUpdateHook, {}};
+    StepList lateSteps_{&Component::LateUpdate, Component::kLateHook, {}};
     std::vector<Handle<Component>> pendingStart_;
     std::vector<Handle<GameObject>> destroyQueue_;
     std::vector<Handle<Component>> componentDestroyQueue_;

@@ -112,9 +112,17 @@ void PlayerData::LoadData() {
         Log::Warn("Present level {} is outside 0 to {}; reading it as {}", stored,
                   StaticGameSettings::TotalStage, _presentLevel);
     }
+    // A stage whose stars key is missing reads as 0, so only the keys that exist are read:
+    // one listing of the stars keys instead of a look-up (and a digest) for every stage.
     _levelStarCount.clear();
-    for (int n = 1; n <= StaticGameSettings::TotalStage; ++n) {
-        const int stars = LoadGameInt(StarKey(n), 0);
+    for (const std::string& key : engine::PlayerPrefs::KeysWithPrefix(kStarLevelPrefix)) {
+        const std::string digits = key.substr(std::char_traits<char>::length(kStarLevelPrefix));
+        if (digits.empty() || digits.size() > 9 || digits.front() == '0' ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;  // the key's check records, or no stage number
+        const int n = std::stoi(digits);
+        if (n > StaticGameSettings::TotalStage) continue;
+        const int stars = LoadGameInt(key, 0);
         if (stars != 0) _levelStarCount[n] = stars;
     }
     _isCheckDelayTgLimitedPackage = LoadGameBool(kIsCheckDelayTgLimitedPackage, false);

@@ -69,6 +69,12 @@ TEST(Assets, ReadsJsonTextByExtensionlessPath) {
     EXPECT_FALSE(Assets::Exists("MapData/0002"));
     EXPECT_EQ(Assets::ReadText("MapData/0002"), std::nullopt);
     EXPECT_EQ(Assets::ReadText("MapData"), std::nullopt);  // a folder is not an asset
+    fs::create_directories(assets.dir / "root" / "MapData" / "0003.json");
+    std::ofstream(assets.dir / "root" / "MapData" / "0004.json");
+    LogCapture log;
+    EXPECT_EQ(Assets::ReadText("MapData/0003"), std::nullopt);  // nor one named like an asset
+    EXPECT_EQ(Assets::ReadText("MapData/0004"), "");
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(Assets, RefusesPathsThatLeaveTheRoot) {

@@ -100,6 +100,21 @@ TEST(PlayerPrefs, UnwrittenKeyAnswersDefault) {
     EXPECT_EQ(PlayerPrefs::GetString("Gold"), "");
 }
 
+TEST(PlayerPrefs, KeysWithAPrefixAreListedInByteOrder) {
+    FreshStore store;
+    PlayerPrefs::SetInt("Star_Level10", 1);
+    PlayerPrefs::SetString("Star_Level2", "x");
+    PlayerPrefs::SetFloat("Star_Level", 1.5f);
+    for (const char* other : {"Star_Leve", "Star_LevelX"}) PlayerPrefs::SetInt(other, 1);
+    PlayerPrefs::SetInt("Star_Levem", 1);
+    PlayerPrefs::SetInt("Gold", 1);
+    EXPECT_EQ(PlayerPrefs::KeysWithPrefix("Star_Level"),
+              (std::vector<std::string>{"Star_Level", "Star_Level10", "Star_Level2", "Star_LevelX"}));
+    EXPECT_TRUE(PlayerPrefs::KeysWithPrefix("Silver").empty());
+    PlayerPrefs::Close();
+    EXPECT_TRUE(PlayerPrefs::KeysWithPrefix("Star_Level").empty());
+}
+
 TEST(PlayerPrefs, ValuesRoundTripAcrossReopen) {
     FreshStore store;
     const std::vector<int> ints = {0, 120, -5, INT_MIN, INT_MAX};

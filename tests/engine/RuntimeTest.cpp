@@ -35,6 +35,13 @@ struct Recorder : Component {
 
 struct Marker : Component {};
 
+// Works in one hook only; the other two are the empty base ones.
+struct LateOnly : Component {
+    void LateUpdate() override {
+        if (g_calls) g_calls->push_back("late");
+    }
+};
+
 class RuntimeTest : public EngineTest {
 protected:
     std::vector<std::string> calls;
@@ -63,6 +70,27 @@ TEST_F(RuntimeTest, LifecycleRunsInFrameOrder) {
     GameObject::Destroy(g);
     rt().Step();
     EXPECT_EQ(calls, (std::vector<std::string>{"r:OnDisable", "r:OnDestroy"}));
+}
+
+// Components whose hooks turned out empty are no longer stepped; that must neither drop a hook
+// that does work nor change the order of the ones that run.
+TEST_F(RuntimeTest, EmptyHooksAreDroppedAndWorkingOnesKeepTheirOrder) {
+    GameObject::Create("a")->AddComponent<Recorder>("a");
+    GameObject::Create("late")->AddComponent<LateOnly>();
+    GameObject::Create("m")->AddComponent<Marker>();
+    GameObject* b = GameObject::Create("b");
+    b->AddComponent<Recorder>("b");
+    for (int frame = 0; frame < 3; ++frame) rt().Step();
+    calls.clear();
+    b->SetActive(false);
+    rt().Step();
+    b->SetActive(true);
+    GameObject::Create("c")->AddComponent<Recorder>("c");
+    calls.clear();
+    rt().Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"c:Start", "a:FixedUpdate", "b:FixedUpdate", "c:FixedUpdate", "a:Update",
+                                               "b:Update", "c:Update", "a:LateUpdate", "late", "b:LateUpdate",
+                                               "c:LateUpdate"}));
 }
 
 TEST_F(RuntimeTest, HandleReadsNullAfterDestroyAndObjectLeavesQueriesAtOnce) {

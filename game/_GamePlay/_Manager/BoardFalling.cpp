@@ -66,6 +66,7 @@ GameTile* BoardFalling::StraightDestination(GameTile* cell) const {
 
 void BoardFalling::ConnectEndToStartTile() {
     board_.endToStartTiles.clear();
+    indexed_ = false;  // the new list may reuse the old one's storage and size
     std::unordered_set<const GameTile*> visited;
     for (const auto& h : board_.startTiles) {
         TileManager::TileList path;
@@ -105,37 +106,72 @@ void BoardFalling::ConnectEndToStartTile() {
         }
         board_.endToStartTiles.push_back(std::move(path));
     }
+    indexed_ = false;
 }
 
-bool BoardFalling::IsExistEndToStartTile(const GameTile* cell) const {
-    if (!cell) return false;
-    for (const auto& path : board_.endToStartTiles)
-        for (const auto& h : path)
-            if (h.get() == cell) return true;
-    return false;
+bool BoardFalling::IsExistEndToStartTile(const GameTile* cell) const { return PlaceOf(cell) != nullptr; }
+
+void BoardFalling::IndexPaths() const {
+    const auto& paths = board_.endToStartTiles;
+    ++placeStamp_;
+    if (placeStamp_ == 0) ++placeStamp_;  // 0 is the stamp of a cell never indexed
+    for (std::size_t p = 0; p < paths.size(); ++p) {
+        for (std::size_t i = 0; i < paths[p].size(); ++i) {
+            GameTile* c = paths[p][i].get();
+            if (!c || c->pathPlace.stamp == placeStamp_) continue;  // the first place counts
+            c->pathPlace = {placeStamp_, static_cast<int>(p), static_cast<int>(i)};
+        }
+    }
+    indexedCount_ = paths.size();
+    indexedData_ = paths.data();
+    indexed_ = true;
+}
+
+const GameTile::PathPlace* BoardFalling::PlaceOf(const GameTile* cell) const {
+    if (!cell) return nullptr;
+    const auto& paths = board_.endToStartTiles;
+    if (!indexed_ || indexedCount_ != paths.size() || indexedData_ != paths.data()) IndexPaths();
+    const GameTile::PathPlace& place = cell->pathPlace;
+    if (place.stamp != placeStamp_) return nullptr;
+    return &place;
+}
+
+bool BoardFalling::Takes(const GameTile* cell) const {
+    if (!remembering_) return cell->IsDroppedAble();
+    const GameTile::PathPlace* place = PlaceOf(cell);
+    if (!place) return cell->IsDroppedAble();
+    auto& memo = const_cast<GameTile::PathPlace&>(*place);
+    if (memo.takesStamp != takesStamp_) {
+        memo.takes = cell->IsDroppedAble();
+        memo.takesStamp = takesStamp_;
+    }
+    return memo.takes;
+}
+
+bool BoardFalling::Hands(const GameTile* cell) const {
+    if (!remembering_ || cell->ExitTile()) return cell->IsDropAble(EDirection::NONE);
+    const GameTile::PathPlace* place = PlaceOf(cell);
+    if (!place) return cell->IsDropAble(EDirection::NONE);
+    auto& memo = const_cast<GameTile::PathPlace&>(*place);
+    if (memo.handsStamp != handsStamp_) {
+        memo.hands = cell->IsDropAble(EDirection::NONE);
+        memo.handsStamp = handsStamp_;
+    }
+    return memo.hands;
 }
 
 GameTile* BoardFalling::GetNextTileOrNull(const GameTile* cell) const {
-    if (!cell) return nullptr;
-    const Vector2Int at = cell->Matrix();
-    for (const auto& path : board_.endToStartTiles) {
-        for (std::size_t i = 0; i < path.size(); ++i) {
-            const GameTile* c = path[i].get();
-            if (c && c->Matrix() == at) return i == 0 ? nullptr : path[i - 1].get();
-        }
-    }
-    return nullptr;
+    const GameTile::PathPlace* place = PlaceOf(cell);
+    if (!place || place->index == 0) return nullptr;
+    return board_.endToStartTiles[static_cast<std::size_t>(place->path)][static_cast<std::size_t>(place->index - 1)].get();
 }
 
 GameTile* BoardFalling::GetPreviousTileOrNull(const GameTile* cell) const {
-    if (!cell) return nullptr;
-    for (const auto& path : board_.endToStartTiles) {
-        for (std::size_t i = 0; i < path.size(); ++i) {
-            if (path[i].get() != cell) continue;
-            return i + 1 < path.size() ? path[i + 1].get() : nullptr;
-        }
-    }
-    return nullptr;
+    const GameTile::PathPlace* place = PlaceOf(cell);
+    if (!place) return nullptr;
+    const auto& path = board_.endToStartTiles[static_cast<std::size_t>(place->path)];
+    const auto i = static_cast<std::size_t>(place->index);
+    return i + 1 < path.size() ? path[i + 1].get() : nullptr;
 }
 
 bool BoardFalling::CheckDrop() {
@@ -146,9 +182,10 @@ bool BoardFalling::CheckDrop() {
             GameTile* cell = path[i].get();
             if (!cell || !cell->IsDropAble(cell->DropDirection())) continue;
             GameTile* destination = StraightDestination(cell);
-            if (!destination || !destination->IsDroppedAble()) continue;
+            if (!destination || !Takes(destination)) continue;
             if (GameBlock* b = cell->NormalBlock()) {
                 b->IsDropped = true;
+                Marked();
                 marked = true;
             }
         }
@@ -156,34 +193,45 @@ bool BoardFalling::CheckDrop() {
     return marked;
 }
 
+bool BoardFalling::StraightWayOpens(const GameTile::TileList& path, std::size_t i) const {
+    for (std::size_t j = i; j-- > 0;) {
+        const GameTile* down = path[j].get();
+        if (!down) return false;
+        if (Takes(down)) return true;
+        if (!Hands(down)) return false;
+    }
+    return false;
+}
+
 bool BoardFalling::CheckDirectionDrop(EDirection side) {
     bool marked = false;
     for (const auto& path : board_.endToStartTiles) {
+        // Without tunnel entrances on the path, a cell's answers below change only when the cell
+        // itself is marked, so the walk downstream of step 4 is carried along from cell to cell:
+        // `opensBelow` is its answer from the cell before the one looked at.
+        const bool plain = std::none_of(path.begin(), path.end(), [](const engine::Handle<GameTile>& h) {
+            const GameTile* c = h.get();
+            return c && c->ExitTile();
+        });
+        bool opensBelow = false;
         for (std::size_t i = 0; i < path.size(); ++i) {
             GameTile* cell = path[i].get();
-            if (!cell || !cell->IsDropAble(EDirection::NONE)) continue;
             GameTile* next = i > 0 ? path[i - 1].get() : nullptr;
-            if (next && next->IsDroppedAble()) continue;
+            const bool nextTakes = next && Takes(next);
+            if (plain && i > 0) opensBelow = next && (nextTakes || (Hands(next) && opensBelow));
+            if (!cell || !Hands(cell)) continue;
+            if (nextTakes) continue;
             if (cell->ExitTile()) continue;
             // Only when the straight way stays shut further down.
-            bool opens = false;
-            for (std::size_t j = i; j-- > 0;) {
-                const GameTile* down = path[j].get();
-                if (!down) break;
-                if (down->IsDroppedAble()) {
-                    opens = true;
-                    break;
-                }
-                if (!down->IsDropAble(EDirection::NONE)) break;
-            }
-            if (opens) continue;
+            if (plain ? opensBelow : StraightWayOpens(path, i)) continue;
             const EDirection way = SideDropDirectionOf(cell->DropDirection(), side);
             GameTile* target = cell->GetConnectTileOrNull(way);
-            if (!target || !target->IsDroppedAble() || !CheckNotBlockState(target, cell, side)) continue;
+            if (!target || !Takes(target) || !CheckNotBlockState(target, cell, side)) continue;
             if (const GameBlock* there = target->NormalBlock(); there && !there->IsDropped) continue;
             cell->SideDropDirection = way;
             cell->IsSideDrop = true;
             if (GameBlock* b = cell->NormalBlock()) b->IsDropped = true;
+            Marked();
             marked = true;
         }
     }
@@ -191,7 +239,7 @@ bool BoardFalling::CheckDirectionDrop(EDirection side) {
 }
 
 bool BoardFalling::CheckNotBlockState(GameTile* target, GameTile* source, EDirection side) const {
-    if (!target || !source || !target->IsDroppedAble() || target->TileKind() == ETileKind::START) return false;
+    if (!target || !source || !Takes(target) || target->TileKind() == ETileKind::START) return false;
     GameTile* up = GetPreviousTileOrNull(target);
     if (!up) return true;
     const auto wallOnDrop = [this](const GameTile* c) { return board_.CheckBarricade(c->Matrix(), c->DropDirection()); };
@@ -213,7 +261,7 @@ bool BoardFalling::CheckNotBlockState(GameTile* target, GameTile* source, EDirec
         cell = above;
     }
     if (const GameBlock* b = cell->NormalBlock()) {
-        if (!b->IsDropAble() || !cell->IsDropAble(EDirection::NONE)) return true;
+        if (!b->IsDropAble() || !Hands(cell)) return true;
     }
     // Otherwise a new block will come in from the START cell, unless a cover keeps it out.
     for (const auto& h : cell->blocks)
@@ -223,6 +271,17 @@ bool BoardFalling::CheckNotBlockState(GameTile* target, GameTile* source, EDirec
 }
 
 bool BoardFalling::DropCheck() {
+    // The four passes ask the same cells the same questions; the answers are remembered for
+    // this call only (the board may change before the next).
+    struct Remember {
+        const BoardFalling& f;
+        explicit Remember(const BoardFalling& falling) : f(falling) {
+            f.remembering_ = true;
+            ++f.takesStamp_;
+            ++f.handsStamp_;
+        }
+        ~Remember() { f.remembering_ = false; }
+    } remember(*this);
     bool any = false;
     const auto sides = [this] {
         if (CheckDirectionDrop(EDirection::LEFT)) return true;

@@ -3,7 +3,10 @@
 // marking passes and the gravity step, the new pieces on the START cells, and the relics (their
 // targets, their spawning on special cells and their leaving at the END cells).
 
+#include <cstddef>
+
 #include "_GamePlay/BlockInfo.h"
+#include "_GamePlay/GameTile.h"
 #include "_Module/EColor.h"
 #include "_Module/EDirection.h"
 #include "_Module/EID.h"
@@ -47,7 +50,33 @@ public:
     void RelicRemove();
 
 private:
+    // The cell's first place on the paths (nullptr: on none). The places are rebuilt when the
+    // path list is not the one they were taken from.
+    const GameTile::PathPlace* PlaceOf(const GameTile* cell) const;
+    void IndexPaths() const;
+    // Whether a side drop from path[i] waits for the straight way to open further down: the
+    // walk downstream of step 4 of the side pass.
+    bool StraightWayOpens(const GameTile::TileList& path, std::size_t i) const;
+
+    // IsDroppedAble and IsDropAble(NONE) of a cell, remembered on its path place while a
+    // DropCheck runs. Only a mark changes the first (every remembered one is then forgotten);
+    // the second never changes within a DropCheck, except on a tunnel entrance, whose answer is
+    // its exit's IsDroppedAble and is not remembered.
+    bool Takes(const GameTile* cell) const;
+    bool Hands(const GameTile* cell) const;
+    void Marked() const {
+        if (remembering_) ++takesStamp_;
+    }
+
     TileManager& board_;
+    mutable bool remembering_ = false;
+    mutable unsigned takesStamp_ = 0, handsStamp_ = 0;
+    // What the places were taken from: the path list's size and storage, and a stamp that
+    // changes with every rebuild.
+    mutable unsigned placeStamp_ = 0;
+    mutable std::size_t indexedCount_ = 0;
+    mutable const void* indexedData_ = nullptr;
+    mutable bool indexed_ = false;
 };
 
 }  // namespace game

@@ -63,6 +63,8 @@ public:
     engine::Handle<TabletContainer> tabletContainer;
     bool ShuffleOn = false;
     bool IsRailEnd = false;
+    // Built by ConnectEndToStartTile and emptied by the teardown; the steps along the paths
+    // are read from an index of this list, taken again whenever its number of paths changes.
     std::vector<TileList> endToStartTiles;
     TileList startTiles;
     TileList endTiles;

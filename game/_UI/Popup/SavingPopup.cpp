@@ -64,7 +64,6 @@ void SavingPopup::OffPopupSetting() {
 }
 
 void SavingPopup::Update() {
-    PopupSetting::Update();
     const PlayerData* player = PlayerData::GetInstance();
     if (savingCoin >= 0 && player && savingCoin != player->SavingCoin()) CheckSavingCoin();
 }

@@ -242,6 +242,21 @@ TEST_F(PlayerDataTest, StarsKeepTheBestCountPerStage) {
     EXPECT_EQ(data->GetTotalStarCount(), 5);
 }
 
+// The stars are read from the listing of the stars keys: keys that name no stage, and the
+// check records beside each key, are not stars; a stage whose record does not match reads 0.
+TEST_F(PlayerDataTest, OnlyStarsKeysOfStagesAreReadAtLaunch) {
+    PlayerData* data = Create();
+    data->LoadData();
+    data->SetLevelStartCount(9, 3);
+    data->SetLevelStartCount(12, 2);
+    for (const char* odd : {"Star_Level0", "Star_Level09", "Star_Level3601", "Star_Level7x", "Star_Level"})
+        EncryptedPlayerPrefs::SetInt(odd, 3);
+    PlayerPrefs::SetInt("Star_Level12", 3);  // hand-edited: the check record no longer matches
+
+    data = Launch();
+    EXPECT_EQ(data->LevelStarCounts(), (std::map<int, int>{{9, 3}}));
+}
+
 TEST_F(PlayerDataTest, SavingCoinIsCappedAtTheSavingBoxCapacity) {
     PlayerData* data = Create();
     data->LoadData();
