@@ -34,7 +34,9 @@ TEST_F(CongratulationClearPopupTest, ATouchSkipsOnlyAfterTheCeremonyStartsAndOnl
     Seconds(CongratulationClearPopup::kAnnounceSeconds);
     ASSERT_TRUE(c->isSkipAble);
     ASSERT_TRUE(Touch());
-    if (c) EXPECT_TRUE(c->isSkipButtonTouch);
+    if (c) {
+        EXPECT_TRUE(c->isSkipButtonTouch);
+    }
     EXPECT_EQ(stage->PreMoveCount, 0) << "the moves left became points";
     EXPECT_GT(stage->PreScore, score);
     EXPECT_EQ(stageEnd->clearResults, 1) << "the skip opens the result";
