@@ -9,6 +9,7 @@
 #include "_Module/ADManager.h"
 #include "_Module/FirebaseManager.h"
 #include "_Module/SoundManager.h"
+#include "_Module/ServiceSeams.h"
 #include "_Module/TextLogSink.h"
 #include "_Module/DebugUtils.h"
 #include "_Small Function/PlayerData.h"
@@ -600,6 +601,13 @@ void PopupManager::OnApplicationPause(bool paused) {
 }
 
 // ---------------------------------------------------------------- frame
+
+void PopupManager::Awake() {
+    // The advertisements pause a stage they come back to through the scene's popup manager.
+    ServiceSeams::SetPausePopupOpener([] {
+        if (PopupManager* popups = PopupManager::GetInstance()) popups->OpenPausePopup();
+    });
+}
 
 void PopupManager::Start() {
     // The services' messages and their spinner close come to this scene's popups.

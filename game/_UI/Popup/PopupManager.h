@@ -198,6 +198,7 @@ public:
     // while a game-services sign-in runs, on the way to the background, or in other scenes.
     void OnApplicationPause(bool paused) override;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

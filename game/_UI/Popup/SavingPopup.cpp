@@ -5,6 +5,7 @@
 #include "05.Controllers/SavingInfomation.h"
 #include "_Module/SoundManager.h"
 #include "_Small Function/PlayerData.h"
+#include "_Small Function/RewardTransaction.h"
 #include "_UI/Popup/PopupFrame.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -88,12 +89,19 @@ void SavingPopup::CheckSavingCoin() {
 int SavingPopup::OpenBox() {
     PlayerData* player = PlayerData::GetInstance();
     if (!player) return 0;
-    // The check and the payment are one step on the stored value: once paid the box holds 0
-    // and a further press (or a stale popup) finds nothing to pay.
+    // The check, the emptied box and the gold are one commit: once paid the box holds 0 and a
+    // further press (or a stale popup) finds nothing to pay, and a kill in the middle leaves
+    // neither an emptied box without its gold nor gold with the box still full.
     const int coins = std::min(player->SavingCoin(), SavingInfomation::isTotalSavingCoin);
     if (coins < SavingInfomation::isLeastSavingCoin1) return 0;
-    player->SetSavingCoin(0);
-    player->SetGold(player->Gold() + coins);
+    const bool paid = RewardTransaction::PayGold(
+        [](PlayerData& p) {
+            if (p.SavingCoin() < SavingInfomation::isLeastSavingCoin1) return false;
+            p.SetSavingCoin(0);
+            return true;
+        },
+        coins);
+    if (!paid) return 0;
     engine::Log::Info("Saving box opened: {} gold", coins);
     CheckSavingCoin();
     return coins;
