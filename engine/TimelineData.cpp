@@ -7,6 +7,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/ui/UiStatePose.h"
 
 namespace engine {
 
@@ -123,16 +124,8 @@ std::shared_ptr<const TimelineData> TimelineData::Load(const std::string& name) 
 }
 
 float TimelineData::Sample(const Keys& keys, float t, float fallback) {
-    if (keys.empty()) return fallback;
-    if (t <= keys.front().first) return keys.front().second;
-    for (size_t i = 1; i < keys.size(); ++i)
-        if (t <= keys[i].first) {
-            const auto& [t0, v0] = keys[i - 1];
-            const auto& [t1, v1] = keys[i];
-            const float span = t1 - t0;
-            return span <= 0 ? v1 : v0 + (v1 - v0) * (t - t0) / span;
-        }
-    return keys.back().second;
+    // The same key interpolation as the UI's state poses.
+    return ui::UiStatePose::Sample(keys, t, fallback);
 }
 
 }  // namespace engine
