@@ -38,8 +38,9 @@ const char* UsageText() {
            "                                                  one JSON line per stage, report 'TestStage FIRST.json' here\n"
            "  any of them: [--assets DIR] [--data-dir DIR]\n"
            "  --help                                          print this text\n"
-           "In the window: drag a piece onto a neighbour to swap them; in a stage Escape goes back to the map\n"
-           "(with --stage N it leaves); closing the window leaves.\n";
+           "In the window: drag a piece onto a neighbour to swap them; in a stage Escape pauses, and the\n"
+           "pause popup's and the results' map buttons go back to the map (with --stage N they end it);\n"
+           "closing the window leaves.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

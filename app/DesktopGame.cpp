@@ -1,9 +1,6 @@
 #include "app/DesktopGame.h"
 
 #include "_GamePlay/GameScene.h"
-#include "_GamePlay/RecordingStagePopups.h"
-#include "_GamePlay/StageManager.h"
-#include "engine/Runtime.h"
 #include "_GamePlay/StageSession.h"
 #include "_UI/City/BootScenes.h"
 #include "_UI/City/StageStart.h"
@@ -30,28 +27,13 @@ bool DesktopGame::LeavesStage(StageVisit& visit) {
         return false;
     }
     if (visit.leaving) return false;
+    // The stage's own ways out (the pause popup's and the results' buttons) pass the loading
+    // screen by themselves; only a refused stage is left from here, after showing why.
     if (game::StageSession::Refusal() && ++visit.refusedFrames > DesktopStage::kRefusalShownFrames)
         return visit.leaving = true;
     game::ADManager* ads = game::ADManager::GetInstance();
-    // The stage's banner once it has loaded, as the loading screen asks for it on uncovering.
-    if (ads && !visit.bannerAsked && ads->adBase->IsBannerAdLoaded(game::EBannerKind::BANNER)) {
-        visit.bannerAsked = true;
-        ads->ShowBanner(game::EBannerKind::BANNER);
-    }
     const bool adUp = engine::AdMediation::CurrentShow().has_value() || (ads && ads->isShowingAd);
-    if (adUp) {
-        if (engine::Input::BackKeyDown()) engine::AdMediation::CloseShown();
-        return false;
-    }
-    // The stage's own ways out (the map and replay buttons of the pause popup and of the
-    // results, the result's next stage) ask for a scene.
-    const auto* recorder = engine::Runtime::Get().FindObjectOfType<game::RecordingStagePopups>();
-    if (recorder && recorder->Count("CallLoadingTutorialPop(GameScene") > 0) {
-        visit.leaving = true;
-        game::StageStart::Play(game::StageManager::StageNumber);
-        return false;
-    }
-    if (recorder && recorder->Count("CallLoadingTutorialPop(") > 0) return visit.leaving = true;
+    if (adUp && engine::Input::BackKeyDown()) engine::AdMediation::CloseShown();
     return false;
 }
 

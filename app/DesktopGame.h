@@ -15,11 +15,11 @@ public:
     // One stay in a stage scene, as the window sees it.
     struct StageVisit {
         long refusedFrames = 0;
-        bool bannerAsked = false;
         bool leaving = false;     // the scene change has been asked for
     };
-    // Asked after each frame: whether the player leaves the stage for the map now (a popup's
-    // way to the map; a refused stage after showing why). A replay starts the stage again.
+    // Asked after each frame: whether the window takes the player from the stage to the map
+    // now (a refused stage, after showing why). The popups' own ways out (map, replay, next
+    // stage) pass the loading screen by themselves. The back key closes a test advertisement.
     static bool LeavesStage(StageVisit& visit);
 };
 

@@ -1,6 +1,8 @@
 #include "app/DesktopStage.h"
 
 #include "_GamePlay/StageSession.h"
+#include "_UI/Popup/PopupLoadingTutorial.h"
+#include "_UI/Popup/PopupManager.h"
 #include "app/DesktopWindow.h"
 #include "app/EffectPainter.h"
 #include "app/PiecePainter.h"
@@ -9,12 +11,17 @@
 #include "engine/AdMediation.h"
 #include "engine/Input.h"
 #include "engine/TestAdPresenter.h"
-#include "_GamePlay/RecordingStagePopups.h"
-#include "_GamePlay/StageManager.h"
-#include "_UI/Popup/PopupManager.h"
-#include "engine/Runtime.h"
 
 namespace app {
+
+bool DesktopStage::LeavesForTheMap() {
+    const game::PopupManager* m = game::PopupManager::GetInstance();
+    if (!m) return false;
+    for (game::PopupSetting* p : m->Popups())
+        if (auto* cover = dynamic_cast<game::PopupLoadingTutorial*>(p))
+            if (!cover->targetScene().empty() && cover->targetScene() != game::PopupManager::kGameScene) return true;
+    return false;
+}
 
 bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
     DesktopWindow window;
@@ -27,18 +34,20 @@ bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
     DesktopWindow::Hooks hooks;
     hooks.view = &StageHud::View;
     hooks.overlay = &StageHud::Draw;
-    // The back key pauses (while an advertisement is up it closes it instead). The pause
-    // popup's and the results' way to the map ends the window's stage, after the interstitial
-    // rule of that way back; their replay (or next stage) starts that stage. The stage's banner is asked for once it has
-    // loaded, as the loading screen would on its fade-out. A stage that cannot be opened says
-    // so for a few seconds and goes back by itself.
+    // The back key pauses (while an advertisement is up it closes it instead). The results'
+    // and the pause popup's replay and next stage pass the loading screen into the stage they
+    // name; their way to the map ends this window (it has no map). This first stage is entered
+    // without the loading screen, so its mission guide and banner are asked for here, as the
+    // uncovering does for the stages after it. A stage that cannot be opened says so for a few
+    // seconds and goes back by itself.
     long refusedFrames = 0;
     bool bannerAsked = false;
     bool guideOpened = false;
-    hooks.finished = [&refusedFrames, &bannerAsked, &guideOpened, seed] {
+    bool leaving = false;  // kept: the cover for a scene this window lacks soon gives up
+    hooks.finished = [&refusedFrames, &bannerAsked, &guideOpened, &leaving] {
         if (game::StageSession::Refusal() && ++refusedFrames > kRefusalShownFrames) return true;
-        // The mission guide opens over the new board, as the loading screen's uncovering would
-        // open it; its closing starts the stage's practice tutorial.
+        // The mission guide opens over this first board, as the loading screen's uncovering
+        // opens it over the stages after it; its closing starts the stage's practice tutorial.
         if (game::PopupManager* popups = game::PopupManager::GetInstance(); popups && !guideOpened) {
             guideOpened = true;
             popups->OnClickMissionGuid();
@@ -50,16 +59,8 @@ bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
         }
         const bool adUp = engine::AdMediation::CurrentShow().has_value() || (ads && ads->isShowingAd);
         if (adUp && engine::Input::BackKeyDown()) engine::AdMediation::CloseShown();
-        const auto* recorder = engine::Runtime::Get().FindObjectOfType<game::RecordingStagePopups>();
-        if (!recorder || adUp) return false;
-        if (recorder->Count("CallLoadingTutorialPop(GameScene") > 0) {
-            // The result's next stage has moved the stage number on.
-            game::StageSession::Begin(game::StageManager::StageNumber, seed, false);
-            bannerAsked = false;
-            guideOpened = false;
-            return false;
-        }
-        return recorder->Count("CallLoadingTutorialPop(") > 0;
+        leaving = leaving || LeavesForTheMap();
+        return leaving && !adUp;
     };
     window.Run(hooks);
     window.Close();

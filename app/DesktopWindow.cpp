@@ -106,6 +106,13 @@ void DesktopWindow::Run(const Hooks& hooks) {
                 case SDL_QUIT:
                     running = false;
                     break;
+                case SDL_WINDOWEVENT:
+                    // Minimised or left for another window: the game is in the background.
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                        engine::Application::SetPaused(true);
+                    else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                        engine::Application::SetPaused(false);
+                    break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.button == SDL_BUTTON_LEFT)
                         engine::Input::InjectPointerDown({e.button.x * sx, h - e.button.y * sy});

@@ -3,7 +3,8 @@
 // the screen may sleep. The desktop window steps its own fixed frames; these record the
 // request (a phone back-end would pass them on). Also the program's version text, and the
 // platform's own way to end it: the desktop window stops at the end of the frame in which
-// Quit() was asked.
+// Quit() was asked. The platform also says when the program goes to the background and comes
+// back (SetPaused): the desktop window when it is minimised or loses the focus, and back.
 
 #include <string>
 
@@ -21,16 +22,23 @@ public:
     static void Quit();
     static bool QuitRequested() { return quit_; }
 
+    // Only a change is passed on: every enabled component of an active object gets
+    // OnApplicationPause(paused) at once (components made by a callback wait for the next one).
+    static void SetPaused(bool paused);
+    static bool IsPaused() { return paused_; }
+
     static void Reset() {
         targetFrameRate = -1;
         vSyncCount = 1;
         neverSleep = false;
         quit_ = false;
+        paused_ = false;
     }
 
 private:
     static inline std::string version_ = "1.0.0";
     static inline bool quit_ = false;
+    static inline bool paused_ = false;
 };
 
 }  // namespace engine

@@ -41,6 +41,8 @@ public:
     virtual void OnPointerEnter() {}
     virtual void OnPointerOver() {}  // every frame while the pointer is over it
     virtual void OnPointerExit() {}
+    // The program went to the background (true) or came back (false): Application::SetPaused.
+    virtual void OnApplicationPause(bool paused) {}
     // Named events from animation timelines or SendEvent.
     virtual void OnEvent(const std::string& event, const std::string& arg) {}
 

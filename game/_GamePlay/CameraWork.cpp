@@ -1,5 +1,9 @@
 #include "_GamePlay/CameraWork.h"
 
+#include <memory>
+
+#include "_GamePlay/LogicStates/PopLogic.h"
+#include "_GamePlay/_Manager/LogicManager.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -21,13 +25,16 @@ void CameraWork::Start() {
 
 void CameraWork::SetPosition(float x, float y) { gameObject()->SetLocalPosition({x, y, 0}); }
 
-void CameraWork::Move(float x, float y, float seconds) {
+void CameraWork::Move(float x, float y, float seconds, bool resumeTurnLoop) {
     glide_.Kill();
     IsMoving = true;
     engine::Sequence s = engine::Tweens::NewSequence();
     s.Append(engine::Tweens::Move(gameObject(), {x, y, -10}, seconds))
         .AppendCallback([] { IsMoving = false; })
-        .AppendCallback([this] {
+        .AppendCallback([this, resumeTurnLoop] {
+            if (resumeTurnLoop)
+                if (LogicManager* loop = LogicManager::GetInstance())
+                    loop->ChangeLogicState(std::make_shared<LogicStates::PopLogic>());
             if (onMoveEnd) onMoveEnd();
         })
         .SetTarget(gameObject());

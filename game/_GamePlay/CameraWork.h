@@ -1,7 +1,8 @@
 #pragma once
 // The stage camera (the component's own object): its zoom fitted to the screen's shape, and
-// its glide between board sections. A glide holds IsMoving while it runs; at its end the turn
-// loop is sent to its pop state.
+// its glide between board sections. A glide holds IsMoving while it runs (no swap is taken
+// meanwhile); at its end the turn loop, when there is one, goes on with a pop step, so the
+// newly shown cells settle before the player moves again.
 
 #include <functional>
 
@@ -21,15 +22,17 @@ public:
     // least as wide as the base shape, more height on narrower ones so the board's width fits.
     static float FitSize(float aspect);
 
-    // Glides to (x, y) in `seconds`; then IsMoving is cleared and onMoveEnd runs.
-    void Move(float x, float y, float seconds);
+    // Glides to (x, y) in `seconds`; then IsMoving is cleared, the turn loop goes to its pop
+    // state (unless resumeTurnLoop is false: the stage-start tour, whose end the map-setting
+    // state waits for itself) and onMoveEnd runs.
+    void Move(float x, float y, float seconds, bool resumeTurnLoop = true);
     // Puts the camera there at once.
     void SetPosition(float x, float y);
 
     // Fits the camera on this object to the screen.
     void Start() override;
 
-    // Run when a glide ends (the turn loop hooks its pop state here).
+    // Run when a glide ends, after the turn loop has been handed on.
     std::function<void()> onMoveEnd;
 
 private:

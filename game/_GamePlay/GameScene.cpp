@@ -1,12 +1,12 @@
 #include "_GamePlay/GameScene.h"
 
+#include "_ControllerEvent/StageClearDelegate.h"
 #include "_GamePlay/BoardTemplates.h"
 #include "_GamePlay/CameraShake.h"
 #include "_GamePlay/BonusGameUI.h"
 #include "_GamePlay/CameraWork.h"
 #include "_GamePlay/EffectTemplates.h"
 #include "_GamePlay/GameUI.h"
-#include "_GamePlay/RecordingStagePopups.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/TabletContainer.h"
 #include "_GamePlay/_Manager/LogicManager.h"
@@ -122,12 +122,11 @@ void Build(bool bonus) {
     GameObject* cameraObject = parts.camera;
     StageManager* stage = parts.stage;
 
-    // The in-stage display; its popups go through the door on the popup layer, the door's
-    // stage-end requests to the stage-end popups, and scene changes on to the recording
-    // stand-in until the loading screen takes them.
+    // The in-stage display; its popups go through the door on the popup layer (scene changes
+    // through its loading screen), the door's stage-end requests to the stage-end popups.
     GameObject* ui = GameObject::Create("GameUI");
     auto* gameUI = ui->AddComponent<game::GameUI>();
-    auto* recorder = ui->AddComponent<game::RecordingStagePopups>();
+    gameUI->stageClearDelegate = ui->AddComponent<game::StageClearDelegate>();
     // Where collected pieces land: over the mission icons of the display, which sits above the
     // board and follows the camera.
     for (std::size_t i = 0; i < gameUI->missionSlots.size(); ++i) {
@@ -148,7 +147,6 @@ void Build(bool bonus) {
     popupList->TutorialsPopupList.assign(game::MiniTutorialPopup::kPages, game::MiniTutorialPopup::kTemplate);
     popupManager->BackKeyPop = bonus ? "Popup_BonusGamePause" : "Popup_GamePause";
     auto* stageEnd = popupManager->gameObject()->AddComponent<game::StageEndPopups>();
-    stageEnd->rest = recorder;
     auto* door = popupManager->gameObject()->AddComponent<game::StagePopupDoor>();
     door->rest = stageEnd;
     gameUI->popupManager = door;

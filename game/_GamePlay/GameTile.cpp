@@ -4,6 +4,7 @@
 
 #include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/BoardSound.h"
+#include "_GamePlay/CameraWork.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
@@ -319,7 +320,10 @@ void GameTile::Swap(EDirection direction) {
     StageManager* stage = StageManager::GetInstance();
     TileManager* board = TileManager::GetInstance();
     if (!blocksMgr || !stage || !board) return;
-    if (!IsSwapAble(EDirection::NONE) || !blocksMgr->SwapsAllowed() || IsSwap || StageManager::isAnimOn) return;
+    // No swap while the camera glides to another part of the board: the window is moving.
+    if (!IsSwapAble(EDirection::NONE) || !blocksMgr->SwapsAllowed() || IsSwap || StageManager::isAnimOn ||
+        CameraWork::IsMoving)
+        return;
     if (!stage->IsSwapAbleInTuto(Matrix(), direction) || stage->PreMoveCount < 1) return;
 
     GameTile* other = GetConnectTileOrNull(direction);

@@ -55,14 +55,10 @@ public:
     int bomingCount = 0;
     // Where this cell first stands on the board's drop paths, kept by BoardFalling so that the
     // steps up and down a path need no search; valid only while `pathStamp` is the board's.
-    // During one DropCheck it also keeps the cell's two fall answers, each valid while its
-    // stamp is the pass's.
     struct PathPlace {
         unsigned stamp = 0;
         int path = -1;
         int index = -1;
-        unsigned takesStamp = 0, handsStamp = 0;
-        bool takes = false, hands = false;
     };
     PathPlace pathPlace;
 

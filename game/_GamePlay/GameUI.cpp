@@ -1,5 +1,9 @@
 #include "_GamePlay/GameUI.h"
 
+#include "_ControllerEvent/StageClearDelegate.h"
+#include "_UI/Popup/BIAnimController.h"
+#include "engine/TimelinePlayer.h"
+
 #include "_Module/SoundManager.h"
 
 namespace game {
@@ -106,6 +110,15 @@ void GameUI::ShowFiveCountPopup() {
     }
     rewardPlayItemTriggers.emplace_back("Impact");
     isReward_PlayItem = true;
+}
+
+void GameUI::SetStageClearPopupSetting(engine::GameObject* banner) {
+    stageClearBanner = banner;
+    if (!banner) return;
+    auto* skeleton = banner->GetComponentInChildren<engine::TimelinePlayer>(true);
+    bIAnimController = banner->GetComponentInChildren<BIAnimController>(true);
+    if (StageClearDelegate* delegate = stageClearDelegate.get(); delegate && skeleton)
+        delegate->SetAnimationEvent(skeleton, bIAnimController.get());
 }
 
 void GameUI::ShowVictoryPopup() {

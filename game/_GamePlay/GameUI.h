@@ -17,6 +17,9 @@
 
 namespace game {
 
+class BIAnimController;
+class StageClearDelegate;
+
 class GameUI : public engine::Component {
 public:
     static constexpr int kItemSlots = 4;  // hammer, cross, bomb, colour
@@ -60,6 +63,8 @@ public:
     std::vector<std::string> rewardPlayItemTriggers;
     bool isReward_PlayItem = false;       // the few-moves warning already brought the button up
     engine::Handle<engine::GameObject> stageClearBanner;
+    engine::Handle<StageClearDelegate> stageClearDelegate;  // scene link
+    engine::Handle<BIAnimController> bIAnimController;       // the banner's, found when it opens
 
     // --- values
     void SetStageNumber(int n);
@@ -84,7 +89,9 @@ public:
     void ShowReward_PlayAdButton();
     void ShowFiveCountAnim() { moveCountTriggers.emplace_back("Warring"); }
     void ShowFiveCountPopup();
-    void SetStageClearPopupSetting(engine::GameObject* banner) { stageClearBanner = banner; }
+    // Wires the clear banner's timeline events to the display's delegate (nothing without the
+    // banner's timeline player or the delegate).
+    void SetStageClearPopupSetting(engine::GameObject* banner);
 
     // --- popup doors
     void ShowVictoryPopup();

@@ -1,6 +1,7 @@
 #pragma once
-// The popups a stage opens, as the stage's display asks for them. The scene's popup manager
-// implements this; until it exists a recording stand-in does (RecordingStagePopups).
+// The popups a stage opens, as the stage's display asks for them. In a stage scene the popup
+// layer serves them (StagePopupDoor, StageEndPopups); tests may put the recording stand-in
+// (RecordingStagePopups) in their place.
 
 #include <string>
 

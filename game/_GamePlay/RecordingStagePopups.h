@@ -1,9 +1,9 @@
 #pragma once
-// Stand-in for the scene's popup manager while the popups are not built: it records every
-// request of the stage and plays the few answers the stage depends on. The continue offer
-// follows the real price rule (500, 700, then 1000 gold; after three continues the fail
-// result opens instead), the gold is taken once when the player pays, and the extra-moves
-// banner hands out its moves one by one.
+// A stand-in for the stage's popup layer, for tests that play the stage's rules without the
+// popups: it records every request of the stage and plays the few answers the stage depends
+// on. The continue offer follows the real price rule (500, 700, then 1000 gold; after three
+// continues the fail result opens instead), the gold is taken once when the player pays, and
+// the extra-moves banner hands out its moves one by one.
 
 #include <string>
 #include <vector>

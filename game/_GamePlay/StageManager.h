@@ -22,6 +22,7 @@
 #include "_Module/EDirection.h"
 #include "_Module/ETutorialCondition.h"
 #include "_Module/EUseItem.h"
+#include "_Module/ServiceSeams.h"
 #include "_Module/Singleton.h"
 #include "_Module/Vector2Int.h"
 #include "engine/Handle.h"
@@ -41,7 +42,8 @@ public:
     static constexpr int kCoinBoxGold = 10;
 
     // --- process-wide: carried across scenes (ProcessWide::Reset returns them to their start)
-    static inline int StageNumber = 0;
+    // The chosen stage; the value itself is kept beside the services, which read it too.
+    static inline int& StageNumber = ServiceSeams::StageNumber;
     static inline int CollectAnimCount = 0;  // mission pieces still flying to the display
     static inline bool IsFeverOn = false;    // the scene plays the timed bonus stage
     static inline bool isAnimOn = false;     // a timed input lock is running

@@ -1,11 +1,10 @@
 #include "_Module/ADManager.h"
 
-#include "_GamePlay/StageManager.h"
 #include "_Module/Empty_SceneState.h"
 #include "_Module/FirebaseManager.h"
 #include "_Module/MaxContainer.h"
+#include "_Module/ServiceSeams.h"
 #include "_Small Function/PlayerData.h"
-#include "_UI/Popup/PopupManager.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -110,7 +109,7 @@ void ADManager::ShowCycleAppOpen() {
     if (isAvailableForAD_AppOpen) {
         ShowAppOpenAd();
     } else if (InGameScene()) {
-        if (PopupManager* popups = PopupManager::GetInstance()) popups->OpenPausePopup();
+        ServiceSeams::OpenPausePopup();
     }
 }
 
@@ -119,7 +118,7 @@ void ADManager::ShowAppOpenAd() {
 }
 
 void ADManager::ShowCycleInterstitial() {
-    const int s = StageManager::StageNumber;
+    const int s = ServiceSeams::StageNumber;
     bool show = false;
     if (s < 15) show = false;
     else if (s <= 50) show = isAvailableForAD_Count >= 3;
@@ -129,7 +128,7 @@ void ADManager::ShowCycleInterstitial() {
 }
 
 void ADManager::ShowInterstitial(EInterstitialKind kind) {
-    if (adBase->IsInterstitialAdLoaded(kind) && !IsAdsFree() && StageManager::StageNumber >= 15)
+    if (adBase->IsInterstitialAdLoaded(kind) && !IsAdsFree() && ServiceSeams::StageNumber >= 15)
         adBase->ShowInterstitialAd(kind);
 }
 

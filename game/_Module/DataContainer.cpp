@@ -5,10 +5,10 @@
 #include <string>
 
 #include "07. Settings/StaticGameSettings.h"
-#include "_GamePlay/StageManager.h"
 #include "_Module/EnumNames.h"
 #include "_Module/ObstacleDataList.h"
 #include "_Module/ResourceLoader.h"
+#include "_Module/ServiceSeams.h"
 #include "_Module/StageMapCodec.h"
 #include "_Module/TutoDataList.h"
 #include "engine/Assets.h"
@@ -79,7 +79,7 @@ void DataContainer::InitData() {
                            "file of their own cannot be played",
                            kBaseRecord);
     LoadObstacleData();
-    LoadMapData(StageManager::StageNumber);
+    LoadMapData(ServiceSeams::StageNumber);
     LoadTutoData();
     for (int k = 1; k <= kBonusRecords; ++k) LoadBonusMapData(k);
     if (!_bonusMapData.empty() &&
@@ -251,7 +251,7 @@ RecordResult<std::filesystem::path> DataContainer::SaveMapData(const StageMapDat
 
 void DataContainer::SetFirstMapData(const StageMapData& data) {
     _firstMapdata = data;
-    _firstMapdata.stageNum = StageManager::StageNumber;
+    _firstMapdata.stageNum = ServiceSeams::StageNumber;
 }
 
 void DataContainer::SetEditMapData(StageMapData data) {

@@ -31,7 +31,7 @@ public:
     ~DataContainer() override;  // stops being the board's data source
 
     // Loads, in this order: the base record (twice: base and editor test record), the block
-    // data table, the record of StageManager::StageNumber, the tutorial tables, bonus records
+    // data table, the record of ServiceSeams::StageNumber (StageManager::StageNumber), the tutorial tables, bonus records
     // 1 to 5, then every stage 1 to the total stage count with the first-mission table.
     // Nothing is cleared first: a second call parses the base and test records anew, adds only
     // what the maps lack and rebuilds missionID. Missing or refused data is logged and skipped.
@@ -59,7 +59,7 @@ public:
 
     // The editor's save: the record as JSON into its stage file (ResourceLoader::SaveMapInfo).
     RecordResult<std::filesystem::path> SaveMapData(const StageMapData& mapData) const;
-    // The editor keeps a copy of the record it opened, renumbered to StageManager::StageNumber.
+    // The editor keeps a copy of the record it opened, renumbered to the chosen stage number.
     void SetFirstMapData(const StageMapData& data);
     // The editor's current record, served for stage number -1 in editor test play.
     void SetEditMapData(StageMapData data);

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "_GamePlay/StageManager.h"
+#include "_Module/ServiceSeams.h"
 #include "_Small Function/PlayerData.h"
 #include "engine/Assets.h"
 #include "engine/GameServices.h"
@@ -90,7 +90,7 @@ void GpgsManager::LogoutGPGS() {
 }
 
 void GpgsManager::UpdateRecord() {
-    const int n = StageManager::StageNumber;
+    const int n = ServiceSeams::StageNumber;
     Achievements(n);
     int stars = 0;
     if (const PlayerData* data = PlayerData::GetInstance())

@@ -3,12 +3,11 @@
 #include <memory>
 
 #include "07. Settings/StaticGameSettings.h"
-#include "_GamePlay/StageManager.h"
 #include "_Module/ADManager.h"
 #include "_Module/DebugUtils.h"
 #include "_Module/FirebaseManager.h"
+#include "_Module/ServiceSeams.h"
 #include "_Module/TextLogSink.h"
-#include "_UI/Popup/PopupManager.h"
 #include "engine/AdMediation.h"
 #include "engine/Analytics.h"
 #include "engine/Attribution.h"
@@ -33,10 +32,10 @@ void SetShowing(bool showing) {
 
 void OpenPausePopupInStage() {
     if (!ADManager::InGameScene()) return;
-    if (PopupManager* popups = PopupManager::GetInstance()) popups->OpenPausePopup();
+    ServiceSeams::OpenPausePopup();
 }
 
-std::string StageText() { return std::to_string(StageManager::StageNumber); }
+std::string StageText() { return std::to_string(ServiceSeams::StageNumber); }
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "_GamePlay/_MapEditor/MapEditor.h"
+#include "_Module/ServiceSeams.h"
 #include "engine/Log.h"
 
 namespace game {
@@ -19,9 +19,7 @@ std::filesystem::path& Folder() {
     return folder;
 }
 
-void ShowSavePopup(const char* text) {
-    if (auto* editor = MapEditor::GetInstance()) editor->SetSavePopup(1, text);
-}
+void ShowSavePopup(const char* text) { ServiceSeams::ShowSaveNotice(text); }
 
 RecordResult<std::filesystem::path> Refuse(std::string why) {
     engine::Log::Error("Stage file not saved: {}", why);

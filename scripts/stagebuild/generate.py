@@ -31,8 +31,8 @@ ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
 LAST_STAGE = 3600
 SEED = 3600
 
-# Numbers designed by hand (their files are written by hand or by handmade.py) and the three
-# multi-section examples kept by the board-structure work.
+# Numbers designed by hand (their files are written by hand or by handmade.py), and the three
+# multi-section examples (relics, tablets, big objects) that handmade.py writes too.
 HANDMADE = set(range(1, 31)) | {
     31, 36, 41, 46, 51, 56, 61, 66, 81, 91, 106, 111, 121, 131, 146, 151, 156, 166, 181, 201, 211,
     241, 271, 296, 301, 316, 321, 341, 346, 361, 366, 401, 406, 441, 446, 501, 561, 641}

@@ -21,11 +21,14 @@ from generate import ROOT, load_budgets  # noqa: E402
 SQUARE = ['.........'] * 9
 
 
-def draw(number, moves, colours, picture, legend, missions, shape=None, extra=None):
+def draw(number, moves, colours, picture, legend, missions, shape=None, extra=None, sections=(1, 1),
+         order=(0,), joined=False):
     """legend: char -> (kind, hp, colour, etc) or a list of those for several layers;
-    missions: (kind, count or None for every placed piece, colour)."""
+    missions: (kind, count or None for every placed piece, colour). A board of several sections
+    is one picture of 9 x sections[0] columns and 9 x sections[1] rows, played in `order`
+    (column x 10 + row per section); joined boards let blocks fall on from section to section."""
     shape = shape or [''.join('#' if ch == '#' else '.' for ch in row) for row in picture]
-    st = sl.Stage(number, moves, colours, shape)
+    st = sl.Stage(number, moves, colours, shape, sections=sections, order=order, joined=joined)
     areas = {'BIG_SIDE': 2, 'BIG_SIDE_COLOR': 2, 'BIG_SIDE_DIRECTION': 2, 'GEAR': 3}
     for y, row in enumerate(picture):
         for x, ch in enumerate(row):
@@ -225,6 +228,49 @@ def stages():
         '.........',
         '.........',
         '.........'], {'t': [('TABLET', 2, N, 3), sand], 's': sand}, [('TABLET', None, 0)]))
+
+    # Stages 701 to 703: boards of several sections, one section shown at a time. The first
+    # mission is one the section check counts, so the view moves on once a section is done.
+    # Stage 701: two sections one above the other, joined: the relics come in at the very top
+    # and are collected on the bottom row; the view slides down after them.
+    out.append(draw(701, 30, 4, ['.........'] * 18, {}, [('DROP_RELIC1', 3, 0), ('NORMAL', 25, 0)],
+                    sections=(1, 2), order=(0, 1), joined=True))
+    # Stage 702: four sections, two by two, played round the board (left top, right top, right
+    # bottom, left bottom); a tablet under sand in each, the third one a 2 x 3 turned across.
+    tablet = ('TABLET', 2, N, 3)
+    turned = ('TABLET', 3, N, 1)
+    out.append(draw(702, 30, 4, [
+        '..................',
+        '..................',
+        '..ts..............',
+        '..ss.......ts.....',
+        '...........ss.....',
+        '..................',
+        '..................',
+        '..................',
+        '..................',
+        '..................',
+        '..................',
+        '..................',
+        '............uss...',
+        '...ts.......sss...',
+        '...ss.............',
+        '..................',
+        '..................',
+        '..................'], {'t': [tablet, sand], 'u': [turned, sand], 's': sand}, [('TABLET', None, 0)],
+        sections=(2, 2), order=(0, 10, 11, 1)))
+    # Stage 703: two sections side by side, two big objects in each.
+    out.append(draw(703, 22, 4, [
+        '..................',
+        '..................',
+        '..................',
+        '.B....B.....B..B..',
+        '..................',
+        '..................',
+        '..................',
+        '..................',
+        '..................'], {'B': ('BIG_SIDE', 1, N, 0)}, [('BIG_SIDE', None, 0), ('NORMAL', 30, 3)],
+        sections=(2, 1), order=(0, 10)))
 
     # Stage 156: the rail of stage 151 with covers over three of its cells.
     def rail_line(st):

@@ -61,8 +61,11 @@ class Stage:
     """A record being built. Cells are (x, y) on the whole board; `shape` rows use '#' for void
     and any other character for a playable cell, 9 characters per section column."""
 
-    def __init__(self, number, moves, colours, shape, sections=(1, 1), order=(0,)):
+    def __init__(self, number, moves, colours, shape, sections=(1, 1), order=(0,), joined=False):
         self.number = number
+        # joined: blocks fall on from one section into the next (one start row on top of the
+        # whole board, one end row at its bottom), as relics carried down the sections need.
+        self.joined = joined
         self.moves = moves
         self.colours = colours
         self.sx, self.sy = sections
@@ -106,9 +109,10 @@ class Stage:
                 dx, dy = STEP[d]
                 up = (x - dx, y - dy)
                 down = (x + dx, y + dy)
-                # Each section fills and drains on its own, so sections never hand blocks on.
-                same_up = self.playable(up) and self.section_of(up) == self.section_of(c)
-                same_down = self.playable(down) and self.section_of(down) == self.section_of(c)
+                # Unless joined, each section fills and drains on its own: sections never hand
+                # blocks on.
+                same_up = self.playable(up) and (self.joined or self.section_of(up) == self.section_of(c))
+                same_down = self.playable(down) and (self.joined or self.section_of(down) == self.section_of(c))
                 if not same_up:
                     kind = T_START
                 elif not same_down:

@@ -61,8 +61,9 @@ protected:
 
 TEST_P(HeadlessStageRunTest, EverySeedEndsInAResultWithoutAStall) {
     const int stage = GetParam();
-    // The first stages with many seeds; the later samples with a few each.
-    const unsigned seeds = stage <= 30 ? 20 : 6;
+    // The first stages and the section examples (a relic, a tablet and a big-object stage of
+    // several sections) with many seeds; the later samples with a few each.
+    const unsigned seeds = stage <= 30 || (stage >= 701 && stage <= 703) ? 20 : 6;
     for (unsigned seed = 1; seed <= seeds; ++seed) {
         app::StageRunResult r = Play(stage, seed);
         SCOPED_TRACE(r.ToJson());
@@ -76,6 +77,17 @@ TEST_P(HeadlessStageRunTest, EverySeedEndsInAResultWithoutAStall) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedStages, HeadlessStageRunTest, ::testing::ValuesIn(ShippedStages()),
                          [](const auto& info) { return "Stage" + std::to_string(info.param); });
+
+// Plays that once rested for ever on a newly shown section: the view had moved on to a section
+// without a possible move, and the loop, never handed on by the camera's arrival, neither
+// settled nor shuffled it, so the automatic player had nothing to play.
+TEST_F(HeadlessStageRunTest, PlaysThatMoveOnToASectionWithoutAMoveStillEnd) {
+    const std::pair<int, unsigned> plays[] = {{3359, 6}, {3385, 4}, {3385, 13}, {3390, 2}};
+    for (auto [stage, seed] : plays) {
+        const app::StageRunResult r = Play(stage, seed);
+        EXPECT_TRUE(r.result == "clear" || r.result == "fail") << r.ToJson();
+    }
+}
 
 TEST_F(HeadlessStageRunTest, SameSeedGivesTheSameSummaryAndOtherSeedsDiffer) {
     std::set<std::string> summaries;

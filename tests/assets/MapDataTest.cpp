@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -124,9 +125,33 @@ TEST(MapData, EveryStageNumberHasItsOwnRecord) {
     EXPECT_TRUE(base);
     std::set<int> expected;
     for (int n = 1; n <= 3600; ++n) expected.insert(n);
-    for (const int n : {701, 702, 703}) expected.erase(n);  // multi-section examples, added with the board structure work
     EXPECT_EQ(stages, expected);
     EXPECT_EQ(bonus, (std::set<int>{1, 2, 3, 4, 5}));
+}
+
+// The section check answers by the first mission's kind; each kind the board answers for (the
+// relics that pull the view along, tablets and big objects by their left-top cell) has a stage
+// of several sections that asks for it first, one of them laid out two by two.
+TEST(MapData, SectionStagesAskFirstForEachKindTheBoardAnswersFor) {
+    struct Case {
+        int stage;
+        EID first;
+        int mapSize;
+        std::vector<std::int32_t> order;
+    };
+    const Case cases[] = {{701, EID::DROP_RELIC1, 12, {0, 1}},
+                          {702, EID::TABLET, 22, {0, 10, 11, 1}},
+                          {703, EID::BIG_SIDE, 21, {0, 10}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        const auto it = std::find_if(Records().begin(), Records().end(),
+                                     [&](const Shipped& s) { return !s.bonus && s.number == c.stage; });
+        ASSERT_NE(it, Records().end());
+        ASSERT_FALSE(it->record.missions.empty());
+        EXPECT_EQ(Codec::DecodeKindEntry(it->record.missions[0]).kind, c.first);
+        EXPECT_EQ(it->record.mapSize, c.mapSize);
+        EXPECT_EQ(it->record.multimapOrder, c.order);
+    }
 }
 
 TEST(MapData, AShowcaseStageAsksForTheKindItIntroduces) {

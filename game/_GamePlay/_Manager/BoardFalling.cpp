@@ -136,30 +136,6 @@ const GameTile::PathPlace* BoardFalling::PlaceOf(const GameTile* cell) const {
     return &place;
 }
 
-bool BoardFalling::Takes(const GameTile* cell) const {
-    if (!remembering_) return cell->IsDroppedAble();
-    const GameTile::PathPlace* place = PlaceOf(cell);
-    if (!place) return cell->IsDroppedAble();
-    auto& memo = const_cast<GameTile::PathPlace&>(*place);
-    if (memo.takesStamp != takesStamp_) {
-        memo.takes = cell->IsDroppedAble();
-        memo.takesStamp = takesStamp_;
-    }
-    return memo.takes;
-}
-
-bool BoardFalling::Hands(const GameTile* cell) const {
-    if (!remembering_ || cell->ExitTile()) return cell->IsDropAble(EDirection::NONE);
-    const GameTile::PathPlace* place = PlaceOf(cell);
-    if (!place) return cell->IsDropAble(EDirection::NONE);
-    auto& memo = const_cast<GameTile::PathPlace&>(*place);
-    if (memo.handsStamp != handsStamp_) {
-        memo.hands = cell->IsDropAble(EDirection::NONE);
-        memo.handsStamp = handsStamp_;
-    }
-    return memo.hands;
-}
-
 GameTile* BoardFalling::GetNextTileOrNull(const GameTile* cell) const {
     const GameTile::PathPlace* place = PlaceOf(cell);
     if (!place || place->index == 0) return nullptr;
@@ -182,10 +158,9 @@ bool BoardFalling::CheckDrop() {
             GameTile* cell = path[i].get();
             if (!cell || !cell->IsDropAble(cell->DropDirection())) continue;
             GameTile* destination = StraightDestination(cell);
-            if (!destination || !Takes(destination)) continue;
+            if (!destination || !destination->IsDroppedAble()) continue;
             if (GameBlock* b = cell->NormalBlock()) {
                 b->IsDropped = true;
-                Marked();
                 marked = true;
             }
         }
@@ -197,8 +172,8 @@ bool BoardFalling::StraightWayOpens(const GameTile::TileList& path, std::size_t 
     for (std::size_t j = i; j-- > 0;) {
         const GameTile* down = path[j].get();
         if (!down) return false;
-        if (Takes(down)) return true;
-        if (!Hands(down)) return false;
+        if (down->IsDroppedAble()) return true;
+        if (!down->IsDropAble(EDirection::NONE)) return false;
     }
     return false;
 }
@@ -217,21 +192,20 @@ bool BoardFalling::CheckDirectionDrop(EDirection side) {
         for (std::size_t i = 0; i < path.size(); ++i) {
             GameTile* cell = path[i].get();
             GameTile* next = i > 0 ? path[i - 1].get() : nullptr;
-            const bool nextTakes = next && Takes(next);
-            if (plain && i > 0) opensBelow = next && (nextTakes || (Hands(next) && opensBelow));
-            if (!cell || !Hands(cell)) continue;
+            const bool nextTakes = next && next->IsDroppedAble();
+            if (plain && i > 0) opensBelow = next && (nextTakes || (next->IsDropAble(EDirection::NONE) && opensBelow));
+            if (!cell || !cell->IsDropAble(EDirection::NONE)) continue;
             if (nextTakes) continue;
             if (cell->ExitTile()) continue;
             // Only when the straight way stays shut further down.
             if (plain ? opensBelow : StraightWayOpens(path, i)) continue;
             const EDirection way = SideDropDirectionOf(cell->DropDirection(), side);
             GameTile* target = cell->GetConnectTileOrNull(way);
-            if (!target || !Takes(target) || !CheckNotBlockState(target, cell, side)) continue;
+            if (!target || !target->IsDroppedAble() || !CheckNotBlockState(target, cell, side)) continue;
             if (const GameBlock* there = target->NormalBlock(); there && !there->IsDropped) continue;
             cell->SideDropDirection = way;
             cell->IsSideDrop = true;
             if (GameBlock* b = cell->NormalBlock()) b->IsDropped = true;
-            Marked();
             marked = true;
         }
     }
@@ -239,7 +213,7 @@ bool BoardFalling::CheckDirectionDrop(EDirection side) {
 }
 
 bool BoardFalling::CheckNotBlockState(GameTile* target, GameTile* source, EDirection side) const {
-    if (!target || !source || !Takes(target) || target->TileKind() == ETileKind::START) return false;
+    if (!target || !source || !target->IsDroppedAble() || target->TileKind() == ETileKind::START) return false;
     GameTile* up = GetPreviousTileOrNull(target);
     if (!up) return true;
     const auto wallOnDrop = [this](const GameTile* c) { return board_.CheckBarricade(c->Matrix(), c->DropDirection()); };
@@ -261,7 +235,7 @@ bool BoardFalling::CheckNotBlockState(GameTile* target, GameTile* source, EDirec
         cell = above;
     }
     if (const GameBlock* b = cell->NormalBlock()) {
-        if (!b->IsDropAble() || !Hands(cell)) return true;
+        if (!b->IsDropAble() || !cell->IsDropAble(EDirection::NONE)) return true;
     }
     // Otherwise a new block will come in from the START cell, unless a cover keeps it out.
     for (const auto& h : cell->blocks)
@@ -271,17 +245,6 @@ bool BoardFalling::CheckNotBlockState(GameTile* target, GameTile* source, EDirec
 }
 
 bool BoardFalling::DropCheck() {
-    // The four passes ask the same cells the same questions; the answers are remembered for
-    // this call only (the board may change before the next).
-    struct Remember {
-        const BoardFalling& f;
-        explicit Remember(const BoardFalling& falling) : f(falling) {
-            f.remembering_ = true;
-            ++f.takesStamp_;
-            ++f.handsStamp_;
-        }
-        ~Remember() { f.remembering_ = false; }
-    } remember(*this);
     bool any = false;
     const auto sides = [this] {
         if (CheckDirectionDrop(EDirection::LEFT)) return true;

@@ -58,19 +58,7 @@ private:
     // walk downstream of step 4 of the side pass.
     bool StraightWayOpens(const GameTile::TileList& path, std::size_t i) const;
 
-    // IsDroppedAble and IsDropAble(NONE) of a cell, remembered on its path place while a
-    // DropCheck runs. Only a mark changes the first (every remembered one is then forgotten);
-    // the second never changes within a DropCheck, except on a tunnel entrance, whose answer is
-    // its exit's IsDroppedAble and is not remembered.
-    bool Takes(const GameTile* cell) const;
-    bool Hands(const GameTile* cell) const;
-    void Marked() const {
-        if (remembering_) ++takesStamp_;
-    }
-
     TileManager& board_;
-    mutable bool remembering_ = false;
-    mutable unsigned takesStamp_ = 0, handsStamp_ = 0;
     // What the places were taken from: the path list's size and storage, and a stamp that
     // changes with every rebuild.
     mutable unsigned placeStamp_ = 0;

@@ -69,7 +69,8 @@ engine::Routine SectionWindow::MultiCameraWorkRoutine() {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         CameraWork* camera = board_.mainCamera.get();
         if (!camera) break;
-        camera->Move(x(*it), board_.tileStartPosition.y + board_.tileSize.y * (-row(*it) - 4) + 1.3f, 1.0f);
+        camera->Move(x(*it), board_.tileStartPosition.y + board_.tileSize.y * (-row(*it) - 4) + 1.3f, 1.0f,
+                     /*resumeTurnLoop=*/false);
         // A camera destroyed mid-glide never clears the flag.
         co_await engine::WaitUntil([this] { return !CameraWork::IsMoving || !board_.mainCamera; });
     }

@@ -14,6 +14,7 @@
 #include "_GamePlay/_Manager/LogicManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_GamePlay/_MapEditor/MapEditorRecord.h"
+#include "_Module/ServiceSeams.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 
@@ -24,6 +25,12 @@ namespace game {
 MapEditor::MapEditor() {
     for (auto& t : editImageTiles_) t = std::make_unique<EditImageTile>(*this);
     standIn_.onSectionsChanged = [this] { SetMapSize(); };
+}
+
+void MapEditor::Awake() {
+    ServiceSeams::SetSaveNoticeShower([](const std::string& text) {
+        if (MapEditor* editor = MapEditor::GetInstance()) editor->SetSavePopup(1, text);
+    });
 }
 
 MapEditor::~MapEditor() = default;

@@ -52,6 +52,8 @@ public:
 
     MapEditor();
     ~MapEditor() override;
+    // Installs the stage file writer's save notice (the save popup below).
+    void Awake() override;
 
     // --- scene references, set before Init
     // The window's panels (they must outlive the editor or be detached with null first); the

@@ -17,8 +17,8 @@ namespace game {
 
 using engine::ui::UiFactory;
 
-void CongratulationClearPopup::Register() {
-    engine::Templates::Register("Popup_CongratulationClear", [](engine::GameObject& g) {
+void CongratulationClearPopup::Register(const std::string& templateName) {
+    engine::Templates::Register(templateName, [](engine::GameObject& g) {
         // The whole screen takes the touch that skips; the board shows through.
         engine::ui::Image* screen = UiFactory::Blocker(&g, "SkipScreen", {0, 0, 0, 0.25f});
         auto* skip = screen->gameObject()->AddComponent<engine::ui::Button>();

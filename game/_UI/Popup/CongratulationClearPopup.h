@@ -7,6 +7,8 @@
 // Without an animation of its own the announcing part lasts `announceSeconds`, after which the
 // ceremony calls StartCeremony itself.
 
+#include <string>
+
 #include "_UI/Popup/PopupSetting.h"
 
 namespace game {
@@ -19,7 +21,9 @@ public:
     bool isSkipButtonTouch = false;
     float announceSeconds = kAnnounceSeconds;
 
-    static void Register();
+    // The ceremony as the victory template (the stage registers the clear banner there
+    // instead; a scene that wants the ceremony registers this after it).
+    static void Register(const std::string& templateName = "Popup_CongratulationClear");
 
     void PressedBackKey() override {}
     void OnPopupSetting() override;

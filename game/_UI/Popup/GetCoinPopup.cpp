@@ -44,7 +44,7 @@ void GetCoinPopup::Register() {
         Coin(wallet->gameObject(), "Icon", kWalletIcon, 80);
         engine::ui::Text* count = UiFactory::Label(wallet->gameObject(), "Gold", "0", {200, 90}, {40, 0}, 56, {1, 1, 1, 1});
         p->gold = count->gameObject()->AddComponent<UserGold>();
-        engine::ui::Text* amount = UiFactory::Label(&g, "Amount", "", {600, 140}, {kPathStart.x, kPathStart.y + 130}, 96,
+        engine::ui::Text* amount = UiFactory::Label(&g, "Amount", "", {600, 140}, {kPathStart.x, kPathStart.y - 150}, 96,
                                                     kCoinColour);
         p->goldText = amount;
         p->moveObject = Coin(&g, "Coin", kPathStart, 110);

@@ -3,6 +3,7 @@
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
+#include "_Module/ADManager.h"
 #include "_Module/SoundManager.h"
 #include "_UI/Popup/LoadingImageManager.h"
 #include "_UI/Popup/PopupManager.h"
@@ -52,6 +53,7 @@ void PopupLoadingTutorial::Trigger(const char* name) {
 }
 
 void PopupLoadingTutorial::FadeIn(float, int imageNum, const std::string& sceneName) {
+    targetScene_ = sceneName;
     Trigger(ShowPicture(imageNum) ? "ImageIn" : "BlackIn");
     StartCoroutine(Cover(sceneName));
 }
@@ -91,11 +93,17 @@ void PopupLoadingTutorial::FadeOut(float, int imageNum) {
 
 engine::Routine PopupLoadingTutorial::Uncover() {
     LoadingImageManager::CallLoadingPopup = false;
+    // The bottom banner belongs to a stage: off outside one, on once a stage is uncovered.
+    if (!BlockManager::GetInstance())
+        if (ADManager* ads = ADManager::GetInstance()) ads->HideBanner(EBannerKind::BANNER);
     while (!_isSceneChange) {
         co_await engine::WaitForEndOfFrame();
         if (BlockManager* b = BlockManager::GetInstance()) b->IsSwapAble = false;
     }
-    if (BlockManager* b = BlockManager::GetInstance()) b->IsSwapAble = true;
+    if (BlockManager* b = BlockManager::GetInstance()) {
+        b->IsSwapAble = true;
+        if (ADManager* ads = ADManager::GetInstance()) ads->ShowBanner(EBannerKind::BANNER);
+    }
     if (engine::GameObject* guide = _missionGuid.get()) guide->SetActive(true);
     if (holdsEffect_) {
         holdsEffect_ = false;

@@ -36,6 +36,8 @@ public:
 
     // The cover is up and the scene load asked for; false while covering or uncovering.
     bool covering() const { return covering_; }
+    // The scene this cover leaves for (FadeIn); empty for an uncovering.
+    const std::string& targetScene() const { return targetScene_; }
 
     void PressedBackKey() override {}
     void OnPopupSetting() override {}
@@ -51,6 +53,7 @@ private:
     bool ShowPicture(int imageNum);
     void Trigger(const char* name);
     bool covering_ = false;
+    std::string targetScene_;
     bool holdsEffect_ = false;  // one running effect counted while a stage uncovers
 };
 

@@ -6,13 +6,16 @@
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
+#include "_Module/ADManager.h"
 #include "_Module/FirebaseManager.h"
 #include "_Module/SoundManager.h"
+#include "_Module/ServiceSeams.h"
 #include "_Module/TextLogSink.h"
 #include "_Module/DebugUtils.h"
 #include "_Small Function/PlayerData.h"
 #include "_UI/Popup/EventQueueManager.h"
 #include "_UI/Popup/GetCoinPopup.h"
+#include "_Module/GpgsManager.h"
 #include "_UI/Popup/GetItemPopup.h"
 #include "_UI/Popup/LoadingPopup.h"
 #include "_UI/Popup/NotRewardedAdsPopup.h"
@@ -33,6 +36,8 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "engine/UrlOpener.h"
 #include "engine/Time.h"
@@ -431,6 +436,10 @@ std::string PopupManager::ServiceCenterLink() {
     return "mailto:" + to + "?subject=" + EscapeURL(kSupportSubject) + "&body=" + EscapeURL(body);
 }
 
+void PopupManager::OpenAchievement() {
+    if (GpgsManager* services = GpgsManager::GetInstance()) services->ShowAchievementUI();
+}
+
 void PopupManager::OnClickServiceCenter() {
     const std::string link = ServiceCenterLink();
     if (!link.empty()) engine::UrlOpener::Open(link);
@@ -573,7 +582,32 @@ UserGold* PopupManager::GetGold(UserGold* g) {
     return best ? best : g;
 }
 
+// ---------------------------------------------------------------- back from the background
+
+void PopupManager::OnApplicationPause(bool paused) {
+    if (!isStart) return;
+    engine::Log::Info("PopupManager: game-services sign-in under way = {}", GpgsManager::IsLoginLoading);
+    if (GpgsManager::IsLoginLoading) return;
+    const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    const std::string sceneName = scene ? scene->name() : std::string();
+    engine::Log::Info("{} pause = {}", sceneName, paused ? "True" : "False");
+    if (paused || gameObject()->childCount() > 0) return;
+    if (sceneName != kGameScene) return;
+    if (StageManager* stage = StageManager::GetInstance(); stage && stage->IsTutorialActive()) return;
+    ADManager* ads = ADManager::GetInstance();
+    // Without the advertisement manager no advertisement can come: the player gets the pause.
+    if (!ads || ads->IsAdsFree()) OpenPausePopup();
+    else ads->ShowCycleAppOpen();
+}
+
 // ---------------------------------------------------------------- frame
+
+void PopupManager::Awake() {
+    // The advertisements pause a stage they come back to through the scene's popup manager.
+    ServiceSeams::SetPausePopupOpener([] {
+        if (PopupManager* popups = PopupManager::GetInstance()) popups->OpenPausePopup();
+    });
+}
 
 void PopupManager::Start() {
     // The services' messages and their spinner close come to this scene's popups.

@@ -6,7 +6,7 @@
 // open popups for the screen-notch overlays and the registry of on-screen gold counters.
 //
 // Sections: making the popup layer; openers; lobby openers and messages; scene change;
-// closing; back key; notch; gold counters.
+// closing; back key; back from the background; notch; gold counters.
 
 #include <functional>
 #include <string>
@@ -34,6 +34,7 @@ public:
     static constexpr const char* kObjectName = "PopupManager";
     static constexpr float kBackKeyRepeat = 0.5f;
     static constexpr int kCanvasOrder = 100;
+    static constexpr const char* kGameScene = "GameScene";
 
     // --- fields
     std::string BackKeyPop;  // template the back key opens when no popup takes it; empty: none
@@ -148,6 +149,9 @@ public:
     // The support mail with the device model and system in its body.
     void OnClickServiceCenter();
     static std::string ServiceCenterLink();
+    // The game services' achievements screen (signing in first when needed), when the
+    // game-services manager exists.
+    void OpenAchievement();
     // Every byte but letters, digits and "-_.~" as %XX (a space as %20).
     static std::string EscapeURL(const std::string& text);
 
@@ -187,6 +191,14 @@ public:
     // Among the active registered counters other than `g`, the one highest on screen; else `g`.
     UserGold* GetGold(UserGold* g);
 
+    // --- back from the background
+    // On a return with no popup open, in a stage scene without an active practice tutorial:
+    // the pause popup for an ads-free player, else an app-open advertisement when its
+    // cool-down has passed (the pause popup when not). Nothing before the manager's start,
+    // while a game-services sign-in runs, on the way to the background, or in other scenes.
+    void OnApplicationPause(bool paused) override;
+
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

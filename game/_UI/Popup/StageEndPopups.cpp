@@ -3,6 +3,7 @@
 #include "_GamePlay/StageManager.h"
 #include "_Module/SoundManager.h"
 #include "_Small Function/PlayerData.h"
+#include "_UI/Popup/BIAnimController.h"
 #include "_UI/Popup/BonusStageClearPopup.h"
 #include "_UI/Popup/BuyToRemainMovePopup.h"
 #include "_UI/Popup/CongratulationClearPopup.h"
@@ -16,7 +17,7 @@
 namespace game {
 
 void StageEndPopups::Register() {
-    CongratulationClearPopup::Register();
+    BIAnimController::Register();  // the victory template carries the clear banner
     MissionClearPopup::Register();
     BuyToRemainMovePopup::Register();
     MissionFailPopup::Register();
@@ -75,9 +76,11 @@ void StageEndPopups::OnCongratulationClear() {
     if (!m) return;
     m->CloseAllPopups();
     engine::GameObject* g = m->OpenListed("Popup_CongratulationClear");
+    // A victory template may carry the animator ceremony instead of the banner: it times its
+    // announcing itself.
     if (auto* ceremony = g ? g->GetComponent<CongratulationClearPopup>() : nullptr) ceremony->Announce();
-    if (SoundManager* s = SoundManager::GetInstance()) s->PauseBGM();
     if (StageManager* stage = StageManager::GetInstance()) stage->SetStageClearPopupSetting(g);
+    if (SoundManager* s = SoundManager::GetInstance()) s->PauseBGM();
 }
 
 void StageEndPopups::OnMissionClear(int stars) {
@@ -139,7 +142,7 @@ void StageEndPopups::OnClickMissionGuid() {
     if (IStagePopups* r = Rest()) r->OnClickMissionGuid();
 }
 void StageEndPopups::CallLoadingTutorialPop(const std::string& scene, int picture) {
-    if (IStagePopups* r = Rest()) r->CallLoadingTutorialPop(scene, picture);
+    if (PopupManager* m = PopupManager::GetInstance()) m->CallLoadingTutorialPop(scene, picture);
 }
 
 }  // namespace game

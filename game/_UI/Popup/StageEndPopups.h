@@ -1,7 +1,8 @@
 #pragma once
-// The stage-end popups of the in-stage display: the victory ceremony, the clear result, the
-// continue offer and the fail result, opened through the scene's popup manager. Every other
-// request of the display goes on to `rest`.
+// The stage-end popups of the in-stage display: the clear banner, the clear result, the
+// continue offer and the fail result, opened through the scene's popup manager; a scene change
+// goes through its loading screen. Every other request of the display goes on to `rest` (when
+// set).
 //
 // The component also keeps what the stage's end came to (`clearResults`, `failResults`,
 // `lastClearStars`), for whoever runs a stage without a player (the headless run, the
@@ -32,7 +33,8 @@ public:
     int continueOffers = 0;
     int lastClearStars = 0;
 
-    // Every stage-end template, under its PopupList name.
+    // Every stage-end template, under its PopupList name (the victory template is the clear
+    // banner).
     static void Register();
 
     // --- openers, also used by the popups themselves

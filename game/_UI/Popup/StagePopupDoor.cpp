@@ -40,7 +40,7 @@ void StagePopupDoor::OnMissionFail() {
     if (IStagePopups* r = Rest()) r->OnMissionFail();
 }
 void StagePopupDoor::CallLoadingTutorialPop(const std::string& scene, int picture) {
-    if (IStagePopups* r = Rest()) r->CallLoadingTutorialPop(scene, picture);
+    if (PopupManager* m = PopupManager::GetInstance()) m->CallLoadingTutorialPop(scene, picture);
 }
 
 void StagePopupDoor::OnClickMovePlus(int type) {

@@ -1,8 +1,7 @@
 #pragma once
 // The stage's door to the scene's popups: the in-stage display asks here for the popups of a
-// stage, and the door opens them through the scene's popup manager. The stage-end popups are
-// not served here yet: those requests go on to `rest` (the recording stand-in), as do scene
-// changes until the loading screen takes them.
+// stage, and the door opens them through the scene's popup manager; scene changes go through
+// its loading screen. The stage-end requests go on to `rest` (the stage-end popups).
 
 #include <string>
 

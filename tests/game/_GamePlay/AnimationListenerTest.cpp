@@ -17,7 +17,9 @@ TEST(AnimationListener, SoundTable) {
     // Every other number names a clip, and no two numbers the same one.
     for (int a = 0; a <= AnimationListener::kLastSound; ++a)
         for (int b = a + 1; b <= AnimationListener::kLastSound; ++b)
-            if (AnimationListener::ClipOf(a)) EXPECT_NE(AnimationListener::ClipOf(a), AnimationListener::ClipOf(b)) << a << " " << b;
+            if (AnimationListener::ClipOf(a)) {
+                EXPECT_NE(AnimationListener::ClipOf(a), AnimationListener::ClipOf(b)) << a << " " << b;
+            }
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ TEST_F(CameraShakeTest, ADoubleBombShakeLasts18FramesDecayingAndEndsAtRest) {
         rt().Step();
         const float off = Offset();
         // The k-th shaken frame stays within the strength decayed k - 1 times.
-        if (off > 0) EXPECT_LE(off, 0.15f * std::pow(0.9f, static_cast<float>(moved)) + 1e-5f) << frame;
+        if (off > 0) {
+            EXPECT_LE(off, 0.15f * std::pow(0.9f, static_cast<float>(moved)) + 1e-5f) << frame;
+        }
         if (off > 0) ++moved;
     }
     EXPECT_EQ(moved, 18);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/MissionKind.h"
@@ -12,8 +14,11 @@
 #include "_GamePlay/_GameBlock/Tablet.h"
 #include "_GamePlay/_Manager/LogicManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
+#include "_UI/Popup/StageEndPopups.h"
+#include "engine/Assets.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
+#include "engine/TempAssetRoot.h"
 #include "engine/TempDir.h"
 
 using namespace game;
@@ -73,4 +78,77 @@ TEST_F(GameSceneTest, TabletsAreLaidAtTheirSizeAndCountWhenTheirSandIsGone) {
     EXPECT_EQ(tablets.count, 1);
     ASSERT_EQ(board->tablets.size(), 1u);
     EXPECT_NE(board->tablets.front()->LeftTopPosition(), corner);
+}
+
+namespace {
+
+// The shipped tables with one record of the test's own as stage 1 (other stages fall back to
+// the base record).
+class OwnStageOne {
+public:
+    explicit OwnStageOne(const std::string& record) {
+        const std::filesystem::path shipped = previous_;
+        for (const auto& e : std::filesystem::directory_iterator(shipped))
+            if (e.path().filename() != "MapData")
+                std::filesystem::copy(e.path(), root_.dir() / e.path().filename(),
+                                      std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(root_.dir() / "MapData");
+        std::filesystem::copy(shipped / "MapData" / "Base_Mapdata.json", root_.dir() / "MapData" / "Base_Mapdata.json");
+        root_.Write("MapData/0001.json", record);
+    }
+
+private:
+    std::filesystem::path previous_ = engine::Assets::Root();
+    TempAssetRoot root_;
+};
+
+std::string Join(const std::vector<int>& v) {
+    std::string s;
+    for (int x : v) s += (s.empty() ? "" : ",") + std::to_string(x);
+    return s;
+}
+
+}  // namespace
+
+// Two sections side by side. The left one is a plain 9 x 9 board; the right one is four cells
+// of four fixed colours, where no swap can ever make a match, with the first mission's stone
+// tile under one of them. The left section is done at the first rest, the camera glides to the
+// right one, and there the loop must settle and find that no move exists: the board shuffles
+// and, no deal working, the stage is lost. (When the glide's end did not hand the loop on, it
+// rested on the new section with no move and no shuffle, for ever.)
+TEST_F(GameSceneTest, AfterTheGlideToTheNextSectionTheLoopSettlesAndFindsNoMove) {
+    std::vector<int> tiles(18 * 9, 31);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) tiles[y * 18 + x] = y == 0 ? 32 : y == 8 ? 33 : 30;
+    for (int x = 9; x <= 10; ++x) {
+        tiles[x] = 32;
+        tiles[18 + x] = 33;
+    }
+    const std::string record = R"({"stageNum":1,"moveCount":20,"mapSize":21,"basicBlocks":[250000,250001,250002,250003],)"
+                               R"("multimapOrder":[0,10],"tiles":[)" + Join(tiles) + R"(],)"
+                               R"("missions":[10100,200000],)"
+                               R"("object_XY":[900,1000,901,1001,900],"object_EtcID":[0,0,0,0,10],)"
+                               R"("object_ColorHp":[1,101,201,301,601]})";
+    OwnStageOne assets(record);
+    StageSession::Begin(1, 7, true);
+
+    bool movedOn = false, settledThere = false, shuffledThere = false;
+    StageEndPopups* popups = nullptr;
+    for (int i = 0; i < 60 * 60 && !(popups && popups->failResults > 0); ++i) {
+        engine::Runtime::Get().Step();
+        StageEndPopups::DeclineContinue();
+        if (!popups) popups = engine::Runtime::Get().FindObjectOfType<StageEndPopups>();
+        TileManager* board = TileManager::GetInstance();
+        LogicManager* logic = LogicManager::GetInstance();
+        if (!board || !logic) continue;
+        if (board->preMapNumber == 1) movedOn = true;
+        if (movedOn && logic->IsState("POP")) settledThere = true;
+        if (movedOn && board->ShuffleOn) shuffledThere = true;
+    }
+    EXPECT_TRUE(movedOn);
+    EXPECT_TRUE(settledThere) << "the glide's end did not hand the loop to its pop step";
+    EXPECT_TRUE(shuffledThere);
+    ASSERT_TRUE(popups);
+    EXPECT_EQ(popups->failResults, 1) << "the stage never ended";
+    EXPECT_EQ(StageManager::GetInstance()->GetMissions().at(0)->count, 1);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "_GamePlay/BoardSound.h"
+#include "_GamePlay/CameraWork.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_GameBlock/ObstacleBlock.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
@@ -245,6 +246,7 @@ TEST_F(GameTileTest, SwapRefusals) {
         bool markSwap;
         bool animOn;
         bool swapDisabled;
+        bool cameraGliding = false;
     };
     const Case cases[] = {
         {"outside the window", {8, 0}, EDirection::RIGHT, 5, false, false, false},
@@ -253,6 +255,8 @@ TEST_F(GameTileTest, SwapRefusals) {
         {"still swapping", {0, 0}, EDirection::RIGHT, 5, true, false, false},
         {"input-locking animation", {0, 0}, EDirection::RIGHT, 5, false, true, false},
         {"swapping disabled", {0, 0}, EDirection::RIGHT, 5, false, false, true},
+        // The window is on its way to another section: the cells under the finger are moving.
+        {"camera gliding", {0, 0}, EDirection::RIGHT, 5, false, false, false, true},
     };
     Build(row);
     ListenToSounds();
@@ -263,6 +267,7 @@ TEST_F(GameTileTest, SwapRefusals) {
         blocks->IsSwapAble = !c.swapDisabled;
         stage->PreMoveCount = c.moves;
         StageManager::isAnimOn = c.animOn;
+        CameraWork::IsMoving = c.cameraGliding;
         GameTile* cell = Cell(c.from.x, c.from.y);
         cell->IsSwap = c.markSwap;
         cell->Swap(c.direction);
@@ -276,6 +281,7 @@ TEST_F(GameTileTest, SwapRefusals) {
         EXPECT_EQ(blocks->swapInputs, 0);
     }
     StageManager::isAnimOn = false;
+    CameraWork::IsMoving = false;
 }
 
 

@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "_GamePlay/RecordingStagePopups.h"
 #include "_UI/Popup/StageEndPopups.h"
 #include "_UI/City/DynamicScrollList_Plumkit.h"
 #include "_UI/City/StageButton.h"
-#include "_UI/City/StageStart.h"
 #include "CityFixture.h"
 
 using namespace game;
@@ -48,14 +46,9 @@ TEST_F(CityTest, BootMapStageClearAndBackWithTheStars) {
     const int stars = popups->lastClearStars;
     ASSERT_GE(stars, 1);
 
-    // Leaving the clear for the map through the result's way out.
+    // Leaving the clear for the map through the result's way out and the loading screen.
     rt().RunFrames(2);
     ASSERT_TRUE(UiInspect::Press("Popup_MissionClear/Panel/Map"));
-    rt().RunFrames(2);
-    auto* recorder = rt().FindObjectOfType<RecordingStagePopups>();
-    ASSERT_NE(recorder, nullptr);
-    ASSERT_EQ(recorder->Count("CallLoadingTutorialPop(MainScene,100)"), 1);
-    StageStart::BackToMap();
     ASSERT_TRUE(rt().RunUntil([&] { return SceneName() == "MainScene"; }, 60));
     rt().RunFrames(3);
     EXPECT_FALSE(UiInspect::IsShown("Intro"));

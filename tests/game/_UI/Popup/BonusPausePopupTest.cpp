@@ -25,5 +25,5 @@ TEST_F(BonusPausePopupTest, LeavingEndsTheBonusStage) {
     rt().Step();
     ASSERT_TRUE(Press("Popup_BonusGamePause/Panel/Map"));
     EXPECT_FALSE(game::StageManager::IsFeverOn);
-    EXPECT_EQ(recorder->Count("CallLoadingTutorialPop(ThemeScene"), 1);
+    EXPECT_EQ(Leaving("ThemeScene"), 1);
 }

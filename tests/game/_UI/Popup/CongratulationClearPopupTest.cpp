@@ -10,6 +10,11 @@ using game::CongratulationClearPopup;
 
 class CongratulationClearPopupTest : public StageEndTest {
 protected:
+    // The ceremony as the scene's victory template, in place of the clear banner.
+    void SetUp() override {
+        StageEndTest::SetUp();
+        CongratulationClearPopup::Register();
+    }
     CongratulationClearPopup* OpenCeremony() {
         stage->IsSkipAble = true;
         stage->PreMoveCount = 4;
@@ -34,7 +39,9 @@ TEST_F(CongratulationClearPopupTest, ATouchSkipsOnlyAfterTheCeremonyStartsAndOnl
     Seconds(CongratulationClearPopup::kAnnounceSeconds);
     ASSERT_TRUE(c->isSkipAble);
     ASSERT_TRUE(Touch());
-    if (c) EXPECT_TRUE(c->isSkipButtonTouch);
+    if (c) {
+        EXPECT_TRUE(c->isSkipButtonTouch);
+    }
     EXPECT_EQ(stage->PreMoveCount, 0) << "the moves left became points";
     EXPECT_GT(stage->PreScore, score);
     EXPECT_EQ(stageEnd->clearResults, 1) << "the skip opens the result";

@@ -65,7 +65,7 @@ TEST_F(GamePausePopupTest, MapAndReplayLeaveThroughTheLoadingScreenOnce) {
     ASSERT_TRUE(Press("Popup_GamePause/Panel/Map"));
     ASSERT_TRUE(Press("Popup_GamePause/Panel/Map"));
     ASSERT_TRUE(Press("Popup_GamePause/Panel/Replay"));
-    EXPECT_EQ(recorder->Count("CallLoadingTutorialPop(MainScene"), 1);
-    EXPECT_EQ(recorder->Count("CallLoadingTutorialPop(GameScene"), 0) << "leave buttons act once per popup";
+    EXPECT_EQ(Leaving("MainScene"), 1);
+    EXPECT_EQ(Leaving("GameScene"), 0) << "leave buttons act once per popup";
     EXPECT_TRUE(player->IsTutoBonusStageBox());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A stage scene as far as its popups need it: player data in a fresh store, the block and
-// stage managers, the in-stage display and the popup layer with its door, and every in-stage
-// popup template registered. Frames are 1/64 s.
+// stage managers, the in-stage display and the popup layer with its door (whose other
+// requests the recording stand-in takes), and every in-stage popup template registered.
+// Frames are 1/64 s.
 
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_Small Function/PlayerData.h"
 #include "_UI/Popup/InStagePopups.h"
+#include "_UI/Popup/LoadingImageManager.h"
+#include "_UI/Popup/PopupLoadingTutorial.h"
 #include "_UI/Popup/PopupList.h"
 #include "_UI/Popup/PopupManager.h"
 #include "_UI/Popup/StagePopupDoor.h"
@@ -49,6 +52,20 @@ protected:
     }
     void Seconds(float s) { rt().RunFrames(static_cast<long>(s * 64 + 0.5f)); }
     int OpenCount() const { return static_cast<int>(manager->Popups().size()); }
+    // The scene changes under way through the loading screen whose "Scene,picture" starts with
+    // `prefix` (a stage's drawn picture reads 0); the test scene has none of those scenes, so a
+    // cover gives up a little later.
+    int Leaving(const std::string& prefix = {}) const {
+        int n = 0;
+        for (game::PopupSetting* p : manager->Popups())
+            if (auto* cover = dynamic_cast<game::PopupLoadingTutorial*>(p); cover && !cover->targetScene().empty()) {
+                const int picture = game::LoadingImageManager::LoadingImageNumber;
+                const std::string name = cover->targetScene() + "," +
+                                         std::to_string(picture < game::LoadingImageManager::kPictureCount ? 0 : picture);
+                n += name.rfind(prefix, 0) == 0;
+            }
+        return n;
+    }
     bool Press(const std::string& path) {
         const bool ok = engine::ui::UiInspect::Press(path);
         rt().Step();

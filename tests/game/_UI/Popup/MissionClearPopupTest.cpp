@@ -182,19 +182,18 @@ TEST_F(MissionClearPopupTest, LeaveButtonsLoadOnceAndMoveTheStageOnOnce) {
         const char* load;
         int stageAfter;
     };
-    const Row rows[] = {{"Next", "CallLoadingTutorialPop(GameScene,0)", 6},
-                        {"Replay", "CallLoadingTutorialPop(GameScene,0)", 5},
-                        {"Map", "CallLoadingTutorialPop(MainScene,100)", 5}};
+    const Row rows[] = {{"Next", "GameScene,0", 6},
+                        {"Replay", "GameScene,0", 5},
+                        {"Map", "MainScene,100", 5}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.button);
-        recorder->calls.clear();
         ASSERT_NE(Result(5, 1), nullptr);
         ASSERT_TRUE(Press(std::string("Popup_MissionClear/Panel/") + r.button));
         Press(std::string("Popup_MissionClear/Panel/") + r.button);
         Press("Popup_MissionClear/Panel/Next");
         rt().RunFrames(3);
         EXPECT_EQ(Loads(), 1);
-        EXPECT_EQ(recorder->Count(r.load), 1);
+        EXPECT_EQ(Leaving(r.load), 1);
         EXPECT_EQ(game::StageManager::StageNumber, r.stageAfter);
         manager->CloseAllPopups();
         rt().Step();

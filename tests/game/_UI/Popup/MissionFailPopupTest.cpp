@@ -40,18 +40,17 @@ TEST_F(MissionFailPopupTest, MissionsLeftWithCountsTicksAndHiddenSlots) {
 }
 
 TEST_F(MissionFailPopupTest, LeaveButtonsLoadOnce) {
-    const std::pair<const char*, const char*> rows[] = {{"Map", "CallLoadingTutorialPop(MainScene,100)"},
-                                                        {"Replay", "CallLoadingTutorialPop(GameScene,0)"}};
+    const std::pair<const char*, const char*> rows[] = {{"Map", "MainScene,100"},
+                                                        {"Replay", "GameScene,0"}};
     player->SetIsBuyLimitedPackage(true);
     for (const auto& [button, load] : rows) {
         SCOPED_TRACE(button);
-        recorder->calls.clear();
         ASSERT_NE(Fail(), nullptr);
         ASSERT_TRUE(Press(std::string("Popup_MissionFail/Panel/") + button));
         Press("Popup_MissionFail/Panel/Map");
         Press("Popup_MissionFail/Panel/Replay");
         EXPECT_EQ(Loads(), 1);
-        EXPECT_EQ(recorder->Count(load), 1);
+        EXPECT_EQ(Leaving(load), 1);
         manager->CloseAllPopups();
         rt().Step();
     }
@@ -68,13 +67,12 @@ TEST_F(MissionFailPopupTest, TheLimitedOfferComesEveryThirdPressAndTheWayOutFoll
     EXPECT_EQ(Loads(), 0);
     engine::GameObject::Destroy(offer);
     rt().RunFrames(2);
-    EXPECT_EQ(recorder->Count("CallLoadingTutorialPop(MainScene,100)"), 1) << "the way out when the offer closes";
+    EXPECT_EQ(Leaving("MainScene,100"), 1) << "the way out when the offer closes";
 
     // The next two plays leave at once; an owned package never shows the offer.
     for (int play = 0; play < 2; ++play) {
         manager->CloseAllPopups();
         rt().Step();
-        recorder->calls.clear();
         ASSERT_NE(Fail(), nullptr);
         Press("Popup_MissionFail/Panel/Replay");
         EXPECT_EQ(Loads(), 1);
@@ -84,7 +82,7 @@ TEST_F(MissionFailPopupTest, TheLimitedOfferComesEveryThirdPressAndTheWayOutFoll
     player->SetIsBuyLimitedPackage(true);
     manager->CloseAllPopups();
     rt().Step();
-    recorder->calls.clear();
+
     Fail();
     Press("Popup_MissionFail/Panel/Replay");
     EXPECT_EQ(Loads(), 1);

@@ -12,6 +12,7 @@
 #include "_UI/Popup/LoadingImageManager.h"
 #include "_UI/Popup/PopupList.h"
 #include "_UI/Popup/PopupManager.h"
+#include "engine/AdMediation.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
@@ -113,4 +114,26 @@ TEST_F(PopupLoadingTutorialTest, TheSceneLoaderTakesOneChangeAtATime) {
     rt().RunFrames(3);
     EXPECT_TRUE(InScene("OtherForTest"));
     EXPECT_TRUE(engine::SceneManager::LoadScene("MapForTest"));  // free again once switched
+}
+
+TEST_F(PopupLoadingTutorialTest, TheBottomBannerComesWhenAStageIsUncoveredAndGoesWhenTheMapUncovers) {
+    game::ServicesBoot::Run();
+    game::GameScene::Register();
+    rt().RunFrames(10);  // the banner has loaded
+    game::PopupManager::InputStageNumber(1);
+    game::PopupManager::GetInstance()->CallLoadingTutorialPop("GameScene", 0);
+    ASSERT_TRUE(rt().RunUntil([&] { return InScene("GameScene"); }, 200));
+    rt().Step();
+    ASSERT_NE(Cover(), nullptr);
+    while (Cover() && rt().frameCount() < 1000) {
+        EXPECT_FALSE(engine::AdMediation::VisibleBanner().has_value()) << "not while the stage is still covered";
+        rt().Step();
+    }
+    EXPECT_TRUE(engine::AdMediation::VisibleBanner().has_value());
+
+    game::PopupManager::GetInstance()->CallLoadingTutorialPop("MapForTest", game::LoadingImageManager::kBlack);
+    ASSERT_TRUE(rt().RunUntil([&] { return InScene("MapForTest"); }, 200));
+    rt().Step();
+    ASSERT_NE(Cover(), nullptr) << "the map is uncovering";
+    EXPECT_FALSE(engine::AdMediation::VisibleBanner().has_value());
 }

@@ -5,6 +5,10 @@
 #include <algorithm>
 
 #include "07. Settings/StaticGameSettings.h"
+#include "_Module/GpgsManager.h"
+#include "engine/Application.h"
+#include "engine/GameServices.h"
+#include "game/_Module/AdFixture.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_Tutorial/TutorialController.h"
 #include "_UI/Popup/GetCoinPopup.h"
@@ -227,4 +231,116 @@ TEST_F(PopupManagerTest, ComboBannersOpenOutsideTheBackKeyFromSixCombos) {
     }
     for (const char* name : {"Popup_Combo_Nice", "Popup_Combo_Perfect", "Popup_Combo_Fantastic"})
         engine::Templates::Unregister(name);
+}
+
+// ---------------------------------------------------------------- back from the background
+
+namespace {
+
+class PopupManagerResumeTest : public AdTest {
+protected:
+    void SetUp() override {
+        AdTest::SetUp();
+        engine::Application::Reset();
+    }
+    void TearDown() override {
+        engine::Application::Reset();
+        game::GpgsManager::IsLoginLoading = false;
+        AdTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(PopupManagerResumeTest, ReturningToAStageWithNoPopupPausesOrTriesAnAppOpenAdvertisement) {
+    enum class Expect { Nothing, Pause, AppOpen };
+    struct Case {
+        const char* name;
+        const char* scene = "GameScene";
+        bool backOnly = true;        // false: only the way to the background
+        bool adsFree = false;
+        bool appOpenReady = true;    // the app-open cool-down has passed
+        bool popupOpen = false;
+        bool tutorial = false;
+        bool signingIn = false;
+        bool beforeStart = false;
+        Expect expect = Expect::AppOpen;
+    };
+    const Case cases[] = {
+        {"with ads, cool-down passed: the advertisement"},
+        {"with ads, cool-down running: the pause popup", "GameScene", true, false, false, false, false, false, false, Expect::Pause},
+        {"ads-free: the pause popup", "GameScene", true, true, true, false, false, false, false, Expect::Pause},
+        {"a popup is open", "GameScene", true, false, true, true, false, false, false, Expect::Nothing},
+        {"an ads-free player with a popup open", "GameScene", true, true, true, true, false, false, false, Expect::Nothing},
+        {"a practice tutorial runs", "GameScene", true, false, true, false, true, false, false, Expect::Nothing},
+        {"a sign-in is under way", "GameScene", true, false, true, false, false, true, false, Expect::Nothing},
+        {"before the manager has started", "GameScene", true, false, true, false, false, false, true, Expect::Nothing},
+        {"in the lobby", "MainScene", true, true, true, false, false, false, false, Expect::Nothing},
+        {"going to the background", "GameScene", false, true, true, false, false, false, false, Expect::Nothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Application::Reset();
+        Boot();
+        if (std::string(c.scene) == "MainScene")
+            engine::SceneManager::Register("MainScene", [](engine::Scene&) {
+                game::PopupManager::MakeInScene()->BackKeyPop = "Popup_TestPause";
+            });
+        Enter(c.scene);
+        game::PopupManager* manager = game::PopupManager::GetInstance();
+        ASSERT_NE(manager, nullptr);
+        auto* stage = engine::GameObject::Create("Managers")->AddComponent<game::StageManager>();
+        if (c.tutorial)  // shown: the tutorial runs
+            stage->tutorialController = engine::GameObject::Create("Tutorial")->AddComponent<game::TutorialController>();
+        rt().Step();
+        data->SetIsAdsFree(c.adsFree);
+        ads->isAvailableForAD_AppOpen = c.appOpenReady;
+        if (c.popupOpen) manager->OpenPausePopup();
+        game::GpgsManager::IsLoginLoading = c.signingIn;
+        if (c.beforeStart) manager->isStart = false;
+        const int children = manager->gameObject()->childCount();
+        const int impressions = Count("ad_impression");
+
+        engine::Application::SetPaused(true);
+        if (c.backOnly) engine::Application::SetPaused(false);
+        rt().RunFrames(3);
+
+        const int pauses = manager->gameObject()->childCount() - children;
+        const int shown = Count("ad_impression") - impressions;
+        EXPECT_EQ(pauses, c.expect == Expect::Pause ? 1 : 0);
+        EXPECT_EQ(shown, c.expect == Expect::AppOpen ? 1 : 0);
+
+        game::GpgsManager::IsLoginLoading = false;
+        engine::GameObject::Destroy(services);
+        rt().LoadSceneImmediate("BonusScene");
+        rt().Step();
+    }
+}
+
+TEST_F(PopupManagerResumeTest, OnlyAChangeIsPassedOn) {
+    Boot();
+    Enter("GameScene");
+    data->SetIsAdsFree(true);
+    engine::Application::SetPaused(false);  // a window that gains the focus it never lost
+    rt().Step();
+    EXPECT_EQ(PausePopups(), 0);
+    engine::Application::SetPaused(true);
+    engine::Application::SetPaused(true);   // minimised, then the focus lost with it
+    engine::Application::SetPaused(false);
+    engine::Application::SetPaused(false);
+    rt().Step();
+    EXPECT_EQ(PausePopups(), 1);
+}
+
+TEST_F(PopupManagerResumeTest, TheAchievementsScreenOpensOnlyWithTheGameServicesManager) {
+    Boot();
+    Enter("MainScene");
+    game::PopupManager* manager = game::PopupManager::MakeInScene();
+    rt().Step();
+    manager->OpenAchievement();
+    EXPECT_EQ(engine::GameServices::AchievementScreensShown(), 0);
+    services->AddComponent<game::GpgsManager>();
+    rt().Step();
+    manager->OpenAchievement();
+    EXPECT_GE(engine::GameServices::AchievementScreensShown(), 1);
 }

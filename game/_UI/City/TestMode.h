@@ -1,5 +1,6 @@
 #pragma once
-// Carried by test scenes: turns on the star chest's test mode and shows the edit-stage button.
+// Carried by test scenes of the world map: turns on the star chest's test mode and shows the
+// edit-stage button.
 
 #include "_UI/City/StarChestStatus.h"
 #include "engine/Component.h"

@@ -1,4 +1,4 @@
-#include "_Module/TestMode.h"
+#include "_UI/City/TestMode.h"
 
 #include "_UI/City/StarChestStatus.h"
 
