@@ -61,6 +61,10 @@ std::vector<std::string> BusyCounters() {
 
 StageRunResult HeadlessStageRun::Play(int stage, std::uint32_t seed, long maxFrames) {
     engine::Runtime& rt = engine::Runtime::Get();
+    // Every play starts on a fresh clock: the blocks move in fixed steps and routines wait on
+    // the clock, so a clock carried over from an earlier play in this program (the automatic
+    // run's tries) shifts them against the frames and the same seed plays differently.
+    rt.RestartClocks();
     game::StageSession::Begin(stage, seed, true);
     StageRunResult r;
     r.stage = stage;

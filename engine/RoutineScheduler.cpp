@@ -125,6 +125,16 @@ void RoutineScheduler::Compact() {
                    entries_.end());
 }
 
+void RoutineScheduler::RestartClock() {
+    for (auto& e : entries_) {
+        e->until -= e->wait == WaitKind::RealSeconds ? realTime_ : time_;
+        e->frameSet -= frame_;
+        e->fireFrame -= frame_;
+    }
+    frame_ = 0;
+    time_ = realTime_ = 0;
+}
+
 void RoutineScheduler::Clear() {
     for (auto& e : entries_) {
         e->running = false;

@@ -26,6 +26,8 @@ public:
     // it, and a routine that starts a wait measures it from here. Owners stop their routines
     // themselves (on disable and destroy), so every entry still held may run.
     void SetClock(long frame, double time, double realTime);
+    // Sets the clock back to frame 0 at time 0; every waiting routine keeps the wait it has left.
+    void RestartClock();
     void ResumeAfterUpdate() { ResumePass(false); }
     void ResumeEndOfFrame();
 

@@ -19,6 +19,14 @@ Runtime::Runtime() { ResetState(); }
 
 void Runtime::Reset() { Get().ResetState(); }
 
+void Runtime::RestartClocks() {
+    routines_.RestartClock();
+    delta_ = unscaledDelta_ = 0;
+    time_ = fixedTime_ = fixedAccumulator_ = unscaledTime_ = 0;
+    timeScale_ = 1;
+    frame_ = 0;
+}
+
 void Runtime::ResetState() {
     ++lookupGeneration_;
     RoutineScheduler::SetCurrent(&routines_);

@@ -36,6 +36,10 @@ public:
     static Runtime& Get();
     // Destroys every object and routine and restores the clocks (frame 0) and seed 1.
     static void Reset();
+    // Starts the clocks over as on a fresh start (frame 0, time 0, the fixed step back in
+    // phase, time scale 1) and keeps everything loaded; waiting routines keep what they have left.
+    // A play that must repeat exactly as a fresh program plays it begins here.
+    void RestartClocks();
 
     // --- stepping
     void Step();  // one frame of frameDelta()

@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
+#include "_GamePlay/StageManager.h"
 #include "app/CommandLine.h"
+#include "app/HeadlessStageRun.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "engine/TempDir.h"
@@ -59,6 +61,47 @@ TEST_F(AutoTestRunTest, EveryTryOfEveryStageIsCountedAndTheLinesMatchTheReport) 
     std::stringstream s;
     s << f.rdbuf();
     EXPECT_EQ(s.str(), expected);
+}
+
+// Each try of a run plays as a fresh program plays that try's seed: nothing one try leaves in
+// the program (the clocks among them) changes the next. The stages are ones whose later tries
+// once came out differently.
+TEST_F(AutoTestRunTest, EveryTryPlaysAsAFreshProgramPlaysItsSeed) {
+    for (const int stage : {16, 31, 101}) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        app::AutoTestRange range;
+        range.first = range.last = stage;
+        range.count = 3;
+        range.seed = 1;
+        std::vector<std::string> lines;
+        ASSERT_EQ(app::AutoTestRun::Run(range, work.path(), [&](const std::string& l) { lines.push_back(l); }), 0);
+        ASSERT_EQ(lines.size(), 1u);
+        const auto run = nlohmann::json::parse(lines[0]);
+
+        std::vector<int> freshLeft, freshStars;
+        int freshClears = 0;
+        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+            TempDir freshData{"tp-autorun-fresh"};
+            engine::Runtime::Reset();
+            engine::PlayerPrefs::Open(freshData.path());
+            game::EditorAutoModeControll::Reset();
+            const app::StageRunResult r = app::HeadlessStageRun::Play(stage, seed, app::HeadlessStageRun::kDefaultMaxFrames);
+            ASSERT_TRUE(r.result == "clear" || r.result == "fail") << r.ToJson();
+            if (r.result == "clear") {
+                ++freshClears;
+                freshLeft.push_back(game::StageManager::GetInstance()->ClearMoveCount);
+                freshStars.push_back(r.stars);
+            }
+            engine::Runtime::Reset();
+            engine::PlayerPrefs::Close();
+        }
+        EXPECT_EQ(run["clears"], freshClears);
+        EXPECT_EQ(run["moves_left"].get<std::vector<int>>(), freshLeft);
+        EXPECT_EQ(run["stars"].get<std::vector<int>>(), freshStars);
+
+        engine::PlayerPrefs::Open(data.path());
+        game::EditorAutoModeControll::Reset();
+    }
 }
 
 TEST(CommandLineAutoTest, ParsesTheRangeAndRefusesWhatDoesNotGoWithIt) {

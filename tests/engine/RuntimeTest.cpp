@@ -7,6 +7,7 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -225,6 +226,36 @@ TEST_F(RuntimeTest, FixedStepsAccumulateScaledTime) {
     EXPECT_EQ(c->fixed, 32);
     EXPECT_DOUBLE_EQ(Time::time(), 1.0);
     EXPECT_DOUBLE_EQ(Time::unscaledTime(), 74.0 / 64.0);
+}
+
+TEST_F(RuntimeTest, RestartedClocksStepLikeAFreshStartAndKeepWhatWaitsHaveLeft) {
+    struct Counter : Component {
+        std::vector<long> fixedFrames;
+        long resumedFrame = -1;
+        void FixedUpdate() override { fixedFrames.push_back(Time::frameCount()); }
+        Routine WaitOneSecond() {
+            co_await WaitForSeconds(1.0f);
+            resumedFrame = Time::frameCount();
+        }
+    };
+    rt().SetFrameDelta(1.0f / 60.0f);
+    rt().SetFixedDelta(0.02f);
+    auto* c = GameObject::Create("c")->AddComponent<Counter>();
+    rt().RunFrames(7);  // the fixed step is now out of phase with a fresh start
+    c->StartCoroutine(c->WaitOneSecond());
+    rt().RunFrames(30);  // half of the wait is gone
+    Time::SetTimeScale(0.5f);
+    rt().RestartClocks();
+    c->fixedFrames.clear();
+    rt().RunFrames(10);
+    EXPECT_EQ(Time::frameCount(), 10);
+    EXPECT_DOUBLE_EQ(Time::time(), 10.0 * static_cast<double>(1.0f / 60.0f));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    // At 60 frames a second and 50 fixed steps a second a fresh start steps on frames 2..6, 8..12.
+    EXPECT_EQ(c->fixedFrames, (std::vector<long>{2, 3, 4, 5, 6, 8, 9, 10}));
+    EXPECT_EQ(c->resumedFrame, -1);
+    rt().RunFrames(20);
+    EXPECT_EQ(c->resumedFrame, 30);
 }
 
 TEST_F(RuntimeTest, WorldPositionFollowsParents) {
