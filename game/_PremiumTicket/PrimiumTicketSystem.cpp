@@ -6,6 +6,7 @@
 #include "_Module/FirebaseManager.h"
 #include "_PremiumTicket/ItemValueList.h"
 #include "_Small Function/PlayerData.h"
+#include "_Small Function/RewardTransaction.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 
@@ -37,16 +38,6 @@ const Kind* FindKind(const std::string& name) {
     for (const Kind& k : kKinds)
         if (name == k.name) return &k;
     return nullptr;
-}
-
-void AddBooster(PlayerData& p, EUseItem item, int amount) {
-    switch (item) {
-        case EUseItem::HAMMER: p.SetItemHammer(p.ItemHammer() + amount); break;
-        case EUseItem::CROSS: p.SetItemCross(p.ItemCross() + amount); break;
-        case EUseItem::BOMB: p.SetItemBomb(p.ItemBomb() + amount); break;
-        case EUseItem::COLOR: p.SetItemColor(p.ItemColor() + amount); break;
-        case EUseItem::NONE: break;
-    }
 }
 
 }  // namespace
@@ -245,11 +236,12 @@ std::vector<PrimiumTicketSystem::Paid> PrimiumTicketSystem::GetLevelItemValue(in
     if (!r || !p) return out;
     auto pay = [&](const std::string& kind, int amount) {
         if (kind == "None") {
-            p->SetGold(p->Gold() + amount);
+            RewardTransaction::Add(*p, RewardItem{EUseItem::NONE, amount});
             out.push_back({kind, amount, true});
             return;
         }
-        for (EUseItem b : BoostersOf(kind)) AddBooster(*p, b, amount);
+        for (EUseItem b : BoostersOf(kind))
+            if (b != EUseItem::NONE) RewardTransaction::Add(*p, RewardItem{b, amount});
         out.push_back({kind, amount, false});  // an unknown kind pays nothing but still shows its claim
     };
     if (r->itemCount < 2) {

@@ -9,6 +9,7 @@
 #include "_Module/EDirection.h"
 #include "_Module/ETutorialCondition.h"
 #include "_Module/PracticeTutorialData.h"
+#include "_Module/StageMapCodec.h"
 #include "_Module/Vector2Int.h"
 #include "engine/Vector.h"
 
@@ -32,7 +33,10 @@ public:
 
     // A condition or direction outside its kind is logged and read as NONE.
     static TutorialChapter From(const PracticeTutorialData& data);
-    static Vector2Int CellOf(int code) { return {code / 100, code % 100}; }
+    static Vector2Int CellOf(int code) {
+        const auto c = StageMapCodec::DecodeCell(code);
+        return {c.x, c.y};
+    }
     bool HasText() const { return explanation != kNoText; }
 };
 

@@ -17,6 +17,7 @@
 #include "_Module/FirebaseManager.h"
 #include "_Module/SoundManager.h"
 #include "_Small Function/PlayerData.h"
+#include "_Small Function/RewardTransaction.h"
 #include "_UI/Popup/PopupFrame.h"
 #include "_UI/Popup/PopupList.h"
 #include "_UI/Popup/PopupManager.h"
@@ -141,15 +142,8 @@ int MissionClearPopup::DrawItem() {
 }
 
 void MissionClearPopup::AddBooster(int kind, int count) {
-    PlayerData* player = PlayerData::GetInstance();
-    if (!player) return;
-    switch (static_cast<EUseItem>(kind)) {
-        case EUseItem::HAMMER: player->SetItemHammer(player->ItemHammer() + count); break;
-        case EUseItem::CROSS: player->SetItemCross(player->ItemCross() + count); break;
-        case EUseItem::BOMB: player->SetItemBomb(player->ItemBomb() + count); break;
-        case EUseItem::COLOR: player->SetItemColor(player->ItemColor() + count); break;
-        case EUseItem::NONE: player->SetGold(player->Gold() + count); break;
-    }
+    if (PlayerData* player = PlayerData::GetInstance())
+        RewardTransaction::Add(*player, RewardItem{static_cast<EUseItem>(kind), count});
 }
 
 void MissionClearPopup::GetStars(int num, int BeforeStar) {

@@ -5,6 +5,7 @@
 #include "_Module/DebugUtils.h"
 #include "_Module/SoundManager.h"
 #include "_Small Function/PlayerData.h"
+#include "_Small Function/RewardTransaction.h"
 #include "_UI/City/StarChestStatus.h"
 #include "_UI/Popup/PopupFrame.h"
 #include "_UI/Popup/PopupManager.h"
@@ -54,16 +55,6 @@ int BoosterCount(const PlayerData& p, EUseItem item) {
         case EUseItem::NONE: return 0;
     }
     return 0;
-}
-
-void AddBooster(PlayerData& p, EUseItem item, int n) {
-    switch (item) {
-        case EUseItem::HAMMER: p.SetItemHammer(p.ItemHammer() + n); break;
-        case EUseItem::CROSS: p.SetItemCross(p.ItemCross() + n); break;
-        case EUseItem::BOMB: p.SetItemBomb(p.ItemBomb() + n); break;
-        case EUseItem::COLOR: p.SetItemColor(p.ItemColor() + n); break;
-        case EUseItem::NONE: break;
-    }
 }
 
 // The chest may open: 20 stars beyond the used ones, or the test mode.
@@ -211,7 +202,7 @@ bool StarChestPopup::ItemSetting() {
             if (auto* img = (slot == 0 ? showItemSprite_0 : showItemSprite_1).get()) img->SetSprite(e.eUseSprite);
             if (auto* t = (slot == 0 ? showItemValue_0 : showItemValue_1).get())
                 t->SetText(std::to_string(BoosterCount(*player, item)));
-            AddBooster(*player, item, 1);
+            if (item != EUseItem::NONE) RewardTransaction::Add(*player, RewardItem{item, 1});
         }
     }
     for (int k = 0; k < 3; ++k) {
