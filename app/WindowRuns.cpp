@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "_GamePlay/BoardSound.h"
 #include "_GamePlay/StageSession.h"
 #include "app/DesktopGame.h"
 #include "app/DesktopStage.h"
@@ -17,6 +18,14 @@ namespace app {
 
 namespace {
 
+// Sound is heard only in the windows (a window needs a display): screenshots, and the
+// headless plays a window falls back to, keep the recording device, which plays nothing.
+// Where it is heard the board's sounds go through the sound manager too.
+void UseSpeakers() {
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (display && engine::AudioDevice::UseSdl()) game::BoardSound::UseSoundManager();
+}
+
 int RunScreenshot(const Options& o) {
     if (o.map)
         return StageScreenshot::WriteMap(*o.screenshot, o.frames.value_or(120), o.seed.value_or(1)) ? 0 : 1;
@@ -29,6 +38,7 @@ int RunScreenshot(const Options& o) {
 int RunEditor(const Options& o) {
     const int stage = o.stage.value_or(1);
     if (o.screenshot) return EditorWindow::Screenshot(*o.screenshot, stage, o.frames.value_or(3)) ? 0 : 1;
+    UseSpeakers();
     std::string why;
     if (!EditorWindow::Run(stage, &why)) {
         std::fprintf(stderr, "game: the editor needs a window: %s\n", why.c_str());
@@ -40,6 +50,7 @@ int RunEditor(const Options& o) {
 int RunDesktop(ProgramRunner& runner) {
     const Options& o = runner.options();
     engine::UrlOpener::UseDesktopOpener();  // links open in the desktop's browser or mail program
+    UseSpeakers();
     std::string why;
     if (!o.stage) {
         // The whole game: boot, world map, stages.
@@ -63,8 +74,6 @@ int RunDesktop(ProgramRunner& runner) {
 int WindowRuns::Run(const Options& options, int argc, char** argv) {
     ProgramRunner runner(options, argc > 0 ? argv[0] : "game");
     if (const int status = runner.Prepare()) return status;
-    // Sound is heard only with a display; screenshots and the fallbacks record it.
-    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) engine::AudioDevice::UseSdl();
     if (options.editor) return RunEditor(options);
     if (options.screenshot) return RunScreenshot(options);
     return RunDesktop(runner);
