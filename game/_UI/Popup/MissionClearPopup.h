@@ -99,7 +99,6 @@ public:
 
 private:
     int DrawItem();
-    void AddBooster(int kind, int count);
     void UseButton(int i);
     void StartCoolDown();
     void LeaveButton(int value);
