@@ -97,7 +97,11 @@ void LimitedShopPopup::Update() {
     auto* s = timeSecondText.get();
     if (!h || !m || !s || limitedState == ELimitedState::NONE) return;
     const int end = limitedState == ELimitedState::FIRST ? FirstHourValue.second : SecondHourValue.second;
-    const auto parts = Countdown(engine::WallClock::Now(), end);
+    const engine::DateTime now = engine::WallClock::Now();
+    if (now == countdownAt_ && end == countdownEnd_) return;  // the same second as shown
+    countdownAt_ = now;
+    countdownEnd_ = end;
+    const auto parts = Countdown(now, end);
     h->SetText(parts[0]);
     m->SetText(parts[1]);
     s->SetText(parts[2]);

@@ -326,7 +326,10 @@ void MissionClearPopup::Update() {
             Show(BlackIMG[2], true);
             Show(RewardedButton[2], false);
             coolRemaining -= engine::Time::deltaTime();
-            if (auto* t = timeText.get()) t->SetText(CoolText(coolRemaining));
+            if (const int whole = std::max(0, static_cast<int>(coolRemaining)); whole != coolShown_) {
+                coolShown_ = whole;
+                if (auto* t = timeText.get()) t->SetText(CoolText(coolRemaining));
+            }
         } else {
             Show(BlackIMG[2], false);
             Show(RewardedButton[2], true);
