@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "_GamePlay/BoardSound.h"
 #include "_GamePlay/StageSession.h"
 #include "app/AutoTestRun.h"
 #include "app/DesktopGame.h"
@@ -22,6 +23,16 @@
 #include "engine/UrlOpener.h"
 
 namespace app {
+
+namespace {
+// Sound is heard only in the windows of the desktop program (a window needs a display):
+// headless plays, automatic test runs and screenshots keep the recording device, which plays
+// nothing. Where it is heard the board's sounds go through the sound manager too.
+void UseSpeakers() {
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (display && engine::AudioDevice::UseSdl()) game::BoardSound::UseSoundManager();
+}
+}  // namespace
 
 ProgramRunner::ProgramRunner(Options options, std::string argv0)
     : options_(std::move(options)), argv0_(std::move(argv0)) {}
@@ -45,10 +56,6 @@ int ProgramRunner::Run() {
     engine::GameServices::SetDataDir(dataDir);
     engine::Analytics::SetDataDir(dataDir);
     engine::Attribution::SetDataDir(dataDir);
-    // Sound is heard only in the desktop program (a window needs a display); headless runs
-    // record it.
-    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (!options_.headless && display) engine::AudioDevice::UseSdl();
     if (options_.autoTest) return RunAutoTest();
     if (options_.editor) return RunEditor();
     if (options_.headless) return RunHeadlessStage(*options_.stage);  // the parser asks for it
@@ -93,6 +100,7 @@ int ProgramRunner::RunEditor() {
     const int stage = options_.stage.value_or(1);
     if (options_.screenshot)
         return EditorWindow::Screenshot(*options_.screenshot, stage, options_.frames.value_or(3)) ? 0 : 1;
+    UseSpeakers();
     std::string why;
     if (!EditorWindow::Run(stage, &why)) {
         std::fprintf(stderr, "game: the editor needs a window: %s\n", why.c_str());
@@ -103,6 +111,7 @@ int ProgramRunner::RunEditor() {
 
 int ProgramRunner::RunDesktop() {
     engine::UrlOpener::UseDesktopOpener();  // links open in the desktop's browser or mail program
+    UseSpeakers();
     std::string why;
     if (!options_.stage) {
         // The whole game: boot, world map, stages.
