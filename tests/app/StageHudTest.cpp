@@ -153,8 +153,9 @@ TEST(StageHud, PlayItemButtonSitsInTheTopBarAndItsIconFliesOntoTheBoard) {
         engine::RenderSystem::DrawWorld(canvas.draw(), app::StageHud::View(kW, kH));
         app::StageHud::Draw(canvas.draw(), kW, kH);
         app::DesktopUi::Draw(canvas.draw(), kW, kH);
-        if (const char* out = std::getenv("TP_STAGE_SHOT"))
+        if (const char* out = std::getenv("TP_STAGE_SHOT")) {
             EXPECT_TRUE(canvas.SavePng((std::filesystem::path(out) / name).string()));
+        }
     };
     game::StageManager* stage = game::StageManager::GetInstance();
     ASSERT_NE(stage, nullptr);
