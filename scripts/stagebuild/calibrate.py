@@ -571,9 +571,11 @@ def write_table(path, rows, buckets):
         'automatic player (the hinted move at every rest), on the records as they are, each stage '
         'in its own automatic test run (`game --auto-test N --count K --seed S`, whose tries play '
         'as fresh runs of their seeds); plays per stage: '
-        + ', '.join(f'{k} for {v} stages' for k, v in sorted(collections.Counter(r[2] for r in rows).items()))
-        + ' (stages 1-30 get more). Nine plays tell a stage below 10 % from one at 30 % most of the '
-        'time; three do not. The budgets and mission sizes were set from other seeds (the probe), '
+        + ', '.join(f'{k} for {v} stage{"" if v == 1 else "s"}'
+                    for k, v in sorted(collections.Counter(r[2] for r in rows).items()))
+        + ' (stages 1-30 get more, and so do the stages nine plays found at one clear or none). '
+        'Nine plays tell a stage below 10 % from one at 30 % most of the time, but not always: '
+        'a stage at 35 % clears at most one of nine plays one time in eight. The budgets and mission sizes were set from other seeds (the probe), '
         'so these figures are fresh plays, not the fit itself.'
         + (f' The figures of {len(earlier)} stages whose records did not change come from an earlier '
            'measurement (one `--headless` play per seed, on an earlier build of the game).' if earlier else ''),
