@@ -29,6 +29,7 @@ void Runtime::RestartClocks() {
 
 void Runtime::ResetState() {
     ++lookupGeneration_;
+    ++destroyGeneration_;
     RoutineScheduler::SetCurrent(&routines_);
     routines_.Clear();
     tweens_.Clear();
@@ -58,6 +59,7 @@ void Runtime::ResetState() {
 }
 
 void Runtime::MarkDestroyedRecursive(GameObject* g) {
+    ++destroyGeneration_;
     g->pendingDestroy_ = g->destroyed_ = true;
     for (auto& c : g->components_) c->pendingDestroy_ = c->destroyed_ = true;
     for (auto& ch : g->children_) MarkDestroyedRecursive(ch.get());
@@ -381,6 +383,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     }
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = c->pendingDestroy_ = true;
+    ++destroyGeneration_;
     GameObject* g = c->gameObject_;
     auto& v = g->components_;
     auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
@@ -406,6 +409,7 @@ void Runtime::DestroyNow(GameObject* g) {
         o->destroyed_ = true;
     };
     destroyTree(g);
+    ++destroyGeneration_;
     auto owned = g->DetachFromOwner();  // releases the subtree when this goes out of scope
 }
 

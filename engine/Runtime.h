@@ -76,6 +76,10 @@ public:
     // Moves on whenever a query could find more than before: a scene change, a Reset, objects
     // waking (made or switched on). Never goes back, so a remembered miss can tell it is stale.
     long lookupGeneration() const { return lookupGeneration_; }
+    // Moves on whenever objects or components are destroyed (handles to them read null from
+    // then on) and on a Reset. Never goes back, so an answer remembered from handles can tell
+    // it may be stale.
+    static long destroyGeneration() { return destroyGeneration_; }
     void RemoveActiveSceneChanged(int id);
 
     // --- queries (active, not marked for destroy)
@@ -147,6 +151,7 @@ private:
     std::vector<std::pair<int, std::function<void(const std::string&)>>> sceneChanged_;
     int nextSceneChangedId_ = 0;
     long lookupGeneration_ = 0;
+    static inline long destroyGeneration_ = 0;
 
     StepList fixedSteps_{&Component::FixedUpdate, Component::kFixedHook, {}};
     StepList updateSteps_{&Component::Update, Component::kUpdateHook, {}};

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "_GamePlay/BoardRevision.h"
 #include "_GamePlay/DirectionTile.h"
 #include "_GamePlay/Tile.h"
 #include "_Module/EColor.h"
@@ -39,6 +40,7 @@ public:
     int SpecialTileValue = -1;
     bool IsRelicTarget = false;
     std::vector<TileList> bombPopList;
+    // Changed through AddBlock, RemoveBlock and Clear, which count board changes (BoardRevision).
     std::vector<engine::Handle<GameBlock>> blocks;
     // Indexed by EDirection; asked for in every match search, hence no map.
     std::array<engine::Handle<GameTile>, 8> connectTiles;
@@ -82,8 +84,14 @@ public:
         const auto i = static_cast<std::size_t>(direction);
         return i < connectTiles.size() ? connectTiles[i].get() : nullptr;
     }
-    void SetEntranceTunnel(GameTile* cell) { tunnelEntranceGameTile = cell; }
-    void SetExitTunnel(GameTile* cell) { tunnelExitGameTile = cell; }
+    void SetEntranceTunnel(GameTile* cell) {
+        tunnelEntranceGameTile = cell;
+        BoardRevision::Bump();
+    }
+    void SetExitTunnel(GameTile* cell) {
+        tunnelExitGameTile = cell;
+        BoardRevision::Bump();
+    }
     engine::Vec3 GetPosition() const { return gameObject()->localPosition(); }
     engine::Vec3 GetWorldPosition() const { return gameObject()->position(); }
 

@@ -5,6 +5,7 @@
 
 #include "_GamePlay/ArrowController.h"
 #include "_GamePlay/BoardDataSource.h"
+#include "_GamePlay/BoardRevision.h"
 #include "_GamePlay/BombDecoration.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/SpecialTileItemList.h"
@@ -15,6 +16,7 @@
 #include "_GamePlay/_Manager/TileManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Runtime.h"
 
 namespace game {
 
@@ -65,6 +67,7 @@ GameTile* BoardFalling::StraightDestination(GameTile* cell) const {
 }
 
 void BoardFalling::ConnectEndToStartTile() {
+    BoardRevision::Bump();
     board_.endToStartTiles.clear();
     indexed_ = false;  // the new list may reuse the old one's storage and size
     std::unordered_set<const GameTile*> visited;
@@ -245,6 +248,11 @@ bool BoardFalling::CheckNotBlockState(GameTile* target, GameTile* source, EDirec
 }
 
 bool BoardFalling::DropCheck() {
+    // A check that marks nothing changes nothing, so its answer holds until the board changes.
+    const auto& paths = board_.endToStartTiles;
+    const NothingFalls now{BoardRevision::Now(), engine::Runtime::destroyGeneration(), paths.size(), paths.data()};
+    if (nothingFalls_ && *nothingFalls_ == now) return false;
+    nothingFalls_.reset();
     bool any = false;
     const auto sides = [this] {
         if (CheckDirectionDrop(EDirection::LEFT)) return true;
@@ -253,22 +261,29 @@ bool BoardFalling::DropCheck() {
     any = sides() || any;
     any = CheckDrop() || any;
     any = sides() || any;
+    if (!any) nothingFalls_ = now;
     return any;
 }
 
 void BoardFalling::Drop() {
-    TileManager::TileList frontier = board_.endTiles;
+    // Plain pointers are safe for the length of one step: a destroy only takes effect at the
+    // end of the frame. The two lists are kept for the next step (a nested call makes its own).
+    std::vector<GameTile*> frontier = std::move(frontierScratch_);
+    std::vector<GameTile*> wave = std::move(waveScratch_);
+    frontier.clear();
+    for (const auto& h : board_.endTiles)
+        if (GameTile* cell = h.get()) frontier.push_back(cell);
     // A path holds each cell once, so no well-formed board needs more rounds than it has cells.
     for (std::size_t round = 0; !frontier.empty() && round <= board_.tileDictionary.size(); ++round) {
-        const TileManager::TileList wave = std::move(frontier);
+        wave.swap(frontier);
         frontier.clear();
-        for (const auto& h : wave) {
-            GameTile* cell = h.get();
-            if (!cell) continue;
+        for (GameTile* cell : wave) {
             cell->Drop();
-            if (GameTile* up = GetPreviousTileOrNull(cell)) frontier.emplace_back(up);
+            if (GameTile* up = GetPreviousTileOrNull(cell)) frontier.push_back(up);
         }
     }
+    frontierScratch_ = std::move(frontier);
+    waveScratch_ = std::move(wave);
 }
 
 bool BoardFalling::IsAbleToCreateBlock() const {

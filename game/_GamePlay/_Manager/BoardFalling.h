@@ -4,6 +4,9 @@
 // targets, their spawning on special cells and their leaving at the END cells).
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "_GamePlay/BlockInfo.h"
 #include "_GamePlay/GameTile.h"
@@ -59,6 +62,19 @@ private:
     bool StraightWayOpens(const GameTile::TileList& path, std::size_t i) const;
 
     TileManager& board_;
+    // When the last drop check found nothing to fall: the board's change counts and the path
+    // list it looked at. Reused while none of them has moved.
+    struct NothingFalls {
+        std::uint64_t revision = 0;
+        long destroys = 0;
+        std::size_t pathCount = 0;
+        const void* pathData = nullptr;
+        bool operator==(const NothingFalls&) const = default;
+    };
+    std::optional<NothingFalls> nothingFalls_;
+    // The gravity step's lists of cells, kept between steps.
+    std::vector<GameTile*> frontierScratch_;
+    std::vector<GameTile*> waveScratch_;
     // What the places were taken from: the path list's size and storage, and a stamp that
     // changes with every rebuild.
     mutable unsigned placeStamp_ = 0;
