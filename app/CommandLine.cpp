@@ -129,7 +129,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     return {o, {}};
 }
 
-int RunProgram(int argc, char** argv) {
+bool NeedsWindow(const Options& options) { return !options.headless && !options.autoTest; }
+
+int RunProgram(int argc, char** argv, WindowRun windowRun) {
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = ParseCommandLine(args);
     if (!parsed.options) {
@@ -140,6 +142,7 @@ int RunProgram(int argc, char** argv) {
         std::fputs(UsageText(), stdout);
         return 0;
     }
+    if (NeedsWindow(*parsed.options)) return windowRun(*parsed.options, argc, argv);
     ProgramRunner runner(*parsed.options, argc > 0 ? argv[0] : "game");
     return runner.Run();
 }

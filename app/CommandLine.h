@@ -35,6 +35,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args);
 // The usage text `--help` prints.
 const char* UsageText();
 
-int RunProgram(int argc, char** argv);
+// Whether the options ask for a run that draws: the desktop window, the editor or a screenshot.
+bool NeedsWindow(const Options& options);
+
+// Runs a drawing run: in this program (WindowRuns::Run, which links SDL) or by starting the
+// window program beside it (WindowProgram::Start). Returns the exit status.
+using WindowRun = int (*)(const Options& options, int argc, char** argv);
+
+// Parses the arguments and runs the program; drawing runs go to windowRun.
+int RunProgram(int argc, char** argv, WindowRun windowRun);
 
 }  // namespace app

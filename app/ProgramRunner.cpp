@@ -1,25 +1,17 @@
 #include "app/ProgramRunner.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
-#include "_GamePlay/StageSession.h"
 #include "app/AutoTestRun.h"
-#include "app/DesktopGame.h"
-#include "app/DesktopStage.h"
-#include "app/EditorWindow.h"
 #include "app/HeadlessStageRun.h"
-#include "app/StageScreenshot.h"
 #include "engine/Assets.h"
 #include "engine/Analytics.h"
 #include "engine/Attribution.h"
-#include "engine/AudioDevice.h"
 #include "engine/GameServices.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/UrlOpener.h"
 
 namespace app {
 
@@ -27,6 +19,12 @@ ProgramRunner::ProgramRunner(Options options, std::string argv0)
     : options_(std::move(options)), argv0_(std::move(argv0)) {}
 
 int ProgramRunner::Run() {
+    if (const int status = Prepare()) return status;
+    if (options_.autoTest) return RunAutoTest();
+    return RunHeadlessStage(options_.stage.value_or(1));  // the parser asks for it
+}
+
+int ProgramRunner::Prepare() {
     if (options_.assetsDir) {
         std::error_code ec;
         if (!std::filesystem::is_directory(*options_.assetsDir, ec)) {
@@ -45,15 +43,7 @@ int ProgramRunner::Run() {
     engine::GameServices::SetDataDir(dataDir);
     engine::Analytics::SetDataDir(dataDir);
     engine::Attribution::SetDataDir(dataDir);
-    // Sound is heard only in the desktop program (a window needs a display); headless runs
-    // record it.
-    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (!options_.headless && display) engine::AudioDevice::UseSdl();
-    if (options_.autoTest) return RunAutoTest();
-    if (options_.editor) return RunEditor();
-    if (options_.headless) return RunHeadlessStage(*options_.stage);  // the parser asks for it
-    if (options_.screenshot) return RunScreenshot();
-    return RunDesktop();
+    return 0;
 }
 
 int ProgramRunner::RunHeadlessStage(int stage) {
@@ -76,51 +66,6 @@ int ProgramRunner::RunAutoTest() {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     });
-}
-
-int ProgramRunner::RunScreenshot() {
-    if (options_.map)
-        return StageScreenshot::WriteMap(*options_.screenshot, options_.frames.value_or(120), options_.seed.value_or(1))
-                   ? 0
-                   : 1;
-    return StageScreenshot::Write(*options_.screenshot, options_.stage.value_or(1),
-                                  options_.frames.value_or(120), options_.seed.value_or(1))
-               ? 0
-               : 1;
-}
-
-int ProgramRunner::RunEditor() {
-    const int stage = options_.stage.value_or(1);
-    if (options_.screenshot)
-        return EditorWindow::Screenshot(*options_.screenshot, stage, options_.frames.value_or(3)) ? 0 : 1;
-    std::string why;
-    if (!EditorWindow::Run(stage, &why)) {
-        std::fprintf(stderr, "game: the editor needs a window: %s\n", why.c_str());
-        return 1;
-    }
-    return 0;
-}
-
-int ProgramRunner::RunDesktop() {
-    engine::UrlOpener::UseDesktopOpener();  // links open in the desktop's browser or mail program
-    std::string why;
-    if (!options_.stage) {
-        // The whole game: boot, world map, stages.
-        if (DesktopGame::Play(options_.seed.value_or(1), &why)) return 0;
-        std::fprintf(stderr, "game: %s; playing stage 1 headless instead\n", why.c_str());
-        return RunHeadlessStage(1);
-    }
-    if (!DesktopStage::Play(options_.stage.value_or(1), options_.seed.value_or(1), &why)) {
-        std::fprintf(stderr, "game: %s; playing stage %d headless instead\n", why.c_str(),
-                     options_.stage.value_or(1));
-        return RunHeadlessStage(options_.stage.value_or(1));
-    }
-    if (const auto refusal = game::StageSession::Refusal()) {
-        std::fprintf(stderr, "game: stage %d cannot be opened: %s\n", options_.stage.value_or(1),
-                     refusal->c_str());
-        return 1;
-    }
-    return 0;
 }
 
 }  // namespace app

@@ -88,7 +88,7 @@ void StageHud::Draw(engine::Draw2D& d, int width, int height) {
     const float v = bar.height / 5.4f;  // rows spread over the bar's height
     const float unit = std::min(w / 12, v);
     d.FillRect({static_cast<float>(width) / 2, (y0 + bar.height) / 2}, {static_cast<float>(width), y0 + bar.height},
-               {0.05f, 0.06f, 0.1f, 0.85f});
+               {0.05f, 0.06f, 0.1f, 1});
     const Color text{1, 1, 1, 1};
     const Color dim{0.7f, 0.75f, 0.85f, 1};
 

@@ -1,8 +1,6 @@
 #include "engine/AudioDevice.h"
 
-#include "engine/Log.h"
 #include "engine/RecordingAudioDevice.h"
-#include "engine/SdlAudioDevice.h"
 
 namespace engine {
 
@@ -24,14 +22,7 @@ RecordingAudioDevice& AudioDevice::UseRecording() {
     return ref;
 }
 
-bool AudioDevice::UseSdl() {
-    auto device = std::make_unique<SdlAudioDevice>();
-    if (!device->Open()) {
-        Log::Warn("Audio: no SDL audio output ({}); sounds are recorded only", device->error());
-        return false;
-    }
-    Slot() = std::move(device);
-    return true;
-}
+// UseSdl is defined with the SDL device (SdlAudioDevice.cpp), so that a program which never
+// opens SDL audio does not link SDL.
 
 }  // namespace engine

@@ -1,41 +1,22 @@
 #include "engine/Md5.h"
 
-#include <openssl/evp.h>
+#include <nettle/md5.h>
 
-#include <memory>
-
-#include "engine/Log.h"
+#include <cstdint>
 
 namespace engine {
 
-namespace {
-
-struct MdFree {
-    void operator()(EVP_MD* md) const { EVP_MD_free(md); }
-};
-
-// Fetching an algorithm is costly; do it once per process.
-const EVP_MD* Algorithm() {
-    static const std::unique_ptr<EVP_MD, MdFree> md(EVP_MD_fetch(nullptr, "MD5", nullptr));
-    return md.get();
-}
-
-}  // namespace
-
 std::string Md5::Hex(std::string_view text) {
-    const EVP_MD* md = Algorithm();
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (md == nullptr || EVP_Digest(text.data(), text.size(), digest, &length, md, nullptr) != 1) {
-        Log::Error("MD5 is not available from OpenSSL");
-        return {};
-    }
+    md5_ctx ctx;
+    md5_init(&ctx);
+    md5_update(&ctx, text.size(), reinterpret_cast<const std::uint8_t*>(text.data()));
+    std::uint8_t digest[MD5_DIGEST_SIZE];
+    md5_digest(&ctx, MD5_DIGEST_SIZE, digest);
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) {
-        out.push_back(kHex[digest[i] >> 4]);
-        out.push_back(kHex[digest[i] & 0x0f]);
+    std::string out(2 * MD5_DIGEST_SIZE, '0');
+    for (int i = 0; i < MD5_DIGEST_SIZE; ++i) {
+        out[2 * i] = kHex[digest[i] >> 4];
+        out[2 * i + 1] = kHex[digest[i] & 0x0f];
     }
     return out;
 }

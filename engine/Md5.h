@@ -8,8 +8,7 @@ namespace engine {
 
 class Md5 {
 public:
-    // The bytes of `text` are taken as they are (UTF-8). Answers the empty string only when the
-    // digest is unavailable (an OpenSSL set-up without MD5), after logging an error.
+    // The bytes of `text` are taken as they are (UTF-8).
     static std::string Hex(std::string_view text);
 };
 

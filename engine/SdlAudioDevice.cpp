@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/Log.h"
 #include "engine/ToneSynth.h"
 
 namespace engine {
@@ -152,6 +153,17 @@ void SdlAudioDevice::Mix(float* out, int frames) {
     voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
                                  [](const Voice& v) { return !v.loop && v.pos >= v.samples->size(); }),
                   voices_.end());
+}
+
+// A member of AudioDevice, kept here so that only programs that open SDL audio link SDL.
+bool AudioDevice::UseSdl() {
+    auto device = std::make_unique<SdlAudioDevice>();
+    if (!device->Open()) {
+        Log::Warn("Audio: no SDL audio output ({}); sounds are recorded only", device->error());
+        return false;
+    }
+    Slot() = std::move(device);
+    return true;
 }
 
 }  // namespace engine

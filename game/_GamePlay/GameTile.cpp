@@ -140,7 +140,9 @@ void GameTile::ApplyImage() {
     gameObject()->SetLocalRotationZ(tile.tileKind == ETileKind::LADDER && sideways ? 90.0f : 0.0f);
 }
 
-void GameTile::LineSetting() {
+void GameTile::LineSetting() { LineSetting(MapEditor::GetInstance() != nullptr); }
+
+void GameTile::LineSetting(bool inEditor) {
     for (auto& line : lines)
         if (auto* g = line.get()) g->SetActive(false);
     std::array<bool, 8> shown{};
@@ -153,7 +155,6 @@ void GameTile::LineSetting() {
         shown[6] = open(EDirection::DOWN) && open(EDirection::LEFT);
         shown[7] = open(EDirection::DOWN) && open(EDirection::RIGHT);
     }
-    const bool inEditor = MapEditor::GetInstance() != nullptr;
     for (size_t i = 0; i < lines.size(); ++i) {
         engine::GameObject* g = lines[i].get();
         if (!g) continue;

@@ -79,6 +79,9 @@ public:
     void Setting(Vector2Int matrix, ETileKind tileKind, EDirection dropDirection);
     void ApplyImage();
     void LineSetting();
+    // The same, told whether the editor is open (the board asks once for all its cells: each
+    // line shown wakes an object, which makes a remembered miss of the editor ask the scene again).
+    void LineSetting(bool inEditor);
     void ConnectTile(GameTile* cell, EDirection direction);
     GameTile* GetConnectTileOrNull(EDirection direction) const {
         const auto i = static_cast<std::size_t>(direction);

@@ -87,19 +87,15 @@ void DataContainer::InitData() {
         engine::Log::Warn("Bonus records are not numbered 1 to {} without gaps: the random bonus "
                           "draw can pick a number that has no record",
                           _bonusMapData.size());
-    SaveMissionID();
+    _missionID.clear();  // built again at its next use
+    _initialized = true;
     BoardDataSource::SetCurrent(this);
 }
 
-void DataContainer::LoadMapData(int stageNum) {
+void DataContainer::LoadMapData(int stageNum) const {
     // -1 is the editor's test record; no stage file may shadow it (nor any other negative).
     if (stageNum < 0) return;
     if (_mapData.contains(stageNum) || _refusedMapData.contains(stageNum)) return;
-    _unparsed.erase(stageNum);
-    StoreParsed(stageNum);
-}
-
-void DataContainer::StoreParsed(int stageNum) const {
     std::string refusal;
     auto record = LoadStageRecord(fmt::format("MapData/{:04d}", stageNum), refusal);
     // A refused file is not a missing one: its stage gets no record at all rather than the
@@ -110,25 +106,9 @@ void DataContainer::StoreParsed(int stageNum) const {
         _mapData.emplace(stageNum, record ? std::move(record) : _baseMapdata);
 }
 
-void DataContainer::ParsePending(int stageNum) const {
-    if (_unparsed.erase(stageNum)) StoreParsed(stageNum);
-}
-
-std::optional<int> DataContainer::NoteMapData(int stageNum) {
-    if (_mapData.contains(stageNum) || _refusedMapData.contains(stageNum)) return std::nullopt;
-    if (const auto it = _unparsed.find(stageNum); it != _unparsed.end()) return it->second;
-    const auto text = engine::Assets::ReadText(fmt::format("MapData/{:04d}", stageNum));
-    if (!text) {
-        _mapData.emplace(stageNum, _baseMapdata);
-        return std::nullopt;
-    }
-    const auto first = StageMapData::PeekFirstMission(*text);
-    if (!first) return std::nullopt;  // not plain: parsed at once by the caller
-    const int kind = *first == StageMapCodec::kEndMarker
-                         ? -1
-                         : static_cast<int>(StageMapCodec::DecodeKindEntry(*first).kind);
-    _unparsed.emplace(stageNum, kind);
-    return kind;
+void DataContainer::LoadOnLookup(int stageNum) const {
+    if (_initialized && stageNum >= 1 && stageNum <= StaticGameSettings::TotalStage)
+        LoadMapData(stageNum);
 }
 
 void DataContainer::LoadObstacleData() {
@@ -181,35 +161,51 @@ void DataContainer::LoadBonusMapData(int number) {
         _bonusMapData.emplace(number, std::move(record));
 }
 
-void DataContainer::SaveMissionID() {
+void DataContainer::SaveMissionID() const {
     const int total = StaticGameSettings::TotalStage;
-    missionID.assign(static_cast<std::size_t>(total) + 1, 0);
-    for (int n = 1; n <= total; ++n) {
-        if (const auto kind = NoteMapData(n)) {
-            missionID[static_cast<std::size_t>(n) - 1] = *kind;
-            continue;
-        }
-        LoadMapData(n);
-        const auto it = _mapData.find(n);
-        const StageMapData* record = it == _mapData.end() ? nullptr : it->second.get();
-        int kind = -1;
-        if (record && !record->missions.empty() &&
-            record->missions.front() != StageMapCodec::kEndMarker)
-            kind = static_cast<int>(StageMapCodec::DecodeKindEntry(record->missions.front()).kind);
-        missionID[static_cast<std::size_t>(n) - 1] = kind;
+    _missionID.assign(static_cast<std::size_t>(total) + 1, 0);
+    for (int n = 1; n <= total; ++n) _missionID[static_cast<std::size_t>(n) - 1] = FirstMissionKind(n);
+}
+
+int DataContainer::FirstMissionKind(int stageNum) const {
+    const auto kindOf = [](std::int32_t entry) {
+        return entry == StageMapCodec::kEndMarker ? -1
+                                                  : static_cast<int>(StageMapCodec::DecodeKindEntry(entry).kind);
+    };
+    if (const auto it = _mapData.find(stageNum); it != _mapData.end()) {
+        const StageMapData* record = it->second.get();
+        return record && !record->missions.empty() ? kindOf(record->missions.front()) : -1;
     }
+    // Not read yet, or refused: a look at the file's first mission, without parsing it all.
+    const auto text = engine::Assets::ReadText(fmt::format("MapData/{:04d}", stageNum));
+    if (_refusedMapData.contains(stageNum)) {
+        const auto first = text ? StageMapData::PeekFirstMission(*text) : std::nullopt;
+        return first ? kindOf(*first) : -1;
+    }
+    if (!text) {
+        _mapData.emplace(stageNum, _baseMapdata);  // no file: the base record, as a lookup gives
+        return FirstMissionKind(stageNum);
+    }
+    if (const auto first = StageMapData::PeekFirstMission(*text)) return kindOf(*first);
+    LoadMapData(stageNum);  // not plain enough to peek: parsed now
+    return FirstMissionKind(stageNum);
+}
+
+const std::vector<int>& DataContainer::missionID() const {
+    if (_initialized && _missionID.empty()) SaveMissionID();
+    return _missionID;
 }
 
 const StageMapData* DataContainer::GetMapDataOrNULL(int stageNum) const {
     if (const auto it = _mapData.find(stageNum); it != _mapData.end()) return it->second.get();
-    ParsePending(stageNum);
+    LoadOnLookup(stageNum);
     if (const auto it = _mapData.find(stageNum); it != _mapData.end()) return it->second.get();
     if (_refusedMapData.contains(stageNum)) return nullptr;
     return stageNum == -1 ? _editMapdata.get() : _baseMapdata.get();
 }
 
 const std::string* DataContainer::GetMapRefusalOrNull(int stageNum) const {
-    ParsePending(stageNum);
+    LoadOnLookup(stageNum);
     if (const auto it = _refusedMapData.find(stageNum); it != _refusedMapData.end())
         return &it->second;
     if (stageNum == -1 || _baseRefusal.empty()) return nullptr;

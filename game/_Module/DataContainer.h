@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "_GamePlay/BoardDataSource.h"
@@ -31,19 +30,22 @@ public:
     ~DataContainer() override;  // stops being the board's data source
 
     // Loads, in this order: the base record (twice: base and editor test record), the block
-    // data table, the record of ServiceSeams::StageNumber (StageManager::StageNumber), the tutorial tables, bonus records
-    // 1 to 5, then every stage 1 to the total stage count with the first-mission table.
-    // Nothing is cleared first: a second call parses the base and test records anew, adds only
-    // what the maps lack and rebuilds missionID. Missing or refused data is logged and skipped.
-    // Afterwards the container is the board's data source.
+    // data table, the record of ServiceSeams::StageNumber (StageManager::StageNumber), the
+    // tutorial tables and bonus records 1 to 5. The stages 1 to the total stage count are
+    // not read here: each record is read at its first lookup and the first-mission table at
+    // its first use, with the same answers as if all had been read now (a start reads only
+    // the stage it plays). Nothing is cleared first: a second call parses the base and test
+    // records anew, keeps the stage records already read and builds missionID() again at its
+    // next use. Missing or refused data is logged and skipped. Afterwards the container is
+    // the board's data source.
     void InitData();
 
     // The stage's record. A stage without a file answers the base record object itself; a
     // number that was never loaded answers the editor's test record for -1 and the base
     // record otherwise. Null when the stage's own file was refused (see GetMapRefusalOrNull),
     // or when the base record itself could not be loaded.
-    // Boot reads every stage file but parses only the chosen stage's; the others are parsed
-    // here at their first lookup (a refused file is logged then).
+    // After InitData a stage 1 to the total stage count is read and parsed at its first
+    // lookup (a refused file is logged then) and answered from memory afterwards.
     const StageMapData* GetMapDataOrNULL(int stageNum) const override;
     // Why a stage has no record: its own file was refused, or it has no file and the base
     // record was refused. Null when the stage has a record (or no file and no base file).
@@ -65,28 +67,30 @@ public:
     void SetEditMapData(StageMapData data);
 
     // First-mission kind per stage: entry [n - 1] belongs to stage n; -1 for a stage without
-    // missions. Total stage count + 1 entries after InitData; the last one stays 0.
-    std::vector<int> missionID;
+    // missions. Total stage count + 1 entries after InitData (the last one 0), empty before.
+    // Built at the first call after InitData, from the records already read and a look at
+    // the first mission of each other stage file (a refused file's too).
+    const std::vector<int>& missionID() const;
 
 private:
     using Record = std::shared_ptr<const StageMapData>;
 
-    void LoadMapData(int stageNum);
+    // Reads and parses a stage file into its record or its refusal, once.
+    void LoadMapData(int stageNum) const;
+    // A stage read at its first lookup: 1 to the total stage count, once InitData ran.
+    void LoadOnLookup(int stageNum) const;
     void LoadObstacleData();
     void LoadTutoData();
     void LoadBonusMapData(int number);
-    void SaveMissionID();
+    void SaveMissionID() const;
+    // The first-mission kind of stage n for missionID(): -1 without a mission.
+    int FirstMissionKind(int stageNum) const;
 
-    // The first-mission kind of a stage file that is read but not yet parsed.
-    std::optional<int> NoteMapData(int stageNum);
-    // Parses a stage file into its record or its refusal.
-    void StoreParsed(int stageNum) const;
-    void ParsePending(int stageNum) const;
-
-    // Filled as files are parsed, at boot or at their first lookup (hence mutable).
+    // Filled as stage files are read, at their first lookup (hence mutable).
     mutable std::map<int, Record> _mapData;  // a stage without a file shares the base record
     mutable std::map<int, std::string> _refusedMapData;  // stages whose file was refused: why (no record)
-    mutable std::map<int, int> _unparsed;  // stage -> first-mission kind, file read but not yet parsed
+    mutable std::vector<int> _missionID;  // empty until missionID() builds it
+    bool _initialized = false;            // InitData ran: stage records are read on lookup
     std::string _baseRefusal;              // why the base record was refused, if it was
     std::map<EID, BlockProperty> _obstacleData;
     std::map<int, TutoData> _tutoData;                      // by stage

@@ -43,22 +43,23 @@ void PrimiumTicket::Register() {
     MainScene::AddBuildStep("SeasonPass", [] {
         const PrimiumTicketSystem* pass = PrimiumTicketSystem::GetInstance();
         if (!pass || !pass->IsOn()) return;
-        const float w = MainScene::kWidgetSize, h = 250;
+        const float w = MainScene::kWidgetSize, h = 240;
         engine::ui::RectTransform* node = MainScene::AddWidget(MainScene::Side::Right, "SeasonPass", {w, h});
         if (!node) return;
         engine::GameObject* g = node->gameObject();
-        auto* glow = UiFactory::Panel(g, "Effect", {w + 16, h + 16}, {0, 0}, {1, 0.85f, 0.3f, 0.45f}, 40);
+        auto* glow = UiFactory::Panel(g, "Effect", {w + 8, h + 8}, {0, 0}, {1, 0.85f, 0.3f, 0.45f}, 40);
         glow->raycastTarget = false;
         auto* button = UiFactory::MakeButton(g, "Button", "", {w, h}, {0, 0}, false, {0.3f, 0.25f, 0.55f, 1});
         engine::GameObject* b = button->gameObject();
-        auto* star = UiFactory::Picture(b, "Star", "map:star", {110, 110}, {0, 50});
+        // Top to bottom: the level in its star, the gauge, the stars, the notice.
+        auto* star = UiFactory::Picture(b, "Star", "map:star", {100, 100}, {0, 58});
         star->raycastTarget = false;
-        auto* level = UiFactory::Label(star->gameObject(), "Level", "", {100, 60}, {0, -4}, 40, {0.3f, 0.15f, 0.05f, 1});
-        UiFactory::Panel(b, "GaugeBack", {w - 20, 24}, {0, -30}, {0.15f, 0.12f, 0.25f, 1}, 12)->raycastTarget = false;
-        auto* gauge = UiFactory::Panel(b, "Gauge", {w - 20, 24}, {0, -30}, {1, 0.8f, 0.25f, 1}, 12);
+        auto* level = UiFactory::Label(star->gameObject(), "Level", "", {90, 56}, {0, -4}, 38, {0.3f, 0.15f, 0.05f, 1});
+        UiFactory::Panel(b, "GaugeBack", {w - 20, 24}, {0, -14}, {0.15f, 0.12f, 0.25f, 1}, 12)->raycastTarget = false;
+        auto* gauge = UiFactory::Panel(b, "Gauge", {w - 20, 24}, {0, -14}, {1, 0.8f, 0.25f, 1}, 12);
         gauge->raycastTarget = false;
-        auto* stars = UiFactory::Label(b, "Stars", "", {w, 40}, {0, -62}, 28, {1, 1, 1, 1});
-        auto* notice = UiFactory::Label(b, "Notice", "", {w + 40, 56}, {0, -100}, 20, {1, 0.95f, 0.8f, 1});
+        auto* stars = UiFactory::Label(b, "Stars", "", {w - 12, 36}, {0, -48}, 28, {1, 1, 1, 1});
+        auto* notice = UiFactory::Label(b, "Notice", "", {w - 12, 48}, {0, -94}, 20, {1, 0.95f, 0.8f, 1});
         auto* alarm = UiFactory::Panel(g, "Alarm", {40, 40}, {w / 2 - 14, h / 2 - 14}, {0.95f, 0.2f, 0.2f, 1}, 20);
         alarm->raycastTarget = false;
 

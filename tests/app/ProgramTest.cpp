@@ -193,3 +193,36 @@ TEST(Program, WithoutADisplayTheGameSaysSoAndPlaysStageOneHeadless) {
     EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("{\"stage\":1,"), std::string::npos) << r.output;
 }
+
+// The headless program starts the window program beside it for the runs that draw. Copied
+// alone, it says that program is missing: the game plays headless instead, as without a
+// display, and the runs that only draw fail.
+TEST(Program, WithoutTheWindowProgramBesideItDrawingRunsSaySoOnOneLine) {
+    namespace fs = std::filesystem;
+    TempDir place("tp-alone");
+    fs::create_directories(place.path() / "bin");
+    fs::copy_file(TP_GAME_BINARY, place.path() / "bin" / "game");
+    const std::string alone = "'" + (place.path() / "bin" / "game").string() + "'";
+    const std::string rest = " --assets '" + (fs::path(TP_SOURCE_DIR) / "assets").string() +
+                             "' --data-dir '" + (place.path() / "data").string() + "'";
+    struct Case {
+        const char* args;
+        int status;
+        const char* after;  // what the line goes on to say
+    };
+    for (const Case& c : {Case{"--stage 2", 0, "playing stage 2 headless instead\n{\"stage\":2,"},
+                          Case{"--editor", 1, ""},
+                          Case{"--screenshot shot.png --frames 2", 1, ""}}) {
+        const std::string cmd = "cd '" + place.path().string() + "' && " + alone + " " + c.args + rest;
+        FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        std::string out;
+        std::array<char, 512> buf{};
+        while (fgets(buf.data(), buf.size(), p)) out += buf.data();
+        const int st = pclose(p);
+        EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, c.status) << c.args << ": " << out;
+        EXPECT_NE(out.find("the window program cannot be started"), std::string::npos) << c.args << ": " << out;
+        EXPECT_NE(out.find(c.after), std::string::npos) << c.args << ": " << out;
+    }
+    EXPECT_FALSE(fs::exists(place.path() / "shot.png"));
+}

@@ -21,6 +21,7 @@
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_Manager/SectionWindow.h"
 #include "_GamePlay/_Manager/TileManager.h"
+#include "_GamePlay/_MapEditor/MapEditor.h"
 #include "_Module/DynamicObjectPool.h"
 #include "_Module/EnumNames.h"
 #include "_Module/StageMapCodec.h"
@@ -133,8 +134,9 @@ void BoardBuilder::ConnectTile() {
                 cell->ConnectTile(neighbour, direction);
         }
     }
+    const bool inEditor = MapEditor::GetInstance() != nullptr;
     for (const auto& h : cells)
-        if (GameTile* cell = h.get()) cell->LineSetting();
+        if (GameTile* cell = h.get()) cell->LineSetting(inEditor);
 }
 
 void BoardBuilder::SettingBlock() {

@@ -31,19 +31,21 @@ int BonusBoxStatus::Gathered(int totalStars, int boxesOpened) {
 
 void BonusBoxStatus::Register() {
     MainScene::AddBuildStep("BonusBox", [] {
-        engine::ui::RectTransform* node = MainScene::AddWidget(MainScene::Side::Right, "BonusBox");
+        const float size = MainScene::kWidgetSize;
+        // The button with its gauge, the count in a line of its own below it; the ready mark
+        // over the button's top.
+        engine::ui::RectTransform* node = MainScene::AddWidget(MainScene::Side::Right, "BonusBox", {size, size + 40});
         if (!node) return;
         engine::GameObject* g = node->gameObject();
-        const float size = MainScene::kWidgetSize;
-        auto* button = UiFactory::MakeButton(g, "Button", "", {size, size}, {0, 0}, false, {0.45f, 0.3f, 0.6f, 1});
-        UiFactory::Picture(button->gameObject(), "Icon", "map:box", {size * 0.62f, size * 0.55f}, {0, 18})
+        auto* button = UiFactory::MakeButton(g, "Button", "", {size, size}, {0, 20}, false, {0.45f, 0.3f, 0.6f, 1});
+        UiFactory::Picture(button->gameObject(), "Icon", "map:box", {size * 0.62f, size * 0.5f}, {0, 10})
             ->raycastTarget = false;
-        UiFactory::Panel(g, "GaugeBack", {size, 26}, {0, -size / 2 + 13}, {0.2f, 0.18f, 0.16f, 1}, 13)->raycastTarget =
+        UiFactory::Panel(g, "GaugeBack", {size, 26}, {0, -size / 2 + 33}, {0.2f, 0.18f, 0.16f, 1}, 13)->raycastTarget =
             false;
-        auto* gauge = UiFactory::Panel(g, "Gauge", {size, 26}, {0, -size / 2 + 13}, {1, 0.85f, 0.25f, 1}, 13);
+        auto* gauge = UiFactory::Panel(g, "Gauge", {size, 26}, {0, -size / 2 + 33}, {1, 0.85f, 0.25f, 1}, 13);
         gauge->raycastTarget = false;
-        auto* text = UiFactory::Label(g, "Status", "", {size + 60, 40}, {0, -size / 2 - 22}, 28, {1, 1, 1, 1});
-        auto* ready = UiFactory::Label(g, "Ready", "", {size + 40, 40}, {0, size / 2 - 8}, 30, {1, 0.95f, 0.5f, 1});
+        auto* text = UiFactory::Label(g, "Status", "", {size, 40}, {0, -size / 2}, 28, {1, 1, 1, 1});
+        auto* ready = UiFactory::Label(g, "Ready", "", {size - 10, 36}, {0, size / 2 + 2}, 30, {1, 0.95f, 0.5f, 1});
         ready->SetTerm("BonusBox_Open");
         auto* status = g->AddComponent<BonusBoxStatus>();
         status->statusText = text;

@@ -45,7 +45,13 @@ void AddLinkCoin(const char* name, const char* term, engine::Color color, void (
     if (!node) return;
     const float size = MainScene::kWidgetSize;
     auto* b = UiFactory::MakeButton(node->gameObject(), "Button", term, {size, size}, {0, 0}, true, color);
-    auto* badge = UiFactory::Picture(node->gameObject(), "CoinBadge", "reward:gold", {70, 70}, {size / 2 - 20, size / 2 - 20});
+    // The label below the badge's corner.
+    if (auto* label = b->gameObject()->FindChild("Label")->GetComponent<engine::ui::RectTransform>()) {
+        label->sizeDelta = {size - 20, size * 0.6f};
+        label->SetAnchoredPosition({0, -size * 0.14f});
+        label->gameObject()->GetComponent<engine::ui::Text>()->fontSize = 40;
+    }
+    auto* badge = UiFactory::Picture(node->gameObject(), "CoinBadge", "reward:gold", {60, 60}, {size / 2 - 30, size / 2 - 30});
     badge->raycastTarget = false;
     auto* coin = node->gameObject()->AddComponent<T>();
     coin->CoinImage = badge->gameObject();

@@ -30,7 +30,7 @@ void PlaceAt(engine::GameObject* g, float width, float y) {
 
 void DynamicScrollList_Plumkit::Start() {
     totalStage = StaticGameSettings::TotalStage;
-    if (const DataContainer* data = DataContainer::GetInstance()) missionInfo = data->missionID;
+    if (const DataContainer* data = DataContainer::GetInstance()) missionInfo = data->missionID();
     if (const PlayerData* player = PlayerData::GetInstance()) MyLevel = player->PresentLevel() + 1;
     if (engine::ui::ScrollRect* sr = scrollRect.get()) {
         engine::Handle<DynamicScrollList_Plumkit> self(this);

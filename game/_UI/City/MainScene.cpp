@@ -48,6 +48,10 @@ constexpr float kScreenW = 1080, kScreenH = 1920;
 constexpr int kRingRows = 12;
 constexpr int kRewardBoxes = 4;
 constexpr int kBackgrounds = 24;  // one per 150 stages of 3,600
+// The current stage's glow behind its button.
+constexpr float kTintSize = 190;
+// Between the slots of a row's pattern: the outermost glow just meets the path's edge.
+constexpr float kSlotSpacing = (MainScene::kPathHalfWidth - kTintSize / 2) / 2;
 
 // --- build steps and widget columns
 
@@ -103,17 +107,18 @@ void BuildMap(GameObject* root) {
     for (int i = 1; i <= 3; ++i) list->StarImage.push_back(engine::Sprite::Make("map:stars:" + std::to_string(i)));
 
     // The highlight first, so it is drawn behind whatever button holds it.
-    auto* tint = UiFactory::Picture(content, "StageTint", "map:tint", {240, 240});
+    auto* tint = UiFactory::Picture(content, "StageTint", "map:tint", {kTintSize, kTintSize});
     tint->raycastTarget = false;
     list->_stageButton_Tint = tint->gameObject();
 
-    auto* banner = UiFactory::Panel(content, "Banner", {960, 200}, {0, 0}, {0.16f, 0.2f, 0.34f, 0.9f}, 30);
+    const float pathW = 2 * MainScene::kPathHalfWidth;
+    auto* banner = UiFactory::Panel(content, "Banner", {pathW, 200}, {0, 0}, {0.16f, 0.2f, 0.34f, 0.9f}, 30);
     banner->raycastTarget = false;
-    auto* bannerText = UiFactory::Label(banner->gameObject(), "Text", "", {900, 120}, {0, 0}, 48, {1, 0.92f, 0.6f, 1});
+    auto* bannerText = UiFactory::Label(banner->gameObject(), "Text", "", {pathW - 60, 150}, {0, 0}, 46, {1, 0.92f, 0.6f, 1});
     bannerText->SetTerm("Map_Banner");
     list->bannerParent = banner->gameObject();
 
-    auto* end = UiFactory::Label(content, "ToBeContinue", "", {900, 200}, {0, 0}, 60, {1, 1, 1, 1});
+    auto* end = UiFactory::Label(content, "ToBeContinue", "", {pathW, 200}, {0, 0}, 60, {1, 1, 1, 1});
     end->SetTerm("Map_ToBeContinued");
     list->tobeContinueParent = end->gameObject();
     auto* top = UiFactory::Picture(content, "ToBeContinueTop", "map:deco:3", {300, 200});
@@ -127,6 +132,7 @@ void BuildMap(GameObject* root) {
         row->myButtons = RowPattern(i);
         row->scrollList = list;
         row->deskSize = {kScreenW, DynamicScrollList_Plumkit::kRowHeight};
+        row->mPadding = {(kScreenW - kSlotSpacing * static_cast<float>(row->myButtons.size())) / 2, 0};
         list->MoveParents.emplace_back(row);
     }
     for (int i = 0; i < kRewardBoxes; ++i) {
@@ -153,7 +159,7 @@ void BuildMap(GameObject* root) {
     list->_scrollBar = scrollBar;
 
     // The widget columns over the map's sides.
-    for (auto [name, x] : {std::pair{"LeftWidgets", -kScreenW / 2 + 110}, std::pair{"RightWidgets", kScreenW / 2 - 110}}) {
+    for (auto [name, x] : {std::pair{"LeftWidgets", -MainScene::kWidgetColumnX}, std::pair{"RightWidgets", MainScene::kWidgetColumnX}}) {
         engine::ui::RectTransform* col = UiFactory::Node(root, name, {MainScene::kWidgetSize, mapH - 40}, {x, mapY});
         (void)col;
     }

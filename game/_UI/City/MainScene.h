@@ -6,7 +6,9 @@
 // Lobby widgets: later features put their buttons in the two widget columns at the map's
 // sides with AddWidget (each takes the next place down its column). The scene builds the
 // columns before anything else asks for them, so a feature's own Register() may add its
-// widget from a builder hook (AddBuildStep).
+// widget from a builder hook (AddBuildStep). The stage path winds between the columns, so a
+// widget never covers a stage button however the map scrolls: a widget keeps everything it
+// draws inside its node (kWidgetSize wide).
 
 #include <functional>
 #include <string>
@@ -24,8 +26,12 @@ public:
     static constexpr const char* kName = "MainScene";
     static constexpr float kTopBarHeight = 150;
     static constexpr float kBottomBarHeight = 260;
-    static constexpr float kWidgetSize = 170;
+    static constexpr float kWidgetSize = 150;
     static constexpr float kWidgetGap = 24;
+    // The columns' centres, this far either side of the middle (inside the scroll bar).
+    static constexpr float kWidgetColumnX = 420;
+    // Everything the map's rows draw stays within this distance of the middle.
+    static constexpr float kPathHalfWidth = kWidgetColumnX - kWidgetSize / 2 - 10;
 
     enum class Side { Left, Right };
 

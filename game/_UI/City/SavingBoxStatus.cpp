@@ -28,18 +28,19 @@ std::string SavingBoxStatus::StatusText(int shown) {
 
 void SavingBoxStatus::Register() {
     MainScene::AddBuildStep("SavingBox", [] {
-        engine::ui::RectTransform* node = MainScene::AddWidget(MainScene::Side::Left, "SavingBox");
+        const float size = MainScene::kWidgetSize;
+        // The button with its gauge, the count in a line of its own below it.
+        engine::ui::RectTransform* node = MainScene::AddWidget(MainScene::Side::Left, "SavingBox", {size, size + 40});
         if (!node) return;
         engine::GameObject* g = node->gameObject();
-        const float size = MainScene::kWidgetSize;
-        auto* button = UiFactory::MakeButton(g, "Button", "", {size, size}, {0, 0}, false, {0.55f, 0.35f, 0.2f, 1});
+        auto* button = UiFactory::MakeButton(g, "Button", "", {size, size}, {0, 20}, false, {0.55f, 0.35f, 0.2f, 1});
         UiFactory::Picture(button->gameObject(), "Icon", "saving:box:icon", {size * 0.6f, size * 0.6f}, {0, 20})
             ->raycastTarget = false;
-        UiFactory::Panel(g, "GaugeBack", {size, 26}, {0, -size / 2 + 13}, {0.2f, 0.18f, 0.16f, 1}, 13)->raycastTarget =
+        UiFactory::Panel(g, "GaugeBack", {size, 26}, {0, -size / 2 + 33}, {0.2f, 0.18f, 0.16f, 1}, 13)->raycastTarget =
             false;
-        auto* gauge = UiFactory::Panel(g, "Gauge", {size, 26}, {0, -size / 2 + 13}, {1, 0.78f, 0.2f, 1}, 13);
+        auto* gauge = UiFactory::Panel(g, "Gauge", {size, 26}, {0, -size / 2 + 33}, {1, 0.78f, 0.2f, 1}, 13);
         gauge->raycastTarget = false;
-        auto* text = UiFactory::Label(g, "Status", "", {size + 60, 40}, {0, -size / 2 - 22}, 28, {1, 1, 1, 1});
+        auto* text = UiFactory::Label(g, "Status", "", {size, 40}, {0, -size / 2}, 28, {1, 1, 1, 1});
         auto* status = g->AddComponent<SavingBoxStatus>();
         status->statusText = text;
         status->gaugeImage = gauge;

@@ -18,7 +18,7 @@ int ScrollMoveParent::GetButtonCount() const {
 void ScrollMoveParent::CreateButtons() {
     if (!buttonList.empty()) return;
     const float width = deskSize.x;
-    const float pad = 60;
+    const float pad = mPadding.x;
     mSpacingX = myButtons.empty() ? 0 : (width - 2 * pad) / static_cast<float>(myButtons.size());
     for (size_t i = 0; i < myButtons.size(); ++i) {
         const float x = pad + mSpacingX * (static_cast<float>(i) + 0.5f) - width / 2;
@@ -47,10 +47,10 @@ engine::GameObject* ScrollMoveParent::CreateStageButton(float x) {
     engine::ui::RectTransform* node = UiFactory::Node(gameObject(), "StageButton", {kButtonSize, kButtonSize}, {x, 0});
     engine::GameObject* g = node->gameObject();
     auto* face = UiFactory::Panel(g, "Face", {kButtonSize, kButtonSize}, {0, 0}, {0.6f, 0.6f, 0.6f, 1}, kButtonSize / 2);
-    auto* number = UiFactory::Label(face->gameObject(), "Number", "", {kButtonSize, 80}, {0, 6}, 62, {1, 1, 1, 1});
-    auto* stars = UiFactory::Picture(g, "Stars", "map:stars:1", {150, 52}, {0, -kButtonSize / 2 - 4});
+    auto* number = UiFactory::Label(face->gameObject(), "Number", "", {kButtonSize - 10, 70}, {0, 6}, 52, {1, 1, 1, 1});
+    auto* stars = UiFactory::Picture(g, "Stars", "map:stars:1", {136, 48}, {0, -kButtonSize / 2 - 4});
     stars->raycastTarget = false;
-    auto* mission = UiFactory::Picture(g, "Mission", "", {64, 64}, {kButtonSize / 2 - 20, kButtonSize / 2 - 20});
+    auto* mission = UiFactory::Picture(g, "Mission", "", {56, 56}, {kButtonSize / 2 - 10, kButtonSize / 2 - 10});
     mission->raycastTarget = false;
     auto* button = g->AddComponent<engine::ui::Button>();
     button->targetGraphic = face;

@@ -19,12 +19,14 @@ enum class ButtonKined { Button = 0, Decoration1 = 1, Decoration2 = 2, Decoratio
 
 class ScrollMoveParent : public engine::Component {
 public:
-    static constexpr float kButtonSize = 170;
-    static constexpr float kDecoSize = 120;
+    static constexpr float kButtonSize = 140;
+    static constexpr float kDecoSize = 80;
 
     std::vector<ButtonKined> myButtons;  // the row's pattern, left to right
     engine::Handle<DynamicScrollList_Plumkit> scrollList;
     engine::Vec2 deskSize{1080, 240};
+    // The pattern's slots share the row's width less this margin at either end (x).
+    engine::Vec2 mPadding{60, 0};
     float mSpacingX = 0;
     int DecoButtonTotalCount = 0;
     std::vector<engine::Handle<StageButton>> buttonList;

@@ -42,7 +42,7 @@ void StarChestStatus::Register() {
             false;
         auto* gauge = UiFactory::Panel(g, "Gauge", {size, 26}, {0, -size / 2 + 33}, {1, 0.8f, 0.25f, 1}, 13);
         gauge->raycastTarget = false;
-        auto* text = UiFactory::Label(g, "Stars", "", {size + 60, 40}, {0, -size / 2 - 2}, 28, {1, 1, 1, 1});
+        auto* text = UiFactory::Label(g, "Stars", "", {size, 40}, {0, -size / 2}, 28, {1, 1, 1, 1});
         auto* status = g->AddComponent<StarChestStatus>();
         status->ChestImage = chest->gameObject();
         status->StarGauge = gauge;

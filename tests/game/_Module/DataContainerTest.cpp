@@ -129,7 +129,7 @@ TEST_F(DataContainerTest, ARefusedStageFileGivesNoRecordAndSaysWhyWhileAMissingO
     EXPECT_EQ(data_.GetMapRefusalOrNull(12)->rfind("MapData/0012.json: tiles", 0), 0u)
         << *data_.GetMapRefusalOrNull(12);
     EXPECT_TRUE(log.Contains("MapData/0012.json: tiles")) << "the warning names file and field";
-    EXPECT_EQ(data_.missionID[11], -1);
+    EXPECT_EQ(data_.missionID()[11], -1);
 
     EXPECT_EQ(data_.GetMapDataOrNULL(13), Base());
     EXPECT_EQ(data_.GetMapRefusalOrNull(13), nullptr);
@@ -149,11 +149,12 @@ TEST_F(DataContainerTest, WithARefusedBaseRecordAStageWithoutAFileSaysTheBaseWas
 }
 
 TEST_F(DataContainerTest, StageFilesAreParsedAtTheirFirstLookup) {
-    // The first mission is read at boot; the record's fault shows only when it is looked up.
+    // The mission table peeks at the first mission; the record's fault shows only when it is
+    // looked up.
     root_.Write("MapData/0012.json", R"({"stageNum": 12, "missions": [80096], "tiles": [30, 30]})");
     engine::LogCapture log;
     data_.InitData();
-    EXPECT_EQ(data_.missionID[11], 9);
+    EXPECT_EQ(data_.missionID()[11], 9);
     EXPECT_FALSE(log.Contains("MapData/0012"));
     EXPECT_EQ(data_.GetMapDataOrNULL(12), nullptr);
     EXPECT_TRUE(log.Contains("MapData/0012"));
@@ -162,14 +163,43 @@ TEST_F(DataContainerTest, StageFilesAreParsedAtTheirFirstLookup) {
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 
+// Boot reads no stage file but the chosen stage's: a file written after InitData is what a
+// later lookup reads.
+TEST_F(DataContainerTest, AStageFileIsReadAtItsFirstLookupNotAtBoot) {
+    data_.InitData();
+    root_.Write("MapData/0042.json", Stage(42, {60003}).ToJsonText());
+    ASSERT_NE(data_.GetMapDataOrNULL(42), nullptr);
+    EXPECT_EQ(data_.GetMapDataOrNULL(42)->missions, std::vector<std::int32_t>{60003});
+    EXPECT_NE(data_.GetMapDataOrNULL(42), Base());
+}
+
+// The world map reads the table whenever it comes: it answers the same whichever records the
+// game looked up before (refused ones, files too irregular to peek at, stages without a file).
+TEST_F(DataContainerTest, TheMissionTableDoesNotDependOnWhatWasLookedUpBefore) {
+    root_.Write("MapData/0012.json", R"({"stageNum": 12, "missions": [80096], "tiles": [30, 30]})");
+    std::string text = Stage(13, {120053}).ToJsonText();  // its key spelt with an escape
+    text.replace(text.find("\"missions\""), 10, "\"\\u006dissions\"");
+    root_.Write("MapData/0013.json", text);
+    engine::LogCapture log;
+    data_.InitData();
+    for (const int n : {10, 11, 12, 13, 42, 3600}) data_.GetMapDataOrNULL(n);
+    DataContainer fresh;
+    fresh.InitData();
+    ASSERT_EQ(data_.missionID().size(), 3601u);
+    EXPECT_EQ(data_.missionID(), fresh.missionID());
+    EXPECT_EQ(fresh.missionID()[11], 9) << "a refused file keeps the kind its first mission names";
+    EXPECT_EQ(fresh.missionID()[12], 5);
+    EXPECT_EQ(fresh.missionID()[41], 0) << "stage 42 stands on the base record";
+}
+
 TEST_F(DataContainerTest, MissionTableHoldsEachStagesFirstMissionKind) {
     data_.InitData();
-    ASSERT_EQ(data_.missionID.size(), 3601u);
-    EXPECT_EQ(data_.missionID[9], 9) << "stage 10: 25 OAK of colour 2";
-    EXPECT_EQ(data_.missionID[10], -1) << "stage 11 has no mission";
-    EXPECT_EQ(data_.missionID[3599], -1) << "a first entry of -1 is no mission";
-    EXPECT_EQ(data_.missionID[0], 0) << "stage 1 has the base record's NORMAL mission";
-    EXPECT_EQ(data_.missionID[3600], 0);
+    ASSERT_EQ(data_.missionID().size(), 3601u);
+    EXPECT_EQ(data_.missionID()[9], 9) << "stage 10: 25 OAK of colour 2";
+    EXPECT_EQ(data_.missionID()[10], -1) << "stage 11 has no mission";
+    EXPECT_EQ(data_.missionID()[3599], -1) << "a first entry of -1 is no mission";
+    EXPECT_EQ(data_.missionID()[0], 0) << "stage 1 has the base record's NORMAL mission";
+    EXPECT_EQ(data_.missionID()[3600], 0);
 }
 
 TEST_F(DataContainerTest, BlockDataRowsBecomeProperties) {
@@ -265,7 +295,7 @@ TEST(DataContainer, EveryShippedAssetLoadsWithoutAWord) {
     EXPECT_NE(data.GetTutorialNumber(1), -1);
     for (const int n : {1, 11, 3600}) {
         const int first = data.GetMapDataOrNULL(n)->missions.front();
-        EXPECT_EQ(data.missionID[static_cast<size_t>(n) - 1], (first % 10000) / 10) << n;
+        EXPECT_EQ(data.missionID()[static_cast<size_t>(n) - 1], (first % 10000) / 10) << n;
     }
 }
 
@@ -279,8 +309,8 @@ TEST(DataContainer, MissingTablesAreLoggedAndLoadingGoesOn) {
     EXPECT_EQ(data.GetObstacleDataOrNULL(EID::BOX), nullptr);
     EXPECT_EQ(data.GetTutorialNumber(1), -1);
     EXPECT_EQ(data.GetBonusMapDataOrNull(1), nullptr);
-    EXPECT_EQ(data.missionID.size(), 3601u);
-    EXPECT_EQ(data.missionID[0], -1);
+    EXPECT_EQ(data.missionID().size(), 3601u);
+    EXPECT_EQ(data.missionID()[0], -1);
     EXPECT_TRUE(log.Contains("Base stage record"));
     EXPECT_TRUE(log.Contains("Block data table \"BlockData\" is missing"));
     EXPECT_TRUE(log.Contains("Tutorial table \"PracticeTutorialData\" is missing"));
@@ -332,7 +362,7 @@ TEST_F(DataContainerTest, ASecondInitDataKeepsWhatIsLoadedAndParsesTheBaseAnew) 
     EXPECT_NE(Base(), base);
     EXPECT_EQ(Base()->missions.front(), 20003);
     EXPECT_EQ(data_.GetMapDataOrNULL(-1)->missions.front(), 20003);
-    EXPECT_EQ(data_.missionID.size(), 3601u);
+    EXPECT_EQ(data_.missionID().size(), 3601u);
 }
 
 TEST_F(DataContainerTest, SaveMapDataWritesARecordTheGameReadsBack) {

@@ -33,7 +33,7 @@ TEST_F(CityTest, BootReadsThePlayerFirstAndHoldsTheMapUntilNinetyPercent) {
         const PlayerData* player = PlayerData::GetInstance();
         f.playerRead = player && player->PresentLevel() == 7;
         const DataContainer* data = DataContainer::GetInstance();
-        f.tables = data && !data->missionID.empty();
+        f.tables = data && !data->missionID().empty();
         f.language = player && player->NumLanguage() != 0;
         frames.push_back(f);
     }

@@ -15,10 +15,13 @@
 #include "_UI/City/MainStageButton.h"
 #include "_UI/City/StageButton.h"
 #include "_UI/City/StageScrollBar.h"
+#include "_UI/City/LoadManager.h"
 #include "_UI/Popup/StageInfoPop.h"
 #include "CityFixture.h"
 #include "engine/Animator.h"
+#include "engine/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 using namespace game;
 using engine::ui::UiInspect;
@@ -41,6 +44,37 @@ protected:
     }
     void Seconds(float s) { rt().RunFrames(static_cast<long>(s * 64 + 0.5f)); }
 };
+
+using engine::Rect;
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const float x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The screen rectangle of a node that draws something: a shown picture or panel that is not
+// fully transparent, or a text that is not empty.
+std::optional<Rect> DrawnRect(const engine::GameObject* g) {
+    const auto* rt = g->GetComponent<engine::ui::RectTransform>();
+    if (!rt) return std::nullopt;
+    if (const auto* img = g->GetComponent<engine::ui::Image>(); img && img->enabled() && img->color.a > 0)
+        return rt->ScreenRect();
+    if (const auto* text = g->GetComponent<engine::ui::Text>(); text && text->enabled() && !text->text().empty())
+        return rt->ScreenRect();
+    return std::nullopt;
+}
+
+// Every drawing node at or under `g` that is shown, with its rectangle.
+void Drawn(const engine::GameObject* g, std::vector<std::pair<const engine::GameObject*, Rect>>& out) {
+    if (!g->activeInHierarchy()) return;
+    if (auto r = DrawnRect(g)) out.emplace_back(g, *r);
+    for (int i = 0; i < g->childCount(); ++i) Drawn(g->GetChild(i), out);
+}
 }  // namespace
 
 TEST_F(MainSceneTest, FirstArrivalPlaysTheIntroAndPlayClosesItOnce) {
@@ -265,4 +299,67 @@ TEST_F(MainSceneTest, TheStarChestMeterCountsStarsBeyondTheOpenedChests) {
     EXPECT_EQ(PlayerData::GetInstance()->StarBoxOpenCount(), 1);
     EXPECT_EQ(UiInspect::TextOf("StarChest/Stars"), "19 / 20");
     EXPECT_FALSE(chest->ButtonEnabled());
+}
+
+TEST_F(MainSceneTest, WidgetsCoverNoStageButtonAndNoOtherWidgetWhereverTheMapIsScrolled) {
+    std::vector<std::pair<int, int>> stars;
+    for (int stage = 1; stage <= 40; ++stage) stars.emplace_back(stage, 1 + stage % 3);
+    StoreProgress(40, stars);  // cleared buttons with stars, the glow on 41, a reward box on 45
+    LoadManager::checkIsCanRewardBtn = true;  // every reward button of the columns shown
+    ASSERT_TRUE(BootToMap());
+    ReturnToMap();
+    rt().RunFrames(3);
+    DynamicScrollList_Plumkit* map = Map();
+    ASSERT_NE(map, nullptr);
+    const float top = map->model()->ContentHeight();
+    struct Screen {
+        int width, height;
+        float notch;  // pixels at the top outside the safe area
+    };
+    // A phone, the desktop window, a narrower and a wider window, a phone with a notch.
+    for (const Screen screen : {Screen{1080, 1920, 0}, Screen{517, 920, 0}, Screen{600, 1500, 0},
+                                Screen{1600, 900, 0}, Screen{1080, 2340, 90}}) {
+        engine::Screen::SetSize(screen.width, screen.height);
+        engine::Screen::SetSafeArea({0, 0, static_cast<float>(screen.width), screen.height - screen.notch});
+        for (const float at : {0.0f, 700.0f, top / 2, top}) {
+            SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " at " + std::to_string(at));
+            map->ScrollTo(at);
+            rt().Step();
+            const auto view = UiInspect::Find("WorldMap")->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+            ASSERT_TRUE(view);
+            // What the map draws inside its view: buttons, stars, mission icons, decorations,
+            // the glow, the reward boxes, the banner.
+            std::vector<std::pair<const engine::GameObject*, Rect>> mapped, onMap;
+            Drawn(map->_myViewPort->gameObject(), mapped);
+            for (const auto& [g, r] : mapped)
+                if (Overlap(r, *view)) onMap.emplace_back(g, r);
+            ASSERT_GE(onMap.size(), 20u);
+            // Each widget as one rectangle around all it draws, and the scroll bar.
+            std::vector<std::pair<const engine::GameObject*, Rect>> widgets;
+            for (const char* column : {"LeftWidgets", "RightWidgets"}) {
+                const engine::GameObject* col = UiInspect::Find(column);
+                ASSERT_NE(col, nullptr);
+                for (int i = 0; i < col->childCount(); ++i) {
+                    std::vector<std::pair<const engine::GameObject*, Rect>> parts;
+                    Drawn(col->GetChild(i), parts);
+                    if (parts.empty()) continue;
+                    Rect all = parts.front().second;
+                    for (const auto& p : parts) all = Union(all, p.second);
+                    widgets.emplace_back(col->GetChild(i), all);
+                }
+            }
+            EXPECT_GE(widgets.size(), 12u);
+            const engine::GameObject* bar = UiInspect::Find("ScrollBar");
+            widgets.emplace_back(bar, Union(*bar->GetComponent<engine::ui::RectTransform>()->ScreenRect(),
+                                            *bar->FindChild("Knob")->GetComponent<engine::ui::RectTransform>()->ScreenRect()));
+            for (size_t i = 0; i < widgets.size(); ++i) {
+                for (const auto& [g, r] : onMap)
+                    EXPECT_FALSE(Overlap(widgets[i].second, r))
+                        << UiInspect::PathOf(widgets[i].first) << " covers " << UiInspect::PathOf(g);
+                for (size_t j = i + 1; j < widgets.size(); ++j)
+                    EXPECT_FALSE(Overlap(widgets[i].second, widgets[j].second))
+                        << UiInspect::PathOf(widgets[i].first) << " overlaps " << UiInspect::PathOf(widgets[j].first);
+            }
+        }
+    }
 }
