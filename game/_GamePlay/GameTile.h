@@ -3,6 +3,7 @@
 // directions, its flags, picture and border lines, and its tunnel links.
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -63,6 +64,14 @@ public:
         int index = -1;
     };
     PathPlace pathPlace;
+    // This cell's two fall answers as the drop check's passes learnt them (IsDropAble(NONE),
+    // IsDroppedAble()); valid only during the run of passes whose stamp it carries.
+    struct FallFacts {
+        std::uint64_t stamp = 0;
+        bool handsOn = false;
+        bool takes = false;
+    };
+    FallFacts fallFacts;
 
     // --- derived properties
     Vector2Int Matrix() const { return tile.matrix; }
