@@ -52,6 +52,7 @@ bool DesktopGame::Play(std::uint32_t seed, std::string* why) {
         if (scene && (scene->name() == game::GameScene::kName || scene->name() == game::GameScene::kBonusName))
             StageHud::Draw(d, w, h);
     };
+    hooks.overOverlayOrder = StageHud::kOverDisplayOrder;
     engine::TestAdPresenter::Install();
     StageVisit visit;
     hooks.finished = [&visit] {

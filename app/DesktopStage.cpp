@@ -34,6 +34,7 @@ bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
     DesktopWindow::Hooks hooks;
     hooks.view = &StageHud::View;
     hooks.overlay = &StageHud::Draw;
+    hooks.overOverlayOrder = StageHud::kOverDisplayOrder;
     // The back key pauses (while an advertisement is up it closes it instead). The results'
     // and the pause popup's replay and next stage pass the loading screen into the stage they
     // name; their way to the map ends this window (it has no map). This first stage is entered

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/Application.h"
 #include "engine/Draw2D.h"
@@ -152,8 +153,9 @@ void DesktopWindow::Run(const Hooks& hooks) {
             if (engine::Application::QuitRequested()) running = false;
         }
         draw.Clear({0.08f, 0.1f, 0.16f, 1});
-        engine::RenderSystem::DrawWorld(draw, view);
+        engine::RenderSystem::DrawWorld(draw, view, std::numeric_limits<int>::min(), hooks.overOverlayOrder);
         if (hooks.overlay) hooks.overlay(draw, w, h);
+        engine::RenderSystem::DrawWorld(draw, view, hooks.overOverlayOrder);
         DesktopUi::Draw(draw, w, h);
         SDL_RenderPresent(renderer_);
         SDL_Delay(1);

@@ -3,6 +3,7 @@
 // the game at its own fixed frame rate and draws the world at the display's refresh rate.
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "engine/RenderView.h"
@@ -23,6 +24,8 @@ public:
         std::function<engine::RenderView(int width, int height)> view;
         // Drawn after the world (screen-space overlays); may be empty.
         std::function<void(engine::Draw2D&, int width, int height)> overlay;
+        // World pictures of this sorting order and above are drawn over the overlay.
+        int overOverlayOrder = std::numeric_limits<int>::max();
         // Asked after each game frame; true ends the loop.
         std::function<bool()> finished;
     };

@@ -1,6 +1,7 @@
 #include "app/StageHud.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "_GamePlay/StageSession.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/RenderSystem.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "engine/SpritePainters.h"
@@ -58,7 +60,16 @@ engine::Rect StageHud::Bar(int width, int height) {
     return {(w - colW) / 2, std::max(inset, bottom - barH), colW, barH};
 }
 
+engine::Rect StageHud::Below(int width, int height) {
+    const float ppu = View(width, height).PixelsPerUnit();
+    const float h = static_cast<float>(height);
+    const float top = std::clamp(h / 2 + (kBoardBottomBelowCamera + kBarGap) * ppu, 0.0f, h);
+    return {0, top, static_cast<float>(width), h - top};
+}
+
 namespace {
+constexpr Color kBackdrop{0.05f, 0.06f, 0.1f, 1};
+
 // The bonus stage's clock: the seconds left and the gold won over a bar that turns red.
 void DrawBonus(engine::Draw2D& d, const game::BonusGameUI& bonus, float x0, float w, float y, float unit) {
     const float barW = w * 0.62f, barX = x0 + unit * 0.4f;
@@ -88,7 +99,10 @@ void StageHud::Draw(engine::Draw2D& d, int width, int height) {
     const float v = bar.height / 5.4f;  // rows spread over the bar's height
     const float unit = std::min(w / 12, v);
     d.FillRect({static_cast<float>(width) / 2, (y0 + bar.height) / 2}, {static_cast<float>(width), y0 + bar.height},
-               {0.05f, 0.06f, 0.1f, 1});
+               kBackdrop);
+    const engine::Rect below = Below(width, height);
+    if (below.height > 0)
+        d.FillRect({below.x + below.width / 2, below.y + below.height / 2}, {below.width, below.height}, kBackdrop);
     const Color text{1, 1, 1, 1};
     const Color dim{0.7f, 0.75f, 0.85f, 1};
 
@@ -127,6 +141,13 @@ void StageHud::Draw(engine::Draw2D& d, int width, int height) {
         d.Text(slot->checkShown ? "OK" : slot->count.text, {x, y0 + v * 4.65f}, unit * 0.45f, text);
         x += pitch;
     }
+}
+
+void StageHud::DrawStage(engine::Draw2D& d, int width, int height) {
+    const engine::RenderView view = View(width, height);
+    engine::RenderSystem::DrawWorld(d, view, std::numeric_limits<int>::min(), kOverDisplayOrder);
+    Draw(d, width, height);
+    engine::RenderSystem::DrawWorld(d, view, kOverDisplayOrder);
 }
 
 void StageHud::DrawRefusal(engine::Draw2D& d, int width, int height, const std::string& why) {

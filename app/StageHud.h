@@ -4,7 +4,12 @@
 //
 // The view follows the stage camera: its height where the window is at least as wide as a
 // phone, more height where it is narrower so a whole section still fits across. The top bar
-// is drawn at the board's scale, across a phone-wide column at the top of the safe area.
+// is drawn at the board's scale, across a phone-wide column at the top of the safe area. The
+// display's backdrop is opaque above the board and below it, so what lies outside the shown
+// section (the other sections of a larger stage, pieces passing during the section tour)
+// passes beneath the display and the booster row. What flies to or from the display (the
+// pieces collected for a mission, the remaining moves' missiles) and what points at the board
+// from over it (score texts, booster cursors, the tutorial's hand) is drawn over it.
 
 #include <string>
 
@@ -26,13 +31,23 @@ public:
     // The top bar fills what the fitted camera shows above the board, less a small gap.
     static constexpr float kBarGap = 0.15f;
     static constexpr float kBarHeight = 6.67f - kBoardTopAboveCamera - kBarGap;
+    // World pictures of this sorting order and above are drawn over the display.
+    static constexpr int kOverDisplayOrder = 3000;
+    // The board's bottom edge below the camera.
+    static constexpr float kBoardBottomBelowCamera = 4.5f * 0.8f + 1.3f;
 
     // The stage camera's view in a window of this size.
     static engine::RenderView View(int width, int height);
     // The top bar in window pixels (y down): a phone-wide column ending just above the board,
     // never reaching into the top of the screen that the safe area leaves out.
     static engine::Rect Bar(int width, int height);
+    // The backdrop below the board in window pixels (y down): the window's width, from just
+    // under the board's bottom edge to the window's bottom.
+    static engine::Rect Below(int width, int height);
     static void Draw(engine::Draw2D& d, int width, int height);
+    // The whole stage as the window shows it: the world under the display, the display, the
+    // world over it.
+    static void DrawStage(engine::Draw2D& d, int width, int height);
     // In place of the display: the stage cannot be opened, and why.
     static void DrawRefusal(engine::Draw2D& d, int width, int height, const std::string& why);
 };

@@ -16,7 +16,6 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "engine/RenderSystem.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 
@@ -31,10 +30,7 @@ bool Save(const std::string& file, bool stage) {
         return false;
     }
     canvas.draw().Clear({0.08f, 0.1f, 0.16f, 1});
-    if (stage) {
-        engine::RenderSystem::DrawWorld(canvas.draw(), StageHud::View(StageScreenshot::kWidth, StageScreenshot::kHeight));
-        StageHud::Draw(canvas.draw(), StageScreenshot::kWidth, StageScreenshot::kHeight);
-    }
+    if (stage) StageHud::DrawStage(canvas.draw(), StageScreenshot::kWidth, StageScreenshot::kHeight);
     DesktopUi::Draw(canvas.draw(), StageScreenshot::kWidth, StageScreenshot::kHeight);
     std::string error;
     if (!canvas.SavePng(file, &error)) {

@@ -97,7 +97,7 @@ int RenderSystem::LayerIndex(const std::string& name) {
     return it == l.end() ? 0 : static_cast<int>(it - l.begin());
 }
 
-void RenderSystem::DrawWorld(Draw2D& d, const RenderView& view) {
+void RenderSystem::DrawWorld(Draw2D& d, const RenderView& view, int fromOrder, int toOrder) {
     std::vector<Item> items;
     size_t seq = 0;
     Runtime::Get().ForEachLiveObject([&](GameObject& g) {
@@ -118,6 +118,7 @@ void RenderSystem::DrawWorld(Draw2D& d, const RenderView& view) {
             }
         }
     });
+    std::erase_if(items, [&](const Item& it) { return it.order < fromOrder || it.order >= toOrder; });
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         return std::make_tuple(a.layer, a.order, -a.z, a.seq) <
                std::make_tuple(b.layer, b.order, -b.z, b.seq);

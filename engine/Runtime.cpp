@@ -338,7 +338,9 @@ void Runtime::WakeHierarchy(GameObject* g) {
             if (!keep || !g->activeInHierarchy()) return;
         }
     }
+    if (g->children_.empty()) return;
     std::vector<Handle<GameObject>> kids;
+    kids.reserve(g->children_.size());
     for (auto& ch : g->children_) kids.emplace_back(ch.get());
     for (auto& k : kids)
         if (GameObject* ch = k.get()) WakeHierarchy(ch);
@@ -353,7 +355,9 @@ void Runtime::SleepHierarchy(GameObject* g) {
             c->OnDisable();
         }
     }
+    if (g->children_.empty()) return;
     std::vector<Handle<GameObject>> kids;
+    kids.reserve(g->children_.size());
     for (auto& ch : g->children_) kids.emplace_back(ch.get());
     for (auto& k : kids)
         if (GameObject* ch = k.get())

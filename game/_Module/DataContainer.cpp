@@ -73,7 +73,9 @@ DataContainer::~DataContainer() {
 
 void DataContainer::InitData() {
     _baseMapdata = LoadStageRecord(kBaseRecord, _baseRefusal);
-    _editMapdata = LoadStageRecord(kBaseRecord);
+    // The test record is a separate object with the same content (a copy reads as a second
+    // parse would).
+    _editMapdata = _baseMapdata ? std::make_shared<const StageMapData>(*_baseMapdata) : nullptr;
     if (!_baseMapdata)
         engine::Log::Error("Base stage record \"{}\" is missing or refused: stages without a "
                            "file of their own cannot be played",
@@ -81,12 +83,7 @@ void DataContainer::InitData() {
     LoadObstacleData();
     LoadMapData(ServiceSeams::StageNumber);
     LoadTutoData();
-    for (int k = 1; k <= kBonusRecords; ++k) LoadBonusMapData(k);
-    if (!_bonusMapData.empty() &&
-        _bonusMapData.rbegin()->first != static_cast<int>(_bonusMapData.size()))
-        engine::Log::Warn("Bonus records are not numbered 1 to {} without gaps: the random bonus "
-                          "draw can pick a number that has no record",
-                          _bonusMapData.size());
+    _bonusPending = true;  // read at their first use: few plays are bonus stages
     _missionID.clear();  // built again at its next use
     _initialized = true;
     BoardDataSource::SetCurrent(this);
@@ -155,7 +152,18 @@ void DataContainer::LoadTutoData() {
     }
 }
 
-void DataContainer::LoadBonusMapData(int number) {
+void DataContainer::LoadBonusMapsOnUse() const {
+    if (!_bonusPending) return;
+    _bonusPending = false;
+    for (int k = 1; k <= kBonusRecords; ++k) LoadBonusMapData(k);
+    if (!_bonusMapData.empty() &&
+        _bonusMapData.rbegin()->first != static_cast<int>(_bonusMapData.size()))
+        engine::Log::Warn("Bonus records are not numbered 1 to {} without gaps: the random bonus "
+                          "draw can pick a number that has no record",
+                          _bonusMapData.size());
+}
+
+void DataContainer::LoadBonusMapData(int number) const {
     if (_bonusMapData.contains(number)) return;
     if (auto record = LoadStageRecord(fmt::format("BonusMapData/B{}", number)))
         _bonusMapData.emplace(number, std::move(record));
@@ -214,11 +222,13 @@ const std::string* DataContainer::GetMapRefusalOrNull(int stageNum) const {
 }
 
 const StageMapData* DataContainer::GetBonusMapDataOrNull(int number) const {
+    LoadBonusMapsOnUse();
     const auto it = _bonusMapData.find(number);
     return it == _bonusMapData.end() ? nullptr : it->second.get();
 }
 
 int DataContainer::GetRandomBounsMapNumber() const {
+    LoadBonusMapsOnUse();
     return engine::Random::Range(1, static_cast<int>(_bonusMapData.size()) + 1);
 }
 

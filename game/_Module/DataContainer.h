@@ -31,8 +31,8 @@ public:
 
     // Loads, in this order: the base record (twice: base and editor test record), the block
     // data table, the record of ServiceSeams::StageNumber (StageManager::StageNumber), the
-    // tutorial tables and bonus records 1 to 5. The stages 1 to the total stage count are
-    // not read here: each record is read at its first lookup and the first-mission table at
+    // tutorial tables and bonus records 1 to 5 (those at their first use). The stages 1 to
+    // the total stage count are not read here either: each record is read at its first lookup and the first-mission table at
     // its first use, with the same answers as if all had been read now (a start reads only
     // the stage it plays). Nothing is cleared first: a second call parses the base and test
     // records anew, keeps the stage records already read and builds missionID() again at its
@@ -81,7 +81,9 @@ private:
     void LoadOnLookup(int stageNum) const;
     void LoadObstacleData();
     void LoadTutoData();
-    void LoadBonusMapData(int number);
+    void LoadBonusMapData(int number) const;
+    // The bonus records, read at the first use of any after InitData.
+    void LoadBonusMapsOnUse() const;
     void SaveMissionID() const;
     // The first-mission kind of stage n for missionID(): -1 without a mission.
     int FirstMissionKind(int stageNum) const;
@@ -95,7 +97,8 @@ private:
     std::map<EID, BlockProperty> _obstacleData;
     std::map<int, TutoData> _tutoData;                      // by stage
     std::map<int, PracticeTutorialDataList> _pracTutoData;  // by tutorial number
-    std::map<int, Record> _bonusMapData;                    // by bonus number 1 to 5
+    mutable std::map<int, Record> _bonusMapData;            // by bonus number 1 to 5
+    mutable bool _bonusPending = false;                     // InitData ran, bonus records not read yet
     Record _editMapdata;
     Record _baseMapdata;
     StageMapData _firstMapdata;

@@ -15,7 +15,7 @@
       measure those again with --merge
   calibrate.py table   --raw /tmp/stage-measure.json
       writes the table again from the plays a measurement kept
-  calibrate.py tune    --stages 39,87,... (or @file) --seeds 101-106
+  calibrate.py tune    --stages 39,87,... (or @file) --seeds 101-109
       probe and fit in a loop, stage by stage, until each budget lands in range (the stages a
       measurement found never cleared or too quick); then measure those again with --merge
 
@@ -59,6 +59,8 @@ PROBE_MOVES = 50
 TUNE_PROBE_MOVES = 45        # enough to see how far past the top budget a stage is
 TUNE_MAX_FRAMES = 40000      # a probe try still running then counts as not cleared
 MIN_MOVES, MAX_MOVES = 15, 30
+HALF_SHARE = 0.55            # the typical clear should use at least this share of the budget
+QUICK_SHARE = 0.7            # clears within this share of the top budget are quick
 
 
 def parse_range(text):
@@ -287,7 +289,23 @@ def fit_one(n, needed, entry, record, handmade):
     entry = dict(entry)
     scale = entry.get('scale', 1.0)
     has_colour = bool(normal_missions(record))
+    if n > 10 and not handmade and done and len(done) * 2 < k and done[-1] <= QUICK_SHARE * hi:
+        # A few quick clears and many tries that no number of moves helps: the design is won by
+        # a lucky cascade or not at all (a goal the hinted moves seldom reach). Smaller missions
+        # do not mend that; it is drawn again.
+        return redraw(entry, hi), False
     if quant is not None and lo <= quant <= hi:
+        within = [x for x in done if x <= quant]
+        median = statistics.median(within)
+        if n > 10 and median < HALF_SHARE * quant:
+            # The typical clear would leave more than half the budget: more to collect, or, on a
+            # built stage whose clears are mostly luck, another design.
+            if has_colour and (handmade or len(done) * 10 >= 6 * k):
+                entry['scale'] = round(scale * min(2.0, HALF_SHARE * 1.15 * quant / max(1, median)), 3)
+                entry['moves'] = quant
+                return entry, False
+            if not handmade:
+                return redraw(entry, hi), False
         entry['moves'] = quant
         return entry, True
     if quant is not None and quant < lo:
@@ -312,11 +330,16 @@ def fit_one(n, needed, entry, record, handmade):
     # Nothing left to shrink: the generated design is drawn again; a hand design keeps its top budget.
     entry['moves'] = hi
     if not handmade:
-        entry['variant'] = entry.get('variant', 0) + 1
-        entry.pop('scale', None)
-        entry.pop('load', None)
-        return entry, False
+        return redraw(entry, hi), False
     return entry, True
+
+
+def redraw(entry, hi):
+    """The entry of the next design of a built stage: its own scale and load start again."""
+    out = {'moves': hi, 'variant': entry.get('variant', 0) + 1}
+    if 'colours' in entry:
+        out['colours'] = entry['colours']
+    return out
 
 
 def apply_handmade(n, entry, base_record):
@@ -483,7 +506,7 @@ def cmd_measure(args):
             moves.setdefault(n, sl.read_record(MAPDATA, n)['moveCount'])
     with open(args.raw, 'w', encoding='utf-8') as f:
         json.dump({str(n): results[n] for n in stages}, f)
-    write_table(args.out, table_rows(results, stages, moves), args)
+    write_table(args.out, table_rows(results, stages, moves), star_buckets(results, stages, moves))
 
 
 def cmd_table(args):
@@ -493,7 +516,20 @@ def cmd_table(args):
     shipped = set(shipped_numbers())
     stages = sorted(n for n in results if n in shipped)
     moves = {n: sl.read_record(MAPDATA, n)['moveCount'] for n in stages}
-    write_table(args.out, table_rows(results, stages, moves), args)
+    write_table(args.out, table_rows(results, stages, moves), star_buckets(results, stages, moves))
+
+
+STAR_BUCKETS = ((0, 0, 'no move left'), (1, 2, '1-2 left'), (3, 4, '3-4 left'), (5, 99, '5 or more left'))
+
+
+def star_buckets(results, stages, moves):
+    """(label, clears, clears with three stars) by the moves the clear left."""
+    out = []
+    for a, b, label in STAR_BUCKETS:
+        sel = [r for n in stages for r in results[n]
+               if r['result'] == 'clear' and a <= moves[n] - r['moves_used'] <= b]
+        out.append((label, len(sel), sum(1 for r in sel if r['stars'] >= 3)))
+    return out
 
 
 def table_rows(results, stages, moves):
@@ -509,7 +545,7 @@ def table_rows(results, stages, moves):
     return rows
 
 
-def write_table(path, rows, args):
+def write_table(path, rows, buckets):
     total_runs = sum(r[2] for r in rows)
     total_clears = sum(r[3] for r in rows)
     three = sum(r[5] for r in rows)
@@ -533,22 +569,30 @@ def write_table(path, rows, args):
         '',
         'Written by `scripts/stagebuild/calibrate.py measure`: every shipped stage played by the '
         'automatic player (the hinted move at every rest), on the records as they are, each stage '
-        'in one automatic test run (`game --auto-test N --count K --seed S`); plays per stage: '
-        + ', '.join(f'{k} for {v} stages' for k, v in sorted(collections.Counter(r[2] for r in rows).items()))
-        + ' (stages 1-30 get more, and so do the stages a first measurement found never cleared: '
-        'three plays cannot tell a stage below 10 % from one at 30 %). The budgets were set from other seeds (the probe), '
+        'in its own automatic test run (`game --auto-test N --count K --seed S`, whose tries play '
+        'as fresh runs of their seeds); plays per stage: '
+        + ', '.join(f'{k} for {v} stage{"" if v == 1 else "s"}'
+                    for k, v in sorted(collections.Counter(r[2] for r in rows).items()))
+        + ' (stages 1-30 get more, and so do the stages nine plays found at one clear or none). '
+        'Nine plays tell a stage below 10 % from one at 30 % most of the time, but not always: '
+        'a stage at 35 % clears at most one of nine plays one time in eight. The budgets and mission sizes were set from other seeds (the probe), '
         'so these figures are fresh plays, not the fit itself.'
         + (f' The figures of {len(earlier)} stages whose records did not change come from an earlier '
            'measurement (one `--headless` play per seed, on an earlier build of the game).' if earlier else ''),
         '',
         'Stars: the stage lights them at 200, 400 and 600 points per move of its budget. At a clear '
-        'every move left becomes a line bomb worth 1,500 points and its blast, so three stars '
-        'mostly measure the moves left: with play of about 450 points a move (what the automatic '
-        'player scores), a clear that leaves an eighth of the budget has them, and one that spends '
-        'the whole budget needs 600 a move from play alone.',
+        'every move left becomes a line bomb worth 1,500 points and its blast, about 2,000 a move, '
+        'while the cascades of a clear and the specials still on the board often bring 600 a move '
+        'without them: most clears that leave no move at all still earn three stars (the line '
+        'below). So three stars follow '
+        'almost any clear of this player. Budgets and mission sizes cannot change that: a budget '
+        'tight enough that most clears leave no move would put the clear rate far under its '
+        'target, and even those clears mostly have three stars. The rules were not changed.',
         '',
         f'- plays: {total_runs}, clears: {total_clears} ({100.0 * total_clears / total_runs:.0f} %), '
         f'clears with three stars: {three} ({100.0 * three / max(1, total_clears):.0f} %), stalls: {stalls}',
+        '- clears with three stars by the moves the clear left: '
+        + '; '.join(f'{label}: {th * 100.0 / cl if cl else 0:.0f} % of {cl}' for label, cl, th in buckets),
         f'- stages after 10 whose median clear uses less than half the budget: {len(under_half)}'
         + (f' ({", ".join(map(str, under_half[:40]))}{" ..." if len(under_half) > 40 else ""})' if under_half else ''),
         f'- stages below 10 % clear rate: {len(low)}'
@@ -630,8 +674,8 @@ def main():
                                         help='replace only the measured stages in --raw, table of all')
     t = sub.add_parser('tune')
     t.add_argument('--stages', required=True)
-    t.add_argument('--seeds', default='101-106')
-    t.add_argument('--rounds', type=int, default=3)
+    t.add_argument('--seeds', default='101-109')
+    t.add_argument('--rounds', type=int, default=4)
     t.add_argument('--jobs', type=int, default=4)
     t.add_argument('--unsettled', default='/tmp/stage-unsettled.txt')
     tb = sub.add_parser('table')

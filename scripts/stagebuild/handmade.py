@@ -259,8 +259,9 @@ def stages():
         '..................',
         '..................'], {'t': [tablet, sand], 'u': [turned, sand], 's': sand}, [('TABLET', None, 0)],
         sections=(2, 2), order=(0, 10, 11, 1)))
-    # Stage 703: two sections side by side, two big objects in each.
-    out.append(draw(703, 22, 4, [
+    # Stage 703: two sections side by side, two big objects in each. The big objects fall in a
+    # few moves, so the blue blocks make most of the work and the budget is the tier's smallest.
+    out.append(draw(703, 20, 4, [
         '..................',
         '..................',
         '..................',
@@ -269,7 +270,7 @@ def stages():
         '..................',
         '..................',
         '..................',
-        '..................'], {'B': ('BIG_SIDE', 1, N, 0)}, [('BIG_SIDE', None, 0), ('NORMAL', 30, 3)],
+        '..................'], {'B': ('BIG_SIDE', 1, N, 0)}, [('BIG_SIDE', None, 0), ('NORMAL', 75, 3)],
         sections=(2, 1), order=(0, 10)))
 
     # Stage 156: the rail of stage 151 with covers over three of its cells.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/StageSession.h"
@@ -15,6 +17,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
+#include "engine/SpritePainters.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/TempDir.h"
 
 namespace {
@@ -122,6 +126,75 @@ TEST(StageHud, PiecesComingInShowOnlyInsideTheBoard) {
     ASSERT_TRUE(x >= 0 && x < kW && y >= 0 && y < kH);
     const size_t i = (static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4;
     EXPECT_EQ(px[i] + px[i + 1] + px[i + 2], 0) << "a piece shows above the board at (" << x << ", " << y << ")";
+    engine::Runtime::Reset();
+    engine::PlayerPrefs::Close();
+    engine::Screen::Reset();
+}
+
+// A stage of two sections stacked: the tour starts on the lower one and glides up, so the
+// upper section's pieces cross the top of the window. They pass beneath the display (its
+// backdrop above the board and below it), while a picture that flies to the display, like a
+// collected mission piece, is drawn over it.
+TEST(StageHud, OtherSectionsPassBeneathTheDisplayAndFlightsToItOver) {
+    engine::Runtime::Reset();
+    TempDir dir;
+    engine::PlayerPrefs::Open(dir.path());
+    constexpr int kW = 360, kH = 640;
+    engine::Screen::SetSize(kW, kH);
+    app::PiecePainter::RegisterAll();
+    game::StageSession::Begin(701, 1, false);
+    const engine::Rect bar = app::StageHud::Bar(kW, kH);
+    const engine::Rect below = app::StageHud::Below(kW, kH);
+    ASSERT_GT(below.height, 0);
+    auto inBar = [&](engine::Vec2 p) { return p.y >= 0 && p.y < bar.y + bar.height && p.x > 0 && p.x < kW; };
+    bool crossing = false;
+    for (int frame = 0; frame < 400 && !crossing; ++frame) {
+        engine::Runtime::Get().Step();
+        const game::TileManager* board = game::TileManager::GetInstance();
+        if (!board || board->IsMultiCameraWorkEnd()) continue;
+        const engine::RenderView view = app::StageHud::View(kW, kH);
+        engine::Runtime::Get().ForEachLiveObject([&](engine::GameObject& g) {
+            const auto* b = g.GetComponent<game::GameBlock>();
+            if (b && g.activeInHierarchy() && inBar(view.WorldToPixel(g.position().xy()))) crossing = true;
+        });
+    }
+    ASSERT_TRUE(crossing) << "no piece crossed the top of the window during the tour";
+
+    // A flight on its way to the display's mission icons.
+    engine::SpritePainters::Register("test", [](engine::Draw2D& d, const std::string&, const engine::PaintArgs& a) {
+        d.FillRect(a.center, a.size, a.tint);
+    });
+    const engine::RenderView view = app::StageHud::View(kW, kH);
+    const engine::Vec2 flightAt{bar.x + bar.width * 0.1f, bar.y + bar.height * 0.75f};
+    engine::GameObject* flight = engine::GameObject::Create("Flight");
+    flight->SetPosition({view.ScreenToWorld({flightAt.x, kH - flightAt.y}).x, view.ScreenToWorld({flightAt.x, kH - flightAt.y}).y, 0});
+    auto* picture = flight->AddComponent<engine::SpriteRenderer>();
+    picture->sprite = engine::Sprite::Make("test:flight");
+    picture->size = {0.3f, 0.3f};
+    picture->color = {1, 0, 1, 1};
+    picture->sortingOrder = app::StageHud::kOverDisplayOrder + 100;
+
+    auto draw = [&](bool stage) {
+        engine::OffscreenCanvas canvas(kW, kH);
+        canvas.draw().Clear({0, 0, 0, 1});
+        if (stage) app::StageHud::DrawStage(canvas.draw(), kW, kH);
+        else app::StageHud::Draw(canvas.draw(), kW, kH);
+        return canvas.ReadRgba();
+    };
+    const auto whole = draw(true), displayOnly = draw(false);
+    auto pixel = [](const std::vector<std::uint8_t>& px, int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4;
+        return std::array<int, 3>{px[i], px[i + 1], px[i + 2]};
+    };
+    int differing = 0;
+    for (const engine::Rect& r : {bar, below})
+        for (int y = static_cast<int>(r.y) + 1; y < static_cast<int>(r.y + r.height) - 1; ++y)
+            for (int x = 1; x < kW - 1; ++x) {
+                const bool inFlight = std::abs(x - flightAt.x) < 12 && std::abs(y - flightAt.y) < 12;
+                if (!inFlight && pixel(whole, x, y) != pixel(displayOnly, x, y)) ++differing;
+            }
+    EXPECT_EQ(differing, 0) << "pixels of the world show through the display";
+    EXPECT_EQ(pixel(whole, static_cast<int>(flightAt.x), static_cast<int>(flightAt.y)), (std::array<int, 3>{255, 0, 255}));
     engine::Runtime::Reset();
     engine::PlayerPrefs::Close();
     engine::Screen::Reset();

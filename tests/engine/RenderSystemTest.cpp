@@ -51,6 +51,18 @@ TEST_F(RenderSystemTest, SortingOrderDecidesWhatIsOnTop) {
     EXPECT_EQ(PixelAt(px, 100, 50, 50), (std::array<int, 3>{255, 0, 0}));
     EXPECT_EQ(PixelAt(px, 100, 30, 50), (std::array<int, 3>{0, 255, 0}));
     EXPECT_EQ(PixelAt(px, 100, 90, 90), (std::array<int, 3>{0, 0, 0}));
+
+    // In two parts split at order 5, something can go between them.
+    canvas.draw().Clear({0, 0, 0, 1});
+    RenderSystem::DrawWorld(canvas.draw(), view, std::numeric_limits<int>::min(), 5);
+    px = canvas.ReadRgba();
+    EXPECT_EQ(PixelAt(px, 100, 50, 50), (std::array<int, 3>{0, 0, 255}));
+    EXPECT_EQ(PixelAt(px, 100, 30, 50), (std::array<int, 3>{0, 255, 0}));
+    canvas.draw().Clear({0, 0, 0, 1});
+    RenderSystem::DrawWorld(canvas.draw(), view, 5);
+    px = canvas.ReadRgba();
+    EXPECT_EQ(PixelAt(px, 100, 50, 50), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(PixelAt(px, 100, 30, 50), (std::array<int, 3>{0, 0, 0}));
 }
 
 namespace {

@@ -565,7 +565,7 @@ void BlockManager::EndBlockSwap() {
 
 namespace game {
 
-std::shared_ptr<HintInfo> BlockManager::HintCheck() { return HintSearch::Find(*this, TileManager::GetInstance()); }
+std::shared_ptr<HintInfo> BlockManager::HintCheck() { return hint_.Find(*this, TileManager::GetInstance()); }
 
 // ---------------------------------------------------------------- obstacle state services
 

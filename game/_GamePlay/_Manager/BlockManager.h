@@ -19,6 +19,7 @@
 #include "_Module/ECombine.h"
 #include "_Module/EID.h"
 #include "_GamePlay/HintInfo.h"
+#include "_GamePlay/_Manager/HintSearch.h"
 #include "_GamePlay/_Manager/MatchSearch.h"
 #include "_GamePlay/_Manager/SpecialCreation.h"
 #include "_Module/Singleton.h"
@@ -217,6 +218,7 @@ private:
     std::uint32_t obstacleRun_ = 0;
 
     MatchSearch match_{*this};
+    HintSearch hint_;
     SpecialCreation creation_{*this};
 };
 

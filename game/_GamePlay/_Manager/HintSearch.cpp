@@ -8,6 +8,7 @@
 #include "_GamePlay/HintInfo.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/BlockManager.h"
+#include "_GamePlay/_Manager/SearchGrid.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/EDirection.h"
 
@@ -26,11 +27,6 @@ EItem ItemOfKind(EID id) {
         case EID::FISH: return EItem::FISH;
         default: return static_cast<EItem>(0);
     }
-}
-
-// The block can leave its cell in the coming gravity step.
-bool AboutToFall(const GameBlock* block, const GameTile* cell) {
-    return block->IsDropAble() && cell->IsDropAble(cell->DropDirection());
 }
 
 bool IsSpecialKind(EID id) { return id >= EID::HORIZONTAL && id <= EID::FISH; }
@@ -71,30 +67,15 @@ struct HintCandidate {
     int count = 0;
 };
 
-// What the search asks of one cell, worked out once per call. Cells are named by their index
-// in the board grid so that the walks stay inside one small table.
-struct HintCellFacts {
-    GameTile* cell = nullptr;
-    bool known = false;
-    bool inWindow = false;
-    std::array<int, 4> next{-1, -1, -1, -1};  // straight neighbours by direction; -1 none
-    GameBlock* normal = nullptr;
-    bool settled = false;           // the NORMAL-layer block stays put
-    GameBlock* standing = nullptr;  // normal, when also pop-able and in the window
-    std::array<std::int8_t, 5> swap{-1, -1, -1, -1, -1};  // by direction, NONE last; -1 not asked yet
-};
-
 // One call of the hint search. Raw pointers are fine: the board does not change during it.
+// Every cell the search asks about lies in the shown window, which the grid holds.
 class SearchRun {
 public:
-    SearchRun(const BlockManager& manager, const TileManager* board) : manager_(manager), board_(board) {
-        if (board_) {
-            columns_ = 9 * std::max(1, board_->map99Matrix.x);
-            rows_ = 9 * std::max(1, board_->map99Matrix.y);
-        }
-        facts_.resize(static_cast<std::size_t>(columns_ * rows_));
-        if (board_)
-            for (const auto& h : board_->tileDictionary.Ordered()) IndexOf(h.get());
+    SearchRun(const BlockManager& manager, const TileManager* board, SearchGrid& grid)
+        : manager_(manager), board_(board), grid_(grid) {
+        if (board_) grid_.Read(*board_, false);
+        else grid_.Clear();
+        PlanPatterns();
     }
 
     std::shared_ptr<HintInfo> Run() {
@@ -102,15 +83,15 @@ public:
         for (std::size_t i = 0; i < list.size(); ++i) {
             GameBlock* b = list[i].get();
             if (!b) continue;
-            const int c = IndexOf(b->Tile());
+            const int c = grid_.IndexOf(b->Tile());
             if (c < 0) continue;
             // Only the piece that actually swaps stands for its cell.
-            const HintCellFacts& f = At(c);
-            if (f.normal != b || !f.inWindow || !SwapAble(c, EDirection::NONE)) continue;
+            if (grid_[c].normal != b || !grid_.SwapAble(c, EDirection::NONE)) continue;
             if (IsSpecialKind(b->id)) Combinations(b, c);
             // Past a real combination or a colour-bomb pattern no later pattern changes the answer.
             if (bestRank_ > 0 || hasKind_[0]) continue;
-            for (EDirection d : kStraightDirections) Patterns(b, c, d);
+            for (EDirection d : kStraightDirections)
+                if (MayMatch(c, d)) Patterns(b, c, d);
         }
         if (bestRank_ > 0) return ToInfo(bestCombine_);
         for (std::size_t k = 0; k < std::size(kPatternOrder); ++k)
@@ -121,60 +102,30 @@ public:
     }
 
 private:
-    // The cell's grid index, registering the cell; -1 for none.
-    int IndexOf(GameTile* cell) {
-        if (!cell) return -1;
-        const Vector2Int m = cell->Matrix();
-        if (m.x < 0 || m.y < 0 || m.x >= columns_ || m.y >= rows_) return -1;
-        const int i = m.y * columns_ + m.x;
-        facts_[static_cast<std::size_t>(i)].cell = cell;
-        return i;
-    }
-
-    const HintCellFacts& At(int i) {
-        const HintCellFacts& f = facts_[static_cast<std::size_t>(i)];
-        return f.known ? f : Learn(i);
-    }
-
-    const HintCellFacts& Learn(int i) {
-        HintCellFacts& f = facts_[static_cast<std::size_t>(i)];
-        f.known = true;
-        GameTile* cell = f.cell;
-        f.inWindow = !board_ || board_->IsPreViewTile(cell);
-        // The board links every cell to the cells beside it on the grid (TileManager::ConnectTile);
-        // with the whole board registered up front the links are read off the table.
-        const Vector2Int m = cell->Matrix();
+    // Every pattern needs the block ahead (T) and, of the colour of T, at least one more block
+    // beside the cell: the first of one of the three runs. The masks find the cells where that
+    // holds for each direction at once; elsewhere Patterns would make no candidate.
+    void PlanPatterns() {
+        maybe_.fill(~SearchGrid::Mask{0});
+        if (!grid_.HasMasks()) return;
         for (EDirection d : kStraightDirections) {
-            const GridStep step = StepOf(d);
-            const int x = m.x + step.dx, y = m.y + step.dy;
-            int j = -1;
-            if (!board_) {
-                j = IndexOf(cell->GetConnectTileOrNull(d));
-            } else if (x >= 0 && y >= 0 && x < columns_ && y < rows_ &&
-                       facts_[static_cast<std::size_t>(y * columns_ + x)].cell) {
-                j = y * columns_ + x;
+            const EDirection s1 = TurnClockwise(d);
+            SearchGrid::Mask any = 0;
+            for (const SearchGrid::Mask m : grid_.Masks()) {
+                const SearchGrid::Mask beside =
+                    grid_.Toward(m, ReverseOf(d)) | grid_.Toward(m, s1) | grid_.Toward(m, ReverseOf(s1));
+                any |= grid_.Toward(m, d) & beside;
             }
-            f.next[static_cast<std::size_t>(d)] = j;
+            maybe_[static_cast<std::size_t>(d)] = any;
         }
-        f.normal = cell->NormalBlock();
-        f.settled = f.normal && !AboutToFall(f.normal, cell);
-        f.standing = f.settled && f.inWindow && cell->IsPopAble() ? f.normal : nullptr;
-        return f;
     }
+    bool MayMatch(int c, EDirection d) const { return SearchGrid::Has(maybe_[static_cast<std::size_t>(d)], c); }
 
-    int Next(int i, EDirection d) { return i < 0 ? -1 : At(i).next[static_cast<std::size_t>(d)]; }
-
-    bool SwapAble(int i, EDirection d) {
-        At(i);
-        HintCellFacts& f = facts_[static_cast<std::size_t>(i)];
-        const std::size_t k = d == EDirection::NONE ? 4 : static_cast<std::size_t>(d);
-        if (f.swap[k] < 0) f.swap[k] = f.cell->IsSwapAble(d) ? 1 : 0;
-        return f.swap[k] == 1;
-    }
-
+    int Next(int i, EDirection d) const { return grid_.Step(i, d); }
+    bool SwapAble(int i, EDirection d) const { return grid_.SwapAble(i, d); }
     // The cell's NORMAL-layer block when the cell can pop, lies in the window and the block
     // stays put.
-    GameBlock* Standing(int i) { return i < 0 ? nullptr : At(i).standing; }
+    GameBlock* Standing(int i) const { return grid_.Standing(i); }
 
     // Up to two blocks of the colour outwards from c; at[k] is the block, cells[k] its cell.
     struct Streak {
@@ -207,8 +158,8 @@ private:
         for (EDirection e : kStraightDirections) {
             const int c = Next(cell, e);
             if (c < 0) continue;
-            const HintCellFacts& f = At(c);
-            if (!f.inWindow || !f.settled || !IsPairKind(f.normal->id) || !SwapAble(c, ReverseOf(e))) continue;
+            const SearchGrid::Cell& f = grid_[c];
+            if (!f.normal || f.normalFalls || !IsPairKind(f.normal->id) || !SwapAble(c, ReverseOf(e))) continue;
             GameBlock* n = f.normal;
             const int sum = static_cast<int>(ItemOfKind(b->id)) + static_cast<int>(ItemOfKind(n->id));
             auto it = manager_.combines.find(sum);
@@ -373,9 +324,8 @@ private:
 
     const BlockManager& manager_;
     const TileManager* board_;
-    int columns_ = 9;
-    int rows_ = 9;
-    std::vector<HintCellFacts> facts_;
+    SearchGrid& grid_;
+    std::array<SearchGrid::Mask, 4> maybe_{};  // by direction: cells where a pattern may start
     HintCandidate bestCombine_;
     int bestRank_ = -1;
     std::array<HintCandidate, std::size(kPatternOrder)> firstOfKind_{};
@@ -389,7 +339,7 @@ private:
 }  // namespace
 
 std::shared_ptr<HintInfo> HintSearch::Find(const BlockManager& blocks, const TileManager* board) {
-    return SearchRun(blocks, board).Run();
+    return SearchRun(blocks, board, grid_).Run();
 }
 
 }  // namespace game

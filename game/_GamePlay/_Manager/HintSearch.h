@@ -2,9 +2,12 @@
 // The hint search: the best swap that fires a combination or completes a match in the shown
 // window. A combination of two specials comes first (the strongest), then the match patterns
 // in the order colour bomb, rhombus, X, vertical, horizontal, fish, then a colour bomb with a
-// plain block, then any plain match of three. Reads the board only.
+// plain block, then any plain match of three. Reads the board only, through a SearchGrid of
+// the shown window.
 
 #include <memory>
+
+#include "_GamePlay/_Manager/SearchGrid.h"
 
 namespace game {
 
@@ -15,7 +18,11 @@ class TileManager;
 class HintSearch {
 public:
     // Null when the board has no move.
-    static std::shared_ptr<HintInfo> Find(const BlockManager& blocks, const TileManager* board);
+    std::shared_ptr<HintInfo> Find(const BlockManager& blocks, const TileManager* board);
+
+private:
+    // Read afresh by every search; kept so that the shuffle's many searches allocate none.
+    SearchGrid grid_;
 };
 
 }  // namespace game

@@ -10,66 +10,58 @@
 
 namespace game {
 
-namespace {
-// Some member has members below, right and below-right of it: the group holds a 2x2 square.
-template <class IsMember>
-bool HoldsSquare(const std::vector<GameBlock*>& group, IsMember isMember) {
-    for (const GameBlock* member : group) {
-        const GameTile* cell = member->Tile();
-        if (cell && isMember(cell->GetConnectTileOrNull(EDirection::DOWN)) &&
-            isMember(cell->GetConnectTileOrNull(EDirection::RIGHT)) &&
-            isMember(cell->GetConnectTileOrNull(EDirection::DOWN_RIGHT)))
-            return true;
-    }
-    return false;
-}
-}  // namespace
-
 void MatchSearch::BeginSearch(bool isFirst) {
     searchFirst_ = isFirst;
-    if (++searchStamp_ == 0) {  // wrapped: forget every entry
-        for (auto& e : searchCells_) e.stamp = 0;
-        searchStamp_ = 1;
-    }
-    const TileManager* board = searchBoard_ = TileManager::GetInstance();
-    const Vector2Int sections = board ? board->map99Matrix : Vector2Int{0, 0};
-    const int columns = std::max(0, sections.x) * 9, rows = std::max(0, sections.y) * 9;
-    if (columns != searchColumns_ || searchCells_.size() != static_cast<std::size_t>(columns * rows)) {
-        searchColumns_ = columns;
-        searchCells_.assign(static_cast<std::size_t>(columns * rows), SearchCell{});
-    }
+    searchBoard_ = TileManager::GetInstance();
+    if (searchBoard_) grid_.Read(*searchBoard_, isFirst);
+    else grid_.Clear();
 }
 
-// Most asks hit a cell already asked in this search; only the first one does the work.
-inline MatchSearch::SearchCell& MatchSearch::Probe(GameTile* cell) {
-    const Vector2Int m = cell->Matrix();
-    const auto i = static_cast<std::size_t>(m.y) * static_cast<std::size_t>(searchColumns_) + static_cast<std::size_t>(m.x);
-    if (m.x >= 0 && m.x < searchColumns_ && m.y >= 0 && i < searchCells_.size()) {
-        SearchCell& e = searchCells_[i];
-        return e.stamp == searchStamp_ ? e : Learn(e, cell, searchStamp_);
-    }
-    return Learn(searchSpare_, cell, 0);
+void MatchSearch::EndSearch() { searchBoard_ = nullptr; }
+
+MatchSearch::Member MatchSearch::MemberOf(GameBlock* block, int hint) const {
+    GameTile* cell = block->Tile();
+    if (hint >= 0 && grid_[hint].tile == cell) return {block, cell, hint};
+    return {block, cell, grid_.IndexOf(cell)};
 }
 
-// A cell is usable when it is pop-able and, unless the start board is built, in the window.
-MatchSearch::SearchCell& MatchSearch::Learn(SearchCell& e, GameTile* cell, std::uint32_t stamp) {
-    e.stamp = stamp;
-    e.popAble = cell->IsPopAble();
-    e.usable = e.popAble && (searchFirst_ || !searchBoard_ || searchBoard_->IsPreViewTile(cell));
-    e.normal = cell->NormalBlock();
-    e.handsOn = cell->IsDropAble(cell->DropDirection());
-    e.willFall = -1;
-    return e;
+inline MatchSearch::Cell& MatchSearch::Probe(GameTile* cell, int entry) {
+    if (entry >= 0) return grid_[entry];
+    spare_ = SearchGrid::Learn(cell, searchBoard_, searchFirst_);
+    return spare_;
+}
+
+inline MatchSearch::Cell* MatchSearch::UsableAlong(int& at, const GameTile* from, EDirection d) {
+    if (at >= 0) {
+        if (const int j = grid_.Step(at, d); j >= 0) {
+            at = j;
+            Cell& c = grid_[j];
+            return c.usable ? &c : nullptr;
+        }
+    }
+    at = -1;
+    GameTile* cell = from->GetConnectTileOrNull(d);
+    if (!cell) return nullptr;
+    if (!searchFirst_ && searchBoard_ && !searchBoard_->IsPreViewTile(cell)) return nullptr;
+    at = grid_.IndexOf(cell);
+    Cell& c = Probe(cell, at);
+    return c.usable ? &c : nullptr;
+}
+
+MatchSearch::Cell* MatchSearch::Along(int at, const GameTile* from, EDirection d) {
+    if (at >= 0)
+        if (const int j = grid_.Step(at, d); j >= 0) return &grid_[j];
+    GameTile* cell = from->GetConnectTileOrNull(d);
+    return cell ? &Probe(cell, grid_.IndexOf(cell)) : nullptr;
 }
 
 // IsDropAbleMaybe starts by asking whether the block's cell can hand it on, so it never holds
 // for a block that cannot fall now; testing that first keeps the path walk off a settled board.
-inline bool MatchSearch::WillFall(GameBlock* block, GameTile* cell) {
-    SearchCell& e = Probe(cell);
-    if (!e.handsOn || !block->IsDropAble()) return false;
-    if (block != e.normal) return block->IsDropAbleMaybe();
-    if (e.willFall < 0) e.willFall = block->IsDropAbleMaybe() ? 1 : 0;
-    return e.willFall == 1;
+inline bool MatchSearch::WillFall(GameBlock* block, Cell& at) {
+    if (!at.handsOn || !block->IsDropAble()) return false;
+    if (block != at.normal) return block->IsDropAbleMaybe();
+    if (at.willFall < 0) at.willFall = block->IsDropAbleMaybe() ? 1 : 0;
+    return at.willFall == 1;
 }
 
 bool MatchSearch::PopCheck(bool isFirst) {
@@ -82,45 +74,53 @@ bool MatchSearch::PopCheck(bool isFirst) {
         if (!seed) continue;
         GameTile* seedCell = seed->Tile();
         if (!seedCell) continue;
-        const SearchCell& at = Probe(seedCell);
+        const int seedEntry = grid_.IndexOf(seedCell);
+        const Cell& at = Probe(seedCell, seedEntry);
         // Settled: IsDropAbleMaybe cannot hold either when the block cannot fall now.
         if (!at.usable || (at.handsOn && seed->IsDropAble())) continue;
         if (seed->IsMatchMark || seed->IsCombine || seed->id == EID::COLOR_BOMB) continue;
 
-        std::vector<GameBlock*>& group = groupScratch_;
+        std::vector<Member>& group = members_;
         group.clear();
-        group.push_back(seed);
+        group.push_back({seed, seedCell, seedEntry});
         seed->IsMatchMark = true;
         const EColor colour = seed->color;
         for (std::size_t m = 0; m < group.size(); ++m) {
-            const GameTile* memberCell = group[m]->Tile();
-            if (!memberCell) continue;
+            const Member member = group[m];
+            if (!member.cell) continue;
             for (EDirection d : kStraightDirections) {
-                GameTile* cell = memberCell->GetConnectTileOrNull(d);
-                if (!cell) continue;
-                const SearchCell& e = Probe(cell);
-                GameBlock* next = e.normal;
-                if (!e.usable || !next || next->IsCombine) continue;
-                const bool canFall = e.handsOn && next->IsDropAble();
-                if (canFall && WillFall(next, cell)) break;
+                int entry = member.entry;
+                Cell* e = UsableAlong(entry, member.cell, d);
+                GameBlock* next = e ? e->normal : nullptr;
+                if (!next || next->IsCombine) continue;
+                const bool canFall = e->normalFalls;
+                if (canFall && WillFall(next, *e)) break;
                 if (next->id == EID::COLOR_BOMB || canFall || next->color != colour || next->IsMatchMark) continue;
-                group.push_back(next);
+                group.push_back(MemberOf(next, entry));
                 next->IsMatchMark = true;
             }
         }
         // Smaller groups are dropped; their marks keep them from seeding again in this search.
-        if (group.size() >= 3 && NormalPopCheck(group, isFirst)) found = true;
+        if (group.size() < 3 || !HasRunOrSquare(group)) continue;
+        auto& kept = blocks_.popList.emplace_back();
+        kept.reserve(group.size());
+        for (const Member& member : group) kept.emplace_back(member.block);
+        found = true;
     }
     inSearch_ = false;
-    searchBoard_ = nullptr;
+    EndSearch();
     return found;
 }
 
 bool MatchSearch::NormalPopCheck(const std::vector<GameBlock*>& group, bool isFirst) {
     const bool ownSearch = !inSearch_ || isFirst != searchFirst_;
     if (ownSearch) BeginSearch(isFirst);
-    const bool accepted = HasRunOrSquare(group);
-    if (ownSearch) searchBoard_ = nullptr;
+    // Kept apart from the members of a running search, which may be what called this.
+    std::vector<Member> members;
+    members.reserve(group.size());
+    for (GameBlock* b : group) members.push_back(MemberOf(b, -1));
+    const bool accepted = HasRunOrSquare(members);
+    if (ownSearch) EndSearch();
     if (!accepted) return false;
     auto& kept = blocks_.popList.emplace_back();
     kept.reserve(group.size());
@@ -128,51 +128,59 @@ bool MatchSearch::NormalPopCheck(const std::vector<GameBlock*>& group, bool isFi
     return true;
 }
 
-bool MatchSearch::HasSquare(const std::vector<GameBlock*>& group) {
-    return HoldsSquare(group, [this, &group](GameTile* cell) {
-        if (!cell) return false;
-        const SearchCell& e = Probe(cell);
-        return e.popAble && e.normal && std::find(group.begin(), group.end(), e.normal) != group.end();
-    });
+// Some member has members below, right and below-right of it: the group holds a 2x2 square.
+bool MatchSearch::HasSquare(const std::vector<Member>& group) {
+    const auto isMember = [&group](const Cell* c) {
+        return c && c->popAble && c->normal &&
+               std::any_of(group.begin(), group.end(), [c](const Member& m) { return m.block == c->normal; });
+    };
+    for (const Member& member : group) {
+        if (!member.cell) continue;
+        // Each answer is used before the next question (one of them may be the spare entry).
+        if (isMember(Along(member.entry, member.cell, EDirection::DOWN)) &&
+            isMember(Along(member.entry, member.cell, EDirection::RIGHT)) &&
+            isMember(Along(member.entry, member.cell, EDirection::DOWN_RIGHT)))
+            return true;
+    }
+    return false;
 }
 
-bool MatchSearch::HasRunOrSquare(const std::vector<GameBlock*>& group) {
+bool MatchSearch::HasRunOrSquare(const std::vector<Member>& group) {
     if (group.size() >= 4 && HasSquare(group)) return true;
     // A member about to fall rejects the group in the first direction already, before any
     // direction could accept it; the members a run may start from are the same in every
     // direction. So both are settled once.
     auto& starts = runStarts_;
     starts.clear();
-    for (GameBlock* member : group) {
-        GameTile* memberCell = member->Tile();
-        if (!memberCell) continue;
-        if (WillFall(member, memberCell)) return false;
-        const SearchCell& own = Probe(memberCell);
-        if (own.usable && !own.handsOn) starts.emplace_back(member, memberCell);
+    for (const Member& member : group) {
+        if (!member.cell) continue;
+        Cell& own = Probe(member.cell, member.entry);
+        if (WillFall(member.block, own)) return false;
+        if (own.usable && !own.handsOn) starts.push_back(member);
     }
     for (EDirection d : kStraightDirections) {
         bool success = false;
         // Every member is looked at even after a run is found: a block about to fall anywhere
         // beside the group still rejects it.
-        for (const auto& [member, memberCell] : starts) {
-            GameTile* cell = memberCell->GetConnectTileOrNull(d);
-            if (!cell) continue;
-            const SearchCell* e = &Probe(cell);
-            GameBlock* next = e->normal;
-            if (!e->usable || !next) continue;
-            if (WillFall(next, cell)) return false;
-            if (e->handsOn && next->IsDropAble()) continue;
+        for (const Member& start : starts) {
+            int entry = start.entry;
+            const GameTile* cell = start.cell;
+            Cell* e = UsableAlong(entry, cell, d);
+            GameBlock* next = e ? e->normal : nullptr;
+            if (!next) continue;
+            if (WillFall(next, *e)) return false;
+            if (e->normalFalls) continue;
+            const EColor colour = start.block->color;
             int n = 2;
             for (;;) {
-                if (next->color != member->color) {
+                if (next->color != colour) {
                     --n;
                     break;
                 }
-                cell = cell->GetConnectTileOrNull(d);
-                if (!cell) break;
-                e = &Probe(cell);
-                if (!e->usable || !(next = e->normal)) break;
-                if (WillFall(next, cell)) return false;
+                cell = e->tile;
+                e = UsableAlong(entry, cell, d);
+                if (!e || !(next = e->normal)) break;
+                if (WillFall(next, *e)) return false;
                 ++n;
             }
             if (n >= 3) success = true;
@@ -183,11 +191,19 @@ bool MatchSearch::HasRunOrSquare(const std::vector<GameBlock*>& group) {
 }
 
 bool MatchSearch::FishCheck(const std::vector<GameBlock*>& group) {
-    return HoldsSquare(group, [&group](const GameTile* cell) {
+    const auto isMember = [&group](const GameTile* cell) {
         if (!cell || !cell->IsPopAble()) return false;
         const GameBlock* b = cell->NormalBlock();
         return b && std::find(group.begin(), group.end(), b) != group.end();
-    });
+    };
+    for (const GameBlock* member : group) {
+        const GameTile* cell = member->Tile();
+        if (cell && isMember(cell->GetConnectTileOrNull(EDirection::DOWN)) &&
+            isMember(cell->GetConnectTileOrNull(EDirection::RIGHT)) &&
+            isMember(cell->GetConnectTileOrNull(EDirection::DOWN_RIGHT)))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace game

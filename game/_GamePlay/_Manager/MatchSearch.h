@@ -4,18 +4,19 @@
 // run of three or a 2 x 2 square lies in them and no member or neighbour is about to fall.
 // Accepted groups go to the block manager's popList.
 //
-// Nothing on the board changes during a search, so each cell is asked once; entries of older
-// searches are told apart by their stamp and never read (their block pointers may be stale).
+// Nothing on the board changes during a search, so the cells are read once, into a SearchGrid,
+// before it starts; the grid is read afresh for every search (its block pointers go stale).
 
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "_GamePlay/_Manager/SearchGrid.h"
+
 namespace game {
 
 class BlockManager;
 class GameBlock;
-class GameTile;
 class TileManager;
 
 class MatchSearch {
@@ -30,31 +31,36 @@ public:
     static bool FishCheck(const std::vector<GameBlock*>& group);
 
 private:
-    // What one search learns about a cell.
-    struct SearchCell {
-        std::uint32_t stamp = 0;
-        bool usable = false;
-        bool popAble = false;        // usable may also ask for the window
-        bool handsOn = false;        // the cell can hand its normal block on now
-        std::int8_t willFall = -1;   // of the normal block; -1 not asked yet
-        GameBlock* normal = nullptr;
+    using Cell = SearchGrid::Cell;
+    // A member of the group being looked at: its cell and that cell's grid entry (-1 outside).
+    struct Member {
+        GameBlock* block;
+        GameTile* cell;
+        int entry;
     };
     void BeginSearch(bool isFirst);
-    SearchCell& Probe(GameTile* cell);
-    SearchCell& Learn(SearchCell& entry, GameTile* cell, std::uint32_t stamp);
-    bool WillFall(GameBlock* block, GameTile* cell);
-    bool HasRunOrSquare(const std::vector<GameBlock*>& group);
-    bool HasSquare(const std::vector<GameBlock*>& group);
+    void EndSearch();
+    Member MemberOf(GameBlock* block, int hint) const;
+    // The facts of a cell: the grid's entry, or asked of the cell itself outside the grid
+    // (such an answer lasts until the next question).
+    Cell& Probe(GameTile* cell, int entry);
+    // The cell along d of `from` (grid entry `at`, -1 outside) when it is usable; `at` becomes
+    // its entry. Outside the window (unless the whole board counts) no cell is usable.
+    Cell* UsableAlong(int& at, const GameTile* from, EDirection d);
+    // The cell along d of `from`, whatever it is; null when there is none.
+    Cell* Along(int at, const GameTile* from, EDirection d);
+    bool WillFall(GameBlock* block, Cell& at);
+    bool HasRunOrSquare(const std::vector<Member>& group);
+    bool HasSquare(const std::vector<Member>& group);
 
     BlockManager& blocks_;
     // Kept so that a search allocates nothing once warm.
     std::vector<GameBlock*> groupScratch_;
-    std::vector<std::pair<GameBlock*, GameTile*>> runStarts_;
-    std::vector<SearchCell> searchCells_;  // by cell position, row by row
-    SearchCell searchSpare_;               // a cell outside the board's grid
+    std::vector<Member> members_;
+    std::vector<Member> runStarts_;
+    SearchGrid grid_;
+    Cell spare_;                                // a cell outside the grid
     const TileManager* searchBoard_ = nullptr;  // during a search only
-    int searchColumns_ = 0;
-    std::uint32_t searchStamp_ = 0;
     bool searchFirst_ = false;
     bool inSearch_ = false;
 };

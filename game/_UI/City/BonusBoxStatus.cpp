@@ -38,7 +38,7 @@ void BonusBoxStatus::Register() {
         if (!node) return;
         engine::GameObject* g = node->gameObject();
         auto* button = UiFactory::MakeButton(g, "Button", "", {size, size}, {0, 20}, false, {0.45f, 0.3f, 0.6f, 1});
-        UiFactory::Picture(button->gameObject(), "Icon", "map:box", {size * 0.62f, size * 0.5f}, {0, 10})
+        UiFactory::Picture(button->gameObject(), "Icon", "map:box", {size * 0.62f, size * 0.5f}, {0, 0})
             ->raycastTarget = false;
         UiFactory::Panel(g, "GaugeBack", {size, 26}, {0, -size / 2 + 33}, {0.2f, 0.18f, 0.16f, 1}, 13)->raycastTarget =
             false;

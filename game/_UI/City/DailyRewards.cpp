@@ -49,7 +49,7 @@ void AddLinkCoin(const char* name, const char* term, engine::Color color, void (
     if (auto* label = b->gameObject()->FindChild("Label")->GetComponent<engine::ui::RectTransform>()) {
         label->sizeDelta = {size - 20, size * 0.6f};
         label->SetAnchoredPosition({0, -size * 0.14f});
-        label->gameObject()->GetComponent<engine::ui::Text>()->fontSize = 40;
+        label->gameObject()->GetComponent<engine::ui::Text>()->fontSize = 44;
     }
     auto* badge = UiFactory::Picture(node->gameObject(), "CoinBadge", "reward:gold", {60, 60}, {size / 2 - 30, size / 2 - 30});
     badge->raycastTarget = false;

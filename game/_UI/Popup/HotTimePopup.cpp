@@ -3,7 +3,6 @@
 #include "_Module/SoundManager.h"
 #include "_Small Function/PlayerData.h"
 #include "_Small Function/RewardTransaction.h"
-#include "_UI/Popup/EventQueueManager.h"
 #include "_UI/Popup/HotTimeSystem.h"
 #include "_UI/Popup/HotTime_GetButtonComp.h"
 #include "_UI/Popup/PopupManager.h"
@@ -118,28 +117,9 @@ void HotTimePopup::OffPopupSetting() {
         if (PopupManager* pm = PopupManager::GetInstance()) pm->GoldRemove(g);
     PopupClip();
     CloseCommon();
-    watching_ = true;
     CloseWith("Off");
 }
 
-void HotTimePopup::Update() {
-    if (!watching_) return;
-    engine::Animator* a = popup_ani.get();
-    if (!a) return;
-    const engine::AnimatorStateInfo info = a->currentStateInfo();
-    if (info.name == kCloseState && info.normalizedTime >= 0.5f) HandOver();
-}
-
-void HotTimePopup::HandOver() {
-    watching_ = false;
-    if (handedOver_) return;
-    handedOver_ = true;
-    if (EventQueueManager* q = EventQueueManager::GetInstance(); q && q->IsQueued(this)) q->ExitPopup(this);
-}
-
-void HotTimePopup::OnCloseAnimationEnd() {
-    HandOver();
-    PopupSetting::OnCloseAnimationEnd();
-}
+void HotTimePopup::Update() { HandOverAtHalfClose(kCloseState); }
 
 }  // namespace game

@@ -49,14 +49,6 @@ public:
     void OffPopupSetting() override;
     void OnButtonClick() override { PlayButtonSound(); }
     void Update() override;
-
-protected:
-    void OnCloseAnimationEnd() override;
-
-private:
-    void HandOver();
-    bool watching_ = false;
-    bool handedOver_ = false;
 };
 
 }  // namespace game

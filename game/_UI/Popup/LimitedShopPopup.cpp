@@ -4,7 +4,6 @@
 
 #include "_Module/SoundManager.h"
 #include "_Small Function/PlayerData.h"
-#include "_UI/Popup/EventQueueManager.h"
 #include "_UI/Popup/PopupCompletion.h"
 #include "_UI/Popup/PopupManager.h"
 #include "_UI/Popup/ShopRows.h"
@@ -99,7 +98,7 @@ void LimitedShopPopup::Update() {
             closedForPurchase_ = true;
             OffPopupSetting();
         }
-    if (watching_) EndWatch();
+    HandOverAtHalfClose(kCloseState);
     auto* h = timeHourText.get();
     auto* m = timeMinuteText.get();
     auto* s = timeSecondText.get();
@@ -118,27 +117,13 @@ void LimitedShopPopup::OffPopupSetting() {
     if (!handedIn && IsClickShopButton)
         if (PopupManager* m = PopupManager::GetInstance()) m->OnClickShopMainButton(true);
     if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->Popup);
-    watching_ = true;
     CloseWith("Off");
 }
 
-void LimitedShopPopup::EndWatch() {
-    auto* a = gameObject()->GetComponent<engine::Animator>();
-    if (!a) return;
-    const engine::AnimatorStateInfo info = a->currentStateInfo();
-    if (info.name != kCloseState || info.normalizedTime < 0.5f) return;
-    watching_ = false;
-    handedOver_ = true;
-    if (EventQueueManager* q = EventQueueManager::GetInstance(); q && q->IsQueued(this)) q->ExitPopup(this);
-}
-
 void LimitedShopPopup::OnCloseAnimationEnd() {
-    // Closed before the watch saw the half (no animation, or never shown): hand over now.
-    if (!handedOver_) {
-        handedOver_ = true;
-        watching_ = false;
-        if (EventQueueManager* q = EventQueueManager::GetInstance(); q && q->IsQueued(this)) q->ExitPopup(this);
-    }
+    // Closed before the half was seen (no animation, or never shown): hand over now, before
+    // the caller's own work carries on.
+    HandOverQueue();
     if (auto* completion = gameObject()->GetComponent<PopupCompletion>()) completion->Run();
     PopupSetting::OnCloseAnimationEnd();
 }

@@ -58,9 +58,6 @@ protected:
     void OnCloseAnimationEnd() override;
 
 private:
-    void EndWatch();
-    bool watching_ = false;  // the end watch runs
-    bool handedOver_ = false;
     bool closedForPurchase_ = false;
 };
 

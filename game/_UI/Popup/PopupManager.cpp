@@ -12,6 +12,7 @@
 #include "_Module/ServiceSeams.h"
 #include "_Module/TextLogSink.h"
 #include "_Module/DebugUtils.h"
+#include "_Small Function/DailyClock.h"
 #include "_Small Function/PlayerData.h"
 #include "_UI/Popup/EventQueueManager.h"
 #include "_UI/Popup/GetCoinPopup.h"
@@ -262,16 +263,11 @@ void PopupManager::InputStageNumber(int num) { StageManager::StageNumber = num; 
 // ---------------------------------------------------------------- start-up queue
 
 namespace {
-// Days since a fixed origin of a calendar date (proleptic Gregorian).
-std::int64_t DayNumber(int year, int month, int day) {
-    return engine::DateTime{year, month, day, 0, 0, 0}.ToSeconds() / 86400;
-}
-
 void StoreToday(void (PlayerData::*setYear)(int), void (PlayerData::*setMonth)(int),
                 void (PlayerData::*setDay)(int)) {
     PlayerData* p = PlayerData::GetInstance();
     if (!p) return;
-    const engine::DateTime now = engine::WallClock::Now();
+    const engine::DateTime now = DailyClock::Now();
     (p->*setYear)(now.year);
     (p->*setMonth)(now.month);
     (p->*setDay)(now.day);
@@ -284,36 +280,18 @@ EventQueueManager* Queue() {
 }
 }  // namespace
 
-int PopupManager::DayDifference(int year, int month, int day, const engine::DateTime& now) {
-    const engine::DateTime stored{year, month, day, 0, 0, 0};
-    if (!stored.IsValid()) return 0;
-    return static_cast<int>(DayNumber(year, month, day) - DayNumber(now.year, now.month, now.day));
-}
-
-int PopupManager::DayDifference(int year, int month, int day) {
-    return DayDifference(year, month, day, engine::WallClock::Now());
-}
-
-namespace {
-// A stored date that is no calendar day (a broken preference) counts as never stored.
-bool Unset(int year, int month, int day) {
-    return (year == 0 && month == 0 && day == 0) || !engine::DateTime{year, month, day, 0, 0, 0}.IsValid();
-}
-}  // namespace
-
 bool PopupManager::CheckWeeklyBonusCondition() {
     const PlayerData* p = PlayerData::GetInstance();
-    if (!p) return false;
-    if (Unset(p->DailyYear(), p->DailyMonth(), p->DailyDay())) return true;
-    return DayDifference(p->DailyYear(), p->DailyMonth(), p->DailyDay()) < 0;
+    return p && DailyClock::IsNewDay(p->DailyYear(), p->DailyMonth(), p->DailyDay());
 }
 
 GameObject* PopupManager::CallWeeklyBonus() {
     const bool due = CheckWeeklyBonusCondition();
     if (PlayerData* p = PlayerData::GetInstance()) {
-        if (Unset(p->DailyYear(), p->DailyMonth(), p->DailyDay())) {
+        const auto stored = DailyClock::StoredDay(p->DailyYear(), p->DailyMonth(), p->DailyDay());
+        if (!stored) {
             StoreToday(&PlayerData::SetDailyYear, &PlayerData::SetDailyMonth, &PlayerData::SetDailyDay);
-        } else if (const int diff = DayDifference(p->DailyYear(), p->DailyMonth(), p->DailyDay()); diff < 0) {
+        } else if (const int diff = DailyClock::DayDifference(*stored, DailyClock::Now()); diff < 0) {
             StoreToday(&PlayerData::SetDailyYear, &PlayerData::SetDailyMonth, &PlayerData::SetDailyDay);
             if (diff <= -2) p->SetWeeklyXDay(0);  // a day was skipped: the calendar starts again
         }
@@ -338,14 +316,17 @@ bool PopupManager::CheckLimitedShopCondition(bool _isCanAfterOpen) {
     };
     engine::Log::Info("[Limit Package] time(YYYY/MM/DD) : {}", dateText());
     bool isFirstDay = false;
-    if (p->LimitedShopDay() == 0 && p->LimitedShopMonth() == 0) {
+    auto stored = [p] {
+        return DailyClock::StoredDay(p->LimitedShopYear(), p->LimitedShopMonth(), p->LimitedShopDay());
+    };
+    if (!stored()) {  // never set, or a broken preference
         StoreToday(&PlayerData::SetLimitedShopYear, &PlayerData::SetLimitedShopMonth, &PlayerData::SetLimitedShopDay);
         isFirstDay = true;
     }
     bool condition = !p->IsSeeLimitedPackage();
     engine::Log::Info("[DEBUG] condition = {}", condition ? "True" : "False");
     if (!condition) {
-        const int days = DayDifference(p->LimitedShopYear(), p->LimitedShopMonth(), p->LimitedShopDay());
+        const int days = DailyClock::DayDifference(*stored(), DailyClock::Now());
         engine::Log::Info("[Limit Package] time(YYYY/MM/DD) : {}", dateText());
         engine::Log::Info("[Limit Package] time : {}  resulttime : {} days resulttime.days : {}", dateText(), days,
                           days);
@@ -374,7 +355,7 @@ bool PopupManager::CheckLimitedShopCondition(bool _isCanAfterOpen) {
 
 void PopupManager::CallLimitedShop(bool _isCanAfterOpen, std::function<void()> _complated) {
     if (PlayerData* p = PlayerData::GetInstance();
-        p && (p->LimitedShopYear() == 0 || p->LimitedShopMonth() == 0 || p->LimitedShopDay() == 0))
+        p && !DailyClock::StoredDay(p->LimitedShopYear(), p->LimitedShopMonth(), p->LimitedShopDay()))
         StoreToday(&PlayerData::SetLimitedShopYear, &PlayerData::SetLimitedShopMonth, &PlayerData::SetLimitedShopDay);
     if (!CheckLimitedShopCondition(_isCanAfterOpen)) return;
     EventQueueManager* q = Queue();

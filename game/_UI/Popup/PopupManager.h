@@ -15,7 +15,6 @@
 #include "_Module/Singleton.h"
 #include "engine/Handle.h"
 
-#include "engine/WallClock.h"
 
 namespace engine {
 class GameObject;
@@ -122,12 +121,9 @@ public:
     // A cover is running or a scene load waits.
     bool IsChangingScene() const;
 
-    // --- the lobby's start-up queue (EventQueueManager) and its date rules
-    // The stored day (year, month, day: that day's midnight) against today, in whole calendar
-    // days of the local wall clock: 0 on the stored day, -1 from the next midnight, +1 for
-    // tomorrow. A daylight-saving change never moves the boundary.
-    static int DayDifference(int year, int month, int day);
-    static int DayDifference(int year, int month, int day, const engine::DateTime& now);
+    // --- the lobby's start-up queue (EventQueueManager) and its date rules (DailyClock: whole
+    // calendar days of the local wall clock; a stored date that is no calendar day reads as
+    // never set)
     bool CheckWeeklyBonusCondition();
     // The login calendar, queued at most once per calendar day; returns it or null.
     engine::GameObject* CallWeeklyBonus();

@@ -79,9 +79,23 @@ void PopupSetting::CloseWith(const std::string& trigger) {
 }
 
 void PopupSetting::OnCloseAnimationEnd() {
+    HandOverQueue();
+    engine::GameObject::Destroy(gameObject());
+}
+
+void PopupSetting::HandOverAtHalfClose(const char* closeState) {
+    if (!closing_ || handedOver_) return;
+    const engine::Animator* a = gameObject()->GetComponent<engine::Animator>();
+    if (!a) return;
+    const engine::AnimatorStateInfo info = a->currentStateInfo();
+    if (info.name == closeState && info.normalizedTime >= 0.5f) HandOverQueue();
+}
+
+void PopupSetting::HandOverQueue() {
+    if (handedOver_) return;
+    handedOver_ = true;
     // A popup of the start-up queue hands over to the next one (or, still waiting, leaves it).
     if (EventQueueManager* q = EventQueueManager::GetInstance(); q && q->IsQueued(this)) q->ExitPopup(this);
-    engine::GameObject::Destroy(gameObject());
 }
 
 void PopupSetting::Bind(engine::ui::Button* button, std::function<void()> fn, bool once) {

@@ -64,6 +64,12 @@ protected:
     // The closing animation ended: a popup of the start-up queue hands over to the next
     // (EventQueueManager::ExitPopup), then the popup is destroyed.
     virtual void OnCloseAnimationEnd();
+    // For a popup of the start-up queue that lets the next one in while it leaves: called from
+    // its Update, it hands the queue on once the closing animation's `closeState` has played
+    // half its length (the close's end does it at the latest).
+    void HandOverAtHalfClose(const char* closeState);
+    // A popup of the start-up queue hands over to the next one, once.
+    void HandOverQueue();
     // A press of `button` runs `fn` with the button sound, only while the popup is not closing,
     // and never twice for one popup when `once` (leave buttons).
     void Bind(engine::ui::Button* button, std::function<void()> fn, bool once = false);
@@ -77,6 +83,7 @@ private:
     bool lockedSwaps_ = false;
     bool countedNotch_ = false;
     bool onceUsed_ = false;
+    bool handedOver_ = false;
     engine::Handle<UserGold> gold_;
 };
 

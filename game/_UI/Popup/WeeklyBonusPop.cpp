@@ -5,7 +5,6 @@
 #include "_Module/SoundManager.h"
 #include "_Small Function/PlayerData.h"
 #include "_Small Function/RewardTransaction.h"
-#include "_UI/Popup/EventQueueManager.h"
 #include "_UI/Popup/GetCoinPopup.h"
 #include "_UI/Popup/WeeklyBonusChecker.h"
 #include "_UI/Popup/WeeklyGetItem.h"
@@ -288,28 +287,9 @@ void WeeklyBonusPop::Update() {
         for (GetCoinPopup* coin : engine::Runtime::Get().FindObjectsOfType<GetCoinPopup>())
             if (auto* a = coin->gameObject()->GetComponent<engine::Animator>(); a && a->normalizedTime() < 1) return;
         closePending_ = false;
-        watching_ = true;
         CloseWith("Off");
-        if (!watching_) return;  // closed at once
     }
-    if (!watching_) return;
-    auto* a = gameObject()->GetComponent<engine::Animator>();
-    if (!a) return;
-    const engine::AnimatorStateInfo info = a->currentStateInfo();
-    if (info.name == kCloseState && info.normalizedTime >= 0.5f) HandOver();
-}
-
-void WeeklyBonusPop::HandOver() {
-    watching_ = false;
-    closePending_ = false;
-    if (handedOver_) return;
-    handedOver_ = true;
-    if (EventQueueManager* q = EventQueueManager::GetInstance(); q && q->IsQueued(this)) q->ExitPopup(this);
-}
-
-void WeeklyBonusPop::OnCloseAnimationEnd() {
-    HandOver();
-    PopupSetting::OnCloseAnimationEnd();
+    HandOverAtHalfClose(kCloseState);
 }
 
 }  // namespace game

@@ -79,19 +79,13 @@ public:
     void OnButtonClick() override { PlayButtonSound(); }
     void Update() override;
 
-protected:
-    void OnCloseAnimationEnd() override;
-
 private:
     engine::Routine RewardSequence();
     engine::Routine CloseLater();
     // Today's reward, once, as one step with the move to the next slot.
     void Grant();
-    void HandOver();
     engine::RoutineId sequence_ = 0;
     bool closePending_ = false;  // waits for the coin animation before closing
-    bool watching_ = false;
-    bool handedOver_ = false;
 };
 
 }  // namespace game

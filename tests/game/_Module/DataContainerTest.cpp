@@ -346,6 +346,8 @@ TEST_F(DataContainerTest, AGapInTheBonusNumbersIsReported) {
     fs::remove(root_.dir() / "BonusMapData/B2.json");
     engine::LogCapture log;
     data_.InitData();
+    EXPECT_FALSE(log.Contains("Bonus records")) << "the bonus records are read at their first use";
+    EXPECT_NE(data_.GetBonusMapDataOrNull(3), nullptr);
     EXPECT_TRUE(log.Contains("Bonus records are not numbered 1 to 2 without gaps"));
 }
 

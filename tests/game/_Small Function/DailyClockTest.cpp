@@ -21,6 +21,30 @@ TEST(DailyClock, NewDayFromTheMidnightAfterTheStoredDayAndBrokenDatesReadAsNever
     EXPECT_FALSE(DailyClock::StoredTime(2026, 3, 10, 24, 0, 0));
 }
 
+TEST(DailyClock, DayDifferenceCountsCalendarDays) {
+    struct Case {
+        const char* what;
+        DateTime stored, now;
+        int want;
+    };
+    const Case cases[] = {
+        {"the stored day itself, late", {2026, 5, 10}, {2026, 5, 10, 23, 59, 59}, 0},
+        {"just after midnight", {2026, 5, 10}, {2026, 5, 11, 0, 0, 1}, -1},
+        {"two midnights later", {2026, 5, 10}, {2026, 5, 12, 0, 30, 0}, -2},
+        {"month end", {2026, 1, 31}, {2026, 2, 1, 8, 0, 0}, -1},
+        {"year end", {2026, 12, 31}, {2027, 1, 1, 0, 0, 0}, -1},
+        {"leap day, across it", {2028, 2, 28}, {2028, 3, 1, 12, 0, 0}, -2},
+        {"from the leap day", {2028, 2, 29}, {2028, 3, 1, 0, 5, 0}, -1},
+        {"no leap day", {2027, 2, 28}, {2027, 3, 1, 0, 5, 0}, -1},
+        {"short daylight-saving day", {2026, 3, 29}, {2026, 3, 30, 0, 10, 0}, -1},
+        {"long daylight-saving day", {2026, 10, 25}, {2026, 10, 25, 23, 30, 0}, 0},
+        {"after the long day", {2026, 10, 25}, {2026, 10, 26, 0, 0, 0}, -1},
+        {"clock set back: tomorrow", {2026, 5, 11}, {2026, 5, 10, 22, 0, 0}, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DailyClock::DayDifference(c.stored, c.now), c.want) << c.what;
+}
+
 TEST(DailyClock, CountdownShowsUnpaddedMinutesAndTwoDigitSeconds) {
     const struct {
         int seconds;

@@ -76,31 +76,6 @@ protected:
 
 }  // namespace
 
-TEST_F(EventQueueManagerTest, DayDifferenceCountsCalendarDays) {
-    struct Case {
-        const char* what;
-        DateTime stored, now;
-        int want;
-    };
-    const Case cases[] = {
-        {"the stored day itself, late", {2026, 5, 10}, {2026, 5, 10, 23, 59, 59}, 0},
-        {"just after midnight", {2026, 5, 10}, {2026, 5, 11, 0, 0, 1}, -1},
-        {"two midnights later", {2026, 5, 10}, {2026, 5, 12, 0, 30, 0}, -2},
-        {"month end", {2026, 1, 31}, {2026, 2, 1, 8, 0, 0}, -1},
-        {"year end", {2026, 12, 31}, {2027, 1, 1, 0, 0, 0}, -1},
-        {"leap day, across it", {2028, 2, 28}, {2028, 3, 1, 12, 0, 0}, -2},
-        {"from the leap day", {2028, 2, 29}, {2028, 3, 1, 0, 5, 0}, -1},
-        {"no leap day", {2027, 2, 28}, {2027, 3, 1, 0, 5, 0}, -1},
-        {"short daylight-saving day", {2026, 3, 29}, {2026, 3, 30, 0, 10, 0}, -1},
-        {"long daylight-saving day", {2026, 10, 25}, {2026, 10, 25, 23, 30, 0}, 0},
-        {"after the long day", {2026, 10, 25}, {2026, 10, 26, 0, 0, 0}, -1},
-        {"clock set back: tomorrow", {2026, 5, 11}, {2026, 5, 10, 22, 0, 0}, 1},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(game::PopupManager::DayDifference(c.stored.year, c.stored.month, c.stored.day, c.now), c.want)
-            << c.what;
-}
-
 TEST_F(EventQueueManagerTest, FirstLaunchShowsTheCalendarThenTheOfferThenHotTimeOneByOne) {
     manager->hotTimeDue = [] { return true; };
     manager->CallWeeklyBonus();
@@ -211,5 +186,32 @@ TEST_F(EventQueueManagerTest, TheLimitedOfferReturnsAfterFourDaysFromTheIntroAtO
         SetToday(DateTime{2026, 5, 10, 9, 0, 0}.AddDays(c.daysLater));
         EXPECT_EQ(manager->CheckLimitedShopCondition(c.fromShop), c.want);
         EXPECT_EQ(player->IsSeeLimitedPackage(), !c.want);  // a reset clears the flags
+    }
+}
+
+TEST_F(EventQueueManagerTest, ABrokenStoredDateReadsAsNeverSet) {
+    struct Case {
+        const char* what;
+        DateTime stored;
+    } const cases[] = {{"no such month", {2026, 13, 5}}, {"no such day", {2026, 2, 30}}, {"month 0", {2026, 0, 5}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetToday({2026, 5, 10, 9, 0, 0});
+        player->SetDailyYear(c.stored.year);
+        player->SetDailyMonth(c.stored.month);
+        player->SetDailyDay(c.stored.day);
+        EXPECT_TRUE(manager->CheckWeeklyBonusCondition());
+        // The offer was seen and its "later" box ticked: the broken day is replaced by today,
+        // so the week's cool-down runs from today instead of never ending.
+        player->SetLimitedShopYear(c.stored.year);
+        player->SetLimitedShopMonth(c.stored.month);
+        player->SetLimitedShopDay(c.stored.day);
+        player->SetIsSeeLimitedPackage(true);
+        player->SetIsCheckDelayTgLimitedPackage(true);
+        EXPECT_FALSE(manager->CheckLimitedShopCondition(false));
+        EXPECT_EQ((DateTime{player->LimitedShopYear(), player->LimitedShopMonth(), player->LimitedShopDay()}),
+                  (DateTime{2026, 5, 10}));
+        SetToday({2026, 5, 17, 9, 0, 0});
+        EXPECT_TRUE(manager->CheckLimitedShopCondition(false));
     }
 }

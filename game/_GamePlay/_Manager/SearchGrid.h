@@ -1,0 +1,115 @@
+#pragma once
+// What the match and hint searches ask of the cells, read in one pass over the cells of the
+// shown window (or of the whole board) before a search starts: each cell's stack is walked
+// once instead of once per question. The answers are those of GameTile's own tests
+// (IsPopAble, IsSwapAble, IsDropAble, IsDroppedAble, GetBlockOrNULL); nothing on the board may
+// change while a grid is in use.
+//
+// Cells are indexed row by row with one empty column after each row, so that a step left or
+// right off the area lands on an empty entry. Neighbours are taken from the grid: the board
+// links every cell to the cells beside it on the grid (BoardBuilder::ConnectTile).
+//
+// For the window the grid also keeps one bit mask per colour of the blocks that stand (see
+// Standing), bit i for cell i, so that a search can rule out whole directions at once.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "_GamePlay/GameTile.h"
+#include "_Module/EColor.h"
+#include "_Module/EDirection.h"
+#include "_Module/Vector2Int.h"
+
+namespace game {
+
+class GameBlock;
+class TileManager;
+
+class SearchGrid {
+public:
+    __extension__ using Mask = unsigned __int128;
+    static constexpr int kColours = 7;  // EColor RED .. NONE
+
+    struct Cell {
+        GameTile* tile = nullptr;  // null: no cell of the area here
+        GameBlock* normal = nullptr;  // the first NORMAL-layer block
+        bool popAble = false;         // IsPopAble
+        bool usable = false;          // pop-able, and in the window unless the whole board is read
+        bool swapAble = false;        // IsSwapAble(NONE)
+        bool swapSides = false;       // IsSwapAble(d) before the barricade of side d is asked
+        bool droppedAble = false;     // IsDroppedAble
+        bool handsOn = false;         // IsDropAble(DropDirection())
+        bool normalFalls = false;     // handsOn and normal->IsDropAble(): the block is about to fall
+        std::int8_t willFall = -1;    // normal->IsDropAbleMaybe(), asked once; -1 not yet
+    };
+
+    // Reads the 9 x 9 window of the board (wholeBoard: every cell of the board).
+    void Read(const TileManager& board, bool wholeBoard);
+    // No cell at all: every question goes to the cells themselves.
+    void Clear();
+    // The facts of a cell that lies outside the area, asked of the cell itself.
+    static Cell Learn(GameTile* cell, const TileManager* board, bool wholeBoard);
+
+    // The entry of the cell, or -1 when the cell is not the area's own cell at its place.
+    int IndexOf(const GameTile* cell) const {
+        if (!cell) return -1;
+        const Vector2Int m = cell->Matrix();
+        const int x = m.x - origin_.x, y = m.y - origin_.y;
+        if (x < 0 || y < 0 || x >= columns_ || y >= rows_) return -1;
+        const int i = y * stride_ + x;
+        return cells_[static_cast<std::size_t>(i)].tile == cell ? i : -1;
+    }
+    // The neighbour entry along d (any of the eight directions), -1 when there is none.
+    int Step(int i, EDirection d) const {
+        if (i < 0) return -1;
+        const int j = i + steps_[static_cast<std::size_t>(d) & 7u];
+        return j >= 0 && j < size_ && cells_[static_cast<std::size_t>(j)].tile ? j : -1;
+    }
+    Cell& operator[](int i) { return cells_[static_cast<std::size_t>(i)]; }
+    const Cell& operator[](int i) const { return cells_[static_cast<std::size_t>(i)]; }
+    int Size() const { return size_; }
+
+    // IsSwapAble(d) of the cell at i, d one of the straight directions.
+    bool SwapAble(int i, EDirection d) const;
+    // The NORMAL-layer block when the cell is pop-able and the block is not about to fall.
+    GameBlock* Standing(int i) const {
+        if (i < 0) return nullptr;
+        const Cell& c = cells_[static_cast<std::size_t>(i)];
+        return c.normal && c.popAble && !c.normalFalls ? c.normal : nullptr;
+    }
+    // Window only: bit i is set when Standing(i) has the colour. False when some standing block
+    // has a colour outside EColor, so that the masks cannot be trusted.
+    bool HasMasks() const { return hasMasks_; }
+    const std::array<Mask, kColours>& Masks() const { return masks_; }
+    // Shifts a mask so that bit i tells whether bit Step(i, d) was set (d straight).
+    Mask Toward(Mask m, EDirection d) const {
+        switch (d) {
+            case EDirection::UP: return m << stride_;
+            case EDirection::LEFT: return m << 1;
+            case EDirection::RIGHT: return m >> 1;
+            case EDirection::DOWN: return m >> stride_;
+            default: return 0;
+        }
+    }
+    static bool Has(Mask m, int i) { return i >= 0 && ((m >> i) & 1u) != 0; }
+
+private:
+    static void Fill(Cell& c, GameTile* cell);
+    // The part of IsDropAble that asks the cell the block would go to; after Fill.
+    static void FillFall(Cell& c, const TileManager* board, const SearchGrid* grid);
+
+    const TileManager* board_ = nullptr;
+    std::vector<Cell> cells_;
+    Vector2Int origin_{0, 0};
+    int columns_ = 0;
+    int rows_ = 0;
+    int stride_ = 1;
+    int size_ = 0;
+    std::array<int, 8> steps_{};
+    bool barricades_ = false;
+    bool hasMasks_ = false;
+    std::array<Mask, kColours> masks_{};
+};
+
+}  // namespace game

@@ -1,0 +1,220 @@
+// The match and hint searches read the board through a SearchGrid. On many seeded boards with
+// holes, ladders, gravity in every direction, tunnels, walls, obstacles of every layer,
+// specials, blocks in motion and odd behaviour flags, they must answer exactly what the same
+// searches answer when they ask every cell itself (SearchReference): the same hint, the same
+// groups in the same order with their members in flood order, the same marks.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/_GamePlay/BoardFixture.h"
+#include "game/_GamePlay/_Manager/SearchReference.h"
+#include "_GamePlay/GameTile.h"
+#include "_GamePlay/HintInfo.h"
+#include "_GamePlay/_GameBlock/GameBlock.h"
+#include "engine/Random.h"
+
+using namespace game;
+
+namespace {
+
+std::string Where(const GameBlock* b) {
+    if (!b) return "none";
+    if (!b->Tile()) return "nowhere";
+    const Vector2Int m = b->Tile()->Matrix();
+    return std::to_string(m.x) + "," + std::to_string(m.y);
+}
+
+std::string Describe(const std::shared_ptr<HintInfo>& h) {
+    if (!h) return "no hint";
+    std::string out = "item " + std::to_string(static_cast<int>(h->eItem)) + " combine " +
+                      std::to_string(static_cast<int>(h->combine)) + " centre " + Where(h->centerBlock.get()) +
+                      " dir " + std::to_string(static_cast<int>(h->centerBlockDirection)) + " mover " +
+                      Where(h->moveBlock.get()) + " dir " + std::to_string(static_cast<int>(h->moveBlockDirection)) +
+                      " blocks";
+    for (const auto& b : h->blocks) out += " " + Where(b.get());
+    return out;
+}
+
+bool SameHint(const std::shared_ptr<HintInfo>& a, const std::shared_ptr<HintInfo>& b) {
+    if (!a || !b) return !a && !b;
+    if (a->eItem != b->eItem || a->combine != b->combine || a->centerBlock.get() != b->centerBlock.get() ||
+        a->moveBlock.get() != b->moveBlock.get() || a->centerBlockDirection != b->centerBlockDirection ||
+        a->moveBlockDirection != b->moveBlockDirection || a->blocks.size() != b->blocks.size())
+        return false;
+    for (std::size_t i = 0; i < a->blocks.size(); ++i)
+        if (a->blocks[i].get() != b->blocks[i].get()) return false;
+    return true;
+}
+
+// What a match search leaves behind.
+struct MatchResult {
+    bool found = false;
+    std::vector<std::vector<GameBlock*>> groups;
+    std::vector<bool> marks;  // by registry entry
+    bool operator==(const MatchResult&) const = default;
+};
+
+class SearchGridTest : public boardtest::BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        blocks->Init();
+        blocks->popAnswer = [this](bool isFirst) { return blocks->BlockManager::PopCheck(isFirst); };
+        blocks->hintAnswer = [this] { return blocks->BlockManager::HintCheck() != nullptr; };
+    }
+
+    // A board of one or four sections with every kind of cell, piece and wall, built the way
+    // the map-setting state builds it, then given new colours (the build removes matches) and
+    // some blocks in motion or with flags a kind never has, so that every test of the cells
+    // is met both ways.
+    void BuildRandom(std::uint32_t seed) {
+        engine::SeededRandom rng(seed);
+        engine::Random::InitState(seed);
+        const int sections = rng.Range(0, 10) < 7 ? 1 : 2;
+        const int side = 9 * sections;
+        const int colours = rng.Range(3, 7);
+        static const char* const kLetters[] = {"r", "y", "g", "b", "p", "o"};
+        std::string text = "colours:";
+        for (int c = 0; c < colours; ++c) text += std::string(" ") + kLetters[c];
+        text += "\n";
+        if (sections == 2) text += "order: 0 1 10 11\n";
+        const bool sideways = rng.Range(0, 4) == 0;
+        static const char kDrops[] = {'^', '<', '>', 'v'};
+        static const char* const kTop[] = {"JAIL", "ICE", "BANDAGE"};
+        static const char* const kFloor[] = {"JAM", "GOLD"};
+        static const char* const kSpecial[] = {"HORIZONTAL", "VERTICAL", "RHOMBUS", "X", "COLOR_BOMB", "FISH"};
+        // Some boards have no special at all, so that plain matches and their scores decide.
+        const int specials = 9 * rng.Range(0, 3) / 2;
+        std::string objects;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const std::string at = std::to_string(x) + "," + std::to_string(y);
+                const int kind = rng.Range(0, 100);
+                std::string token = kind < 4 ? "#" : kind < 7 ? "L" : y == 0 && kind < 40 ? "S" : kind < 10 ? "E" : ".";
+                if (sideways || rng.Range(0, 10) == 0) token += kDrops[rng.Range(0, 4)];
+                token += rng.Range(0, 10) == 0 ? '_' : '-';
+                text += (x ? " " : "") + token;
+                const int roll = rng.Range(0, 100);
+                const std::string colour = kLetters[rng.Range(0, colours)];
+                if (roll < 6) objects += "@ " + at + " " + kTop[rng.Range(0, 3)] + "\n";
+                else if (roll < 10) objects += "@ " + at + " " + kFloor[rng.Range(0, 2)] + "\n";
+                else if (roll < 13) objects += "@ " + at + " BOX\n";
+                else if (roll < 13 + specials) objects += "@ " + at + " " + kSpecial[rng.Range(0, 6)] + " " + colour + "\n";
+                if (rng.Range(0, 100) < 4) objects += "@ " + at + " BARRICADE n 1 " + std::to_string(rng.Range(0, 2)) + "\n";
+            }
+            text += "\n";
+        }
+        // A fresh scene for every board: the old board's objects would slow every look-up.
+        TearDown();
+        SetUp();
+        Build(text + objects);
+
+        if (sections == 2) {
+            const int x = rng.Range(0, 10), y = rng.Range(0, 10);
+            board->SetPreViewLeftTopTileMatrix(rng.Range(0, 2) ? Vector2Int{x, y} : Vector2Int{9 * (x % 2), 9 * (y % 2)});
+        }
+        for (const auto& h : board->tileDictionary.Ordered())
+            if (rng.Range(0, 100) < 2) h->SetExitTunnel(board->GetTileOrNull({rng.Range(0, side), rng.Range(0, side)}));
+        for (const auto& h : blocks->blockList) {
+            GameBlock* b = h.get();
+            if (!b) continue;
+            if (b->id == EID::NORMAL && rng.Range(0, 10) < 9) b->color = static_cast<EColor>(rng.Range(0, colours));
+            b->isMoving = rng.Range(0, 100) < 3;
+            b->isDropMoving = rng.Range(0, 100) < 3;
+            b->IsDropped = rng.Range(0, 100) < 20;
+            b->IsCombine = rng.Range(0, 100) < 3;
+            b->IsMatchMark = rng.Range(0, 100) < 3;
+            if (rng.Range(0, 100) < 6) {
+                bool* flags[] = {&b->property.moveProperty.Swap,       &b->property.moveProperty.Drop,
+                                 &b->property.moveProperty.AnotherDrop, &b->property.moveProperty.AnotherSwap,
+                                 &b->property.popProperty.ColorPop,    &b->property.popProperty.AnotherPop};
+                bool* flag = flags[rng.Range(0, 6)];
+                *flag = !*flag;
+            }
+        }
+    }
+
+    std::vector<bool> Marks() const {
+        std::vector<bool> out;
+        for (const auto& h : blocks->blockList) out.push_back(h && h->IsMatchMark);
+        return out;
+    }
+    void SetMarks(const std::vector<bool>& marks) {
+        for (std::size_t i = 0; i < marks.size(); ++i)
+            if (GameBlock* b = blocks->blockList[i].get()) b->IsMatchMark = marks[i];
+    }
+    MatchResult Take(bool found) {
+        MatchResult r;
+        r.found = found;
+        for (const auto& g : blocks->popList) {
+            auto& out = r.groups.emplace_back();
+            for (const auto& b : g) out.push_back(b.get());
+        }
+        r.marks = Marks();
+        blocks->popList.clear();
+        return r;
+    }
+    static std::string Groups(const MatchResult& r) {
+        std::string out = r.found ? "found:" : "none:";
+        for (const auto& g : r.groups) {
+            out += " [";
+            for (const GameBlock* b : g) out += " " + Where(b);
+            out += " ]";
+        }
+        return out;
+    }
+};
+
+TEST_F(SearchGridTest, SearchesAnswerAsTheCellsThemselvesOnSeededBoards) {
+    int hints = 0, combinations = 0, specials = 0, plain = 0, groups = 0, fourSections = 0;
+    for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+        SCOPED_TRACE(seed);
+        BuildRandom(seed);
+        SCOPED_TRACE(Dump());
+
+        const auto expected = searchref::ReferenceHintCheck(*blocks, board);
+        const auto got = blocks->BlockManager::HintCheck();
+        ASSERT_TRUE(SameHint(expected, got)) << "expected " << Describe(expected) << "\ngot " << Describe(got);
+        if (got) {
+            ++hints;
+            if (got->combine != ECombine::NONE) ++combinations;
+            if (got->eItem != EItem::NONE) ++specials;
+            if (got->combine == ECombine::NONE && got->eItem == EItem::NONE) ++plain;
+        }
+
+        for (bool isFirst : {false, true}) {
+            SCOPED_TRACE(isFirst ? "whole board" : "window");
+            const std::vector<bool> before = Marks();
+            blocks->popList.clear();
+            searchref::ReferenceMatchSearch reference(*blocks);
+            const MatchResult want = Take(reference.PopCheck(isFirst));
+            SetMarks(before);
+            const MatchResult have = Take(blocks->BlockManager::PopCheck(isFirst));
+            ASSERT_EQ(Groups(have), Groups(want));
+            ASSERT_TRUE(have == want) << "the marks differ";
+            groups += static_cast<int>(have.groups.size());
+
+            // A group handed in from outside a search: the first blocks of one colour.
+            std::vector<GameBlock*> group;
+            for (const auto& h : blocks->blockList)
+                if (h && group.size() < 5 && h->color == blocks->blockList.front()->color) group.push_back(h.get());
+            const bool wantAccepted = reference.NormalPopCheck(group, isFirst);
+            blocks->popList.clear();
+            EXPECT_EQ(blocks->NormalPopCheck(group, isFirst), wantAccepted);
+            blocks->popList.clear();
+            SetMarks(before);
+        }
+        if (board->map99Matrix.x == 2) ++fourSections;
+    }
+    // The boards met every kind of answer often enough to mean something.
+    EXPECT_GT(hints, 200);
+    EXPECT_GT(combinations, 20);
+    EXPECT_GT(specials, 20);
+    EXPECT_GT(groups, 400);
+    EXPECT_GT(fourSections, 50);
+}
+
+}  // namespace

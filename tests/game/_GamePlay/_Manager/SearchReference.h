@@ -1,0 +1,66 @@
+#pragma once
+// The board searches as they stood before they read the board through SearchGrid: every cell
+// question goes to the cell itself. Kept for the tests only, as the answer the game's searches
+// must give on any board (see SearchGridTest).
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <cstdint>
+
+namespace game {
+class BlockManager;
+class GameBlock;
+class GameTile;
+class HintInfo;
+class TileManager;
+}  // namespace game
+
+namespace searchref {
+
+class ReferenceMatchSearch {
+public:
+    explicit ReferenceMatchSearch(game::BlockManager& blocks) : blocks_(blocks) {}
+
+    // isFirst: the start board is being built, so the whole board counts, not only the window.
+    bool PopCheck(bool isFirst);
+    // Keeps the group in popList when it holds a run or a square; also outside a search.
+    bool NormalPopCheck(const std::vector<game::GameBlock*>& group, bool isFirst);
+    // The group holds a 2 x 2 square of its members.
+    static bool FishCheck(const std::vector<game::GameBlock*>& group);
+
+private:
+    // What one search learns about a cell.
+    struct SearchCell {
+        std::uint32_t stamp = 0;
+        bool usable = false;
+        bool popAble = false;        // usable may also ask for the window
+        bool handsOn = false;        // the cell can hand its normal block on now
+        std::int8_t willFall = -1;   // of the normal block; -1 not asked yet
+        game::GameBlock* normal = nullptr;
+    };
+    void BeginSearch(bool isFirst);
+    SearchCell& Probe(game::GameTile* cell);
+    SearchCell& Learn(SearchCell& entry, game::GameTile* cell, std::uint32_t stamp);
+    bool WillFall(game::GameBlock* block, game::GameTile* cell);
+    bool HasRunOrSquare(const std::vector<game::GameBlock*>& group);
+    bool HasSquare(const std::vector<game::GameBlock*>& group);
+
+    game::BlockManager& blocks_;
+    // Kept so that a search allocates nothing once warm.
+    std::vector<game::GameBlock*> groupScratch_;
+    std::vector<std::pair<game::GameBlock*, game::GameTile*>> runStarts_;
+    std::vector<SearchCell> searchCells_;  // by cell position, row by row
+    SearchCell searchSpare_;               // a cell outside the board's grid
+    const game::TileManager* searchBoard_ = nullptr;  // during a search only
+    int searchColumns_ = 0;
+    std::uint32_t searchStamp_ = 0;
+    bool searchFirst_ = false;
+    bool inSearch_ = false;
+};
+
+// The hint search; null when the board has no move.
+std::shared_ptr<game::HintInfo> ReferenceHintCheck(const game::BlockManager& blocks, const game::TileManager* board);
+
+}  // namespace searchref
