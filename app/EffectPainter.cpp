@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "app/PaintKit.h"
+
 namespace app {
 
 using engine::Color;
@@ -12,8 +14,6 @@ using engine::PaintArgs;
 using engine::Vec2;
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 Color Hue(int colour, float alpha) {
     static const Color kHues[] = {{0.95f, 0.3f, 0.3f, 1}, {1, 0.88f, 0.25f, 1}, {0.4f, 0.85f, 0.35f, 1},
@@ -30,28 +30,22 @@ int ColourOf(const std::string& id) {
     return std::clamp(id[at + 1] - '0', 0, 6);
 }
 
-// A point at `radius` in direction `deg` (counter-clockwise, screen y down).
-Vec2 Polar(Vec2 c, float radius, float deg) {
-    const float r = deg * kPi / 180;
-    return {c.x + std::cos(r) * radius, c.y - std::sin(r) * radius};
-}
-
 void Rocket(Draw2D& d, const PaintArgs& a, int colour) {
     const Vec2 c = a.center;
     const float s = std::min(std::abs(a.size.x), a.size.y);
     // The rocket points along +x of its own turn.
     const float dir = a.rotation;
-    const Vec2 nose = Polar(c, s * 0.5f, dir);
-    const Vec2 tailL = Polar(c, s * 0.35f, dir + 150), tailR = Polar(c, s * 0.35f, dir - 150);
+    const Vec2 nose = PaintKit::OnCircle(c, s * 0.5f, dir);
+    const Vec2 tailL = PaintKit::OnCircle(c, s * 0.35f, dir + 150), tailR = PaintKit::OnCircle(c, s * 0.35f, dir - 150);
     d.FillPolygon({nose, tailL, tailR}, Hue(colour, a.tint.a));
-    d.FillCircle(Polar(c, s * 0.45f, dir + 180), s * 0.16f, {1, 0.85f, 0.4f, 0.8f * a.tint.a});
-    d.FillCircle(Polar(c, s * 0.7f, dir + 180), s * 0.1f, {1, 0.6f, 0.2f, 0.5f * a.tint.a});
+    d.FillCircle(PaintKit::OnCircle(c, s * 0.45f, dir + 180), s * 0.16f, {1, 0.85f, 0.4f, 0.8f * a.tint.a});
+    d.FillCircle(PaintKit::OnCircle(c, s * 0.7f, dir + 180), s * 0.1f, {1, 0.6f, 0.2f, 0.5f * a.tint.a});
 }
 
 void Spray(Draw2D& d, const PaintArgs& a, Color c, int pieces, float radius, float dot) {
     for (int i = 0; i < pieces; ++i) {
         const float deg = 360.0f * static_cast<float>(i) / static_cast<float>(pieces) + a.rotation;
-        d.FillCircle(Polar(a.center, radius, deg), dot, c);
+        d.FillCircle(PaintKit::OnCircle(a.center, radius, deg), dot, c);
     }
 }
 
@@ -70,7 +64,8 @@ void Cursor(Draw2D& d, const PaintArgs& a, const std::string& kind) {
         d.FillCircle(c, s * 0.25f, {0.15f, 0.15f, 0.2f, a.tint.a});
         d.FillCircle({c.x + s * 0.15f, c.y - s * 0.22f}, s * 0.06f, {1, 0.7f, 0.2f, a.tint.a});
     } else {
-        for (int i = 0; i < 6; ++i) d.FillCircle(Polar(c, s * 0.25f, 60.0f * i), s * 0.08f, Hue(i, a.tint.a));
+        for (int i = 0; i < 6; ++i)
+            d.FillCircle(PaintKit::OnCircle(c, s * 0.25f, 60.0f * i), s * 0.08f, Hue(i, a.tint.a));
     }
 }
 
@@ -97,15 +92,16 @@ void EffectPainter::Paint(Draw2D& d, const std::string& id, const PaintArgs& a) 
     if (id == "effect:spark") return Spray(d, a, {1, 1, 0.85f, alpha}, 6, s * 0.3f, s * 0.07f);
     if (id == "effect:star") {
         std::vector<Vec2> star;
-        for (int i = 0; i < 10; ++i) star.push_back(Polar(c, (i % 2 ? 0.2f : 0.48f) * s, 90 + 36.0f * i));
+        for (int i = 0; i < 10; ++i) star.push_back(PaintKit::OnCircle(c, (i % 2 ? 0.2f : 0.48f) * s, 90 + 36.0f * i));
         for (int i = 0; i < 10; i += 2) d.FillPolygon({c, star[i], star[(i + 1) % 10]}, {1, 0.85f, 0.2f, alpha});
         for (int i = 0; i < 10; i += 2) d.FillPolygon({c, star[(i + 9) % 10], star[i]}, {1, 0.85f, 0.2f, alpha});
         return;
     }
     if (id == "effect:arrow") {
         // Points up before its turn.
-        d.FillPolygon({Polar(c, s * 0.5f, a.rotation + 90), Polar(c, s * 0.45f, a.rotation + 220),
-                       Polar(c, s * 0.45f, a.rotation - 40)},
+        d.FillPolygon({PaintKit::OnCircle(c, s * 0.5f, a.rotation + 90),
+                       PaintKit::OnCircle(c, s * 0.45f, a.rotation + 220),
+                       PaintKit::OnCircle(c, s * 0.45f, a.rotation - 40)},
                       {1, 1, 0.6f, 0.95f * alpha});
         return;
     }

@@ -180,14 +180,21 @@ TTF_Font* Draw2D::Open(const FontFile& file, int px) {
     return f;
 }
 
-std::vector<Draw2D::Face> Draw2D::Faces(int px, bool bold) {
-    std::vector<Face> faces;
-    const auto key = std::make_pair(Localization::CurrentLanguage(), bold);
-    auto chain = chains_.find(key);
-    if (chain == chains_.end()) chain = chains_.emplace(key, FontChain(key.first, bold)).first;
-    for (const auto& file : chain->second)
-        if (TTF_Font* f = Open(file, px)) faces.push_back({f, file.script});
-    if (faces.empty()) {
+const Draw2D::Faces& Draw2D::FacesAt(int px, bool bold) {
+    const std::string& language = Localization::CurrentLanguage();
+    if (language != facesLanguage_) {
+        faces_.clear();  // the fonts stay open in fonts_
+        facesLanguage_ = language;
+    }
+    const auto [at, made] = faces_.try_emplace({px, bold});
+    Faces& faces = at->second;
+    if (!made) return faces;
+    for (const auto& file : FontChain(language, bold))
+        if (TTF_Font* f = Open(file, px)) {
+            faces.fonts.push_back(f);
+            faces.scripts.push_back(file.script);
+        }
+    if (faces.fonts.empty()) {
         static bool logged = false;
         if (!logged) Log::Warn("No font for text drawing");
         logged = true;
@@ -216,10 +223,9 @@ void Prepare(TTF_Font* f, const char* script, bool rightToLeft) {
 void Draw2D::Text(const std::string& text, Vec2 anchor, float pixelHeight, Color c, Align align,
                   bool bold) {
     if (text.empty()) return;
-    const auto faces = Faces(std::max(6, static_cast<int>(pixelHeight)), bold);
-    if (faces.empty()) return;
-    std::vector<TTF_Font*> fonts;
-    for (const auto& f : faces) fonts.push_back(f.font);
+    const Faces& faces = FacesAt(std::max(6, static_cast<int>(pixelHeight)), bold);
+    const std::vector<TTF_Font*>& fonts = faces.fonts;
+    if (fonts.empty()) return;
     struct Part {
         SDL_Surface* surface;
         int ascent;
@@ -227,7 +233,7 @@ void Draw2D::Text(const std::string& text, Vec2 anchor, float pixelHeight, Color
     std::vector<Part> parts;
     int width = 0, ascent = 0;
     for (const auto& run : Layout(text, fonts)) {
-        Prepare(fonts[run.font], faces[run.font].script, run.rightToLeft);
+        Prepare(fonts[run.font], faces.scripts[run.font], run.rightToLeft);
         SDL_Surface* part = TTF_RenderUTF8_Blended(fonts[run.font], run.text.c_str(), ToSdl(c));
         if (!part) continue;
         const int a = TTF_FontAscent(fonts[run.font]);
@@ -265,13 +271,12 @@ void Draw2D::Text(const std::string& text, Vec2 anchor, float pixelHeight, Color
 
 float Draw2D::TextWidth(const std::string& text, float pixelHeight, bool bold) {
     if (text.empty()) return 0;
-    const auto faces = Faces(std::max(6, static_cast<int>(pixelHeight)), bold);
-    std::vector<TTF_Font*> fonts;
-    for (const auto& f : faces) fonts.push_back(f.font);
+    const Faces& faces = FacesAt(std::max(6, static_cast<int>(pixelHeight)), bold);
+    const std::vector<TTF_Font*>& fonts = faces.fonts;
     if (fonts.empty()) return 0;
     int total = 0;
     for (const auto& run : Layout(text, fonts)) {
-        Prepare(fonts[run.font], faces[run.font].script, run.rightToLeft);
+        Prepare(fonts[run.font], faces.scripts[run.font], run.rightToLeft);
         int w = 0, h = 0;
         if (TTF_SizeUTF8(fonts[run.font], run.text.c_str(), &w, &h) == 0) total += w;
     }

@@ -51,15 +51,18 @@ public:
     static std::vector<FontFile> FontChain(const std::string& language, bool bold);
 
 private:
-    struct Face {
-        TTF_Font* font;
-        const char* script;
+    // The open fonts of the chain at one size, and the script each one shapes.
+    struct Faces {
+        std::vector<TTF_Font*> fonts;
+        std::vector<const char*> scripts;
     };
-    std::vector<Face> Faces(int px, bool bold);
+    // The faces for the current language, made once per size and weight.
+    const Faces& FacesAt(int px, bool bold);
     TTF_Font* Open(const FontFile& file, int px);
     SDL_Renderer* r_;
-    std::map<std::pair<std::string, bool>, std::vector<FontFile>> chains_;  // (language, bold)
     std::map<std::pair<std::string, long>, std::map<int, TTF_Font*>> fonts_;  // (file, face) -> size -> font
+    std::string facesLanguage_;                       // the language `faces_` is for
+    std::map<std::pair<int, bool>, Faces> faces_;     // (size, bold)
 };
 
 }  // namespace engine

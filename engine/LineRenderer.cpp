@@ -19,6 +19,18 @@ auto Interpolate(const std::vector<Key>& keys, float t, Get get) {
     return get(keys.back());
 }
 
+// Interpolate over the keys in time order (equal times in their given order). Keys that are in
+// order already, as every line's are, are used as they stand: a line is evaluated once per
+// piece drawn, every frame.
+template <class Key, class Get>
+auto InTimeOrder(const std::vector<Key>& keys, float t, Get get) {
+    const auto byTime = [](const Key& a, const Key& b) { return a.time < b.time; };
+    if (std::is_sorted(keys.begin(), keys.end(), byTime)) return Interpolate(keys, t, get);
+    std::vector<Key> sorted = keys;
+    std::stable_sort(sorted.begin(), sorted.end(), byTime);
+    return Interpolate(sorted, t, get);
+}
+
 struct Rgb {
     float r, g, b;
     Rgb operator*(float s) const { return {r * s, g * s, b * s}; }
@@ -30,16 +42,11 @@ Color LineRenderer::Evaluate(float t) const {
     t = std::clamp(t, 0.0f, 1.0f);
     Color c{};
     if (!colorKeys.empty()) {
-        std::vector<GradientColorKey> sorted = colorKeys;
-        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
-        const Rgb rgb = Interpolate(sorted, t, [](const GradientColorKey& k) { return Rgb{k.color.r, k.color.g, k.color.b}; });
+        const Rgb rgb =
+            InTimeOrder(colorKeys, t, [](const GradientColorKey& k) { return Rgb{k.color.r, k.color.g, k.color.b}; });
         c = {rgb.r, rgb.g, rgb.b, 1};
     }
-    if (!alphaKeys.empty()) {
-        std::vector<GradientAlphaKey> sorted = alphaKeys;
-        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
-        c.a = Interpolate(sorted, t, [](const GradientAlphaKey& k) { return k.alpha; });
-    }
+    if (!alphaKeys.empty()) c.a = InTimeOrder(alphaKeys, t, [](const GradientAlphaKey& k) { return k.alpha; });
     return c;
 }
 

@@ -100,6 +100,7 @@ int RenderSystem::LayerIndex(const std::string& name) {
 void RenderSystem::DrawWorld(Draw2D& d, const RenderView& view, int fromOrder, int toOrder) {
     std::vector<Item> items;
     size_t seq = 0;
+    const int defaultLayer = LayerIndex("Default");  // lines and trails draw in it
     Runtime::Get().ForEachLiveObject([&](GameObject& g) {
         for (const auto& c : g.components()) {
             if (!c->enabled() || c->IsPendingDestroy()) continue;
@@ -112,9 +113,9 @@ void RenderSystem::DrawWorld(Draw2D& d, const RenderView& view, int fromOrder, i
                     items.push_back({LayerIndex(t->sortingLayerName), t->sortingOrder, g.position().z,
                                      seq++, nullptr, t});
             } else if (auto* l = dynamic_cast<const LineRenderer*>(c.get())) {
-                items.push_back({LayerIndex("Default"), l->sortingOrder, 0, seq++, nullptr, nullptr, l});
+                items.push_back({defaultLayer, l->sortingOrder, 0, seq++, nullptr, nullptr, l});
             } else if (auto* tr = dynamic_cast<const TrailRenderer*>(c.get())) {
-                items.push_back({LayerIndex("Default"), tr->sortingOrder, 0, seq++, nullptr, nullptr, nullptr, tr});
+                items.push_back({defaultLayer, tr->sortingOrder, 0, seq++, nullptr, nullptr, nullptr, tr});
             }
         }
     });

@@ -1,5 +1,6 @@
 #include "_UI/RouletteStatus.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "_Small Function/DailyClock.h"
@@ -101,9 +102,13 @@ engine::Routine RouletteStatus::Countdown() {
         co_return;
     }
     float left = CoolTime - static_cast<float>(DailyClock::SecondsSince(*stored, now));
+    int shown = -1;  // the whole seconds the timer shows
     while (left > 0) {
         left -= engine::Time::deltaTime();
-        if (engine::ui::Text* t = timeText.get()) t->SetText(DailyClock::Countdown(static_cast<int>(left)));
+        if (const int whole = std::max(0, static_cast<int>(left)); whole != shown) {
+            shown = whole;
+            if (engine::ui::Text* t = timeText.get()) t->SetText(DailyClock::Countdown(whole));
+        }
         co_await engine::WaitForEndOfFrame();
     }
     Show(true);

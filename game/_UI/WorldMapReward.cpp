@@ -1,5 +1,7 @@
 #include "_UI/WorldMapReward.h"
 
+#include <algorithm>
+
 #include "_Module/ADManager.h"
 #include "_Module/FirebaseManager.h"
 #include "_Small Function/DailyClock.h"
@@ -85,11 +87,15 @@ engine::Routine WorldMapReward::Countdown() {
     const PlayerData* p = PlayerData::GetInstance();
     const auto last = p ? Last(*p) : std::nullopt;
     coolTime = last ? coolTimeM - static_cast<float>(DailyClock::SecondsSince(*last, DailyClock::Now())) : 0;
+    int shown = -1;  // the whole seconds the timer shows
     while (true) {
         co_await engine::WaitForEndOfFrame();
         if (coolTime <= 0) break;
         coolTime -= engine::Time::deltaTime();
-        if (engine::ui::Text* t = timeText.get()) t->SetText(DailyClock::Countdown(static_cast<int>(coolTime)));
+        if (const int whole = std::max(0, static_cast<int>(coolTime)); whole != shown) {
+            shown = whole;
+            if (engine::ui::Text* t = timeText.get()) t->SetText(DailyClock::Countdown(whole));
+        }
     }
     Show(true);
 }

@@ -84,7 +84,10 @@ void BotShopPopup::Update() {
     const bool free = player && player->IsAdsFree();
     if (engine::GameObject* g = adsFreeGrayButton.get()) g->SetActive(free);
     if (engine::GameObject* g = adsFreeNormalButton.get()) g->SetActive(!free);
-    if (auto* t = coinInfo.get(); t && player) t->SetText(std::to_string(player->Gold()));
+    if (auto* t = coinInfo.get(); t && player && goldShown_ != player->Gold()) {
+        goldShown_ = player->Gold();
+        t->SetText(std::to_string(player->Gold()));
+    }
 }
 
 void BotShopPopup::OnClickShopCoinButton() {

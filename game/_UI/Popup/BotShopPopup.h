@@ -3,6 +3,7 @@
 // holds the booster rows and the coin offers, hidden until the coin tab is chosen; the
 // counter line shows the stored gold; the coin button opens the coin shop inside this one.
 
+#include <optional>
 #include <vector>
 
 #include "_UI/Popup/ShopPopup.h"
@@ -36,6 +37,7 @@ public:
 
 private:
     static void Build(engine::GameObject& g, const char* title);
+    std::optional<int> goldShown_;
 };
 
 }  // namespace game

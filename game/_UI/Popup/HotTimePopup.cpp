@@ -5,13 +5,13 @@
 #include "_Small Function/RewardTransaction.h"
 #include "_UI/Popup/HotTimeSystem.h"
 #include "_UI/Popup/HotTime_GetButtonComp.h"
+#include "_UI/Popup/PopupFrame.h"
 #include "_UI/Popup/PopupManager.h"
 #include "_UI/UserGold.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UiFactory.h"
-#include "engine/ui/UiStatePose.h"
 
 namespace game {
 
@@ -53,12 +53,15 @@ void PopupClip() {
 
 void HotTimePopup::Register() {
     engine::Templates::Register(kTemplate, [](GameObject& g) {
-        auto* rt = g.AddComponent<engine::ui::RectTransform>();
-        rt->Stretch();
-        UiFactory::Blocker(&g, "Dim");
-        GameObject* panel = UiFactory::Panel(&g, "Panel", kPanel, {0, 0}, {1, 0.93f, 0.8f, 1})->gameObject();
-        UiFactory::Label(panel, "Title", "", {760, 120}, {0, kPanel.y / 2 - 90}, 72, {0.85f, 0.25f, 0.1f, 1})
-            ->SetTerm("HotTime_Title");
+        PopupFrame f = PopupFrame::Build(g, kPanel, "HotTime_Title", false, kTimeline);
+        f.panel->color = {1, 0.93f, 0.8f, 1};
+        GameObject* panel = f.panel->gameObject();
+        // A larger, warmer title than the usual one.
+        f.title->fontSize = 72;
+        f.title->color = {0.85f, 0.25f, 0.1f, 1};
+        auto* titleRect = f.title->gameObject()->GetComponent<engine::ui::RectTransform>();
+        titleRect->sizeDelta = {760, 120};
+        titleRect->SetAnchoredPosition({0, kPanel.y / 2 - 90});
         UiFactory::Label(panel, "Text", "", {780, 90}, {0, kPanel.y / 2 - 200}, 40)->SetTerm("HotTime_Text");
         auto* p = g.AddComponent<HotTimePopup>();
         auto* wallet = UiFactory::Panel(panel, "Wallet", {300, 80}, {0, kPanel.y / 2 - 300}, {0.1f, 0.12f, 0.2f, 0.9f}, 40);
@@ -77,7 +80,6 @@ void HotTimePopup::Register() {
             t->SetTerm("HotTime_Get");
         if (auto* t = p->ad_gb->gameObject()->FindChild("Label")->GetComponent<engine::ui::Text>())
             t->SetTerm("HotTime_GetAd", {"2"});
-        engine::ui::UiStatePose::Attach(g, kTimeline, panel);
         p->popup_ani = g.GetComponent<engine::Animator>();
     });
 }

@@ -5,13 +5,13 @@
 #include "_Module/SoundManager.h"
 #include "_Small Function/PlayerData.h"
 #include "_UI/Popup/PopupCompletion.h"
+#include "_UI/Popup/PopupFrame.h"
 #include "_UI/Popup/PopupManager.h"
 #include "_UI/Popup/ShopRows.h"
 #include "engine/Animator.h"
 #include "engine/Templates.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
-#include "engine/ui/UiStatePose.h"
 
 namespace game {
 
@@ -19,14 +19,8 @@ using engine::ui::UiFactory;
 
 void LimitedShopPopup::Register() {
     engine::Templates::Register(kTemplate, [](engine::GameObject& g) {
-        auto* rt = g.AddComponent<engine::ui::RectTransform>();
-        rt->Stretch();
-        UiFactory::Blocker(&g, "Dim");
-        auto* panelImage = UiFactory::Panel(&g, "Panel", {900, 1180});
-        engine::GameObject* panel = panelImage->gameObject();
-        UiFactory::Label(panel, "Title", "", {740, 110}, {0, 510}, 60)->SetTerm("LimitedShop_Title");
-        auto* close = UiFactory::MakeButton(panel, "CloseButton", "X", {96, 96}, {380, 520}, false,
-                                            {0.85f, 0.3f, 0.25f, 1});
+        PopupFrame f = PopupFrame::Build(g, {900, 1180}, "LimitedShop_Title", true, kTimeline);
+        engine::GameObject* panel = f.panel->gameObject();
         auto* p = g.AddComponent<LimitedShopPopup>();
         UiFactory::Label(panel, "Content", "", {760, 220}, {0, 300}, 38)->SetTerm("LimitedShop_Content");
         auto* buy = ShopRows::OfferRow(panel, "LimitedPackage", "Package_Limited", "$2.99", {0, 100});
@@ -45,8 +39,7 @@ void LimitedShopPopup::Register() {
         later->onValueChanged.AddListener([self, later](bool) {
             if (LimitedShopPopup* s = self.get(); s && !s->IsClosing()) s->OnClickDelayToggle(later);
         });
-        p->Bind(close, [p] { p->OffPopupSetting(); }, true);
-        engine::ui::UiStatePose::Attach(g, kTimeline, panel);
+        p->Bind(f.closeButton, [p] { p->OffPopupSetting(); }, true);
     });
 }
 
@@ -104,7 +97,11 @@ void LimitedShopPopup::Update() {
     auto* s = timeSecondText.get();
     if (!h || !m || !s || limitedState == ELimitedState::NONE) return;
     const int end = limitedState == ELimitedState::FIRST ? FirstHourValue.second : SecondHourValue.second;
-    const auto parts = Countdown(engine::WallClock::Now(), end);
+    const engine::DateTime now = engine::WallClock::Now();
+    if (now == countdownAt_ && end == countdownEnd_) return;  // the same second as shown
+    countdownAt_ = now;
+    countdownEnd_ = end;
+    const auto parts = Countdown(now, end);
     h->SetText(parts[0]);
     m->SetText(parts[1]);
     s->SetText(parts[2]);

@@ -59,6 +59,9 @@ protected:
 
 private:
     bool closedForPurchase_ = false;
+    // The moment and the window's end the countdown shows.
+    engine::DateTime countdownAt_{};
+    int countdownEnd_ = -1;
 };
 
 }  // namespace game

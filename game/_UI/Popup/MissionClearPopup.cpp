@@ -141,20 +141,13 @@ int MissionClearPopup::DrawItem() {
     return ItemForRoll(std::clamp(r, 1, 10));  // the index always lands inside the table
 }
 
-void MissionClearPopup::AddBooster(int kind, int count) {
-    if (PlayerData* player = PlayerData::GetInstance())
-        RewardTransaction::Add(*player, RewardItem{static_cast<EUseItem>(kind), count});
-}
-
 void MissionClearPopup::GetStars(int num, int BeforeStar) {
     beforeStar = BeforeStar;
     getStar = num;
     Show(SpecialAdRewardImageObj, false);
-    // The season pass's stars wait for the world map's meter, stored with the clear.
-    if (PrimiumTicketSystem* pass = PrimiumTicketSystem::GetInstance()) pass->AddClearStars(num);
-    PlayerData* player = PlayerData::GetInstance();
     const int stage = StageManager::StageNumber;
     int gold = kReplayGold;
+    std::vector<RewardItem> pay;
     if (beforeStar == 0) {
         gold = kFirstClearGold;
         if (stage > 0 && stage % kItemStageEvery == 0) {
@@ -167,21 +160,30 @@ void MissionClearPopup::GetStars(int num, int BeforeStar) {
             Show(rewardObj, true);
             if (index < static_cast<int>(_ClearRewardItem.size())) {
                 const RewardItem& item = _ClearRewardItem[index];
-                AddBooster(static_cast<int>(item.useItem), item.intValue);
+                pay.push_back(item);
                 if (item.useItem != EUseItem::NONE) specialRewardInt = static_cast<int>(item.useItem);
             }
         }
     }
+    pay.push_back(RewardItem{EUseItem::NONE, gold});
     MissionClearGold = gold;
     if (auto* t = rewardText.get()) t->SetText("+" + std::to_string(MissionClearGold));
+    const PlayerData* player = PlayerData::GetInstance();
     GetStarManager::isStageClear = true;
     GetStarManager::BeforeStar = player ? player->GetLevelStartCount(stage) : 0;
     GetStarManager::GetStar = num;
-    if (player) {
-        player->SetGold(player->Gold() + gold);
-        player->SetLevelStartCount(stage, num);  // keeps the better of the old and new stars
-        SavingAnim::StartAnim(*player, beforeStar, num);  // coins for the newly earned stars
-    }
+    // The clear's gold and item, its stars (the season pass's too) and the saving box's coins
+    // for the newly earned ones, in one commit: a replay after a kill finds either all of it or
+    // none of it.
+    RewardTransaction::Pay(
+        [&](PlayerData& p) {
+            // The season pass's stars wait for the world map's meter, stored with the clear.
+            if (PrimiumTicketSystem* pass = PrimiumTicketSystem::GetInstance()) pass->AddClearStars(num);
+            p.SetLevelStartCount(stage, num);         // keeps the better of the old and new stars
+            SavingAnim::StartAnim(p, beforeStar, num);  // coins for the newly earned stars
+            return true;
+        },
+        pay);
     for (int i = 0; i < 3; ++i)
         if (engine::GameObject* s = stars[i].get())
             if (auto* img = s->GetComponent<engine::ui::Image>()) img->color = i < num ? kStarOn : kStarOff;
@@ -275,15 +277,17 @@ void MissionClearPopup::SpecialReward() {
     FirebaseManager::FirebaseLogEvent("Result_special_reward");
     PlaySound(&SoundManager::PopupShop);
     const engine::DateTime now = engine::WallClock::Now();
-    if (PlayerData* player = PlayerData::GetInstance())
-        SetRewardTime(*player, player->RewardYear() != 0
-                                   ? now
-                                   : now.AddSeconds(-static_cast<std::int64_t>(CoolTime)));
-    StartCoolDown();
     const int index = DrawItem();
     engine::Log::Info("Stage clear advertisement reward: {}", index);
+    // The booster and the start of its cool-down, in one commit.
+    RewardTransaction::Pay(
+        [&](PlayerData& p) {
+            SetRewardTime(p, p.RewardYear() != 0 ? now : now.AddSeconds(-static_cast<std::int64_t>(CoolTime)));
+            return true;
+        },
+        {RewardItem{static_cast<EUseItem>(index), 1}});
+    StartCoolDown();
     const std::string icon = index < static_cast<int>(_RewardItemSprite.size()) ? _RewardItemSprite[index] : "";
-    AddBooster(index, 1);
     if (StageManager::StageNumber % kItemStageEvery != 0) {
         if (auto* img = specialRewardImageforNormalSatage.get()) img->SetSprite(icon);
         if (auto* t = SpecialrewardText.get()) t->SetText("x1");
@@ -322,7 +326,10 @@ void MissionClearPopup::Update() {
             Show(BlackIMG[2], true);
             Show(RewardedButton[2], false);
             coolRemaining -= engine::Time::deltaTime();
-            if (auto* t = timeText.get()) t->SetText(CoolText(coolRemaining));
+            if (const int whole = std::max(0, static_cast<int>(coolRemaining)); whole != coolShown_) {
+                coolShown_ = whole;
+                if (auto* t = timeText.get()) t->SetText(CoolText(coolRemaining));
+            }
         } else {
             Show(BlackIMG[2], false);
             Show(RewardedButton[2], true);

@@ -99,7 +99,6 @@ public:
 
 private:
     int DrawItem();
-    void AddBooster(int kind, int count);
     void UseButton(int i);
     void StartCoolDown();
     void LeaveButton(int value);
@@ -108,6 +107,7 @@ private:
     bool leaving_ = false;  // the leave routine runs (it waits while IsNext is false)
     bool loaded_ = false;
     bool coolRunning_ = false;
+    int coolShown_ = -1;  // the whole seconds the timer shows
     engine::Handle<engine::GameObject> reviewPopup_;
 };
 

@@ -9,7 +9,7 @@ namespace game {
 using engine::ui::UiFactory;
 
 PopupFrame PopupFrame::Build(engine::GameObject& root, engine::Vec2 size, const std::string& titleTerm,
-                             bool withCloseButton) {
+                             bool withCloseButton, const std::string& timeline) {
     PopupFrame f;
     f.root = &root;
     auto* rt = root.GetComponent<engine::ui::RectTransform>();
@@ -23,7 +23,7 @@ PopupFrame PopupFrame::Build(engine::GameObject& root, engine::Vec2 size, const 
     if (withCloseButton)
         f.closeButton = UiFactory::MakeButton(panel, "CloseButton", "X", {96, 96}, {size.x / 2 - 70, size.y / 2 - 70},
                                               false, {0.85f, 0.3f, 0.25f, 1});
-    engine::ui::UiStatePose::Attach(root, kTimeline, panel);
+    engine::ui::UiStatePose::Attach(root, timeline, panel);
     return f;
 }
 

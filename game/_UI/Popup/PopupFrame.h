@@ -2,8 +2,9 @@
 // The usual look of a popup, built into a template's root object: the root fills the popup
 // layer; a dimmed backdrop "Dim" takes every press beneath the popup; a rounded "Panel" in the
 // middle holds a "Title" and, when asked, a "CloseButton" at its top right. The root runs the
-// "Popup" timeline (opening and closing animations with their events: "OpenEnd", "CloseEnd";
-// closing triggers "Off", "End", "Close"), which scales the panel and fades the whole popup.
+// "Popup" timeline, or the one asked for (opening and closing animations with their events:
+// "OpenEnd", "CloseEnd"; closing triggers "Off", "End", "Close"), which scales the panel and
+// fades the whole popup.
 //
 // A banner has no backdrop and takes no presses: the screen beneath stays usable.
 
@@ -32,7 +33,7 @@ struct PopupFrame {
     engine::ui::Button* closeButton = nullptr;   // null without one
 
     static PopupFrame Build(engine::GameObject& root, engine::Vec2 panelSize, const std::string& titleTerm,
-                            bool withCloseButton = true);
+                            bool withCloseButton = true, const std::string& timeline = kTimeline);
     // A banner: panel and title (a literal text) only, nothing takes the pointer.
     static PopupFrame BuildBanner(engine::GameObject& root, engine::Vec2 panelSize, const std::string& text,
                                   engine::Vec2 offset = {0, 0});

@@ -184,9 +184,6 @@ bool StarChestPopup::ItemSetting() {
     const int count = static_cast<int>(getGoldList.size());
     const int i = std::clamp(goldRoll ? goldRoll(count) : engine::Random::Range(0, count), 0, count - 1);
     const int g = getGoldList[i];
-    player->SetGold(player->Gold() + g);
-    if (auto* t = rewardGoldText.get()) t->SetText("+" + std::to_string(g));
-    goldValue = g;
 
     auto roll = [] { return boosterRoll ? boosterRoll() : engine::Random::Range(1, 5); };
     const int a = std::clamp(roll(), 1, 4);
@@ -201,10 +198,20 @@ bool StarChestPopup::ItemSetting() {
             if (auto* img = rewardImages[slot + 1].get()) img->SetSprite(e.eUseSprite);
             if (auto* img = (slot == 0 ? showItemSprite_0 : showItemSprite_1).get()) img->SetSprite(e.eUseSprite);
             if (auto* t = (slot == 0 ? showItemValue_0 : showItemValue_1).get())
-                t->SetText(std::to_string(BoosterCount(*player, item)));
-            if (item != EUseItem::NONE) RewardTransaction::Add(*player, RewardItem{item, 1});
+                t->SetText(std::to_string(BoosterCount(*player, item)));  // the count before this chest
         }
     }
+    // The gold, both boosters and the stars used up, in one commit.
+    const bool paid = RewardTransaction::Pay(
+        [](PlayerData& p) {
+            if (!ChestRuleHolds(p)) return false;
+            p.SetStarBoxOpenCount(p.StarBoxOpenCount() + 1);
+            return true;
+        },
+        {RewardItem{EUseItem::NONE, g}, RewardItem{rewarditem_1, 1}, RewardItem{rewarditem_2, 1}});
+    if (!paid) return false;
+    if (auto* t = rewardGoldText.get()) t->SetText("+" + std::to_string(g));
+    goldValue = g;
     for (int k = 0; k < 3; ++k) {
         ShowWidget(rewardImages[k], false);
         ShowWidget(rewardTexts[k], false);
@@ -213,7 +220,6 @@ bool StarChestPopup::ItemSetting() {
     Show(closeButton, false);
     Show(openButton, true);
     Show(oneMorePanel, false);
-    player->SetStarBoxOpenCount(player->StarBoxOpenCount() + 1);
     ++openings_;
     engine::Log::Info("Star chest opened: {} gold, boosters {} and {}", g, static_cast<int>(rewarditem_1),
                       static_cast<int>(rewarditem_2));

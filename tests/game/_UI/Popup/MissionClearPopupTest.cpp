@@ -8,6 +8,7 @@
 #include "_UI/City/GetStarManager.h"
 #include "_UI/Popup/PopupFrame.h"
 #include "engine/Templates.h"
+#include "engine/PrefsWriteFault.h"
 #include "engine/WallClock.h"
 #include "game/_UI/Popup/StageEndFixture.h"
 
@@ -47,6 +48,13 @@ protected:
         return Open<MissionClearPopup>();
     }
     std::string Text(const std::string& path) const { return UiInspect::TextOf("Popup_MissionClear/Panel/" + path); }
+    // The player data replaced by what the next launch reads from the store.
+    void Relaunch() {
+        engine::GameObject::Destroy(player->gameObject());
+        rt().Step();  // gone before the next one is asked for
+        player = engine::GameObject::Create("NextLaunch")->AddComponent<game::PlayerData>();
+        player->LoadData();
+    }
 
     int nextRoll = 5;  // a cross
 };
@@ -114,6 +122,52 @@ TEST_F(MissionClearPopupTest, TheClearHandsItsStarsToTheSeasonPassAndTheWorldMap
     Result(6, 2);
     EXPECT_EQ(player->PrimiumTicketWaitingStar(), 5);
     EXPECT_EQ(game::GetStarManager::BeforeStar, 0);
+}
+
+TEST_F(MissionClearPopupTest, TheClearsRewardsAndTheirMarksReachTheStoreTogetherOrNotAtAll) {
+    auto* pass = engine::GameObject::Create("Season")->AddComponent<game::PrimiumTicketSystem>();
+    player->SetGold(100);
+    player->SetItemCross(0);
+    nextRoll = 5;  // a cross, for the 15th stage's item and for the advertisement
+    {
+        // The process dies as the stars are stored: the next launch finds the stage uncleared
+        // and no part of its reward.
+        PrefsWriteFault cut(dir.path(), std::string(game::PlayerData::kStarLevelPrefix) + "30");
+        ASSERT_NE(Result(30, 2), nullptr);
+    }
+    Relaunch();
+    EXPECT_EQ(player->GetLevelStartCount(30), 0);
+    EXPECT_EQ(player->Gold(), 100);
+    EXPECT_EQ(player->ItemCross(), 0);
+    EXPECT_EQ(player->SavingCoin(), 0);
+    EXPECT_EQ(player->PrimiumTicketWaitingStar(), 0);
+    manager->CloseAllPopups();
+    rt().Step();
+
+    // Played again: the first clear is paid, once, with its marks.
+    MissionClearPopup* p = Result(30, 2);
+    ASSERT_NE(p, nullptr);
+    Relaunch();
+    EXPECT_EQ(player->GetLevelStartCount(30), 2);
+    EXPECT_EQ(player->Gold(), 120);
+    EXPECT_EQ(player->ItemCross(), 1);
+    EXPECT_GT(player->SavingCoin(), 0);
+    EXPECT_EQ(pass->GETGAMECLEARSTARCOUNT(), 2);
+
+    // The booster advertisement: its booster and the start of its cool-down go together too.
+    const int minute = player->RewardMinute();
+    engine::WallClock::SetFixed({2026, 6, 10, 12, 30, 0});
+    {
+        PrefsWriteFault cut(dir.path(), "RewardSecond");
+        p->SpecialReward();
+    }
+    Relaunch();
+    EXPECT_EQ(player->ItemCross(), 1);
+    EXPECT_EQ(player->RewardMinute(), minute);
+    p->SpecialReward();
+    Relaunch();
+    EXPECT_EQ(player->ItemCross(), 2);
+    EXPECT_EQ(player->RewardMinute(), 30);
 }
 
 TEST_F(MissionClearPopupTest, FreeGoldAddsOnTopOfTheClearGoldOnce) {

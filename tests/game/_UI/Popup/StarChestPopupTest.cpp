@@ -9,6 +9,7 @@
 
 #include "LobbyFixture.h"
 #include "_UI/City/StarChestStatus.h"
+#include "engine/PrefsWriteFault.h"
 #include "engine/Templates.h"
 
 using namespace game;
@@ -47,6 +48,13 @@ protected:
         return g ? g->GetComponent<StarChestPopup>() : nullptr;
     }
     bool Shown(const std::string& path) const { return UiInspect::IsShown(path); }
+    // The player data replaced by what the next launch reads from the store.
+    void Relaunch() {
+        engine::GameObject::Destroy(player->gameObject());
+        rt().Step();  // gone before the next one is asked for
+        player = engine::GameObject::Create("NextLaunch")->AddComponent<PlayerData>();
+        player->LoadData();
+    }
 
     std::deque<int> rolls;
 };
@@ -77,6 +85,32 @@ TEST_F(StarChestPopupTest, TheRewardIsStoredAsTheChestOpensAndClosingEarlyKeepsI
     EXPECT_EQ(UiInspect::Find("Popup_StarChestOpen"), nullptr);
     EXPECT_EQ(player->Gold(), 1100);
     EXPECT_EQ(player->StarBoxOpenCount(), 1);
+}
+
+TEST_F(StarChestPopupTest, TheRewardAndTheUsedStarsReachTheStoreTogetherOrNotAtAll) {
+    Stars(20);
+    player->SetItemHammer(0);
+    player->SetItemBomb(0);
+    {
+        // The process dies as the used stars are stored: the next launch finds the chest still
+        // due and none of its reward.
+        PrefsWriteFault cut(dir.path(), "StarBoxOpenCount");
+        ASSERT_NE(Open(), nullptr);
+    }
+    manager->CloseAllPopups();
+    Seconds(1);
+    Relaunch();
+    EXPECT_EQ(player->StarBoxOpenCount(), 0);
+    EXPECT_EQ(player->Gold(), 1000);
+    EXPECT_EQ(player->ItemHammer() + player->ItemBomb(), 0);
+
+    rolls = {3, 1};
+    ASSERT_NE(Open(), nullptr);
+    Relaunch();
+    EXPECT_EQ(player->StarBoxOpenCount(), 1);
+    EXPECT_EQ(player->Gold(), 1100);
+    EXPECT_EQ(player->ItemHammer(), 1);
+    EXPECT_EQ(player->ItemBomb(), 1);
 }
 
 TEST_F(StarChestPopupTest, TheTwoBoostersDifferAndTheLowerComesFirst) {
