@@ -18,8 +18,6 @@ bool Templates::Has(const std::string& name) { return Registry().count(name) > 0
 
 void Templates::Unregister(const std::string& name) { Registry().erase(name); }
 
-void Templates::Clear() { Registry().clear(); }
-
 GameObject* Templates::Instantiate(const std::string& name, GameObject* parent) {
     auto it = Registry().find(name);
     if (it == Registry().end()) return nullptr;

@@ -16,8 +16,6 @@ public:
     static void Register(const std::string& name, Builder build);
     static bool Has(const std::string& name);
     static void Unregister(const std::string& name);
-    // Forgets every template (the test program starts each test with none).
-    static void Clear();
     // A new active object built from the template, or null for an unknown name.
     static GameObject* Instantiate(const std::string& name, GameObject* parent = nullptr);
 
