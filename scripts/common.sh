@@ -11,7 +11,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libspdlog-dev libfmt-dev
-  nettle-dev libsqlite3-dev
+  libssl-dev libsqlite3-dev
   libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core xvfb
   fonts-noto-core fonts-noto-cjk
   libimgui-dev libfreetype-dev

@@ -9,6 +9,8 @@
 #include "_GamePlay/ObstacleTemplates.h"
 #include "_GamePlay/RainbowLineController.h"
 #include "_GamePlay/Rail.h"
+#include "_GamePlay/RewardAdsGetItem.h"
+#include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_GameBlock/BombTimer.h"
 #include "_GamePlay/BoltLine.h"
 #include "_GamePlay/LineRendererManager.h"
@@ -157,6 +159,17 @@ void BoardTemplates::Register() {
         life->minTime = life->maxTime = kGravityArrowSeconds;
     });
     Templates::Register("Particle_JewelMove", [](GameObject& g) { g.AddComponent<engine::SpriteRenderer>(); });
+    // The rewarded start item's icon: a pulse where it appears, and a small bounce on landing.
+    Templates::Register(BlockManager::kRewardChangeItem, [](GameObject& g) {
+        auto* r = g.AddComponent<engine::SpriteRenderer>();
+        r->size = {kCell, kCell};
+        r->sortingOrder = 3000;
+        auto* item = g.AddComponent<RewardAdsGetItem>();
+        item->spriteRenderer = r;
+        item->scaleCurve = engine::AnimationCurve({{0, 1.7f}, {0.15f, 2.1f}, {0.3f, 1.7f}});
+        item->scaleCurve_End = engine::AnimationCurve({{0, 1.2f}, {0.08f, 1.45f}, {0.2f, 1.0f}});
+        item->endSound = engine::AudioClip::Effect("BlockCreateItem");
+    });
     // The flash where a new special appears; it removes itself.
     Templates::Register("Particle_ChangeItem", [](GameObject& g) {
         g.AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Make("ChangeItem");

@@ -158,6 +158,7 @@ void Build(bool bonus) {
             if (GameObject* b = buttons->gameObject()->FindChild("Booster" + std::to_string(s)))
                 tutorial->disableObjects.emplace_back(b);
         stage->tutorialController = tutorial;
+        buttons->AddPlayItemButton(*gameUI);
     }
     if (bonus) {
         // The bonus stage's clock and gold, over the same display.

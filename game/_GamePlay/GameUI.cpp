@@ -2,6 +2,7 @@
 
 #include "_ControllerEvent/StageClearDelegate.h"
 #include "_UI/Popup/BIAnimController.h"
+#include "_UI/RewardAdsButton.h"
 #include "engine/TimelinePlayer.h"
 
 #include "_Module/SoundManager.h"
@@ -96,18 +97,20 @@ void GameUI::SetActiceFalse() {
 }
 
 void GameUI::ShowReward_PlayAdButton() {
+    rewardPlayItemShown = true;
     ++rewardPlayItemRefreshes;
     rewardPlayItemTriggers.emplace_back("Show");
+    if (RewardAdsButton* b = reward_PlayItemObj.get()) {
+        b->SetActiveMode(true);  // a new showing: it may pay again
+        b->ItemChange();
+    }
 }
 
 void GameUI::ShowFiveCountPopup() {
     if (IStagePopups* p = Popups()) p->OnMoveWarring();
     if (isReward_PlayItem) return;
-    if (!rewardPlayItemShown) {
-        rewardPlayItemShown = true;
-        ++rewardPlayItemRefreshes;
-        rewardPlayItemTriggers.emplace_back("Show");
-    }
+    const RewardAdsButton* b = reward_PlayItemObj.get();
+    if (b ? !b->gameObject()->activeSelf() : !rewardPlayItemShown) ShowReward_PlayAdButton();
     rewardPlayItemTriggers.emplace_back("Impact");
     isReward_PlayItem = true;
 }

@@ -18,6 +18,7 @@
 namespace game {
 
 class BIAnimController;
+class RewardAdsButton;
 class StageClearDelegate;
 
 class GameUI : public engine::Component {
@@ -58,6 +59,9 @@ public:
     std::vector<std::string> moveCountTriggers;  // triggers sent to the move counter's animator
     bool fadedOutForClear = false;        // the objects hidden when the stage is cleared
     bool skipTextShown = false;
+    // The rewarded play-item button (a PLAY RewardAdsButton, scene link): shown and given a
+    // new booster by ShowReward_PlayAdButton; without it only the values below record that.
+    engine::Handle<RewardAdsButton> reward_PlayItemObj;
     bool rewardPlayItemShown = false;
     int rewardPlayItemRefreshes = 0;
     std::vector<std::string> rewardPlayItemTriggers;

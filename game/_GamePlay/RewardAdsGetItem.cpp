@@ -1,6 +1,8 @@
 #include "_GamePlay/RewardAdsGetItem.h"
 
+#include "_GamePlay/CountedEffect.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/_Manager/AnimationManager.h"
 #include "_Module/DynamicObjectPool.h"
 #include "_Module/SoundManager.h"
 #include "engine/GameObject.h"
@@ -35,6 +37,9 @@ void RewardAdsGetItem::StartAnim(engine::SpritePtr sprite, engine::Vec2 StartPos
                                  float MoveTime) {
     if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->CashBlockSelect);
     gameObject()->SetActive(true);
+    // The board waits for the icon (no swap moves the block away under it) until it lands.
+    ++AnimationManager::AnimCount;
+    CountedEffect::Hold(gameObject());
     if (!spriteRenderer) spriteRenderer = gameObject()->GetComponent<engine::SpriteRenderer>();
     if (engine::SpriteRenderer* r = spriteRenderer.get()) r->sprite = std::move(sprite);
     endPosition = EndPosition;
@@ -80,7 +85,9 @@ engine::Routine RewardAdsGetItem::Flight() {
 
 void RewardAdsGetItem::Arrive() {
     if (SoundManager* sound = SoundManager::GetInstance(); sound && endSound) sound->Play(endSound);
-    if (GameBlock* block = targetBlock.get()) {
+    // Only a block still plain and on its cell changes (the cascade of a move made before the
+    // reward may have taken it).
+    if (GameBlock* block = targetBlock.get(); block && block->id == EID::NORMAL && block->Tile()) {
         block->Setting(block->color, targetID, 1, 0);
         block->ApplySprite();
         if (GameTile* cell = block->Tile()) {
@@ -89,6 +96,7 @@ void RewardAdsGetItem::Arrive() {
                 flash->SetPosition(cell->GetWorldPosition());
         }
     }
+    if (auto* hold = gameObject()->GetComponent<CountedEffect>()) hold->ReleaseAll();
     engine::GameObject::Destroy(gameObject());
 }
 

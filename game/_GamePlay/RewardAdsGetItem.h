@@ -1,7 +1,8 @@
 #pragma once
 // The icon of a rewarded special flying onto a block, which then becomes that special. The
 // icon pulses (scaleCurve), waits, follows a bent path point by point, one point a frame, lands
-// (scaleCurve_End) and turns the block; then it removes itself.
+// (scaleCurve_End) and turns the block; then it removes itself. The board waits for it as for
+// any effect (AnimCount) from its start to its landing.
 
 #include <vector>
 

@@ -132,7 +132,8 @@ void ADManager::ShowInterstitial(EInterstitialKind kind) {
         adBase->ShowInterstitialAd(kind);
 }
 
-void ADManager::ShowReward(ERewardedKind kind, AdBase::Reward reward) {
+void ADManager::ShowReward(ERewardedKind kind, AdBase::Reward reward, AdBase::Reward refused) {
+    adBase->rewardRefused = std::move(refused);
     adBase->ShowRewardAd(kind, std::move(reward));
 }
 

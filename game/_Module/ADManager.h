@@ -57,7 +57,8 @@ public:
     void ShowCycleInterstitial();
     void ShowInterstitial(EInterstitialKind kind);
     // `reward` runs once, later, when the advertisement has been watched to the end.
-    void ShowReward(ERewardedKind kind, AdBase::Reward reward);
+    // `refused` runs when the advertisement cannot be shown (none ready, or its display failed).
+    void ShowReward(ERewardedKind kind, AdBase::Reward reward, AdBase::Reward refused = nullptr);
     void ShowBanner(EBannerKind kind);
     void HideBanner(EBannerKind kind);
     bool IsinterstitialAdLoad(EInterstitialKind kind);

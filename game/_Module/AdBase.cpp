@@ -17,6 +17,12 @@ void AdBase::ShowBannerAd(EBannerKind kind) { Say(ToName(kind), " 배너 광고 
 void AdBase::HideBannerAd(EBannerKind kind) { Say(ToName(kind), " 배너 광고 숨김"); }
 void AdBase::ShowInterstitialAd(EInterstitialKind kind) { Say(ToName(kind), " 전면 광고 재생"); }
 void AdBase::ShowRewardAd(ERewardedKind kind, Reward) { Say(ToName(kind), " 보상형 광고 재생"); }
+void AdBase::RefuseReward() {
+    if (!rewardRefused) return;
+    Reward refused = std::move(rewardRefused);
+    rewardRefused = nullptr;
+    refused();
+}
 void AdBase::AppOpenOnAdLoaded() { engine::Log::Info("{}앱 오픈 광고 로드 완료", kTag); }
 void AdBase::BannerOnAdLoaded(EBannerKind kind) { Say(ToName(kind), " 배너 광고 로드 완료"); }
 void AdBase::InterstitialOnAdLoaded(EInterstitialKind kind) {

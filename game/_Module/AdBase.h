@@ -30,6 +30,10 @@ public:
     virtual void HideBannerAd(EBannerKind kind);
     virtual void ShowInterstitialAd(EInterstitialKind kind);
     virtual void ShowRewardAd(ERewardedKind kind, Reward reward);
+    // Told once when the rewarded advertisement asked for last cannot be shown (none ready, or
+    // its display failed); dropped once one is on screen.
+    Reward rewardRefused;
+    void RefuseReward();
     virtual void AppOpenOnAdLoaded();
     virtual void BannerOnAdLoaded(EBannerKind kind);
     virtual void InterstitialOnAdLoaded(EInterstitialKind kind);

@@ -141,11 +141,12 @@ void EncryptedPlayerPrefs::SaveEncryption(const std::string& key, const std::str
 bool EncryptedPlayerPrefs::CheckEncryption(const std::string& key, const std::string& type,
                                            const std::string& value) {
     if (!Ready()) return false;
+    // A value without its record (never stored, as on a first launch) fails without a digest.
+    const std::string record = PlayerPrefs::GetString(key + kCheckSuffix, "");
+    if (record.empty()) return false;
     const int index = PlayerPrefs::GetInt(key + kUsedKeySuffix, 0);
     if (index < 0 || index >= static_cast<int>(keys.size())) return false;
-    const std::string digest = Digest(type, value, index);
-    // An empty digest means MD5 was unavailable; it must never match an empty record.
-    return !digest.empty() && PlayerPrefs::GetString(key + kCheckSuffix, "") == digest;
+    return record == Digest(type, value, index);
 }
 
 std::string EncryptedPlayerPrefs::Digest(const std::string& type, const std::string& value,

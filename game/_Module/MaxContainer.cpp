@@ -140,8 +140,14 @@ void MaxContainer::OnServiceReady() {
 
     for (auto& [kind, record] : rewardAdList) {
         engine::AdCallbacks rewarded;
-        rewarded.displayed = guard([](const std::string&, const AdInfo&) { SetShowing(false); });
-        rewarded.displayFailed = guard([](const std::string&, const AdError&, const AdInfo&) { SetShowing(false); });
+        rewarded.displayed = guard([this](const std::string&, const AdInfo&) {
+            SetShowing(false);
+            rewardRefused = nullptr;
+        });
+        rewarded.displayFailed = guard([this](const std::string&, const AdError&, const AdInfo&) {
+            SetShowing(false);
+            RefuseReward();
+        });
         rewarded.rewardReceived = guard([this](const std::string&, const AdInfo&) { OnRewardReceived(); });
         rewarded.loaded = guard([this](const std::string& unit, const AdInfo&) {
             ERewardedKind k{};
@@ -250,7 +256,10 @@ void MaxContainer::ShowInterstitialAd(EInterstitialKind kind) {
 void MaxContainer::ShowRewardAd(ERewardedKind kind, Reward newReward) {
     AdBase::ShowRewardAd(kind, nullptr);
     const auto it = rewardAdList.find(kind);
-    if (it == rewardAdList.end()) return FailShowRewardAd(kind, kNotRegistered);
+    if (it == rewardAdList.end()) {
+        FailShowRewardAd(kind, kNotRegistered);
+        return RefuseReward();
+    }
     if (it->second.IsLoad) {
         SetShowing(true);
         SuccessShowRewardAd(kind);
@@ -260,6 +269,7 @@ void MaxContainer::ShowRewardAd(ERewardedKind kind, Reward newReward) {
     }
     if (!engine::DeviceInfo::internetReachable()) TextLogSink::CallTextLog(TextLogSink::NoReward);
     FailShowRewardAd(kind, kNotLoaded);
+    RefuseReward();
     RequestRewardAd(kind);
 }
 

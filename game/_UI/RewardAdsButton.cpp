@@ -1,18 +1,18 @@
 #include "_UI/RewardAdsButton.h"
 
+#include "_GamePlay/_Manager/BlockManager.h"
 #include "_Module/ADManager.h"
+#include "_Module/EffectRandom.h"
 #include "_Module/FirebaseManager.h"
 #include "_Small Function/PlayerData.h"
 #include "_Small Function/RewardTransaction.h"
 #include "_UI/City/MainScene.h"
-#include "_UI/Popup/BuyToRemainMovePopup.h"
 #include "_UI/Popup/PopupList.h"
 #include "_UI/Popup/PopupManager.h"
 #include "engine/Animator.h"
 #include "engine/DeviceInfo.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/ui/UiFactory.h"
 
@@ -63,27 +63,43 @@ void RewardAdsButton::Start() {
             popupManager = g->GetComponent<PopupManager>();
 }
 
+PopupManager* RewardAdsButton::Manager() const {
+    if (PopupManager* m = popupManager.get()) return m;
+    return PopupManager::GetInstance();
+}
+
 void RewardAdsButton::Update() {
     if (!isNetworkOk) SetActiveMode(false);
 }
 
 void RewardAdsButton::ShowAds() {
     if (engine::Animator* a = animator.get()) a->SetBool("AdsLoading", false);
+    ADManager* ads = ADManager::GetInstance();
     if (RewardType == ERewardType::MOVE) FirebaseManager::FirebaseLogEvent("Move_reward");
     if (RewardType == ERewardType::PLAY) FirebaseManager::FirebaseLogEvent("Item_reward");
-    ADManager* ads = ADManager::GetInstance();
-    if (!ads) return;
+    engine::Handle<RewardAdsButton> self(this);
+    // The notice that no advertisement can be shown now (when nothing else is open).
+    auto refused = [self] {
+        if (RewardAdsButton* b = self.get())
+            if (PopupManager* manager = b->Manager()) manager->ExceptionPopup();
+    };
+    if (!ads) {
+        if (RewardType != ERewardType::CONTINUE) refused();
+        return;
+    }
     if (RewardType == ERewardType::CONTINUE) {
         if (!ads->IsinterstitialAdLoad(EInterstitialKind::INTERSTITIAL)) return;
         ads->ShowCycleInterstitial();
         GetReward();
         return;
     }
-    engine::Handle<RewardAdsButton> self(this);
-    ads->ShowReward(ERewardedKind::REWARD, [self] {
-        engine::Log::Info("!!!!!!!!!!!!!!!!!!!!!광고보상!!!!!!!!!!!!!!!!!");
-        if (RewardAdsButton* b = self.get()) b->GetReward();
-    });
+    ads->ShowReward(
+        ERewardedKind::REWARD,
+        [self] {
+            engine::Log::Info("!!!!!!!!!!!!!!!!!!!!!광고보상!!!!!!!!!!!!!!!!!");
+            if (RewardAdsButton* b = self.get()) b->GetReward();
+        },
+        refused);
 }
 
 void RewardAdsButton::GetReward() {
@@ -102,15 +118,14 @@ void RewardAdsButton::GetReward() {
                 RewardTransaction::ShowCoins(RewardCoin);
                 break;
             case ERewardType::PLAY:
-                // The board's start booster has no way in yet (see the issue note).
-                engine::Log::Warn("Rewarded start booster {} not placed: the board takes no start item", ranNum);
+                if (BlockManager* blocks = BlockManager::GetInstance()) blocks->AddStartItem(ranNum);
                 break;
             case ERewardType::MOVE:
                 if (engine::Animator* a = animator.get()) a->SetBool("IsRewarded", true);
                 break;
             case ERewardType::ROULETTE: break;  // the roulette pays its own spin
             case ERewardType::CONTINUE:
-                if (auto* cont = engine::Runtime::Get().FindObjectOfType<BuyToRemainMovePopup>()) cont->RewardContinue();
+                if (PopupManager* manager = Manager()) manager->RewardContinueStage();
                 break;
         }
     }
@@ -131,7 +146,8 @@ void RewardAdsButton::SetActiveMode(bool value) {
 
 void RewardAdsButton::ItemChange() {
     if (RewardType != ERewardType::PLAY) return;
-    ranNum = engine::Random::Range(0, 4);
+    // Drawn apart from the run's source: showing the button never changes how a stage plays.
+    ranNum = EffectRandom::Source().Range(0, 4);
     for (size_t i = 0; i < rewardItemObj.size(); ++i)
         if (engine::GameObject* g = rewardItemObj[i].get()) g->SetActive(static_cast<int>(i) == ranNum);
 }

@@ -2,8 +2,10 @@
 // The button that pays a reward for a watched advertisement, by the kind its placement sets:
 // gold (MAIN in the lobby, RESULT, SHOP), a start booster on the board (PLAY), extra moves
 // (MOVE, through its animator), the roulette's own spin (ROULETTE pays here nothing) or a
-// continue (CONTINUE, behind an interstitial). It pays at most once per showing and hides;
-// its owner shows it again. Without internet at its creation it hides for good.
+// continue (CONTINUE, behind an interstitial, through the popup manager's reward continue). It
+// pays at most once per showing and hides; its owner shows it again. Without internet at its
+// creation it hides for good. A press whose advertisement cannot be shown opens the popup
+// manager's notice (when no popup is open).
 
 #include <string>
 #include <vector>
@@ -56,6 +58,7 @@ public:
     void Update() override;
 
 private:
+    PopupManager* Manager() const;
     bool paid_ = false;  // this showing has paid
 };
 

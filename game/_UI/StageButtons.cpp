@@ -5,6 +5,7 @@
 #include "_UI/Popup/BoosterSlots.h"
 #include "_UI/Popup/PopupManager.h"
 #include "_UI/Popup/StagePopupDoor.h"
+#include "_UI/RewardAdsButton.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UiFactory.h"
 
@@ -15,6 +16,13 @@ using engine::ui::UiFactory;
 namespace {
 constexpr float kRowY = -830;
 constexpr float kSize = 170;
+// The play-item button: at the right of the top bar, under the moves and beside the missions.
+constexpr engine::Vec2 kPlayItemAt{405, 505};
+constexpr engine::Vec2 kPlayItemSize{170, 180};
+// The boosters the button offers, in the order of its draw (0 vertical, 1 horizontal line,
+// 2 rhombus, 3 colour bomb), pictured without a colour: the block keeps its own.
+constexpr const char* kPlayItemIcons[] = {"block:VERTICAL:NONE:1", "block:HORIZONTAL:NONE:1",
+                                          "block:RHOMBUS:NONE:1", "block:COLOR_BOMB:NONE:1"};
 }  // namespace
 
 StageButtons* StageButtons::MakeInScene() {
@@ -54,6 +62,31 @@ StageButtons* StageButtons::MakeInScene() {
         }
     });
     return view;
+}
+
+RewardAdsButton* StageButtons::AddPlayItemButton(GameUI& ui) {
+    auto* button = UiFactory::MakeButton(gameObject(), "PlayItemAds", "", kPlayItemSize, kPlayItemAt, false,
+                                         {0.45f, 0.35f, 0.85f, 1});
+    engine::GameObject* g = button->gameObject();
+    if (auto* label = g->FindChild("Label")) label->SetActive(false);
+    auto* r = g->AddComponent<RewardAdsButton>();
+    r->RewardType = ERewardType::PLAY;
+    for (const char* icon : kPlayItemIcons) {
+        auto* picture = UiFactory::Picture(g, "Icon", icon, {110, 110}, {0, 20});
+        picture->raycastTarget = false;
+        r->rewardItemObj.emplace_back(picture->gameObject());
+    }
+    // The advertisement mark: a play sign on a small badge.
+    auto* badge = UiFactory::Panel(g, "Badge", {64, 52}, {0, -62}, {0.95f, 0.3f, 0.35f, 1}, 20);
+    badge->raycastTarget = false;
+    UiFactory::Label(badge->gameObject(), "Play", "\u25B6", {64, 52}, {0, 0}, 34, {1, 1, 1, 1});
+    engine::Handle<RewardAdsButton> self(r);
+    button->onClick.AddListener([self] {
+        if (RewardAdsButton* b = self.get()) b->ShowAds();
+    });
+    g->SetActive(false);  // the display shows it
+    ui.reward_PlayItemObj = r;
+    return r;
 }
 
 void StageButtons::LateUpdate() {

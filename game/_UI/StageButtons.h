@@ -1,7 +1,9 @@
 #pragma once
 // The stage's own buttons over the board: the four boosters with their stocks ("+" when
 // empty) and an outline on the armed one, and the pause button. A press goes to the stage
-// (arming a booster) or to the popups (pause); the labels follow the in-stage display.
+// (arming a booster) or to the popups (pause); the labels follow the in-stage display. A
+// normal stage also gets the rewarded play-item button at the top right, hidden until the
+// display shows it: an advertisement for the booster pictured on it, placed on the board.
 
 #include <array>
 
@@ -15,6 +17,9 @@ class Text;
 
 namespace game {
 
+class GameUI;
+class RewardAdsButton;
+
 class StageButtons : public engine::Component {
 public:
     static constexpr int kSlots = 4;
@@ -24,6 +29,8 @@ public:
 
     // Builds the buttons on a canvas of their own in the active scene.
     static StageButtons* MakeInScene();
+    // The rewarded play-item button on this canvas, linked to the display.
+    RewardAdsButton* AddPlayItemButton(GameUI& ui);
 
     void LateUpdate() override;
 };

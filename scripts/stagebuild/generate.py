@@ -244,9 +244,21 @@ def difficulty_knobs(n):
 
 
 def build(n, budgets):
-    entry = budgets.get(n, {})
+    """The record of stage n. A board of several sections is drawn again (attempt 1, 2, ...)
+    while some section has none of the first mission's pieces: the section check would count
+    that section done at once and the view would skip it."""
+    for attempt in range(20):
+        st, lead = draw(n, budgets.get(n, {}), attempt)
+        if lead is None or all(st.placed_in(lead, s) for s in st.order):
+            return st
+    raise AssertionError(f'stage {n}: no draw puts {lead} in every section')
+
+
+def draw(n, entry, attempt):
+    """One draw of stage n: the stage and the kind its sections are played for (None on a
+    board of one section)."""
     # A design the calibration found unplayable is drawn again with the next variant.
-    rng = random.Random(SEED * 100003 + n + 7919 * entry.get('variant', 0))
+    rng = random.Random(SEED * 100003 + n + 7919 * entry.get('variant', 0) + 104729 * attempt)
     mix, five = difficulty_knobs(n)
     scale = entry.get('scale', 1.0)
     colours = 5 if rng.random() < five else 4
@@ -372,7 +384,7 @@ def build(n, budgets):
         st.mission('NORMAL', max(8, int(round((75 if colours == 4 else 60) * scale))), col)
 
     st.moves = int(entry.get('moves', 18 + min(12, n // 150)))
-    return st
+    return st, (chosen[0] if len(sections) > 1 else None)
 
 
 def main():

@@ -161,6 +161,9 @@ class Stage:
     def placed(self, kind):
         return sum(1 for p in self.pieces if p[1] == kind)
 
+    def placed_in(self, kind, section):
+        """Pieces of the kind in one section (coded column * 10 + row, as in the play order)."""
+        return sum(1 for p in self.pieces if p[1] == kind and (p[0][0] // 9) * 10 + p[0][1] // 9 == section)
     def wall(self, c, left):
         self.walls.append((c, left))
 

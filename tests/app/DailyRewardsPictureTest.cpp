@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "_UI/CoinMoveController.h"
 #include "app/DesktopUi.h"
+#include "engine/Runtime.h"
 #include "app/MapPainter.h"
 #include "app/PiecePainter.h"
 #include "app/RewardPainter.h"
@@ -62,6 +64,11 @@ TEST_F(DailyRewardsPictureTest, CalendarIsDrawnOverTheMapWithItsRewards) {
     ASSERT_TRUE(engine::ui::UiInspect::IsShown("Popup_WeeklyBonus"));
     const auto px = Draw("calendar.png");
     EXPECT_GT(GoldPixels(px), 300) << "the coins of the gold days are drawn";
+    // Collected: the coins fly off to the gold display.
+    auto coins = [] { return engine::Runtime::Get().FindObjectsOfType<game::CoinMoveController>(); };
+    ASSERT_TRUE(rt().RunUntil([&] { return !coins().empty(); }, 64 * 6));
+    rt().RunFrames(20);
+    Draw("calendar-coins.png");
 }
 
 TEST_F(DailyRewardsPictureTest, RouletteIsReachableFromTheMapAndItsWheelTurns) {

@@ -5,12 +5,19 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/StageSession.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/TileManager.h"
+#include "_GamePlay/RewardAdsGetItem.h"
+#include "_GamePlay/StageManager.h"
+#include "app/DesktopUi.h"
 #include "app/PiecePainter.h"
+#include "engine/AdMediation.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiInspect.h"
 #include "engine/GameObject.h"
 #include "engine/OffscreenCanvas.h"
 #include "engine/RenderSystem.h"
@@ -126,6 +133,65 @@ TEST(StageHud, PiecesComingInShowOnlyInsideTheBoard) {
     ASSERT_TRUE(x >= 0 && x < kW && y >= 0 && y < kH);
     const size_t i = (static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4;
     EXPECT_EQ(px[i] + px[i + 1] + px[i + 2], 0) << "a piece shows above the board at (" << x << ", " << y << ")";
+    engine::Runtime::Reset();
+    engine::PlayerPrefs::Close();
+    engine::Screen::Reset();
+}
+
+// The rewarded play-item button sits in the top bar beside the missions, clear of the board and
+// of the mission icons; pressed, its icon flies onto the board. TP_STAGE_SHOT=<dir> also writes
+// playitem.png, playitem-flight.png and reward-notice.png for a look.
+TEST(StageHud, PlayItemButtonSitsInTheTopBarAndItsIconFliesOntoTheBoard) {
+    engine::Runtime::Reset();
+    TempDir dir;
+    engine::PlayerPrefs::Open(dir.path());
+    constexpr int kW = 720, kH = 1280;
+    engine::Screen::SetSize(kW, kH);
+    app::PiecePainter::RegisterAll();
+    game::StageSession::Begin(12, 3, false);
+    engine::Runtime::Get().RunFrames(300);
+    auto draw = [&](const char* name) {
+        engine::OffscreenCanvas canvas(kW, kH);
+        canvas.draw().Clear({0.08f, 0.1f, 0.16f, 1});
+        app::StageHud::DrawStage(canvas.draw(), kW, kH);
+        app::DesktopUi::Draw(canvas.draw(), kW, kH);
+        if (const char* out = std::getenv("TP_STAGE_SHOT")) {
+            EXPECT_TRUE(canvas.SavePng((std::filesystem::path(out) / name).string()));
+        }
+    };
+    game::StageManager* stage = game::StageManager::GetInstance();
+    ASSERT_NE(stage, nullptr);
+    stage->ShowReward_PlayAdButton();
+    engine::Runtime::Get().RunFrames(2);
+    draw("playitem.png");
+    // Its place in window pixels: inside the bar, right of the widest mission row (four slots).
+    const engine::Rect bar = app::StageHud::Bar(kW, kH);
+    const engine::GameObject* button = engine::ui::UiInspect::Find("PlayItemAds");
+    ASSERT_NE(button, nullptr);
+    const auto rect = button->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    ASSERT_TRUE(rect.has_value());
+    const engine::Rect r = *rect;
+    EXPECT_GE(r.x, kW / 2 + 0.2f * bar.width) << "clear of the mission icons";
+    EXPECT_LE(r.x + r.width, bar.x + bar.width);
+    const float top = static_cast<float>(kH) - (r.y + r.height);  // y down
+    EXPECT_GE(top, bar.y);
+    EXPECT_LE(static_cast<float>(kH) - r.y, bar.y + bar.height) << "above the board";
+
+    // The advertisement after this one never loads.
+    engine::AdMediation::SetLoadAnswer(engine::AdFormat::Rewarded, engine::AdMediation::LoadAnswer::StaysUnloaded);
+    ASSERT_TRUE(engine::ui::UiInspect::Press("PlayItemAds"));
+    engine::Runtime::Get().RunFrames(40);
+    draw("playitem-flight.png");
+    EXPECT_NE(engine::Runtime::Get().FindObjectOfType<game::RewardAdsGetItem>(), nullptr) << "the icon is flying";
+
+    // With no advertisement ready the press brings the notice instead.
+    engine::Runtime::Get().RunFrames(200);
+    stage->ShowReward_PlayAdButton();
+    engine::Runtime::Get().RunFrames(2);
+    ASSERT_TRUE(engine::ui::UiInspect::Press("PlayItemAds"));
+    engine::Runtime::Get().RunFrames(2);
+    draw("reward-notice.png");
+    EXPECT_NE(engine::ui::UiInspect::Find("Pop_RewardExcption"), nullptr);
     engine::Runtime::Reset();
     engine::PlayerPrefs::Close();
     engine::Screen::Reset();

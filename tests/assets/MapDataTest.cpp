@@ -154,6 +154,23 @@ TEST(MapData, SectionStagesAskFirstForEachKindTheBoardAnswersFor) {
     }
 }
 
+// A section that holds none of the first mission's pieces counts as done at the first rest, so
+// the view would leave it unplayed. Relics are the exception: they come in and move on.
+TEST(MapData, EverySectionInThePlayOrderHoldsSomeOfTheFirstMission) {
+    for (const auto& s : Records()) {
+        if (s.bonus || s.record.multimapOrder.size() < 2 || s.record.missions.empty()) continue;
+        const EID first = Codec::DecodeKindEntry(s.record.missions[0]).kind;
+        if (first == EID::DROP_RELIC1 || first == EID::DROP_RELIC2 || first == EID::DROP_RELIC3) continue;
+        std::map<std::int32_t, int> perSection;
+        for (const auto& o : Codec::DecodeObjects(s.record))
+            if (o.kind == first)
+                ++perSection[Codec::EncodeSection({o.cell.x / Codec::kSectionCells, o.cell.y / Codec::kSectionCells})];
+        for (const std::int32_t section : s.record.multimapOrder)
+            EXPECT_GT(perSection[section], 0) << s.path << ": section " << section << " has no "
+                                              << EnumNames::NameOf(first).value_or("?");
+    }
+}
+
 TEST(MapData, AShowcaseStageAsksForTheKindItIntroduces) {
     for (const auto& s : Records()) {
         if (s.bonus) continue;

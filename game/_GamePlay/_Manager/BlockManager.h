@@ -41,6 +41,7 @@ class BigObject;
 class GameBlock;
 class HintInfo;
 class GameTile;
+class RewardAdsGetItem;
 class TileManager;
 
 class BlockManager : public Singleton<BlockManager> {
@@ -51,6 +52,10 @@ public:
     float dragRange = 0.5f;
     std::vector<engine::SpritePtr> bigSideColorPartSprite;  // by EColor
     engine::Handle<AutoTargetGetter> autoTargetGetter;      // Init takes the one beside it
+    // The flying icon of the rewarded start item; each flight removes its object, so a new one
+    // is made from kRewardChangeItem when none is held.
+    engine::Handle<RewardAdsGetItem> rewardChangeItem;
+    static constexpr const char* kRewardChangeItem = "RewardChangeItem";
     bool IsSwapAble = false;
     // Popups open over the board that hold its swaps; swaps act only at 0, so closing one
     // popup never frees the board under another.
@@ -105,6 +110,11 @@ public:
     std::vector<GameBlock*> GetBlocksToUseID(EID id) const;
     int GetCountToUseIDandPreview(EID id) const;
     GameBlock* GetRandomNormalBlockOrNull() const;
+    // The rewarded start item: a random plain block of the shown window becomes 0 VERTICAL,
+    // 1 HORIZONTAL, 2 RHOMBUS or 3 COLOR_BOMB when the icon flown onto it lands. Nothing for
+    // another number, without such a block, without the icon's sprite or a flying object.
+    void AddStartItem(int ranNum);
+    static EID StartItemKind(int ranNum);
 
     // --- rewards of opened gift boxes: the first per cell is kept
     void AddOpenBox(GameTile* tile, const BlockInfo& info);

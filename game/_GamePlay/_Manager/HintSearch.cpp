@@ -80,19 +80,34 @@ public:
 
     std::shared_ptr<HintInfo> Run() {
         const auto& list = manager_.blockList;
+        // Only the blocks of the cells found below can give a candidate. When they are few, the
+        // registry is scanned for them alone, in its order.
+        const int found = FindCells();
+        if (found == 0) return Answer();
         for (std::size_t i = 0; i < list.size(); ++i) {
             GameBlock* b = list[i].get();
             if (!b) continue;
-            const int c = grid_.IndexOf(b->Tile());
-            if (c < 0) continue;
-            // Only the piece that actually swaps stands for its cell.
-            if (grid_[c].normal != b || !grid_.SwapAble(c, EDirection::NONE)) continue;
+            int c = -1;
+            if (found <= kFewCells) {
+                for (int k = 0; k < found; ++k)
+                    if (cells_[static_cast<std::size_t>(k)].block == b) c = cells_[static_cast<std::size_t>(k)].cell;
+                if (c < 0) continue;
+            } else {
+                c = grid_.IndexOf(b->Tile());
+                // Only the piece that actually swaps stands for its cell.
+                if (c < 0 || grid_[c].normal != b || !grid_.SwapAble(c, EDirection::NONE)) continue;
+            }
             if (IsSpecialKind(b->id)) Combinations(b, c);
             // Past a real combination or a colour-bomb pattern no later pattern changes the answer.
-            if (bestRank_ > 0 || hasKind_[0]) continue;
+            if (bestRank_ > 0 || hasKind_[0] || !MayMatch(c)) continue;
             for (EDirection d : kStraightDirections)
                 if (MayMatch(c, d)) Patterns(b, c, d);
         }
+        return Answer();
+    }
+
+private:
+    std::shared_ptr<HintInfo> Answer() const {
         if (bestRank_ > 0) return ToInfo(bestCombine_);
         for (std::size_t k = 0; k < std::size(kPatternOrder); ++k)
             if (hasKind_[k]) return ToInfo(firstOfKind_[k]);
@@ -101,25 +116,52 @@ public:
         return nullptr;
     }
 
-private:
-    // Every pattern needs the block ahead (T) and, of the colour of T, at least one more block
-    // beside the cell: the first of one of the three runs. The masks find the cells where that
-    // holds for each direction at once; elsewhere Patterns would make no candidate.
+    // Every pattern needs the block ahead (T) and blocks of T's colour beside the cell, in one
+    // of the shapes Patterns tests first: with the second block ahead (T2) one more at the
+    // start of a run (back, s1 or s2); without it, a line across the cell (s1 and back), or a
+    // square on the s2 side (s2 and its corner, with back or s1). The masks find the cells where
+    // one of these holds, for each direction at once; elsewhere Patterns makes no candidate.
     void PlanPatterns() {
         maybe_.fill(~SearchGrid::Mask{0});
         if (!grid_.HasMasks()) return;
         for (EDirection d : kStraightDirections) {
             const EDirection s1 = TurnClockwise(d);
+            const EDirection s2 = ReverseOf(s1);
             SearchGrid::Mask any = 0;
             for (const SearchGrid::Mask m : grid_.Masks()) {
-                const SearchGrid::Mask beside =
-                    grid_.Toward(m, ReverseOf(d)) | grid_.Toward(m, s1) | grid_.Toward(m, ReverseOf(s1));
-                any |= grid_.Toward(m, d) & beside;
+                const SearchGrid::Mask t = grid_.Toward(m, d);
+                if (!t) continue;
+                const SearchGrid::Mask t2 = grid_.Toward(t, d);
+                const SearchGrid::Mask rb = grid_.Toward(m, ReverseOf(d));
+                const SearchGrid::Mask r1 = grid_.Toward(m, s1);
+                const SearchGrid::Mask r2 = grid_.Toward(m, s2);
+                const SearchGrid::Mask corner = grid_.Toward(r2, d);
+                any |= t & ((t2 & (rb | r1 | r2)) | (r1 & rb) | (r2 & corner & (rb | r1)));
             }
             maybe_[static_cast<std::size_t>(d)] = any;
         }
     }
     bool MayMatch(int c, EDirection d) const { return SearchGrid::Has(maybe_[static_cast<std::size_t>(d)], c); }
+    // Any direction at all.
+    bool MayMatch(int c) const { return SearchGrid::Has(maybe_[0] | maybe_[1] | maybe_[2] | maybe_[3], c); }
+
+    // The cells whose block may give a candidate: a special (for a combination) or a cell
+    // where a pattern may start; only cells whose block swaps and belongs to the cell. Their
+    // count; the first kFewCells of them are kept in cells_.
+    int FindCells() {
+        int n = 0;
+        const SearchGrid::Mask patterns = maybe_[0] | maybe_[1] | maybe_[2] | maybe_[3];
+        SearchGrid::Mask bit = 1;
+        for (int i = 0; i < grid_.Size(); ++i, bit <<= 1) {
+            const SearchGrid::Cell& f = grid_[i];
+            if (!f.normal) continue;
+            if (!(patterns & bit) && !IsSpecialKind(f.normal->id)) continue;
+            if (!f.swapAble || f.normal->Tile() != f.tile) continue;
+            if (n < kFewCells) cells_[static_cast<std::size_t>(n)] = {f.normal, i};
+            ++n;
+        }
+        return n;
+    }
 
     int Next(int i, EDirection d) const { return grid_.Step(i, d); }
     bool SwapAble(int i, EDirection d) const { return grid_.SwapAble(i, d); }
@@ -292,15 +334,23 @@ private:
             // The moved block is scored where it will stand.
             const GameTile* p = k == c.mover ? c.center->Tile() : k->Tile();
             if (!p) continue;
+            const int at = grid_.IndexOf(p);
             for (EDirection dir : kStraightDirections) {
-                const GameTile* q = p->GetConnectTileOrNull(dir);
-                const GameBlock* top = q ? q->GetBlockOrNULL(EDepth::TOP) : nullptr;
+                const GameBlock* top;
+                const GameBlock* under;
+                if (const int q = grid_.Step(at, dir); q >= 0) {
+                    top = grid_[q].top;
+                    under = grid_[q].normal;
+                } else {
+                    const GameTile* cell = p->GetConnectTileOrNull(dir);
+                    top = cell ? cell->GetBlockOrNULL(EDepth::TOP) : nullptr;
+                    under = top ? cell->NormalBlock() : nullptr;
+                }
                 if (!top) continue;
                 score += SideWorth(top, k->color);
-                const GameBlock* under = q->NormalBlock();
                 if (under && manager_.GetBlockKind(under->id) == EBlockKind::OBSTACLE) score += SideWorth(under, k->color);
             }
-            if (const GameBlock* floor = p->GetBlockOrNULL(EDepth::FLOOR)) {
+            if (const GameBlock* floor = at >= 0 ? grid_[at].floor : p->GetBlockOrNULL(EDepth::FLOOR)) {
                 if (floor->property.popProperty.Break) score += 10;
                 if (floor->id == EID::JAM) ++jams;
             }
@@ -326,6 +376,12 @@ private:
     const TileManager* board_;
     SearchGrid& grid_;
     std::array<SearchGrid::Mask, 4> maybe_{};  // by direction: cells where a pattern may start
+    static constexpr int kFewCells = 8;
+    struct Found {
+        GameBlock* block = nullptr;
+        int cell = -1;
+    };
+    std::array<Found, kFewCells> cells_{};
     HintCandidate bestCombine_;
     int bestRank_ = -1;
     std::array<HintCandidate, std::size(kPatternOrder)> firstOfKind_{};

@@ -39,6 +39,11 @@ inline MatchSearch::Cell* MatchSearch::UsableAlong(int& at, const GameTile* from
             return c.usable ? &c : nullptr;
         }
     }
+    return UsableOffGrid(at, from, d);
+}
+
+// The step leaves the grid: the cell's own link, and the cell's own answers.
+MatchSearch::Cell* MatchSearch::UsableOffGrid(int& at, const GameTile* from, EDirection d) {
     at = -1;
     GameTile* cell = from->GetConnectTileOrNull(d);
     if (!cell) return nullptr;
@@ -80,11 +85,14 @@ bool MatchSearch::PopCheck(bool isFirst) {
         if (!at.usable || (at.handsOn && seed->IsDropAble())) continue;
         if (seed->IsMatchMark || seed->IsCombine || seed->id == EID::COLOR_BOMB) continue;
 
+        seed->IsMatchMark = true;
+        const EColor colour = seed->color;
+        // With no block of its colour standing beside it the seed stays alone: its group
+        // would be dropped, and the flood would mark nothing more.
+        if (seedEntry >= 0 && !SearchGrid::Has(grid_.Beside(colour), seedEntry)) continue;
         std::vector<Member>& group = members_;
         group.clear();
         group.push_back({seed, seedCell, seedEntry});
-        seed->IsMatchMark = true;
-        const EColor colour = seed->color;
         for (std::size_t m = 0; m < group.size(); ++m) {
             const Member member = group[m];
             if (!member.cell) continue;

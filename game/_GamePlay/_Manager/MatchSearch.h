@@ -47,6 +47,7 @@ private:
     // The cell along d of `from` (grid entry `at`, -1 outside) when it is usable; `at` becomes
     // its entry. Outside the window (unless the whole board counts) no cell is usable.
     Cell* UsableAlong(int& at, const GameTile* from, EDirection d);
+    Cell* UsableOffGrid(int& at, const GameTile* from, EDirection d);
     // The cell along d of `from`, whatever it is; null when there is none.
     Cell* Along(int at, const GameTile* from, EDirection d);
     bool WillFall(GameBlock* block, Cell& at);

@@ -9,43 +9,74 @@
 
 namespace game {
 
+namespace {
+// Cells that can take a falling block (IsDroppedAble): not VOID, START or LADDER.
+bool TakesFalls(ETileKind kind) {
+    switch (kind) {
+        case ETileKind::VOID:
+        case ETileKind::START:
+        case ETileKind::LADDER: return false;
+        default: return true;
+    }
+}
+}  // namespace
+
 // One walk over the stack answers what GameTile's tests answer one walk each. Each of them
 // holds only when every block of the stack passes, so the order of the blocks does not matter.
 void SearchGrid::Fill(Cell& c, GameTile* cell) {
+    c.tile = cell;
+    const bool takes = TakesFalls(cell->TileKind());
+    // Most cells hold one plain block and nothing else.
+    if (cell->blocks.size() == 1) {
+        GameBlock* b = cell->blocks.front().get();
+        if (b && b->property.depth == EDepth::NORMAL) {
+            const BlockProperty& p = b->property;
+            const BlockMoveProperty& move = p.moveProperty;
+            c.normal = b;
+            c.popAble = c.usable = (p.popProperty.AnotherPop || p.popProperty.ColorPop) && !b->isMoving && !b->isDropMoving;
+            c.swapSides = move.AnotherSwap;
+            c.swapAble = move.AnotherSwap && move.Swap;
+            c.droppedAble = takes && move.AnotherDrop && b->IsDropped;
+            c.handsOn = move.AnotherDrop && move.Drop;  // the target is asked in FillFall
+            return;
+        }
+    }
     bool any = false, popAll = true, swapAll = true, swapper = false;
     bool dropAll = true, normalsDrop = true, hasNormal = false, undropped = false;
-    GameBlock* normal = nullptr;
     for (const auto& h : cell->blocks) {
         GameBlock* b = h.get();
         if (!b) continue;
         any = true;
         const BlockProperty& p = b->property;
+        const BlockMoveProperty& move = p.moveProperty;
         if (!(p.popProperty.AnotherPop || p.popProperty.ColorPop) || b->isMoving || b->isDropMoving) popAll = false;
-        if (!p.moveProperty.AnotherSwap) swapAll = false;
-        if (!p.moveProperty.AnotherDrop) dropAll = false;
-        if (p.depth == EDepth::NORMAL) {
-            if (!normal) normal = b;
-            if (p.moveProperty.Swap) swapper = true;
-            if (!p.moveProperty.Drop) normalsDrop = false;
-            if (!b->IsDropped) undropped = true;
-            hasNormal = true;
+        if (!move.AnotherSwap) swapAll = false;
+        if (!move.AnotherDrop) dropAll = false;
+        switch (p.depth) {
+            case EDepth::NORMAL:
+                if (!c.normal) c.normal = b;
+                if (move.Swap) swapper = true;
+                if (!move.Drop) normalsDrop = false;
+                if (!b->IsDropped) undropped = true;
+                hasNormal = true;
+                break;
+            case EDepth::TOP:
+                if (!c.top) c.top = b;
+                break;
+            case EDepth::FLOOR:
+                if (!c.floor) c.floor = b;
+                break;
+            default: break;
         }
     }
-    c.tile = cell;
-    c.normal = normal;
-    c.popAble = popAll;
-    c.usable = popAll;
+    c.popAble = c.usable = popAll;
     c.swapSides = any && swapAll;
     c.swapAble = c.swapSides && swapper;
-    const ETileKind kind = cell->TileKind();
-    c.droppedAble = kind != ETileKind::VOID && kind != ETileKind::START && kind != ETileKind::LADDER && dropAll &&
-                    !undropped;
+    c.droppedAble = takes && dropAll && !undropped;
     c.handsOn = dropAll && hasNormal && normalsDrop;  // the target is asked in FillFall
-    c.normalFalls = false;
-    c.willFall = -1;
 }
 
-void SearchGrid::FillFall(Cell& c, const TileManager* board, const SearchGrid* grid) {
+void SearchGrid::FillFall(Cell& c, const TileManager* board, const SearchGrid* grid, int at) {
     if (!c.handsOn) return;
     const GameTile* cell = c.tile;
     bool on = true;
@@ -53,20 +84,28 @@ void SearchGrid::FillFall(Cell& c, const TileManager* board, const SearchGrid* g
     if (const GameTile* exit = cell->ExitTile()) {
         on = exit->IsDroppedAble();
     } else if (const EDirection dir = cell->DropDirection(); dir != EDirection::NONE) {
-        const GameTile* target = GameTile::PassLadders(cell->GetConnectTileOrNull(dir));
-        const int j = grid && target ? grid->IndexOf(target) : -1;
-        const bool dropped = j >= 0 ? (*grid)[j].droppedAble : target && target->IsDroppedAble();
-        on = dropped && !(board && board->CheckBarricade(cell->Matrix(), dir));
+        // The neighbour on the grid is the cell's link; past a ladder the cells answer.
+        const int j = grid && at >= 0 && IsStraight(dir) ? grid->Step(at, dir) : -1;
+        bool dropped;
+        if (j >= 0 && (*grid)[j].tile->TileKind() != ETileKind::LADDER) {
+            dropped = (*grid)[j].droppedAble;
+        } else {
+            const GameTile* target = GameTile::PassLadders(cell->GetConnectTileOrNull(dir));
+            const int k = grid && target ? grid->IndexOf(target) : -1;
+            dropped = k >= 0 ? (*grid)[k].droppedAble : target && target->IsDroppedAble();
+        }
+        const bool walls = grid ? grid->barricades_ : board != nullptr;
+        on = dropped && !(walls && board && board->CheckBarricade(cell->Matrix(), dir));
     }
     c.handsOn = on;
     c.normalFalls = on && c.normal && c.normal->IsDropAble();
 }
 
 SearchGrid::Cell SearchGrid::Learn(GameTile* cell, const TileManager* board, bool wholeBoard) {
-    Cell c;
+    Cell c;  // Fill starts from an empty entry
     if (!cell) return c;
     Fill(c, cell);
-    FillFall(c, board, nullptr);
+    FillFall(c, board, nullptr, -1);
     c.usable = c.popAble && (wholeBoard || !board || board->IsPreViewTile(cell));
     return c;
 }
@@ -94,23 +133,30 @@ void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
         const int x = m.x - origin_.x, y = m.y - origin_.y;
         if (x < 0 || y < 0 || x >= columns_ || y >= rows_) continue;
         Cell& c = cells_[static_cast<std::size_t>(y * stride_ + x)];
-        if (!c.tile) Fill(c, cell);
+        if (!c.tile) Fill(c, cell);  // the entry is empty: cells_ was just cleared
     }
-    for (Cell& c : cells_)
-        if (c.tile) FillFall(c, board_, this);
-
     hasMasks_ = !wholeBoard;
     masks_.fill(0);
-    if (!hasMasks_) return;
-    for (int i = 0; i < size_; ++i) {
+    Mask bit = 1;
+    for (int i = 0; i < size_; ++i, bit <<= 1) {
+        Cell& c = cells_[static_cast<std::size_t>(i)];
+        if (!c.tile) continue;
+        FillFall(c, board_, this, i);
+        if (!hasMasks_) continue;
         const GameBlock* b = Standing(i);
         if (!b) continue;
         const auto colour = static_cast<std::size_t>(b->color);
-        if (colour >= masks_.size()) {
-            hasMasks_ = false;
-            return;
-        }
-        masks_[colour] |= Mask{1} << i;
+        if (colour < masks_.size()) masks_[colour] |= bit;
+        else hasMasks_ = false;
+    }
+    if (!hasMasks_) {
+        beside_.fill(~Mask{0});
+        return;
+    }
+    for (std::size_t k = 0; k < masks_.size(); ++k) {
+        const Mask m = masks_[k];
+        beside_[k] = Toward(m, EDirection::UP) | Toward(m, EDirection::LEFT) | Toward(m, EDirection::RIGHT) |
+                     Toward(m, EDirection::DOWN);
     }
 }
 
@@ -119,6 +165,7 @@ void SearchGrid::Clear() {
     cells_.clear();
     columns_ = rows_ = size_ = 0;
     hasMasks_ = false;
+    beside_.fill(~Mask{0});
 }
 
 bool SearchGrid::SwapAble(int i, EDirection d) const {

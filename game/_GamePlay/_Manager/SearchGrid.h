@@ -34,6 +34,8 @@ public:
     struct Cell {
         GameTile* tile = nullptr;  // null: no cell of the area here
         GameBlock* normal = nullptr;  // the first NORMAL-layer block
+        GameBlock* top = nullptr;     // the first TOP-layer block
+        GameBlock* floor = nullptr;   // the first FLOOR-layer block
         bool popAble = false;         // IsPopAble
         bool usable = false;          // pop-able, and in the window unless the whole board is read
         bool swapAble = false;        // IsSwapAble(NONE)
@@ -82,6 +84,11 @@ public:
     // has a colour outside EColor, so that the masks cannot be trusted.
     bool HasMasks() const { return hasMasks_; }
     const std::array<Mask, kColours>& Masks() const { return masks_; }
+    // Bit i is set when a straight neighbour of cell i holds a standing block of the colour.
+    Mask Beside(EColor colour) const {
+        const auto c = static_cast<std::size_t>(colour);
+        return c < beside_.size() ? beside_[c] : ~Mask{0};
+    }
     // Shifts a mask so that bit i tells whether bit Step(i, d) was set (d straight).
     Mask Toward(Mask m, EDirection d) const {
         switch (d) {
@@ -96,8 +103,9 @@ public:
 
 private:
     static void Fill(Cell& c, GameTile* cell);
-    // The part of IsDropAble that asks the cell the block would go to; after Fill.
-    static void FillFall(Cell& c, const TileManager* board, const SearchGrid* grid);
+    // The part of IsDropAble that asks the cell the block would go to; after Fill. `at` is the
+    // cell's entry in `grid`, -1 for a cell outside it.
+    static void FillFall(Cell& c, const TileManager* board, const SearchGrid* grid, int at);
 
     const TileManager* board_ = nullptr;
     std::vector<Cell> cells_;
@@ -110,6 +118,7 @@ private:
     bool barricades_ = false;
     bool hasMasks_ = false;
     std::array<Mask, kColours> masks_{};
+    std::array<Mask, kColours> beside_{};
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "_UI/Popup/PackagePopup.h"
 #include "_UI/Popup/PrivacyPolicyPopup.h"
 #include "_UI/Popup/RateUsPopup.h"
+#include "_UI/Popup/RewardExceptionNotice.h"
 #include "_UI/Popup/SetupPopup.h"
 #include "_UI/Popup/ShopPopup.h"
 #include "_UI/Popup/TextLogPopup.h"
@@ -30,6 +31,7 @@ void LobbyPopups::Register() {
     RateUsPopup::Register();
     MoreGamePopup::Register();
     NotRewardedAdsPopup::Register();
+    RewardExceptionNotice::Register();
     ShopPopup::Register();
     BotShopPopup::Register();
     GetItemPopup::Register();

@@ -1,7 +1,7 @@
 #pragma once
 // Registers the templates of the lobby's popups, which any scene's PopupList can open:
 // settings, language, consent, the cloud question, spinner and messages, exit, rating, more
-// games, the no-reward wait, the shops with their toast, and the offers.
+// games, the no-reward wait and notice, the shops with their toast, and the offers.
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "_UI/Popup/NotRewardedAdsPopup.h"
 
-#include <utility>
-
 #include "_GamePlay/_Manager/BlockManager.h"
+#include "_UI/Popup/RoulettePopup.h"
+#include "_UI/RewardAdsButton.h"
 #include "_UI/Popup/PopupFrame.h"
 #include "engine/Templates.h"
 #include "engine/ui/UiFactory.h"
@@ -29,9 +29,12 @@ void NotRewardedAdsPopup::Register() {
     });
 }
 
-void NotRewardedAdsPopup::SetRequest(std::function<void()> onCancel, std::function<void()> onClosed) {
-    onCancel_ = std::move(onCancel);
-    onClosed_ = std::move(onClosed);
+void NotRewardedAdsPopup::SetRequestAdsButton(RewardAdsButton* button) {
+    if (button) requestAdsButton = button;
+}
+
+void NotRewardedAdsPopup::SetRequestAdsButton(RoulettePopup* roulette) {
+    if (roulette) requestRouletteButton = roulette;
 }
 
 void NotRewardedAdsPopup::OnPopupSetting() {
@@ -50,7 +53,8 @@ void NotRewardedAdsPopup::LoadFail() {
 }
 
 void NotRewardedAdsPopup::CancelShowReward() {
-    if (onCancel_) std::exchange(onCancel_, nullptr)();
+    if (RewardAdsButton* b = requestAdsButton.get()) b->CancelReward();
+    if (RoulettePopup* r = requestRouletteButton.get()) r->CancelReward();
     OffPopupSetting();
 }
 
@@ -63,7 +67,7 @@ void NotRewardedAdsPopup::Unlock() {
 void NotRewardedAdsPopup::OffPopupSetting() {
     if (IsClosing()) return;
     Unlock();
-    if (onClosed_) std::exchange(onClosed_, nullptr)();
+    if (RewardAdsButton* b = requestAdsButton.get()) b->CloseRewardPopup();
     CloseWith("");
 }
 

@@ -2,9 +2,8 @@
 // Shown while a rewarded advertisement is awaited and when none came: the board's swaps are
 // locked while it is open and always unlocked when it closes; the back key is refused until
 // the failure has been reported (LoadFail), which also shows the close button. Giving up
-// (CancelShowReward) tells the requester, then closes.
-
-#include <functional>
+// (CancelShowReward) stops the requester's wait (the advertisement button or the roulette),
+// then closes; a requesting button is also told when the popup closes.
 
 #include "_UI/Popup/PopupSetting.h"
 #include "engine/GameObject.h"
@@ -16,6 +15,9 @@ class Text;
 
 namespace game {
 
+class RewardAdsButton;
+class RoulettePopup;
+
 class NotRewardedAdsPopup : public PopupSetting {
 public:
     static constexpr const char* kTemplate = "Popup_NotRewardedAds";
@@ -24,12 +26,14 @@ public:
     engine::Handle<engine::ui::Text> localize_0;
     engine::Handle<engine::ui::Text> localize_1;
     engine::Handle<engine::GameObject> CloseButton;
+    engine::Handle<RewardAdsButton> requestAdsButton;
+    engine::Handle<RoulettePopup> requestRouletteButton;
 
     static void Register();
 
-    // The requester's part (the advertisement button or the roulette): what giving up
-    // cancels, and what is told when the popup closes.
-    void SetRequest(std::function<void()> onCancel, std::function<void()> onClosed);
+    // The requester; a null one is ignored.
+    void SetRequestAdsButton(RewardAdsButton* button);
+    void SetRequestAdsButton(RoulettePopup* roulette);
     void LoadFail();
     void CancelShowReward();
 
@@ -43,8 +47,6 @@ public:
 
 private:
     void Unlock();
-    std::function<void()> onCancel_;
-    std::function<void()> onClosed_;
     bool locked_ = false;
 };
 

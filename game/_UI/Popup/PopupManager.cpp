@@ -14,6 +14,7 @@
 #include "_Module/DebugUtils.h"
 #include "_Small Function/DailyClock.h"
 #include "_Small Function/PlayerData.h"
+#include "_UI/Popup/BuyToRemainMovePopup.h"
 #include "_UI/Popup/EventQueueManager.h"
 #include "_UI/Popup/GetCoinPopup.h"
 #include "_Module/GpgsManager.h"
@@ -203,11 +204,30 @@ GameObject* PopupManager::ShowGetItemPopup(bool isOk) {
     return g;
 }
 
-GameObject* PopupManager::CallRewardLoadingPop(std::function<void()> onCancel, std::function<void()> onClosed) {
+GameObject* PopupManager::CallRewardLoadingPop(RewardAdsButton* button) {
     GameObject* g = OpenListed("Popup_NotRewardedAds");
-    if (auto* p = g ? g->GetComponent<NotRewardedAdsPopup>() : nullptr)
-        p->SetRequest(std::move(onCancel), std::move(onClosed));
+    if (auto* p = g ? g->GetComponent<NotRewardedAdsPopup>() : nullptr) p->SetRequestAdsButton(button);
     return g;
+}
+
+GameObject* PopupManager::CallRewardLoadingPop(RoulettePopup* roulette) {
+    GameObject* g = OpenListed("Popup_NotRewardedAds");
+    if (auto* p = g ? g->GetComponent<NotRewardedAdsPopup>() : nullptr) p->SetRequestAdsButton(roulette);
+    return g;
+}
+
+GameObject* PopupManager::ExceptionPopup() {
+    const GameObject* self = gameObject();
+    for (int i = 0; i < self->childCount(); ++i)
+        if (!self->GetChild(i)->IsPendingDestroy()) return nullptr;
+    return OpenListed("Pop_RewardExcption");
+}
+
+// ---------------------------------------------------------------- stage end
+
+void PopupManager::RewardContinueStage() {
+    for (PopupSetting* p : Popups())
+        if (auto* offer = dynamic_cast<BuyToRemainMovePopup*>(p)) offer->RewardContinue();
 }
 
 // ---------------------------------------------------------------- scene change

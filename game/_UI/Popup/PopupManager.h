@@ -5,7 +5,7 @@
 // children, the last one on top. The manager also answers the back key, keeps the count of
 // open popups for the screen-notch overlays and the registry of on-screen gold counters.
 //
-// Sections: making the popup layer; openers; lobby openers and messages; scene change;
+// Sections: making the popup layer; openers; lobby openers and messages; stage end; scene change;
 // closing; back key; back from the background; notch; gold counters.
 
 #include <functional>
@@ -27,6 +27,8 @@ class UserGold;
 class NotchHighlight;
 class LoadingPopup;
 class NotRewardedAdsPopup;
+class RewardAdsButton;
+class RoulettePopup;
 
 class PopupManager : public Singleton<PopupManager> {
 public:
@@ -102,9 +104,15 @@ public:
     engine::GameObject* OnPackagePopup();
     // The short buy result toast (outside the back key).
     engine::GameObject* ShowGetItemPopup(bool isOk);
-    // The wait for a rewarded advertisement that may not come; `onCancel` runs when the
-    // player gives up, `onClosed` whenever it closes.
-    engine::GameObject* CallRewardLoadingPop(std::function<void()> onCancel, std::function<void()> onClosed);
+    // The wait for a rewarded advertisement that may not come, for the button or the roulette
+    // that asked for it: giving up cancels the requester's wait, and a button is told when the
+    // popup closes. A null requester is ignored (the popup still opens).
+    engine::GameObject* CallRewardLoadingPop(RewardAdsButton* button);
+    engine::GameObject* CallRewardLoadingPop(RoulettePopup* roulette);
+    // The notice that a rewarded advertisement could not be shown (Pop_RewardExcption, a
+    // template without a popup class: its own button or the back key removes it). Opened
+    // only when the manager has no child at all; returns it, or null.
+    engine::GameObject* ExceptionPopup();
     // Rebuilds the world-map stage list around the current stage (set by a scene that has one).
     std::function<void()> resettingButton;
 
@@ -150,6 +158,12 @@ public:
     void OpenAchievement();
     // Every byte but letters, digits and "-_.~" as %XX (a space as %20).
     static std::string EscapeURL(const std::string& text);
+
+    // --- stage end
+    // The watched advertisement's continue: every open continue offer closes as a rewarded
+    // continue (its closing animation hands the moves to the stage). An offer already closing
+    // (declined or paid) is left as it is, so the continue is paid at most once.
+    void RewardContinueStage();
 
     // --- closing
     // OffPopupSetting() on every child popup, from the last to the first; also on one that

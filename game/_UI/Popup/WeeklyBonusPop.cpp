@@ -86,6 +86,7 @@ WeeklyGetItem* MakeFlyer(GameObject* panel, GameObject* popup, const std::string
 }  // namespace
 
 void WeeklyBonusPop::Register() {
+    WeeklyGetItem::Register();
     engine::Templates::Register(kTemplate, [](GameObject& g) {
         auto* rt = g.AddComponent<engine::ui::RectTransform>();
         rt->Stretch();
@@ -255,8 +256,12 @@ void WeeklyBonusPop::Grant() {
         engine::Log::Info("Login calendar: day {} is paid already", shown + 1);
         return;
     }
-    for (const RewardItem& r : reward) {
+    for (size_t i = 0; i < reward.size(); ++i) {
+        const RewardItem& r = reward[i];
         if (r.useItem == EUseItem::NONE) {
+            // The coins fly off the reward's picture to the gold counter.
+            WeeklyGetItem* flown = IsLastDay() ? (i < LastGetItem.size() ? LastGetItem[i].get() : nullptr) : getItem.get();
+            if (flown && flown->gameObject()->activeInHierarchy()) flown->CoinCreate();
             if (WeeklyGetItem* item = getItem.get()) item->gameObject()->SetActive(false);
             RewardTransaction::ShowCoins(r.intValue);
         } else if (!IsLastDay()) {

@@ -1,9 +1,11 @@
 #pragma once
 // One flying reward of the login calendar: it takes the reward's picture and amount, rests
 // 0.1 s at its start point (the day's slot), flies along two curves to its own place on the
-// popup in MoveTime, waits 0.75 s and tells the calendar it has landed.
+// popup in MoveTime, waits 0.75 s and tells the calendar it has landed. A gold reward, when
+// collected, throws five coins (CoinCreate) that fly to the gold counter highest on screen.
 
 #include <string>
+#include <vector>
 
 #include "engine/AnimationCurve.h"
 #include "engine/Component.h"
@@ -26,6 +28,10 @@ public:
     static constexpr float kRest = 0.1f;
     static constexpr float kLandedWait = 0.75f;
     static constexpr float kPictureSide = 200;
+    static constexpr int kCoinCount = 5;
+    static constexpr float kCoinFlight = 0.6f;
+    static constexpr float kCoinStagger = 0.07f;
+    static constexpr const char* kCoinTemplate = "WeeklyCoin";
 
     engine::AnimationCurve Curve_X, Curve_Y;
     float MoveTime = 0.8f;
@@ -33,6 +39,11 @@ public:
     engine::Handle<engine::ui::Text> _mText;
     engine::Handle<engine::GameObject> ParentPop;  // the object holding the calendar
     engine::Handle<engine::GameObject> getItemParticle;
+    std::string _coinBase = kCoinTemplate;  // the template of one coin
+    std::vector<engine::Handle<engine::GameObject>> _coins;
+
+    // The coin's template: a gold coin with its wobble (CoinMoveController).
+    static void Register();
 
     void Awake() override;
 
@@ -41,6 +52,10 @@ public:
     void StartMove(const std::string& sprite, int intValue, engine::Vec2 startLocalPosition, float exceptionSize);
     // After `time` seconds the item closes (and the particle shows, when set).
     void ItemClose(float time);
+    // Five copies of the coin at the item's picture, each wobbling, flying to the gold counter
+    // highest on screen (straight up without one) and removed when there. They are made beside
+    // the item, on the calendar, so that hiding the item leaves them flying.
+    void CoinCreate();
     // Where the flight ends: the item's own place on the template.
     engine::Vec2 endPoint() const { return end_; }
     bool landed() const { return landed_; }

@@ -213,6 +213,7 @@ TEST_F(SearchGridTest, SearchesAnswerAsTheCellsThemselvesOnSeededBoards) {
     EXPECT_GT(hints, 200);
     EXPECT_GT(combinations, 20);
     EXPECT_GT(specials, 20);
+    EXPECT_GT(plain, 20);
     EXPECT_GT(groups, 400);
     EXPECT_GT(fourSections, 50);
 }

@@ -3,17 +3,32 @@
 #include <gtest/gtest.h>
 
 #include "_GamePlay/_Manager/BlockManager.h"
+#include "_UI/Popup/RoulettePopup.h"
+#include "_UI/RewardAdsButton.h"
+#include "engine/Animator.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 
-#include "game/_UI/Popup/LobbyFixture.h"
+#include "game/_UI/Popup/DailyRewardsFixture.h"
 
-class NotRewardedAdsPopupTest : public LobbyTest {};
+class NotRewardedAdsPopupTest : public DailyRewardsTest {
+protected:
+    // A reward button whose animator shows it waiting for its advertisement.
+    game::RewardAdsButton* WaitingButton() {
+        engine::Canvas* canvas = engine::ui::UiFactory::MakeCanvas("Lobby");
+        auto* b = engine::ui::UiFactory::MakeButton(canvas->gameObject(), "Ads", "", {200, 200});
+        auto* r = b->gameObject()->AddComponent<game::RewardAdsButton>();
+        r->animator = b->gameObject()->AddComponent<engine::Animator>();
+        r->animator->SetBool("AdsLoading", true);
+        return r;
+    }
+};
 
 TEST_F(NotRewardedAdsPopupTest, LocksSwapsRefusesTheBackKeyUntilTheFailureAndAlwaysUnlocks) {
     auto* blocks = engine::GameObject::Create("Blocks")->AddComponent<game::BlockManager>();
     blocks->IsSwapAble = true;
-    int cancelled = 0, closed = 0;
-    manager->CallRewardLoadingPop([&] { ++cancelled; }, [&] { ++closed; });
+    game::RewardAdsButton* button = WaitingButton();
+    manager->CallRewardLoadingPop(button);
     rt().Step();
     EXPECT_FALSE(blocks->SwapsAllowed());
     manager->OnBackKey();
@@ -22,6 +37,7 @@ TEST_F(NotRewardedAdsPopupTest, LocksSwapsRefusesTheBackKeyUntilTheFailureAndAlw
 
     auto* p = dynamic_cast<game::NotRewardedAdsPopup*>(manager->TopPopup());
     ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->requestAdsButton.get(), button);
     p->LoadFail();
     EXPECT_EQ(p->localize_0->term(), "NoReward_0");
     EXPECT_TRUE(p->CloseButton->activeSelf());
@@ -29,18 +45,35 @@ TEST_F(NotRewardedAdsPopupTest, LocksSwapsRefusesTheBackKeyUntilTheFailureAndAlw
     rt().Step();
     EXPECT_EQ(Count<game::NotRewardedAdsPopup>(), 0);
     EXPECT_TRUE(blocks->SwapsAllowed());
-    EXPECT_EQ(closed, 1);
-    EXPECT_EQ(cancelled, 0);
+    EXPECT_FALSE(button->animator->GetBool("AdsLoading")) << "the button is told the popup closed";
 
-    // Giving up tells the requester, and a popup removed any other way still unlocks.
-    manager->CallRewardLoadingPop([&] { ++cancelled; }, [&] { ++closed; });
-    rt().Step();
-    ASSERT_TRUE(Press("Popup_NotRewardedAds/Panel/Cancel"));
-    EXPECT_EQ(cancelled, 1);
-    EXPECT_EQ(closed, 2);
-    manager->CallRewardLoadingPop(nullptr, nullptr);
+    // A popup removed any other way, or opened for nobody, still unlocks.
+    manager->CallRewardLoadingPop(static_cast<game::RewardAdsButton*>(nullptr));
     rt().Step();
     engine::GameObject::Destroy(manager->TopPopup()->gameObject());
     rt().Step();
     EXPECT_TRUE(blocks->SwapsAllowed());
+}
+
+TEST_F(NotRewardedAdsPopupTest, GivingUpStopsTheRequestersWait) {
+    // The button's wait.
+    game::RewardAdsButton* button = WaitingButton();
+    manager->CallRewardLoadingPop(button);
+    rt().Step();
+    ASSERT_TRUE(Press("Popup_NotRewardedAds/Panel/Cancel"));
+    EXPECT_FALSE(button->animator->GetBool("AdsLoading"));
+    Seconds(1);
+    EXPECT_EQ(Count<game::NotRewardedAdsPopup>(), 0);
+
+    // The roulette's: its turning wheel stops where it is (the prize was stored at the spin).
+    game::RoulettePopup* wheel = game::RoulettePopup::OnClickRoulette(manager, false)->GetComponent<game::RoulettePopup>();
+    rt().Step();
+    ASSERT_TRUE(Press("Popup_Roulette/Panel/SpinButton"));
+    ASSERT_TRUE(wheel->isSpining);
+    manager->CallRewardLoadingPop(wheel);
+    rt().Step();
+    ASSERT_TRUE(Press("Popup_NotRewardedAds/Panel/Cancel"));
+    Seconds(6);
+    EXPECT_TRUE(wheel->isSpining) << "the spin routine was stopped, so it never ended";
+    EXPECT_FALSE(engine::ui::UiInspect::IsShown("Popup_Roulette/Panel/GetItemButton"));
 }
