@@ -16,6 +16,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool e) {
     if (e == enabled_) return;
     enabled_ = e;
+    if (e) Runtime::Get().NoteEnabled();
     if (!gameObject_ || !awoken_ || !gameObject_->activeInHierarchy() || IsPendingDestroy()) return;
     if (e && !enableNotified_) {
         enableNotified_ = true;

@@ -29,6 +29,7 @@ void Runtime::RestartClocks() {
 
 void Runtime::ResetState() {
     ++lookupGeneration_;
+    ++destroyGeneration_;
     RoutineScheduler::SetCurrent(&routines_);
     routines_.Clear();
     tweens_.Clear();
@@ -42,6 +43,11 @@ void Runtime::ResetState() {
     sceneChanged_.clear();
     for (StepList* l : {&fixedSteps_, &updateSteps_, &lateSteps_}) l->members.clear();
     pendingStart_.clear();
+    startsRunning_.clear();
+    startsSeen_ = {-1, -1};
+    startsAdded_ = false;
+    compactedAtDestroys_ = -1;
+    for (StepList* l : {&fixedSteps_, &updateSteps_, &lateSteps_}) l->shrinks = false;
     destroyQueue_.clear();
     componentDestroyQueue_.clear();
     deferredWake_.clear();
@@ -58,6 +64,7 @@ void Runtime::ResetState() {
 }
 
 void Runtime::MarkDestroyedRecursive(GameObject* g) {
+    ++destroyGeneration_;
     g->pendingDestroy_ = g->destroyed_ = true;
     for (auto& c : g->components_) c->pendingDestroy_ = c->destroyed_ = true;
     for (auto& ch : g->children_) MarkDestroyedRecursive(ch.get());
@@ -108,13 +115,20 @@ void Runtime::ForEachRunning(StepList& list) {
     const size_t n = list.members.size();  // components added during the pass run from the next one
     for (size_t i = 0; i < n; ++i) {
         Component* c = list.members[i].get();
-        if (c && (c->stepHooks_ & list.bit) && c->started_ && !c->IsPendingDestroy() && c->isActiveAndEnabled())
+        if (c && (c->stepHooks_ & list.bit) && c->started_ && !c->IsPendingDestroy() && c->isActiveAndEnabled()) {
             (c->*list.hook)();
+            if (!(c->stepHooks_ & list.bit)) list.shrinks = true;
+        }
     }
 }
 
 void Runtime::CompactStepLists() {
+    // Members leave only when their hook turned out empty or they were destroyed.
+    const bool destroyed = compactedAtDestroys_ != destroyGeneration_;
+    compactedAtDestroys_ = destroyGeneration_;
     for (StepList* l : {&fixedSteps_, &updateSteps_, &lateSteps_}) {
+        if (!destroyed && !l->shrinks) continue;
+        l->shrinks = false;
         const std::uint8_t bit = l->bit;
         std::erase_if(l->members, [bit](const Handle<Component>& h) {
             const Component* c = h.get();
@@ -136,8 +150,12 @@ bool Runtime::RunUntil(const std::function<bool()>& pred, long maxFrames) {
 }
 
 void Runtime::RunStarts() {
+    const std::pair<long, long> seen{lookupGeneration_, enableGeneration_};
+    if (!startsAdded_ && seen == startsSeen_) return;  // nothing waiting can have become able to start
+    startsAdded_ = false;
+    startsSeen_ = seen;
     // Start may add components; those start next frame.
-    std::vector<Handle<Component>> pending;
+    std::vector<Handle<Component>>& pending = startsRunning_;
     pending.swap(pendingStart_);
     for (auto& h : pending) {
         Component* c = h.get();
@@ -149,6 +167,7 @@ void Runtime::RunStarts() {
         c->started_ = true;
         c->Start();
     }
+    pending.clear();
 }
 
 // ---------------------------------------------------------------- scenes
@@ -278,6 +297,7 @@ void Runtime::OnAttached(Component* c) {
     if (g->activeInHierarchy()) {
         c->awoken_ = true;
         pendingStart_.emplace_back(c);
+        startsAdded_ = true;
         c->Awake();
         if (c->enabled_ && !c->IsPendingDestroy() && !c->enableNotified_) {
             c->enableNotified_ = true;
@@ -308,6 +328,7 @@ void Runtime::WakeHierarchy(GameObject* g) {
         if (!c->awoken_) {
             c->awoken_ = true;
             pendingStart_.emplace_back(c);
+            startsAdded_ = true;
             c->Awake();
             if (!keep || !g->activeInHierarchy()) return;
         }
@@ -385,6 +406,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     }
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = c->pendingDestroy_ = true;
+    ++destroyGeneration_;
     GameObject* g = c->gameObject_;
     auto& v = g->components_;
     auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
@@ -410,6 +432,7 @@ void Runtime::DestroyNow(GameObject* g) {
         o->destroyed_ = true;
     };
     destroyTree(g);
+    ++destroyGeneration_;
     auto owned = g->DetachFromOwner();  // releases the subtree when this goes out of scope
 }
 

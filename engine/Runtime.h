@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/AnimatorSystem.h"
@@ -76,6 +77,10 @@ public:
     // Moves on whenever a query could find more than before: a scene change, a Reset, objects
     // waking (made or switched on). Never goes back, so a remembered miss can tell it is stale.
     long lookupGeneration() const { return lookupGeneration_; }
+    // Moves on whenever objects or components are destroyed (handles to them read null from
+    // then on) and on a Reset. Never goes back, so an answer remembered from handles can tell
+    // it may be stale.
+    static long destroyGeneration() { return destroyGeneration_; }
     void RemoveActiveSceneChanged(int id);
 
     // --- queries (active, not marked for destroy)
@@ -111,6 +116,8 @@ public:
     void QueueDestroy(GameObject* g);
     void QueueDestroy(Component* c);
     void AddRoot(std::shared_ptr<GameObject> g, Scene* scene);
+    // A component was switched on: one waiting to start may start now.
+    void NoteEnabled() { ++enableGeneration_; }
     bool constructing() const { return constructing_ > 0; }
     void BeginConstruction() { ++constructing_; }
     void EndConstruction();
@@ -128,6 +135,7 @@ private:
         void (Component::*hook)();
         std::uint8_t bit;
         std::vector<Handle<Component>> members;
+        bool shrinks = false;  // a member's hook turned out empty since the last compaction
     };
     // One hook of every listed component that has started, is not being destroyed and is
     // active and enabled, in the order they were added.
@@ -147,11 +155,21 @@ private:
     std::vector<std::pair<int, std::function<void(const std::string&)>>> sceneChanged_;
     int nextSceneChangedId_ = 0;
     long lookupGeneration_ = 0;
+    static inline long destroyGeneration_ = 0;
 
     StepList fixedSteps_{&Component::FixedUpdate, Component::kFixedHook, {}};
     StepList updateSteps_{&Component::Update, Component::kUpdateHook, {}};
     StepList lateSteps_{&Component::LateUpdate, Component::kLateHook, {}};
     std::vector<Handle<Component>> pendingStart_;
+    // Components that could not start (inactive or switched off) can start only after a wake,
+    // a switch-on or a new arrival: RunStarts looks again only then. `startsSeen_` holds the
+    // wake and switch-on counts of its last look.
+    std::vector<Handle<Component>> startsRunning_;
+    long enableGeneration_ = 0;
+    std::pair<long, long> startsSeen_{-1, -1};
+    bool startsAdded_ = false;
+    // The destroy count at the last compaction of the step lists.
+    long compactedAtDestroys_ = -1;
     std::vector<Handle<GameObject>> destroyQueue_;
     std::vector<Handle<Component>> componentDestroyQueue_;
     std::vector<Handle<GameObject>> deferredWake_;

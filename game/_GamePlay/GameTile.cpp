@@ -62,6 +62,45 @@ public:
 constexpr int kMaxBoardCells = 81 * 81;
 }  // namespace
 
+namespace {
+// The live NORMAL-layer pieces of a stack, in order, without a heap list: a cell holds one
+// piece per layer, so more than a few only come from a stack built by hand.
+class NormalCandidates {
+public:
+    explicit NormalCandidates(const std::vector<engine::Handle<GameBlock>>& blocks) {
+        for (const auto& h : blocks) {
+            GameBlock* b = h.get();
+            if (!b || b->property.depth != EDepth::NORMAL) continue;
+            if (count_ < kInPlace) inPlace_[count_] = b;
+            else spill_.push_back(b);
+            ++count_;
+        }
+    }
+    class Iterator {
+    public:
+        Iterator(const NormalCandidates& c, std::size_t i) : c_(c), i_(i) {}
+        GameBlock* operator*() const { return i_ < kInPlace ? c_.inPlace_[i_] : c_.spill_[i_ - kInPlace]; }
+        Iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        bool operator!=(const Iterator& o) const { return i_ != o.i_; }
+
+    private:
+        const NormalCandidates& c_;
+        std::size_t i_;
+    };
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, count_}; }
+
+private:
+    static constexpr std::size_t kInPlace = 4;
+    std::array<GameBlock*, kInPlace> inPlace_{};
+    std::vector<GameBlock*> spill_;
+    std::size_t count_ = 0;
+};
+}  // namespace
+
 std::vector<GameBlock*> GameTile::LiveBlocks() const {
     std::vector<GameBlock*> out;
     out.reserve(blocks.size());
@@ -80,6 +119,7 @@ void GameTile::SetBombing(bool value) {
 void GameTile::Setting(Vector2Int matrix, ETileKind tileKind, EDirection dropDirection) {
     IsBombActive = false;
     tile.Setting(matrix, tileKind, dropDirection);
+    BoardRevision::Bump();
     bomingCount = 0;
     IsDamagedThisTurn = IsSideDrop = IsSwap = false;
     ApplyImage();
@@ -130,6 +170,7 @@ void GameTile::ConnectTile(GameTile* cell, EDirection direction) {
     const auto i = static_cast<std::size_t>(direction);
     if (!cell || i >= connectTiles.size() || connectTiles[i]) return;
     connectTiles[i] = cell;
+    BoardRevision::Bump();
 }
 
 void GameTile::AddBlock(GameBlock* block) {
@@ -143,12 +184,16 @@ void GameTile::AddBlock(GameBlock* block) {
         }
     }
     blocks.emplace_back(block);
+    BoardRevision::Bump();
 }
 
 void GameTile::RemoveBlock(GameBlock* block) {
     if (!block) return;
     auto it = std::find_if(blocks.begin(), blocks.end(), [block](const auto& h) { return h.get() == block; });
-    if (it != blocks.end()) blocks.erase(it);
+    if (it != blocks.end()) {
+        blocks.erase(it);
+        BoardRevision::Bump();
+    }
 }
 
 GameBlock* GameTile::GetBlockOrNULL(EDepth depth) const {
@@ -290,9 +335,11 @@ void GameTile::Drop() {
     } else if (!IsDropAble(direction)) {
         return;
     }
+    // The candidates are taken before any moves: a move may change this cell's stack.
+    const NormalCandidates candidates(blocks);
     if (GameTile* exit = ExitTile()) {
-        for (GameBlock* b : LiveBlocks()) {
-            if (b->property.depth != EDepth::NORMAL || !b->IsDropAble()) continue;
+        for (GameBlock* b : candidates) {
+            if (!b->IsDropAble()) continue;
             if (b->EnterTunnel(exit, EDirection::NONE, EDirection::NONE)) {
                 RemoveBlock(b);
                 return;
@@ -305,8 +352,8 @@ void GameTile::Drop() {
     int ladders = 0;
     GameTile* target = PassLadders(next, &ladders);
     if (!target) return;
-    for (GameBlock* b : LiveBlocks()) {
-        if (b->property.depth != EDepth::NORMAL || !b->IsDropAble()) continue;
+    for (GameBlock* b : candidates) {
+        if (!b->IsDropAble()) continue;
         // Past a ladder the block is carried like through a tunnel and never rests on it.
         const bool went = ladders > 0 ? b->EnterTunnel(target, EDirection::NONE, EDirection::NONE) : b->Drop(target);
         if (went) {
@@ -351,6 +398,7 @@ void GameTile::Clear() {
     blocks.clear();
     for (auto& neighbour : connectTiles) neighbour.reset();
     IsDamagedThisTurn = false;
+    BoardRevision::Bump();
 }
 
 // ---------------------------------------------------------------- damage routing

@@ -3,10 +3,12 @@
 // directions, its flags, picture and border lines, and its tunnel links.
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "_GamePlay/BoardRevision.h"
 #include "_GamePlay/DirectionTile.h"
 #include "_GamePlay/Tile.h"
 #include "_Module/EColor.h"
@@ -39,6 +41,7 @@ public:
     int SpecialTileValue = -1;
     bool IsRelicTarget = false;
     std::vector<TileList> bombPopList;
+    // Changed through AddBlock, RemoveBlock and Clear, which count board changes (BoardRevision).
     std::vector<engine::Handle<GameBlock>> blocks;
     // Indexed by EDirection; asked for in every match search, hence no map.
     std::array<engine::Handle<GameTile>, 8> connectTiles;
@@ -61,6 +64,14 @@ public:
         int index = -1;
     };
     PathPlace pathPlace;
+    // This cell's two fall answers as the drop check's passes learnt them (IsDropAble(NONE),
+    // IsDroppedAble()); valid only during the run of passes whose stamp it carries.
+    struct FallFacts {
+        std::uint64_t stamp = 0;
+        bool handsOn = false;
+        bool takes = false;
+    };
+    FallFacts fallFacts;
 
     // --- derived properties
     Vector2Int Matrix() const { return tile.matrix; }
@@ -85,8 +96,14 @@ public:
         const auto i = static_cast<std::size_t>(direction);
         return i < connectTiles.size() ? connectTiles[i].get() : nullptr;
     }
-    void SetEntranceTunnel(GameTile* cell) { tunnelEntranceGameTile = cell; }
-    void SetExitTunnel(GameTile* cell) { tunnelExitGameTile = cell; }
+    void SetEntranceTunnel(GameTile* cell) {
+        tunnelEntranceGameTile = cell;
+        BoardRevision::Bump();
+    }
+    void SetExitTunnel(GameTile* cell) {
+        tunnelExitGameTile = cell;
+        BoardRevision::Bump();
+    }
     engine::Vec3 GetPosition() const { return gameObject()->localPosition(); }
     engine::Vec3 GetWorldPosition() const { return gameObject()->position(); }
 

@@ -102,6 +102,7 @@ void GameBlock::Init() {
     if (!animator) animator = gameObject()->GetComponent<engine::Animator>();
     property.moveProperty = {};
     property.popProperty = {};
+    BoardRevision::Bump();
 }
 
 void GameBlock::Setting(EColor color_, EID id_, int hp_, int etc_) {
@@ -116,6 +117,7 @@ void GameBlock::Setting(EColor color_, EID id_, int hp_, int etc_) {
 }
 
 void GameBlock::SetProperty(const BlockProperty* record) {
+    BoardRevision::Bump();
     if (record) {
         property.depth = record->depth;
         property.moveProperty = record->moveProperty;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "_GamePlay/BoardRevision.h"
 #include "_GamePlay/ItemBlockList.h"
 #include "_GamePlay/_GameBlock/Block.h"
 #include "_GamePlay/_GameBlock/BlockProperty.h"
@@ -46,16 +47,18 @@ public:
     engine::Handle<engine::Collider2D> collider;
     engine::Handle<engine::Animator> animator;  // optional
     bool IsMatchMark = false;
-    bool IsDropped = false;
+    // Counted as board changes (see BoardRevision), like `tile` and the layer and move flags.
+    Tracked<bool> IsDropped = false;
     bool IsCombine = false;
     int RainbowLightningCount = 0;
     bool IsBombed = false;
     std::map<EDirection, int> directionMatchCounts;
     std::vector<engine::Handle<GameBlock>> serventBlocks;
+    // The layer and move flags change through Init and SetProperty, which count board changes.
     BlockProperty property;
     engine::Handle<engine::SpriteRenderer> blockRenderer;
     EColor color = EColor::RED;
-    engine::Handle<GameTile> tile;
+    Tracked<engine::Handle<GameTile>> tile;
     EID id = EID::NORMAL;
     bool isPopConditionClear = false;
     int hp = 1;

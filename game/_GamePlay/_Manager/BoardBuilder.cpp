@@ -4,6 +4,7 @@
 
 #include "_GamePlay/ArrowController.h"
 #include "_GamePlay/BoardDataSource.h"
+#include "_GamePlay/BoardRevision.h"
 #include "_GamePlay/BombDecoration.h"
 #include "_GamePlay/ColourKinds.h"
 #include "_GamePlay/GameTile.h"
@@ -231,6 +232,7 @@ void BoardBuilder::PlaceObject(const Codec::Object& o, std::vector<Vector2Int>& 
         case EID::BARRICADE: {
             engine::GameObject* wall = board_.NewObject("BarricadeObj", cell);
             if (!wall) return;
+            BoardRevision::Bump();
             if (!Codec::IsLeftWall(o)) {
                 board_.barricadesHorizontalObjs[at] = wall;
                 Place(wall, {0, 0.4f}, 90.0f);

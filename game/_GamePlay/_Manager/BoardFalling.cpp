@@ -5,6 +5,7 @@
 
 #include "_GamePlay/ArrowController.h"
 #include "_GamePlay/BoardDataSource.h"
+#include "_GamePlay/BoardRevision.h"
 #include "_GamePlay/BombDecoration.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/SpecialTileItemList.h"
@@ -15,6 +16,7 @@
 #include "_GamePlay/_Manager/TileManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Runtime.h"
 
 namespace game {
 
@@ -65,6 +67,7 @@ GameTile* BoardFalling::StraightDestination(GameTile* cell) const {
 }
 
 void BoardFalling::ConnectEndToStartTile() {
+    BoardRevision::Bump();
     board_.endToStartTiles.clear();
     indexed_ = false;  // the new list may reuse the old one's storage and size
     std::unordered_set<const GameTile*> visited;
@@ -150,17 +153,107 @@ GameTile* BoardFalling::GetPreviousTileOrNull(const GameTile* cell) const {
     return i + 1 < path.size() ? path[i + 1].get() : nullptr;
 }
 
-bool BoardFalling::CheckDrop() {
-    bool marked = false;
+// ---------------------------------------------------------------- the marking passes
+//
+// The passes ask the same two things of every cell over and over: whether it can hand its
+// normal piece on (IsDropAble NONE) and whether it can take a falling one (IsDroppedAble). A
+// run of passes learns both once per cell, keeps them on the cell, and learns the second again
+// for the cells that hold a piece when the piece is marked: nothing else changes while the
+// passes run. Cells with a tunnel exit (their first answer follows the exit's second) and
+// cells holding a piece that belongs to another cell (a piece passing through a tunnel) are
+// always asked.
+
+namespace {
+bool HoldsOthersPiece(const GameTile* cell) {
+    for (const auto& h : cell->blocks)
+        if (const GameBlock* b = h.get(); b && b->property.depth == EDepth::NORMAL && b->Tile() != cell) return true;
+    return false;
+}
+}  // namespace
+
+void BoardFalling::BeginPasses() {
+    inPasses_ = true;
+    if (++factsStamp_ == 0) ++factsStamp_;
+    walls_ = TileManager::GetInstance();
+    for (const auto& h : board_.tileDictionary.Ordered()) {
+        GameTile* c = h.get();
+        if (!c || c->ExitTile() || HoldsOthersPiece(c)) continue;
+        c->fallFacts = {factsStamp_, c->IsDropAble(EDirection::NONE), c->IsDroppedAble()};
+    }
+    passCells_.clear();
+    passPaths_.clear();
     for (const auto& path : board_.endToStartTiles) {
+        PassPath p{passCells_.size(), path.size(), true};
+        for (const auto& h : path) {
+            GameTile* c = h.get();
+            passCells_.push_back(c);
+            if (c && c->ExitTile()) p.plain = false;
+        }
+        passPaths_.push_back(p);
+    }
+}
+
+void BoardFalling::EndPasses() {
+    inPasses_ = false;
+    if (++factsStamp_ == 0) ++factsStamp_;  // what the cells hold now matches no run
+}
+
+bool BoardFalling::Known(const GameTile* cell) const { return inPasses_ && cell->fallFacts.stamp == factsStamp_; }
+
+bool BoardFalling::HandsOn(const GameTile* cell) const {
+    return Known(cell) ? cell->fallFacts.handsOn : cell->IsDropAble(EDirection::NONE);
+}
+
+bool BoardFalling::Takes(const GameTile* cell) const {
+    return Known(cell) ? cell->fallFacts.takes : cell->IsDroppedAble();
+}
+
+// IsDropAble(own drop direction), as GameTile answers it for a cell without a tunnel exit.
+bool BoardFalling::HandsOnStraight(const GameTile* cell) const {
+    const EDirection way = cell->DropDirection();
+    if (!Known(cell)) return cell->IsDropAble(way);
+    if (!cell->fallFacts.handsOn) return false;
+    if (way == EDirection::NONE) return true;
+    const GameTile* target = GameTile::PassLadders(cell->GetConnectTileOrNull(way));
+    if (!target || !Takes(target)) return false;
+    return !(walls_ && walls_->CheckBarricade(cell->Matrix(), way));
+}
+
+void BoardFalling::Mark(GameTile* cell, GameBlock* block) {
+    block->IsDropped = true;
+    if (Known(cell)) cell->fallFacts.takes = cell->IsDroppedAble();
+    if (GameTile* owner = block->Tile(); owner && owner != cell && Known(owner))
+        owner->fallFacts.takes = owner->IsDroppedAble();
+}
+
+bool BoardFalling::CheckDrop() {
+    const bool alone = !inPasses_;
+    if (alone) BeginPasses();
+    const bool marked = StraightPass();
+    if (alone) EndPasses();
+    return marked;
+}
+
+bool BoardFalling::CheckDirectionDrop(EDirection side) {
+    const bool alone = !inPasses_;
+    if (alone) BeginPasses();
+    const bool marked = SidePass(side);
+    if (alone) EndPasses();
+    return marked;
+}
+
+bool BoardFalling::StraightPass() {
+    bool marked = false;
+    for (const PassPath& p : passPaths_) {
+        GameTile* const* path = passCells_.data() + p.first;
         // Element 0 is where blocks come to rest.
-        for (std::size_t i = 1; i < path.size(); ++i) {
-            GameTile* cell = path[i].get();
-            if (!cell || !cell->IsDropAble(cell->DropDirection())) continue;
+        for (std::size_t i = 1; i < p.count; ++i) {
+            GameTile* cell = path[i];
+            if (!cell || !HandsOnStraight(cell)) continue;
             GameTile* destination = StraightDestination(cell);
-            if (!destination || !destination->IsDroppedAble()) continue;
+            if (!destination || !Takes(destination)) continue;
             if (GameBlock* b = cell->NormalBlock()) {
-                b->IsDropped = true;
+                Mark(cell, b);
                 marked = true;
             }
         }
@@ -168,44 +261,41 @@ bool BoardFalling::CheckDrop() {
     return marked;
 }
 
-bool BoardFalling::StraightWayOpens(const GameTile::TileList& path, std::size_t i) const {
+bool BoardFalling::StraightWayOpens(GameTile* const* path, std::size_t i) const {
     for (std::size_t j = i; j-- > 0;) {
-        const GameTile* down = path[j].get();
+        const GameTile* down = path[j];
         if (!down) return false;
-        if (down->IsDroppedAble()) return true;
-        if (!down->IsDropAble(EDirection::NONE)) return false;
+        if (Takes(down)) return true;
+        if (!HandsOn(down)) return false;
     }
     return false;
 }
 
-bool BoardFalling::CheckDirectionDrop(EDirection side) {
+bool BoardFalling::SidePass(EDirection side) {
     bool marked = false;
-    for (const auto& path : board_.endToStartTiles) {
+    for (const PassPath& p : passPaths_) {
+        GameTile* const* path = passCells_.data() + p.first;
         // Without tunnel entrances on the path, a cell's answers below change only when the cell
         // itself is marked, so the walk downstream of step 4 is carried along from cell to cell:
         // `opensBelow` is its answer from the cell before the one looked at.
-        const bool plain = std::none_of(path.begin(), path.end(), [](const engine::Handle<GameTile>& h) {
-            const GameTile* c = h.get();
-            return c && c->ExitTile();
-        });
         bool opensBelow = false;
-        for (std::size_t i = 0; i < path.size(); ++i) {
-            GameTile* cell = path[i].get();
-            GameTile* next = i > 0 ? path[i - 1].get() : nullptr;
-            const bool nextTakes = next && next->IsDroppedAble();
-            if (plain && i > 0) opensBelow = next && (nextTakes || (next->IsDropAble(EDirection::NONE) && opensBelow));
-            if (!cell || !cell->IsDropAble(EDirection::NONE)) continue;
+        for (std::size_t i = 0; i < p.count; ++i) {
+            GameTile* cell = path[i];
+            GameTile* next = i > 0 ? path[i - 1] : nullptr;
+            const bool nextTakes = next && Takes(next);
+            if (p.plain && i > 0) opensBelow = next && (nextTakes || (HandsOn(next) && opensBelow));
+            if (!cell || !HandsOn(cell)) continue;
             if (nextTakes) continue;
             if (cell->ExitTile()) continue;
             // Only when the straight way stays shut further down.
-            if (plain ? opensBelow : StraightWayOpens(path, i)) continue;
+            if (p.plain ? opensBelow : StraightWayOpens(path, i)) continue;
             const EDirection way = SideDropDirectionOf(cell->DropDirection(), side);
             GameTile* target = cell->GetConnectTileOrNull(way);
-            if (!target || !target->IsDroppedAble() || !CheckNotBlockState(target, cell, side)) continue;
+            if (!target || !Takes(target) || !CheckNotBlockState(target, cell, side)) continue;
             if (const GameBlock* there = target->NormalBlock(); there && !there->IsDropped) continue;
             cell->SideDropDirection = way;
             cell->IsSideDrop = true;
-            if (GameBlock* b = cell->NormalBlock()) b->IsDropped = true;
+            if (GameBlock* b = cell->NormalBlock()) Mark(cell, b);
             marked = true;
         }
     }
@@ -213,7 +303,7 @@ bool BoardFalling::CheckDirectionDrop(EDirection side) {
 }
 
 bool BoardFalling::CheckNotBlockState(GameTile* target, GameTile* source, EDirection side) const {
-    if (!target || !source || !target->IsDroppedAble() || target->TileKind() == ETileKind::START) return false;
+    if (!target || !source || !Takes(target) || target->TileKind() == ETileKind::START) return false;
     GameTile* up = GetPreviousTileOrNull(target);
     if (!up) return true;
     const auto wallOnDrop = [this](const GameTile* c) { return board_.CheckBarricade(c->Matrix(), c->DropDirection()); };
@@ -228,14 +318,14 @@ bool BoardFalling::CheckNotBlockState(GameTile* target, GameTile* source, EDirec
     // Upstream of the target: a block coming down its own path wins the cell.
     GameTile* cell = up;
     for (std::size_t steps = 0; cell->TileKind() != ETileKind::START; ++steps) {
-        if (cell->IsDropAble(cell->DropDirection())) return false;
+        if (HandsOnStraight(cell)) return false;
         if (cell->NormalBlock()) return true;
         GameTile* above = GetPreviousTileOrNull(cell);
         if (!above || steps > board_.tileDictionary.size()) return true;
         cell = above;
     }
     if (const GameBlock* b = cell->NormalBlock()) {
-        if (!b->IsDropAble() || !cell->IsDropAble(EDirection::NONE)) return true;
+        if (!b->IsDropAble() || !HandsOn(cell)) return true;
     }
     // Otherwise a new block will come in from the START cell, unless a cover keeps it out.
     for (const auto& h : cell->blocks)
@@ -245,30 +335,44 @@ bool BoardFalling::CheckNotBlockState(GameTile* target, GameTile* source, EDirec
 }
 
 bool BoardFalling::DropCheck() {
+    // A check that marks nothing changes nothing, so its answer holds until the board changes.
+    const auto& paths = board_.endToStartTiles;
+    const NothingFalls now{BoardRevision::Now(), engine::Runtime::destroyGeneration(), paths.size(), paths.data()};
+    if (nothingFalls_ && *nothingFalls_ == now) return false;
+    nothingFalls_.reset();
+    BeginPasses();
     bool any = false;
     const auto sides = [this] {
-        if (CheckDirectionDrop(EDirection::LEFT)) return true;
-        return CheckDirectionDrop(EDirection::RIGHT);
+        if (SidePass(EDirection::LEFT)) return true;
+        return SidePass(EDirection::RIGHT);
     };
     any = sides() || any;
-    any = CheckDrop() || any;
+    any = StraightPass() || any;
     any = sides() || any;
+    EndPasses();
+    if (!any) nothingFalls_ = now;
     return any;
 }
 
 void BoardFalling::Drop() {
-    TileManager::TileList frontier = board_.endTiles;
+    // Plain pointers are safe for the length of one step: a destroy only takes effect at the
+    // end of the frame. The two lists are kept for the next step (a nested call makes its own).
+    std::vector<GameTile*> frontier = std::move(frontierScratch_);
+    std::vector<GameTile*> wave = std::move(waveScratch_);
+    frontier.clear();
+    for (const auto& h : board_.endTiles)
+        if (GameTile* cell = h.get()) frontier.push_back(cell);
     // A path holds each cell once, so no well-formed board needs more rounds than it has cells.
     for (std::size_t round = 0; !frontier.empty() && round <= board_.tileDictionary.size(); ++round) {
-        const TileManager::TileList wave = std::move(frontier);
+        wave.swap(frontier);
         frontier.clear();
-        for (const auto& h : wave) {
-            GameTile* cell = h.get();
-            if (!cell) continue;
+        for (GameTile* cell : wave) {
             cell->Drop();
-            if (GameTile* up = GetPreviousTileOrNull(cell)) frontier.emplace_back(up);
+            if (GameTile* up = GetPreviousTileOrNull(cell)) frontier.push_back(up);
         }
     }
+    frontierScratch_ = std::move(frontier);
+    waveScratch_ = std::move(wave);
 }
 
 bool BoardFalling::IsAbleToCreateBlock() const {

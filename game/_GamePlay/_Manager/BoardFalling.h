@@ -4,6 +4,9 @@
 // targets, their spawning on special cells and their leaving at the END cells).
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "_GamePlay/BlockInfo.h"
 #include "_GamePlay/GameTile.h"
@@ -54,11 +57,47 @@ private:
     // path list is not the one they were taken from.
     const GameTile::PathPlace* PlaceOf(const GameTile* cell) const;
     void IndexPaths() const;
+    // A run of marking passes over the board's picture (see BoardFalling.cpp).
+    void BeginPasses();
+    void EndPasses();
+    bool Known(const GameTile* cell) const;
+    bool HandsOn(const GameTile* cell) const;          // IsDropAble(NONE)
+    bool Takes(const GameTile* cell) const;            // IsDroppedAble()
+    bool HandsOnStraight(const GameTile* cell) const;  // IsDropAble(own drop direction)
+    void Mark(GameTile* cell, GameBlock* block);
+    bool StraightPass();
+    bool SidePass(EDirection side);
     // Whether a side drop from path[i] waits for the straight way to open further down: the
     // walk downstream of step 4 of the side pass.
-    bool StraightWayOpens(const GameTile::TileList& path, std::size_t i) const;
+    bool StraightWayOpens(GameTile* const* path, std::size_t i) const;
 
     TileManager& board_;
+    // When the last drop check found nothing to fall: the board's change counts and the path
+    // list it looked at. Reused while none of them has moved.
+    struct NothingFalls {
+        std::uint64_t revision = 0;
+        long destroys = 0;
+        std::size_t pathCount = 0;
+        const void* pathData = nullptr;
+        bool operator==(const NothingFalls&) const = default;
+    };
+    std::optional<NothingFalls> nothingFalls_;
+    // The run of passes under way: the stamp of the answers it keeps on the cells, the board
+    // its barricades come from, and the paths as plain pointers (a destroy only takes effect
+    // at the end of the frame). Kept between runs.
+    bool inPasses_ = false;
+    std::uint64_t factsStamp_ = 0;
+    const TileManager* walls_ = nullptr;
+    struct PassPath {
+        std::size_t first = 0;
+        std::size_t count = 0;
+        bool plain = true;  // no tunnel entrance on it
+    };
+    std::vector<GameTile*> passCells_;
+    std::vector<PassPath> passPaths_;
+    // The gravity step's lists of cells, kept between steps.
+    std::vector<GameTile*> frontierScratch_;
+    std::vector<GameTile*> waveScratch_;
     // What the places were taken from: the path list's size and storage, and a stamp that
     // changes with every rebuild.
     mutable unsigned placeStamp_ = 0;

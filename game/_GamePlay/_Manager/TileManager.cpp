@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "_GamePlay/BoardDataSource.h"
+#include "_GamePlay/BoardRevision.h"
 #include "_GamePlay/BoardSound.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/Rail.h"
@@ -158,6 +159,7 @@ engine::Routine TileManager::ShuffleRoutine() {
 // ---------------------------------------------------------------- teardown
 
 void TileManager::Clear() {
+    BoardRevision::Bump();  // cells, paths and barricades go
     ShuffleOn = false;
     IsRailEnd = true;
     isMultiCameraWorkEnd = true;
