@@ -5,9 +5,9 @@
 
 namespace game {
 
-std::optional<engine::DateTime> DailyClock::StoredDay(int year, int month, int day) {
+std::optional<engine::DateTime> DailyClock::StoredDay(int year, int month, int day, const DateTime& now) {
     const DateTime d{year, month, day, 0, 0, 0};
-    if (!d.IsValid()) return std::nullopt;
+    if (!d.IsValid() || DayDifference(d, now) > 1) return std::nullopt;
     return d;
 }
 
@@ -23,7 +23,7 @@ int DailyClock::DayDifference(const DateTime& stored, const DateTime& now) {
 }
 
 bool DailyClock::IsNewDay(int year, int month, int day, const DateTime& now) {
-    const std::optional<DateTime> stored = StoredDay(year, month, day);
+    const std::optional<DateTime> stored = StoredDay(year, month, day, now);
     return !stored || DayDifference(*stored, now) < 0;
 }
 

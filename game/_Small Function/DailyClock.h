@@ -2,7 +2,8 @@
 // The date rules of the lobby's rewards, on the local wall clock (engine::WallClock). A day
 // stored as year, month and day parts is due again from the midnight after it; a moment stored
 // as six parts starts a cool-down. Parts that make no calendar day or time (all 0 = never, or
-// a broken preference) read as never set.
+// a broken preference) read as never set, and so does a stored day after tomorrow: no rule
+// stores one, but a write torn between the parts can (2026-12-31 with the next year's 2027).
 
 #include <cstdint>
 #include <optional>
@@ -17,13 +18,15 @@ public:
     using DateTime = engine::DateTime;
 
     static DateTime Now() { return engine::WallClock::Now(); }
-    // The stored day, or nothing when the parts make no calendar day.
-    static std::optional<DateTime> StoredDay(int year, int month, int day);
+    // The stored day, or nothing when the parts make no calendar day or a day after tomorrow
+    // (a clock set back by up to a day keeps what was stored).
+    static std::optional<DateTime> StoredDay(int year, int month, int day, const DateTime& now);
+    static std::optional<DateTime> StoredDay(int year, int month, int day) { return StoredDay(year, month, day, Now()); }
     // The stored moment, or nothing when the parts make no valid date and time.
     static std::optional<DateTime> StoredTime(int year, int month, int day, int hour, int minute, int second);
     // Whole calendar days from today to the stored day: 0 today, -1 yesterday, +1 tomorrow.
     static int DayDifference(const DateTime& stored, const DateTime& now);
-    // Never set, or a calendar day before today's (a day in the future is not due).
+    // Never set, or a calendar day before today's (today and tomorrow are not due).
     static bool IsNewDay(int year, int month, int day, const DateTime& now);
     static bool IsNewDay(int year, int month, int day) { return IsNewDay(year, month, day, Now()); }
     // Seconds from `since` to `now` (negative when the clock was set back before it).

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <optional>
 
 #include "05.Controllers/SavingAnim.h"
 #include "07. Settings/StaticGameSettings.h"
@@ -16,6 +16,7 @@
 #include "_Module/DebugUtils.h"
 #include "_Module/FirebaseManager.h"
 #include "_Module/SoundManager.h"
+#include "_Small Function/DailyClock.h"
 #include "_Small Function/PlayerData.h"
 #include "_Small Function/RewardTransaction.h"
 #include "_UI/Popup/PopupFrame.h"
@@ -23,6 +24,7 @@
 #include "_UI/Popup/PopupManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -43,11 +45,21 @@ const engine::Color kStarOn{1.0f, 0.8f, 0.2f, 1};
 const engine::Color kStarOff{0.75f, 0.72f, 0.68f, 1};
 const engine::Color kCover{0.2f, 0.2f, 0.2f, 0.55f};
 
-engine::DateTime RewardTime(const PlayerData& p) {
-    return {p.RewardYear(), p.RewardMonth(), p.RewardDay(), p.RewardHour(), p.RewardMinute(), p.RewardSecond()};
+// The start of the booster's cool-down; nothing (never set, or broken parts) = available.
+std::optional<engine::DateTime> RewardTime(const PlayerData& p) {
+    return DailyClock::StoredTime(p.RewardYear(), p.RewardMonth(), p.RewardDay(), p.RewardHour(), p.RewardMinute(),
+                                  p.RewardSecond());
+}
+
+// Seconds of the cool-down left at `now`: 0 when it was never started.
+float CoolLeft(const PlayerData& p, const engine::DateTime& now, float coolTime) {
+    const std::optional<engine::DateTime> since = RewardTime(p);
+    if (!since) return 0;
+    return std::max(0.0f, coolTime - static_cast<float>(DailyClock::SecondsSince(*since, now)));
 }
 
 void SetRewardTime(PlayerData& p, const engine::DateTime& t) {
+    engine::PlayerPrefs::Batch batch;  // the six parts reach the disk together
     p.SetRewardYear(t.year);
     p.SetRewardMonth(t.month);
     p.SetRewardDay(t.day);
@@ -142,6 +154,11 @@ int MissionClearPopup::DrawItem() {
 }
 
 void MissionClearPopup::GetStars(int num, int BeforeStar) {
+    if (starsPaid_) {
+        engine::Log::Warn("Stage result: a second clear report for this popup is ignored");
+        return;
+    }
+    starsPaid_ = true;
     beforeStar = BeforeStar;
     getStar = num;
     Show(SpecialAdRewardImageObj, false);
@@ -175,8 +192,10 @@ void MissionClearPopup::GetStars(int num, int BeforeStar) {
     // The clear's gold and item, its stars (the season pass's too) and the saving box's coins
     // for the newly earned ones, in one commit: a replay after a kill finds either all of it or
     // none of it.
-    RewardTransaction::Pay(
+    const bool paid = RewardTransaction::Pay(
         [&](PlayerData& p) {
+            // Paid already when the stored stars moved on from those this play started with.
+            if (p.GetLevelStartCount(stage) != beforeStar) return false;
             // The season pass's stars wait for the world map's meter, stored with the clear.
             if (PrimiumTicketSystem* pass = PrimiumTicketSystem::GetInstance()) pass->AddClearStars(num);
             p.SetLevelStartCount(stage, num);         // keeps the better of the old and new stars
@@ -184,6 +203,7 @@ void MissionClearPopup::GetStars(int num, int BeforeStar) {
             return true;
         },
         pay);
+    if (!paid) engine::Log::Warn("Stage result: the clear of stage {} was paid already", stage);
     for (int i = 0; i < 3; ++i)
         if (engine::GameObject* s = stars[i].get())
             if (auto* img = s->GetComponent<engine::ui::Image>()) img->color = i < num ? kStarOn : kStarOff;
@@ -199,7 +219,7 @@ void MissionClearPopup::StageAndScore(int stage, int score) {
 void MissionClearPopup::Start() {
     PopupSetting::Start();
     FirebaseManager::FirebaseLogEvent("Stage_" + std::to_string(StageManager::StageNumber) + "_Clear");
-    if (PlayerData* player = PlayerData::GetInstance(); player && player->RewardYear() == 0)
+    if (PlayerData* player = PlayerData::GetInstance(); player && !RewardTime(*player))
         SetRewardTime(*player, engine::WallClock::Now().AddSeconds(-static_cast<std::int64_t>(CoolTime)));
     StartCoolDown();
 }
@@ -280,12 +300,17 @@ void MissionClearPopup::SpecialReward() {
     const int index = DrawItem();
     engine::Log::Info("Stage clear advertisement reward: {}", index);
     // The booster and the start of its cool-down, in one commit.
-    RewardTransaction::Pay(
+    const bool paid = RewardTransaction::Pay(
         [&](PlayerData& p) {
-            SetRewardTime(p, p.RewardYear() != 0 ? now : now.AddSeconds(-static_cast<std::int64_t>(CoolTime)));
+            if (CoolLeft(p, now, CoolTime) > 0) return false;  // cooling down: this report was paid already
+            SetRewardTime(p, RewardTime(p) ? now : now.AddSeconds(-static_cast<std::int64_t>(CoolTime)));
             return true;
         },
         {RewardItem{static_cast<EUseItem>(index), 1}});
+    if (!paid) {
+        engine::Log::Warn("Stage result: a booster report during the cool-down is ignored");
+        return;
+    }
     StartCoolDown();
     const std::string icon = index < static_cast<int>(_RewardItemSprite.size()) ? _RewardItemSprite[index] : "";
     if (StageManager::StageNumber % kItemStageEvery != 0) {
@@ -303,20 +328,13 @@ void MissionClearPopup::SpecialReward() {
 
 // ---------------------------------------------------------------- booster cool-down
 
-std::string MissionClearPopup::CoolText(float seconds) {
-    const int whole = std::max(0, static_cast<int>(seconds));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%d:%02d", whole / 60, whole % 60);
-    return buf;
-}
+std::string MissionClearPopup::CoolText(float seconds) { return DailyClock::Countdown(static_cast<int>(seconds)); }
 
 void MissionClearPopup::StartCoolDown() {
     Show(BlackIMG[2], false);
     const PlayerData* player = PlayerData::GetInstance();
     coolRemaining = 0;
-    if (player && player->RewardYear() != 0)
-        coolRemaining = CoolTime + static_cast<float>(RewardTime(*player).ToSeconds() -
-                                                      engine::WallClock::Now().ToSeconds());
+    if (player) coolRemaining = CoolLeft(*player, engine::WallClock::Now(), CoolTime);
     coolRunning_ = true;
 }
 
@@ -346,10 +364,8 @@ void MissionClearPopup::Update() {
 
 bool MissionClearPopup::ReviewDue(const PlayerData& player, const engine::DateTime& now) {
     if (player.PresentLevel() < kReviewFromLevel || player.IsRateUs()) return false;
-    if (player.RateUsYear() == 0 && player.RateUsMonth() == 0 && player.RateUsDay() == 0) return true;
-    const engine::DateTime stored{player.RateUsYear(), player.RateUsMonth(), player.RateUsDay(), 0, 0, 0};
-    if (!stored.IsValid()) return true;  // a broken stored date asks again
-    return now.Date().ToSeconds() - stored.ToSeconds() >= 86400;
+    // Never asked, a broken stored date, or a day before today's: asked again.
+    return DailyClock::IsNewDay(player.RateUsYear(), player.RateUsMonth(), player.RateUsDay(), now);
 }
 
 void MissionClearPopup::LeaveButton(int value) {

@@ -104,6 +104,7 @@ private:
     void LeaveButton(int value);
     void TryLoad();
 
+    bool starsPaid_ = false;  // the clear was reported to this popup (paid once)
     bool leaving_ = false;  // the leave routine runs (it waits while IsNext is false)
     bool loaded_ = false;
     bool coolRunning_ = false;

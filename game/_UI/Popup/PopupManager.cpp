@@ -36,6 +36,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -288,6 +289,7 @@ void StoreToday(void (PlayerData::*setYear)(int), void (PlayerData::*setMonth)(i
     PlayerData* p = PlayerData::GetInstance();
     if (!p) return;
     const engine::DateTime now = DailyClock::Now();
+    engine::PlayerPrefs::Batch batch;  // the three parts of the day reach the disk together
     (p->*setYear)(now.year);
     (p->*setMonth)(now.month);
     (p->*setDay)(now.day);
@@ -312,6 +314,7 @@ GameObject* PopupManager::CallWeeklyBonus() {
         if (!stored) {
             StoreToday(&PlayerData::SetDailyYear, &PlayerData::SetDailyMonth, &PlayerData::SetDailyDay);
         } else if (const int diff = DailyClock::DayDifference(*stored, DailyClock::Now()); diff < 0) {
+            engine::PlayerPrefs::Batch batch;  // the new day and the restart of the calendar together
             StoreToday(&PlayerData::SetDailyYear, &PlayerData::SetDailyMonth, &PlayerData::SetDailyDay);
             if (diff <= -2) p->SetWeeklyXDay(0);  // a day was skipped: the calendar starts again
         }
@@ -368,6 +371,7 @@ bool PopupManager::CheckLimitedShopCondition(bool _isCanAfterOpen) {
         if (test && (isFirstDay || days <= -4 || _isCanAfterOpen)) {
             engine::Log::Info("[Limit Package] 쿨타임 날짜 초기화");
             condition = true;
+            engine::PlayerPrefs::Batch batch;  // the new day and the offer's fresh flags together
             StoreToday(&PlayerData::SetLimitedShopYear, &PlayerData::SetLimitedShopMonth,
                        &PlayerData::SetLimitedShopDay);
             p->SetIsSeeLimitedPackage(false);

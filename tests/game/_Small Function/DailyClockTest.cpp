@@ -13,12 +13,17 @@ TEST(DailyClock, NewDayFromTheMidnightAfterTheStoredDayAndBrokenDatesReadAsNever
     } cases[] = {
         {0, 0, 0, true},       {2026, 3, 10, false}, {2026, 3, 9, true},   {2026, 3, 11, false},
         {2026, 2, 29, true},   {2026, 13, 1, true},  {-1, 5, 5, true},     {2025, 12, 31, true},
+        // After tomorrow: only a torn write stores such a day (the next year's number with the
+        // old month and day), so it reads as never set rather than as not due for a year.
+        {2026, 3, 12, true},   {2027, 3, 9, true},   {9999, 12, 31, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DailyClock::IsNewDay(c.y, c.m, c.d, now), c.newDay) << c.y << "-" << c.m << "-" << c.d;
     EXPECT_EQ(DailyClock::DayDifference({2024, 2, 28}, {2024, 3, 1, 23, 59, 59}), -2);
     EXPECT_EQ(DailyClock::DayDifference({2023, 2, 28}, {2023, 3, 1, 0, 0, 0}), -1);
     EXPECT_FALSE(DailyClock::StoredTime(2026, 3, 10, 24, 0, 0));
+    EXPECT_TRUE(DailyClock::StoredDay(2026, 3, 11, now)) << "tomorrow, after the clock was set back";
+    EXPECT_FALSE(DailyClock::StoredDay(2027, 3, 10, now));
 }
 
 TEST(DailyClock, DayDifferenceCountsCalendarDays) {

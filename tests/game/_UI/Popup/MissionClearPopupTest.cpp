@@ -224,6 +224,63 @@ TEST_F(MissionClearPopupTest, TheFirstBoosterAdvertisementIsAvailableAtOnce) {
     EXPECT_TRUE(UiInspect::IsShown("Popup_MissionClear/Panel/BoosterAd"));
 }
 
+TEST_F(MissionClearPopupTest, BrokenCoolDownPartsLeaveTheBoosterAvailable) {
+    struct Row {
+        const char* what;
+        int y, mo, d, h, mi, s;
+    };
+    const Row rows[] = {
+        {"month 13 of a far year", 9999, 13, 1, 0, 0, 0},
+        {"no such day", 2026, 6, 31, 11, 0, 0},
+        {"no such hour", 2026, 6, 10, 25, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        player->SetRewardYear(r.y);
+        player->SetRewardMonth(r.mo);
+        player->SetRewardDay(r.d);
+        player->SetRewardHour(r.h);
+        player->SetRewardMinute(r.mi);
+        player->SetRewardSecond(r.s);
+        MissionClearPopup* p = Result(5, 1);
+        ASSERT_NE(p, nullptr);
+        rt().Step();
+        EXPECT_EQ(p->coolRemaining, 0);
+        EXPECT_TRUE(UiInspect::IsShown("Popup_MissionClear/Panel/BoosterAd"));
+        EXPECT_EQ((engine::DateTime{player->RewardYear(), player->RewardMonth(), player->RewardDay(),
+                                    player->RewardHour(), player->RewardMinute(), player->RewardSecond()}),
+                  (engine::DateTime{2026, 6, 10, 11, 55, 0}))
+            << "the start of a cool-down that has just ended is stored in its place";
+        manager->CloseAllPopups();
+        rt().Step();
+    }
+}
+
+TEST_F(MissionClearPopupTest, ASecondReportOfTheSameRewardPaysNothing) {
+    player->SetGold(100);
+    player->SetItemCross(0);
+    MissionClearPopup* p = Result(5, 2);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(player->Gold(), 120);
+    p->GetStars(2, 0);  // the clear reported again to the same popup
+    EXPECT_EQ(player->Gold(), 120);
+    EXPECT_EQ(player->GetLevelStartCount(5), 2);
+
+    nextRoll = 5;  // a cross
+    p->SpecialReward();
+    p->SpecialReward();  // the advertisement's reward reported twice
+    EXPECT_EQ(player->ItemCross(), 1);
+    manager->CloseAllPopups();
+    rt().Step();
+
+    // A popup told the stage had no stars before, after the stars were stored: nothing is paid.
+    engine::GameObject* g = manager->OpenListed("Popup_MissionClear");
+    ASSERT_NE(g, nullptr);
+    g->GetComponent<MissionClearPopup>()->GetStars(3, 0);
+    EXPECT_EQ(player->Gold(), 120);
+    EXPECT_EQ(player->GetLevelStartCount(5), 2);
+}
+
 TEST_F(MissionClearPopupTest, NextIsHiddenOnTheLastStage) {
     ASSERT_NE(Result(game::StaticGameSettings::TotalStage, 1), nullptr);
     EXPECT_FALSE(UiInspect::IsShown("Popup_MissionClear/Panel/Next"));

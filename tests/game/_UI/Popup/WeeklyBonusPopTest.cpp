@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/PrefsWriteFault.h"
 #include "game/_UI/Popup/DailyRewardsFixture.h"
 
 using engine::DateTime;
@@ -45,6 +46,7 @@ TEST_F(WeeklyBonusPopTest, DayRuleAtQueueTime) {
         {"leap day between", {2024, 3, 1, 9, 0, 0}, 2024, 2, 28, true, 0, {2024, 3, 1}},
         {"no leap day", {2023, 3, 1, 9, 0, 0}, 2023, 2, 28, true, 3, {2023, 3, 1}},
         {"no calendar day", today, 2026, 2, 30, true, 3, {2026, 3, 10}},
+        {"after tomorrow: a torn new-year write", {2027, 1, 1, 0, 0, 5}, 2027, 12, 31, true, 3, {2027, 1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -64,6 +66,19 @@ TEST_F(WeeklyBonusPopTest, DayRuleAtQueueTime) {
         while (queue->Pop()) {
         }
     }
+}
+
+TEST_F(WeeklyBonusPopTest, ANewDayIsStoredWithTheCalendarsRestartOrNotAtAll) {
+    engine::WallClock::SetFixed({2027, 1, 1, 0, 0, 5});
+    StoreDaily(2026, 12, 30);  // a day skipped: the calendar starts again
+    player->SetWeeklyXDay(3);
+    {
+        PrefsWriteFault cut(dir.path(), "DailyDay");  // the process dies at the day's part
+        manager->CallWeeklyBonus();
+    }
+    game::PlayerData* stored = Fresh();
+    EXPECT_EQ((DateTime{stored->DailyYear(), stored->DailyMonth(), stored->DailyDay()}), (DateTime{2026, 12, 30}));
+    EXPECT_EQ(stored->WeeklyXDay(), 3);
 }
 
 TEST_F(WeeklyBonusPopTest, TodaysRewardFliesLandsIsPaidOnceAndTheCalendarCloses) {
