@@ -3,6 +3,8 @@
 #include "_GamePlay/CountedEffect.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
+#include "_GamePlay/_Manager/BlockManager.h"
+#include "_GamePlay/_Manager/StartItem.h"
 #include "_Module/DynamicObjectPool.h"
 #include "_Module/SoundManager.h"
 #include "engine/GameObject.h"
@@ -29,6 +31,7 @@ std::vector<RewardAdsGetItem::PathPoint> RewardAdsGetItem::BuildPath(engine::Vec
 
 void RewardAdsGetItem::SetProperty(GameBlock* block, EID id, EColor colour) {
     targetBlock = block;
+    targetCell = block ? block->Tile() : nullptr;
     targetID = id;
     color = colour;
 }
@@ -85,9 +88,15 @@ engine::Routine RewardAdsGetItem::Flight() {
 
 void RewardAdsGetItem::Arrive() {
     if (SoundManager* sound = SoundManager::GetInstance(); sound && endSound) sound->Play(endSound);
-    // Only a block still plain and on its cell changes (the cascade of a move made before the
-    // reward may have taken it).
-    if (GameBlock* block = targetBlock.get(); block && block->id == EID::NORMAL && block->Tile()) {
+    // Only a block still plain, still on the cell it was taken on and standing still changes
+    // (the cascade of a move made before the reward may have taken or moved it); otherwise
+    // another block is taken now.
+    GameBlock* block = targetBlock.get();
+    if (!block || !StartItem::Qualifies(*block, targetCell)) {
+        BlockManager* blocks = BlockManager::GetInstance();
+        block = blocks ? StartItem::PickTarget(*blocks) : nullptr;
+    }
+    if (block) {
         block->Setting(block->color, targetID, 1, 0);
         block->ApplySprite();
         if (GameTile* cell = block->Tile()) {

@@ -20,6 +20,8 @@
 
 namespace game {
 
+class GameTile;
+
 class RewardAdsGetItem : public engine::Component {
 public:
     static constexpr float kBend = 0.856f;  // the half-distance turned a quarter turn, times 1.712 / 2
@@ -35,6 +37,7 @@ public:
     float addSpeed_2 = 0.0015f;
     engine::AudioClipPtr endSound;
     GameBlock::Ref targetBlock;
+    const GameTile* targetCell = nullptr;  // the block's cell when the flight started; only compared
     EID targetID = EID::NONE;
     EColor color = EColor::NONE;
 

@@ -18,6 +18,7 @@
 #include "_GamePlay/_Manager/AutoTargetGetter.h"
 #include "_GamePlay/_Manager/HintSearch.h"
 #include "_GamePlay/_Manager/ObstacleTurn.h"
+#include "_GamePlay/_Manager/StartItem.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_GamePlay/LogicStates/PopLogic.h"
 #include "_GamePlay/_Manager/LogicManager.h"
@@ -273,32 +274,7 @@ GameBlock* BlockManager::GetRandomNormalBlockOrNull() const {
     return candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
 }
 
-EID BlockManager::StartItemKind(int ranNum) {
-    switch (ranNum) {
-        case 0: return EID::VERTICAL;
-        case 1: return EID::HORIZONTAL;
-        case 2: return EID::RHOMBUS;
-        case 3: return EID::COLOR_BOMB;
-        default: return EID::NONE;
-    }
-}
-
-void BlockManager::AddStartItem(int ranNum) {
-    GameBlock* target = GetRandomNormalBlockOrNull();
-    const EID kind = StartItemKind(ranNum);
-    if (!target || kind == EID::NONE) return;
-    engine::SpritePtr sprite = GetBlockSprite(kind, kind == EID::COLOR_BOMB ? EColor::NONE : target->color, 1);
-    if (!sprite) return;
-    if (!rewardChangeItem && engine::Templates::Has(kRewardChangeItem))
-        if (engine::GameObject* g = engine::Templates::Instantiate(kRewardChangeItem))
-            rewardChangeItem = g->GetComponent<RewardAdsGetItem>();
-    RewardAdsGetItem* item = rewardChangeItem.get();
-    if (!item) return;
-    rewardChangeItem.reset();  // the flight removes its object when it lands
-    item->SetProperty(target, kind, target->color);
-    const engine::Vec3 end = target->Tile() ? target->Tile()->GetWorldPosition() : target->gameObject()->position();
-    item->StartAnim(std::move(sprite), {0, 0.4f}, end.xy(), 0.5f);
-}
+void BlockManager::AddStartItem(int ranNum) { StartItem::Add(*this, ranNum); }
 
 void BlockManager::BombEnd() {
     for (GameBlock* b : LiveBlocks()) b->IsBombed = false;

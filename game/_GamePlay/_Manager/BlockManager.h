@@ -110,11 +110,8 @@ public:
     std::vector<GameBlock*> GetBlocksToUseID(EID id) const;
     int GetCountToUseIDandPreview(EID id) const;
     GameBlock* GetRandomNormalBlockOrNull() const;
-    // The rewarded start item: a random plain block of the shown window becomes 0 VERTICAL,
-    // 1 HORIZONTAL, 2 RHOMBUS or 3 COLOR_BOMB when the icon flown onto it lands. Nothing for
-    // another number, without such a block, without the icon's sprite or a flying object.
+    // The rewarded start item (StartItem).
     void AddStartItem(int ranNum);
-    static EID StartItemKind(int ranNum);
 
     // --- rewards of opened gift boxes: the first per cell is kept
     void AddOpenBox(GameTile* tile, const BlockInfo& info);

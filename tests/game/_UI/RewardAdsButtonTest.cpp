@@ -7,6 +7,7 @@
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/StageSession.h"
 #include "_GamePlay/_Manager/BlockManager.h"
+#include "_GamePlay/_Manager/StartItem.h"
 #include "_GamePlay/_Manager/LogicManager.h"
 #include "_Module/ADManager.h"
 #include "_UI/Popup/BuyToRemainMovePopup.h"
@@ -162,7 +163,7 @@ TEST_F(RewardAdsButtonInStageTest, PlayItemButtonPlacesTheBoosterItShowsOncePerS
         SCOPED_TRACE(round);
         const int shown = b->ranNum;
         for (int i = 0; i < 4; ++i) EXPECT_EQ(b->rewardItemObj[i]->activeSelf(), i == shown);
-        const game::EID kind = game::BlockManager::StartItemKind(shown);
+        const game::EID kind = game::StartItem::Kind(shown);
         const int before = Specials(kind);
         ASSERT_TRUE(UiInspect::Press("PlayItemAds"));
         b->ShowAds();  // a second press before the advertisement has paid

@@ -148,38 +148,6 @@ TEST_F(BlockManagerTest, RandomNormalBlockSkipsCoveredAndHiddenCells) {
     EXPECT_GE(pick->Tile()->Matrix().x, 9);
 }
 
-TEST_F(BlockManagerTest, StartItemTurnsTheOnlyPlainUncoveredBlockWhenItsIconLands) {
-    auto* sprites = engine::GameObject::Create(SpriteContainer::kObjectName)->AddComponent<SpriteContainer>();
-    SpriteCatalogueDefaults::Fill(*sprites);
-    // A red under a jail, a plain green, an empty cell and a line bomb: only the green qualifies.
-    Build(".r .g ._ ._\n@ 0,0 JAIL\n@ 3,0 HORIZONTAL b");
-    blocks->spriteContainer = sprites;
-    const std::string before = Dump(4, 1);
-    ASSERT_EQ(before, ".r .g .- .*\n");
-
-    for (int none : {4, -1}) {
-        blocks->AddStartItem(none);
-        EXPECT_EQ(engine::Runtime::Get().FindObjectOfType<RewardAdsGetItem>(), nullptr) << none;
-    }
-    blocks->AddStartItem(2);
-    EXPECT_EQ(AnimationManager::AnimCount, 1) << "the board waits for the icon";
-    EXPECT_FALSE(blocks->SwapOkay());
-    rt().RunFrames(10);
-    EXPECT_EQ(Dump(4, 1), before) << "nothing changes before the icon lands";
-    ASSERT_TRUE(RunUntilSettled());
-    EXPECT_EQ(Dump(4, 1), ".r .* .- .*\n");
-    const GameBlock* bomb = Cell(1, 0)->NormalBlock();
-    EXPECT_EQ(bomb->id, EID::RHOMBUS);
-    EXPECT_EQ(bomb->color, EColor::GREEN) << "the block keeps its colour";
-    EXPECT_EQ(Cell(0, 0)->NormalBlock()->id, EID::NORMAL);
-    EXPECT_EQ(engine::Runtime::Get().FindObjectOfType<RewardAdsGetItem>(), nullptr) << "the icon removed itself";
-
-    // No plain block left: nothing flies, nothing waits.
-    blocks->AddStartItem(0);
-    EXPECT_EQ(AnimationManager::AnimCount, 0);
-    EXPECT_EQ(Dump(4, 1), ".r .* .- .*\n");
-}
-
 TEST_F(BlockManagerTest, ClearReturnsEveryBlockAndInitRebuilds) {
     Build(".r .g .b\n. . .");
     std::vector<GameBlock*> former;

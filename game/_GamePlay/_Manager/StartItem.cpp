@@ -1,0 +1,61 @@
+#include "_GamePlay/_Manager/StartItem.h"
+
+#include <utility>
+#include <vector>
+
+#include "_GamePlay/GameTile.h"
+#include "_GamePlay/RewardAdsGetItem.h"
+#include "_GamePlay/_GameBlock/GameBlock.h"
+#include "_GamePlay/_Manager/BlockManager.h"
+#include "_GamePlay/_Manager/TileManager.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Templates.h"
+
+namespace game {
+
+EID StartItem::Kind(int ranNum) {
+    switch (ranNum) {
+        case 0: return EID::VERTICAL;
+        case 1: return EID::HORIZONTAL;
+        case 2: return EID::RHOMBUS;
+        case 3: return EID::COLOR_BOMB;
+        default: return EID::NONE;
+    }
+}
+
+bool StartItem::Qualifies(const GameBlock& block, const GameTile* cell) {
+    if (!cell || block.Tile() != cell || block.id != EID::NORMAL) return false;
+    if (block.isMoving || block.isDropMoving || block.IsMatchMark || block.IsCombine) return false;
+    const TileManager* board = TileManager::GetInstance();
+    return board && board->IsPreViewTile(cell) && !cell->GetTopBlockOrNull() && cell->IsPopAble() &&
+           cell->IsSwapAble(EDirection::NONE);
+}
+
+GameBlock* StartItem::PickTarget(const BlockManager& blocks) {
+    std::vector<GameBlock*> candidates;
+    for (const auto& h : blocks.blockList)
+        if (GameBlock* b = h.get(); b && Qualifies(*b, b->Tile())) candidates.push_back(b);
+    if (candidates.empty()) return nullptr;
+    return candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+}
+
+void StartItem::Add(BlockManager& blocks, int ranNum) {
+    GameBlock* target = PickTarget(blocks);
+    const EID kind = Kind(ranNum);
+    if (!target || kind == EID::NONE) return;
+    engine::SpritePtr sprite =
+        blocks.GetBlockSprite(kind, kind == EID::COLOR_BOMB ? EColor::NONE : target->color, 1);
+    if (!sprite) return;
+    if (!blocks.rewardChangeItem && engine::Templates::Has(BlockManager::kRewardChangeItem))
+        if (engine::GameObject* g = engine::Templates::Instantiate(BlockManager::kRewardChangeItem))
+            blocks.rewardChangeItem = g->GetComponent<RewardAdsGetItem>();
+    RewardAdsGetItem* item = blocks.rewardChangeItem.get();
+    if (!item) return;
+    blocks.rewardChangeItem.reset();  // the flight removes its object when it lands
+    item->SetProperty(target, kind, target->color);
+    const engine::Vec3 end = target->Tile()->GetWorldPosition();
+    item->StartAnim(std::move(sprite), {0, 0.4f}, end.xy(), 0.5f);
+}
+
+}  // namespace game
