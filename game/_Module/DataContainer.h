@@ -29,7 +29,7 @@ public:
     DataContainer();
     ~DataContainer() override;  // stops being the board's data source
 
-    // Loads, in this order: the base record (twice: base and editor test record), the block
+    // Loads, in this order: the base record (and a copy of it as the editor test record), the block
     // data table, the record of ServiceSeams::StageNumber (StageManager::StageNumber), the
     // tutorial tables and bonus records 1 to 5 (those at their first use). The stages 1 to
     // the total stage count are not read here either: each record is read at its first lookup and the first-mission table at
