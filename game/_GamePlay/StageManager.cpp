@@ -100,12 +100,7 @@ void StageManager::GameStart() {
     }
 
     if (fault.empty()) {
-        const int m = decoded->moveCount;
-        star1Score = 200 * m;
-        star2Score = 400 * m;
-        star3Score = 600 * m;
-        maxScore = 800 * m;
-        maxScoreCache = 1.0f / static_cast<float>(maxScore);
+        SetStarScores(decoded->moveCount);
         stageInfo = decoded;
     } else {
         // Nothing of a broken record is used; the tables stay as they were.
@@ -114,7 +109,18 @@ void StageManager::GameStart() {
         engine::Log::Error("Stage {} refused: {}", recordNumber, fault);
         if (!stageInfo) stageInfo = std::make_shared<StageInfo>();
     }
+    StartCounters();
+}
 
+void StageManager::SetStarScores(int moves) {
+    star1Score = 200 * moves;
+    star2Score = 400 * moves;
+    star3Score = 600 * moves;
+    maxScore = 800 * moves;
+    maxScoreCache = 1.0f / static_cast<float>(maxScore);
+}
+
+void StageManager::StartCounters() {
     PreScore = 0;
     PreMoveCount = stageInfo->moveCount;
     preMissions = stageInfo->missions;
@@ -151,19 +157,9 @@ void StageManager::BonusStart() {
     decoded->moveCount = std::max(record->moveCount, 0);
     for (const auto v : record->basicBlocks) decoded->AddSpawnEntry(v);
     for (const auto v : record->missions) decoded->AddMissionEntry(v);
-    const int m = std::max(decoded->moveCount, 1);
-    star1Score = 200 * m;
-    star2Score = 400 * m;
-    star3Score = 600 * m;
-    maxScore = 800 * m;
-    maxScoreCache = 1.0f / static_cast<float>(maxScore);
+    SetStarScores(std::max(decoded->moveCount, 1));
     stageInfo = decoded;
-    PreScore = 0;
-    PreMoveCount = stageInfo->moveCount;
-    preMissions = stageInfo->missions;
-    uiMissionCounts.clear();
-    for (const auto& mission : preMissions) uiMissionCounts.push_back(mission->count);
-    SetUI();
+    StartCounters();
 }
 
 void StageManager::SetBonusUI() {

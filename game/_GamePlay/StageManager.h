@@ -183,6 +183,10 @@ private:
     void StopRemainMoveRoutine();
     void Continue();
     int ItemStock(int item) const;
+    // The star thresholds and the score bar's top for a budget of `moves`.
+    void SetStarScores(int moves);
+    // The play starts from the stage's tables: no score, its moves and missions, shown.
+    void StartCounters();
 
     engine::RoutineId remainMoveCO_ = 0;
     bool refused_ = false;

@@ -100,28 +100,26 @@ void GpgsManager::UpdateRecord() {
 
 void GpgsManager::ShowAchievementUI() {
     UpdateRecord();
-    if (!bLogin_) {
-        engine::Handle<GpgsManager> self(this);
-        LoginGPGS([self](bool success) {
-            if (GpgsManager* manager = self.get()) manager->bLogin_ = success;
-            if (success) GameServices::ShowAchievementsUI();
-        });
-    }
-    GameServices::ShowAchievementsUI();
+    ShowSignedIn(&GameServices::ShowAchievementsUI);
 }
 
 void GpgsManager::ShowLeaderboardUI() {
     UpdateRecord();
-    if (bLogin_) {
-        GameServices::ShowLeaderboardUI();
-    } else {
-        engine::Handle<GpgsManager> self(this);
-        LoginGPGS([self](bool success) {
-            if (GpgsManager* manager = self.get()) manager->bLogin_ = success;
-            if (success) GameServices::ShowLeaderboardUI();
-        });
+    ShowSignedIn(&GameServices::ShowLeaderboardUI);
+}
+
+void GpgsManager::ShowSignedIn(void (*show)()) {
+    // Signed in: the screen at once. Signed out: the sign-in first and the screen once it has
+    // succeeded; asking for the screen before that as well would open it twice.
+    if (bLogin_ || GameServices::IsAuthenticated()) {
+        show();
+        return;
     }
-    GameServices::ShowLeaderboardUI();
+    engine::Handle<GpgsManager> self(this);
+    LoginGPGS([self, show](bool success) {
+        if (GpgsManager* manager = self.get()) manager->bLogin_ = success;
+        if (success) show();
+    });
 }
 
 void GpgsManager::Achievements(int stage) {

@@ -46,6 +46,8 @@ public:
 
 private:
     void LoadIdentifiers();
+    // Runs `show` (a platform screen) once, signing in first when needed.
+    void ShowSignedIn(void (*show)());
 
     bool bLogin_ = false;
 };

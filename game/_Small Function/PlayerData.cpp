@@ -1,6 +1,8 @@
 #include "_Small Function/PlayerData.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 #include "05.Controllers/SavingInfomation.h"
 #include "07. Settings/StaticGameSettings.h"
@@ -116,12 +118,14 @@ void PlayerData::LoadData() {
     // one listing of the stars keys instead of a look-up (and a digest) for every stage.
     _levelStarCount.clear();
     for (const std::string& key : engine::PlayerPrefs::KeysWithPrefix(kStarLevelPrefix)) {
-        const std::string digits = key.substr(std::char_traits<char>::length(kStarLevelPrefix));
-        if (digits.empty() || digits.size() > 9 || digits.front() == '0' ||
-            digits.find_first_not_of("0123456789") != std::string::npos)
-            continue;  // the key's check records, or no stage number
-        const int n = std::stoi(digits);
-        if (n > StaticGameSettings::TotalStage) continue;
+        // A stage number in plain digits, no sign and no leading 0; anything else is one of the
+        // key's check records, or names no stage.
+        const std::string_view digits = std::string_view(key).substr(std::char_traits<char>::length(kStarLevelPrefix));
+        int n = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+        if (error != std::errc{} || end != digits.data() + digits.size() || digits.front() == '0' || n < 1 ||
+            n > StaticGameSettings::TotalStage)
+            continue;
         const int stars = LoadGameInt(key, 0);
         if (stars != 0) _levelStarCount[n] = stars;
     }

@@ -559,20 +559,23 @@ void BlockManager::SetNotMasterBlock() { creation_.SetNotMasterBlock(); }
 
 
 
+// These three add and remove no block, so they walk the registry in place.
 bool BlockManager::IsMovingEnd() const {
-    for (GameBlock* b : LiveBlocks())
-        if (b->isMoving) return false;
+    for (const auto& h : blockList)
+        if (const GameBlock* b = h.get(); b && b->isMoving) return false;
     return true;
 }
 
 bool BlockManager::IsDropMoving() const {
-    for (GameBlock* b : LiveBlocks())
-        if (b->isDropMoving) return true;
+    for (const auto& h : blockList)
+        if (const GameBlock* b = h.get(); b && b->isDropMoving) return true;
     return false;
 }
 
 void BlockManager::EndDrop() {
-    for (GameBlock* b : LiveBlocks()) {
+    for (std::size_t i = 0; i < blockList.size(); ++i) {
+        GameBlock* b = blockList[i].get();
+        if (!b) continue;
         b->IsDropped = false;
         GameTile* cell = b->Tile();
         if (!cell) continue;

@@ -338,6 +338,11 @@ bool PopupManager::CheckLimitedShopCondition(bool _isCanAfterOpen) {
                std::to_string(p->LimitedShopDay());
     };
     engine::Log::Info("[Limit Package] time(YYYY/MM/DD) : {}", dateText());
+    // An owned package is never offered again, and its cool-down never clears the ownership.
+    if (p->IsBuyLimitedPackage()) {
+        engine::Log::Info("[Limit Package] owned: not offered");
+        return false;
+    }
     bool isFirstDay = false;
     auto stored = [p] {
         return DailyClock::StoredDay(p->LimitedShopYear(), p->LimitedShopMonth(), p->LimitedShopDay());
@@ -369,7 +374,6 @@ bool PopupManager::CheckLimitedShopCondition(bool _isCanAfterOpen) {
             engine::PlayerPrefs::Batch batch;  // the new day and the offer's fresh flags together
             StoreToday(&PlayerData::SetLimitedShopYear, &PlayerData::SetLimitedShopMonth,
                        &PlayerData::SetLimitedShopDay);
-            p->SetIsBuyLimitedPackage(false);
             p->SetIsSeeLimitedPackage(false);
             p->SetIsCheckDelayTgLimitedPackage(false);
         }

@@ -129,13 +129,37 @@ TEST_F(GpgsManagerTest, SignInWhileSignedInLeavesTheLoadingFlagAlone) {
     EXPECT_EQ(calls, 0);
 }
 
-TEST_F(GpgsManagerTest, AchievementScreenSignsInFirstWhenNeeded) {
-    LaunchGame();
-    gpgs->ShowAchievementUI();
-    EXPECT_EQ(GameServices::AchievementScreensShown(), 1);  // asked for at once, signed in or not
-    Settle();
-    EXPECT_TRUE(gpgs->bLogin());
-    EXPECT_EQ(GameServices::AchievementScreensShown(), 2);
-    gpgs->ShowLeaderboardUI();
-    EXPECT_EQ(GameServices::LeaderboardScreensShown(), 2);  // signed in: shown, then at once again
+TEST_F(GpgsManagerTest, TheScreensOpenOnceSigningInFirstWhenNeeded) {
+    struct Case {
+        const char* what;
+        bool signedIn, signInWorks;
+        int shown;
+    };
+    const Case cases[] = {
+        {"signed in: at once", true, true, 1},
+        {"signed out: after the sign-in", false, true, 1},
+        {"signed out, the sign-in fails: none", false, false, 0},
+    };
+    for (const bool leaderboard : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (leaderboard ? ", leaderboard" : ", achievements"));
+            LaunchGame();
+            Settle();
+            gpgs->LogoutGPGS();  // whatever the case before left
+            if (c.signedIn) {
+                gpgs->LoginGPGS([this](bool ok) { gpgs->SetbLogin(ok); });
+                Settle();
+                ASSERT_TRUE(gpgs->bLogin());
+            }
+            GameServices::SetSignInAnswer(c.signInWorks);
+            const int before =
+                leaderboard ? GameServices::LeaderboardScreensShown() : GameServices::AchievementScreensShown();
+            if (leaderboard) gpgs->ShowLeaderboardUI();
+            else gpgs->ShowAchievementUI();
+            Settle();
+            EXPECT_EQ((leaderboard ? GameServices::LeaderboardScreensShown() : GameServices::AchievementScreensShown()) -
+                          before,
+                      c.shown);
+            EXPECT_EQ(gpgs->bLogin(), c.signedIn || c.signInWorks);
+        }
 }

@@ -249,7 +249,8 @@ TEST_F(PlayerDataTest, OnlyStarsKeysOfStagesAreReadAtLaunch) {
     data->LoadData();
     data->SetLevelStartCount(9, 3);
     data->SetLevelStartCount(12, 2);
-    for (const char* odd : {"Star_Level0", "Star_Level09", "Star_Level3601", "Star_Level7x", "Star_Level"})
+    for (const char* odd : {"Star_Level0", "Star_Level09", "Star_Level3601", "Star_Level7x", "Star_Level",
+                            "Star_Level-5", "Star_Level+5", "Star_Level 5", "Star_Level99999999999"})
         EncryptedPlayerPrefs::SetInt(odd, 3);
     PlayerPrefs::SetInt("Star_Level12", 3);  // hand-edited: the check record no longer matches
 

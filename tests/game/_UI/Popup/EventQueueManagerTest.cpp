@@ -215,3 +215,33 @@ TEST_F(EventQueueManagerTest, ABrokenStoredDateReadsAsNeverSet) {
         EXPECT_TRUE(manager->CheckLimitedShopCondition(false));
     }
 }
+
+TEST_F(EventQueueManagerTest, AnOwnedLimitedPackageIsNeverOfferedAgainNorCleared) {
+    struct Case {
+        const char* what;
+        bool fromShop, delayTicked;
+        int daysLater;
+    };
+    const Case cases[] = {
+        {"intro, four days on", false, false, 4},
+        {"shop, same day", true, false, 0},
+        {"intro, a week on with the later box", false, true, 7},
+        {"shop, a month on", true, false, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetToday({2026, 5, 10, 9, 0, 0});
+        player->SetLimitedShopYear(2026);
+        player->SetLimitedShopMonth(5);
+        player->SetLimitedShopDay(10);
+        player->SetIsSeeLimitedPackage(true);
+        player->SetIsCheckDelayTgLimitedPackage(c.delayTicked);
+        player->SetIsBuyLimitedPackage(true);
+        SetToday(DateTime{2026, 5, 10, 9, 0, 0}.AddDays(c.daysLater));
+        EXPECT_FALSE(manager->CheckLimitedShopCondition(c.fromShop));
+        manager->CallLimitedShop(c.fromShop, nullptr);
+        rt().Step();
+        EXPECT_EQ(Shown(), "");
+        EXPECT_TRUE(player->IsBuyLimitedPackage()) << "still owned";
+    }
+}

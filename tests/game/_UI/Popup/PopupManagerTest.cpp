@@ -342,5 +342,6 @@ TEST_F(PopupManagerResumeTest, TheAchievementsScreenOpensOnlyWithTheGameServices
     services->AddComponent<game::GpgsManager>();
     rt().Step();
     manager->OpenAchievement();
-    EXPECT_GE(engine::GameServices::AchievementScreensShown(), 1);
+    rt().RunFrames(3);  // signed out: the screen follows the sign-in, once
+    EXPECT_EQ(engine::GameServices::AchievementScreensShown(), 1);
 }
