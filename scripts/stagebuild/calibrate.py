@@ -240,9 +240,7 @@ def load_budgets():
 
 
 def save_budgets(b):
-    with open(BUDGETS, 'w', encoding='utf-8') as f:
-        json.dump({str(k): b[k] for k in sorted(b)}, f, indent=0, sort_keys=True)
-        f.write('\n')
+    sl.write_text(BUDGETS, json.dumps({str(k): b[k] for k in sorted(b)}, indent=0, sort_keys=True) + '\n')
 
 
 def cmd_probe(args):
@@ -264,8 +262,7 @@ def cmd_probe(args):
             out = json.load(f)
     for n in stages:
         out[str(n)] = [r['moves_used'] if r['result'] == 'clear' else None for r in results[n]]
-    with open(args.out, 'w', encoding='utf-8') as f:
-        json.dump(out, f)
+    sl.write_text(args.out, json.dumps(out))
     print(f'probe of {len(stages)} stages written to {args.out}')
 
 
@@ -365,9 +362,7 @@ def handmade_originals():
         with open(path, encoding='utf-8') as f:
             return {int(k): v for k, v in json.load(f).items()}
     originals = {n: sl.read_record(MAPDATA, n) for n in sorted(gen.HANDMADE)}
-    with open(path, 'w', encoding='utf-8') as f:
-        json.dump({str(k): v for k, v in originals.items()}, f, separators=(',', ':'))
-        f.write('\n')
+    sl.write_text(path, json.dumps({str(k): v for k, v in originals.items()}, separators=(',', ':')) + '\n')
     return originals
 
 
@@ -402,8 +397,7 @@ def cmd_fit(args):
             unsettled.append(n)
     save_budgets(budgets)
     write_all(budgets)
-    with open(args.unsettled, 'w', encoding='utf-8') as f:
-        f.write(','.join(str(n) for n in unsettled))
+    sl.write_text(args.unsettled, ','.join(str(n) for n in unsettled))
     print(f'{len(probe)} stages fitted, {len(unsettled)} to probe again (list in {args.unsettled})')
 
 
@@ -479,8 +473,7 @@ def cmd_tune(args):
             write_one(n, entry, originals)
             print(f'  {k}/{len(stages)} stage {n}: {" | ".join(log)} -> {entry}{"" if settled else " (unsettled)"}',
                   flush=True)
-    with open(args.unsettled, 'w', encoding='utf-8') as f:
-        f.write(','.join(str(n) for n in sorted(unsettled)))
+    sl.write_text(args.unsettled, ','.join(str(n) for n in sorted(unsettled)))
     print(f'{len(stages)} stages tuned, {len(unsettled)} unsettled (list in {args.unsettled})')
 
 
@@ -504,8 +497,7 @@ def cmd_measure(args):
         stages = sorted(n for n in results if n in moves or n in set(shipped_numbers()))
         for n in stages:
             moves.setdefault(n, sl.read_record(MAPDATA, n)['moveCount'])
-    with open(args.raw, 'w', encoding='utf-8') as f:
-        json.dump({str(n): results[n] for n in stages}, f)
+    sl.write_text(args.raw, json.dumps({str(n): results[n] for n in stages}))
     write_table(args.out, table_rows(results, stages, moves), star_buckets(results, stages, moves))
 
 
@@ -611,8 +603,7 @@ def write_table(path, rows, buckets):
         lines.append(f'| {n} | {m} | {runs} | {cl} | {100.0 * cl / runs if runs else 0:.0f} % | '
                      f'{"-" if share is None else f"{share * 100:.0f} %"} | {th} |'
                      + (f' {st} stalled' if st else ''))
-    with open(path, 'w', encoding='utf-8') as f:
-        f.write('\n'.join(lines) + '\n')
+    sl.write_text(path, '\n'.join(lines) + '\n')
     print(f'table written to {path}')
 
 
@@ -651,8 +642,7 @@ def cmd_adjust(args):
         changed.append(n)
     save_budgets(budgets)
     write_all(budgets)
-    with open(args.unsettled, 'w', encoding='utf-8') as f:
-        f.write(','.join(str(n) for n in changed))
+    sl.write_text(args.unsettled, ','.join(str(n) for n in changed))
     print(f'{len(changed)} stages adjusted (list in {args.unsettled})')
 
 

@@ -251,7 +251,7 @@ def build(n, budgets):
         st, lead = draw(n, budgets.get(n, {}), attempt)
         if lead is None or all(st.placed_in(lead, s) for s in st.order):
             return st
-    raise AssertionError(f'stage {n}: no draw puts {lead} in every section')
+    raise RuntimeError(f'stage {n}: no draw puts {lead} in every section')
 
 
 def draw(n, entry, attempt):
@@ -398,15 +398,19 @@ def main():
     if args.budgets:
         with open(args.budgets, encoding='utf-8') as f:
             budgets = {int(k): v for k, v in json.load(f).items()}
-    written = 0
+    # Every stage is built before the first file is written: a stage that cannot be built
+    # leaves the records as they were, not half of them new.
+    records = []
     for n in range(args.first, args.last + 1):
         if n in HANDMADE or n in RESERVED:
             continue
         st = build(n, budgets)
-        assert not st.stuck_pieces(), n
-        sl.write_record(args.out, st.record())
-        written += 1
-    print(f'{written} records written to {args.out}')
+        if st.stuck_pieces():
+            raise RuntimeError(f'stage {n}: pieces no falling block reaches: {st.stuck_pieces()}')
+        records.append(st.record())
+    for record in records:
+        sl.write_record(args.out, record)
+    print(f'{len(records)} records written to {args.out}')
 
 
 if __name__ == '__main__':

@@ -10,6 +10,7 @@ Sections:
 
 import json
 import os
+import tempfile
 
 # 1. Kinds ---------------------------------------------------------------------------------------
 
@@ -275,12 +276,29 @@ def format_record(d):
     return '{\n' + ',\n'.join(parts) + '\n}\n'
 
 
+def write_text(path, text):
+    """Writes the file whole or not at all: a temporary file beside it, then renamed over it, so
+    that an interrupted run leaves the old file in place."""
+    folder = os.path.dirname(os.path.abspath(path))
+    fd, tmp = tempfile.mkstemp(prefix='.' + os.path.basename(path) + '.', suffix='.tmp', dir=folder)
+    try:
+        with os.fdopen(fd, 'w', encoding='utf-8') as f:
+            f.write(text)
+        os.chmod(tmp, 0o644)
+        os.replace(tmp, path)
+    except BaseException:
+        try:
+            os.unlink(tmp)
+        except FileNotFoundError:
+            pass
+        raise
+
+
 def write_record(folder, d):
     path = os.path.join(folder, f'{d["stageNum"]:04d}.json')
     text = format_record(d)
     json.loads(text)  # the layout must stay valid JSON
-    with open(path, 'w', encoding='utf-8') as f:
-        f.write(text)
+    write_text(path, text)
     return path
 
 

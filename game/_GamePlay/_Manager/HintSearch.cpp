@@ -68,12 +68,13 @@ struct HintCandidate {
 };
 
 // One call of the hint search. Raw pointers are fine: the board does not change during it.
-// Every cell the search asks about lies in the shown window, which the grid holds.
+// The candidates are found among the cells of the shown window, which the grid holds; only the
+// scoring of a plain match also asks cells beside the window, through the cells' own links.
 class SearchRun {
 public:
     SearchRun(const BlockManager& manager, const TileManager* board, SearchGrid& grid)
-        : manager_(manager), board_(board), grid_(grid) {
-        if (board_) grid_.Read(*board_, false);
+        : manager_(manager), grid_(grid) {
+        if (board) grid_.Read(*board, false);
         else grid_.Clear();
         PlanPatterns();
     }
@@ -373,7 +374,6 @@ private:
     }
 
     const BlockManager& manager_;
-    const TileManager* board_;
     SearchGrid& grid_;
     std::array<SearchGrid::Mask, 4> maybe_{};  // by direction: cells where a pattern may start
     static constexpr int kFewCells = 8;

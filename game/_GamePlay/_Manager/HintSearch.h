@@ -2,8 +2,8 @@
 // The hint search: the best swap that fires a combination or completes a match in the shown
 // window. A combination of two specials comes first (the strongest), then the match patterns
 // in the order colour bomb, rhombus, X, vertical, horizontal, fish, then a colour bomb with a
-// plain block, then any plain match of three. Reads the board only, through a SearchGrid of
-// the shown window.
+// plain block, then any plain match of three. Reads the board only: the candidates through a
+// SearchGrid of the shown window, the score of a plain match also from the cells beside it.
 
 #include <memory>
 
@@ -17,7 +17,7 @@ class TileManager;
 
 class HintSearch {
 public:
-    // Null when the board has no move.
+    // Null when the board has no move, and always null without a board (no cell to search).
     std::shared_ptr<HintInfo> Find(const BlockManager& blocks, const TileManager* board);
 
 private:

@@ -71,7 +71,6 @@ inline bool MatchSearch::WillFall(GameBlock* block, Cell& at) {
 
 bool MatchSearch::PopCheck(bool isFirst) {
     BeginSearch(isFirst);
-    inSearch_ = true;
     bool found = false;
     // The search adds and removes no block, so the registry can be walked by index.
     for (std::size_t i = 0; i < blocks_.blockList.size(); ++i) {
@@ -115,20 +114,17 @@ bool MatchSearch::PopCheck(bool isFirst) {
         for (const Member& member : group) kept.emplace_back(member.block);
         found = true;
     }
-    inSearch_ = false;
     EndSearch();
     return found;
 }
 
 bool MatchSearch::NormalPopCheck(const std::vector<GameBlock*>& group, bool isFirst) {
-    const bool ownSearch = !inSearch_ || isFirst != searchFirst_;
-    if (ownSearch) BeginSearch(isFirst);
-    // Kept apart from the members of a running search, which may be what called this.
-    std::vector<Member> members;
-    members.reserve(group.size());
+    BeginSearch(isFirst);
+    std::vector<Member>& members = members_;
+    members.clear();
     for (GameBlock* b : group) members.push_back(MemberOf(b, -1));
     const bool accepted = HasRunOrSquare(members);
-    if (ownSearch) EndSearch();
+    EndSearch();
     if (!accepted) return false;
     auto& kept = blocks_.popList.emplace_back();
     kept.reserve(group.size());

@@ -7,8 +7,6 @@
 // Nothing on the board changes during a search, so the cells are read once, into a SearchGrid,
 // before it starts; the grid is read afresh for every search (its block pointers go stale).
 
-#include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "_GamePlay/_Manager/SearchGrid.h"
@@ -25,7 +23,7 @@ public:
 
     // isFirst: the start board is being built, so the whole board counts, not only the window.
     bool PopCheck(bool isFirst);
-    // Keeps the group in popList when it holds a run or a square; also outside a search.
+    // Keeps the group in popList when it holds a run or a square; a search of its own.
     bool NormalPopCheck(const std::vector<GameBlock*>& group, bool isFirst);
     // The group holds a 2 x 2 square of its members.
     static bool FishCheck(const std::vector<GameBlock*>& group);
@@ -56,14 +54,12 @@ private:
 
     BlockManager& blocks_;
     // Kept so that a search allocates nothing once warm.
-    std::vector<GameBlock*> groupScratch_;
     std::vector<Member> members_;
     std::vector<Member> runStarts_;
     SearchGrid grid_;
     Cell spare_;                                // a cell outside the grid
     const TileManager* searchBoard_ = nullptr;  // during a search only
     bool searchFirst_ = false;
-    bool inSearch_ = false;
 };
 
 }  // namespace game

@@ -64,8 +64,8 @@ public:
     }
     // The neighbour entry along d (any of the eight directions), -1 when there is none.
     int Step(int i, EDirection d) const {
-        if (i < 0) return -1;
-        const int j = i + steps_[static_cast<std::size_t>(d) & 7u];
+        if (i < 0 || static_cast<unsigned>(d) >= steps_.size()) return -1;
+        const int j = i + steps_[static_cast<std::size_t>(d)];
         return j >= 0 && j < size_ && cells_[static_cast<std::size_t>(j)].tile ? j : -1;
     }
     Cell& operator[](int i) { return cells_[static_cast<std::size_t>(i)]; }

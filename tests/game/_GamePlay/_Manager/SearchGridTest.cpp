@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/HintInfo.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
+#include "_GamePlay/_Manager/SearchGrid.h"
 #include "engine/Random.h"
 
 using namespace game;
@@ -157,6 +159,21 @@ protected:
         blocks->popList.clear();
         return r;
     }
+    // The block a cell beside member k holds (any of the eight directions, one of the member's
+    // colour first) when it is not in the group: the group with that member moved there.
+    static GameBlock* MovedMember(const std::vector<GameBlock*>& group, std::size_t k) {
+        const GameTile* cell = group[k]->Tile();
+        if (!cell) return nullptr;
+        GameBlock* other = nullptr;
+        for (int d = 0; d < 8; ++d) {
+            const GameTile* next = cell->GetConnectTileOrNull(static_cast<EDirection>(d));
+            GameBlock* b = next ? next->NormalBlock() : nullptr;
+            if (!b || std::find(group.begin(), group.end(), b) != group.end()) continue;
+            if (b->color == group[k]->color) return b;
+            if (!other) other = b;
+        }
+        return other;
+    }
     static std::string Groups(const MatchResult& r) {
         std::string out = r.found ? "found:" : "none:";
         for (const auto& g : r.groups) {
@@ -170,6 +187,7 @@ protected:
 
 TEST_F(SearchGridTest, SearchesAnswerAsTheCellsThemselvesOnSeededBoards) {
     int hints = 0, combinations = 0, specials = 0, plain = 0, groups = 0, fourSections = 0;
+    int accepted = 0, rejected = 0;
     for (std::uint32_t seed = 1; seed <= 400; ++seed) {
         SCOPED_TRACE(seed);
         BuildRandom(seed);
@@ -205,6 +223,23 @@ TEST_F(SearchGridTest, SearchesAnswerAsTheCellsThemselvesOnSeededBoards) {
             blocks->popList.clear();
             EXPECT_EQ(blocks->NormalPopCheck(group, isFirst), wantAccepted);
             blocks->popList.clear();
+
+            // The groups the search accepted, and copies of them with one member moved a cell.
+            for (const auto& found : have.groups) {
+                std::vector<std::vector<GameBlock*>> asked{found};
+                for (std::size_t k = 0; k < found.size(); ++k)
+                    if (GameBlock* moved = MovedMember(found, k)) {
+                        asked.push_back(found);
+                        asked.back()[k] = moved;
+                    }
+                for (const auto& g : asked) {
+                    const bool want = reference.NormalPopCheck(g, isFirst);
+                    blocks->popList.clear();
+                    ASSERT_EQ(blocks->NormalPopCheck(g, isFirst), want) << Groups({true, {g}, {}});
+                    blocks->popList.clear();
+                    ++(want ? accepted : rejected);
+                }
+            }
             SetMarks(before);
         }
         if (board->map99Matrix.x == 2) ++fourSections;
@@ -216,6 +251,109 @@ TEST_F(SearchGridTest, SearchesAnswerAsTheCellsThemselvesOnSeededBoards) {
     EXPECT_GT(plain, 20);
     EXPECT_GT(groups, 400);
     EXPECT_GT(fourSections, 50);
+    EXPECT_GT(accepted, 400);
+    EXPECT_GT(rejected, 400);
+}
+
+// Each shape the hint search tests for, drawn for a swap of the centre toward `ahead`: the
+// centre block (b) and the red blocks at (cells ahead, cells to the clockwise side) from it.
+// The board around them never matches, so the shape gives the answer.
+struct HintShape {
+    const char* name;
+    std::vector<std::pair<int, int>> reds;
+    EItem item;  // line bombs: the bomb when ahead is UP or DOWN
+};
+
+const HintShape kHintShapes[] = {
+    {"square, mover from behind", {{1, 0}, {-1, 0}, {0, -1}, {1, -1}}, EItem::FISH},
+    {"square, mover from the side", {{1, 0}, {0, 1}, {0, -1}, {1, -1}}, EItem::FISH},
+    {"line of three across", {{1, 0}, {-1, 0}, {0, 1}}, EItem::NONE},
+    {"five in a line", {{1, 0}, {2, 0}, {-1, 0}, {-2, 0}, {0, 1}}, EItem::COLOR_BOMB},
+    {"corner, mover from behind", {{1, 0}, {2, 0}, {0, 1}, {0, 2}, {-1, 0}}, EItem::RHOMBUS_BOMB},
+    {"corner, mover from the other side", {{1, 0}, {2, 0}, {0, 1}, {0, 2}, {0, -1}}, EItem::RHOMBUS_BOMB},
+    {"tee, mover from behind", {{1, 0}, {2, 0}, {0, 1}, {0, -1}, {-1, 0}}, EItem::RHOMBUS_BOMB},
+    {"four, mover from the side", {{1, 0}, {2, 0}, {-1, 0}, {0, 1}}, EItem::HORIZONTAL_BOMB},
+    {"four, mover from the other side", {{1, 0}, {2, 0}, {-1, 0}, {0, -1}}, EItem::HORIZONTAL_BOMB},
+    {"three and a square on the side", {{1, 0}, {2, 0}, {0, 1}, {0, -1}, {1, 1}}, EItem::FISH},
+    {"three and a square on the other side", {{1, 0}, {2, 0}, {0, 1}, {0, -1}, {1, -1}}, EItem::FISH},
+    {"three, mover from the side", {{1, 0}, {2, 0}, {0, 1}}, EItem::NONE},
+    {"three, mover from the other side", {{1, 0}, {2, 0}, {0, -1}}, EItem::NONE},
+    {"three, mover from behind", {{1, 0}, {2, 0}, {-1, 0}}, EItem::NONE},
+};
+
+EDirection Clockwise(EDirection d) {
+    switch (d) {
+        case EDirection::UP: return EDirection::RIGHT;
+        case EDirection::RIGHT: return EDirection::DOWN;
+        case EDirection::DOWN: return EDirection::LEFT;
+        default: return EDirection::UP;
+    }
+}
+
+TEST_F(SearchGridTest, EveryHintShapeInEveryDirectionAnswersAsTheCellsThemselves) {
+    // Four sections with the window in their middle, so that every side of it has cells beyond.
+    constexpr int kSide = 18, kLow = 4, kHigh = kLow + 8;
+    enum Place { AHEAD_EDGE, SIDE_EDGE, ONE_OUT_AHEAD };
+    for (const HintShape& shape : kHintShapes) {
+        for (EDirection ahead : kStraightDirections) {
+            for (Place place : {AHEAD_EDGE, SIDE_EDGE, ONE_OUT_AHEAD}) {
+                SCOPED_TRACE(std::string(shape.name) + ", ahead " + std::to_string(static_cast<int>(ahead)) +
+                             ", placing " + std::to_string(static_cast<int>(place)));
+                const GridStep f = StepOf(ahead), s = StepOf(Clockwise(ahead));
+                // The shape's farthest reach along the direction the placing puts on the edge.
+                const bool alongSide = place == SIDE_EDGE;
+                const GridStep toEdge = alongSide ? s : f;
+                int reach = 0;
+                for (const auto& [a, b] : shape.reds) reach = std::max(reach, alongSide ? b : a);
+                // The centre: `reach` cells in from the window's edge toward toEdge (one cell
+                // less when a block is to lie just outside), in the middle across.
+                const int in = reach - (place == ONE_OUT_AHEAD ? 1 : 0);
+                const auto edge = [&](int step) { return step < 0 ? kLow + in : step > 0 ? kHigh - in : (kLow + kHigh) / 2; };
+                const Vector2Int centre{edge(toEdge.dx), edge(toEdge.dy)};
+
+                std::vector<std::string> grid(kSide, std::string(kSide, ' '));
+                static const char kBackground[] = {'y', 'g', 'p', 'o'};
+                for (int y = 0; y < kSide; ++y)
+                    for (int x = 0; x < kSide; ++x) grid[y][x] = kBackground[(x + 2 * y) % 4];
+                grid[centre.y][centre.x] = 'b';
+                for (const auto& [a, b] : shape.reds) grid[centre.y + a * f.dy + b * s.dy][centre.x + a * f.dx + b * s.dx] = 'r';
+                std::string text = "colours: r y g b p o\norder: 0 1 10 11\n";
+                for (const std::string& row : grid) {
+                    for (int x = 0; x < kSide; ++x) text += std::string(x ? " ." : ".") + row[x];
+                    text += "\n";
+                }
+                TearDown();
+                SetUp();
+                blocks->hintAnswer = nullptr;  // the build asks for a move before the window moves
+                Build(text);
+                board->SetPreViewLeftTopTileMatrix({kLow, kLow});
+                ASSERT_EQ(Cell(centre.x, centre.y)->NormalBlock()->color, EColor::BLUE) << Dump();
+
+                const auto expected = searchref::ReferenceHintCheck(*blocks, board);
+                const auto got = blocks->BlockManager::HintCheck();
+                ASSERT_TRUE(SameHint(expected, got))
+                    << "expected " << Describe(expected) << "\ngot " << Describe(got) << "\n" << Dump();
+                if (place == ONE_OUT_AHEAD) continue;
+                const bool across = ahead == EDirection::LEFT || ahead == EDirection::RIGHT;
+                const EItem item = across && shape.item == EItem::HORIZONTAL_BOMB ? EItem::VERTICAL_BOMB : shape.item;
+                ASSERT_TRUE(got) << Dump();
+                EXPECT_EQ(got->eItem, item) << Describe(got) << "\n" << Dump();
+                EXPECT_EQ(got->combine, ECombine::NONE);
+            }
+        }
+    }
+}
+
+TEST_F(SearchGridTest, StepTakesOnlyTheEightDirections) {
+    Build(boardtest::Picture({". . .", ". . .", ". . ."}));
+    SearchGrid grid;
+    grid.Read(*board, false);
+    const int middle = grid.IndexOf(Cell(1, 1));
+    ASSERT_GE(middle, 0);
+    EXPECT_EQ(grid.Step(middle, EDirection::UP), grid.IndexOf(Cell(1, 0)));
+    EXPECT_EQ(grid.Step(middle, EDirection::DOWN_RIGHT), grid.IndexOf(Cell(2, 2)));
+    for (EDirection none : {EDirection::NONE, static_cast<EDirection>(-1), static_cast<EDirection>(12)})
+        EXPECT_EQ(grid.Step(middle, none), -1) << static_cast<int>(none);
 }
 
 }  // namespace

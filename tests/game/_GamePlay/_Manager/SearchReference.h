@@ -1,7 +1,8 @@
 #pragma once
-// The board searches as they stood before they read the board through SearchGrid: every cell
-// question goes to the cell itself. Kept for the tests only, as the answer the game's searches
-// must give on any board (see SearchGridTest).
+// The board searches as they stood before they read the board through SearchGrid: each cell
+// question goes to the cell itself, its answer kept for the rest of that search in a cache by
+// cell position (searchCells_). Kept for the tests only, as the answer the game's searches must
+// give on any board (see SearchGridTest).
 
 #include <memory>
 #include <utility>
