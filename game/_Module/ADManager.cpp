@@ -133,6 +133,10 @@ void ADManager::ShowInterstitial(EInterstitialKind kind) {
 }
 
 void ADManager::ShowReward(ERewardedKind kind, AdBase::Reward reward, AdBase::Reward refused) {
+    if (isShowingAd) {  // the one on its way to the screen keeps its reward
+        engine::Log::Warn("ADManager: a rewarded advertisement is asked for while one is showing; ignored");
+        return;
+    }
     adBase->rewardRefused = std::move(refused);
     adBase->ShowRewardAd(kind, std::move(reward));
 }

@@ -72,6 +72,9 @@ DataContainer::~DataContainer() {
 }
 
 void DataContainer::InitData() {
+    // Stages without a file stand on the base record: they are looked up again and so get the
+    // record read now, as stages not looked up yet do.
+    std::erase_if(_mapData, [this](const auto& entry) { return entry.second == _baseMapdata; });
     _baseMapdata = LoadStageRecord(kBaseRecord, _baseRefusal);
     // The test record is a separate object with the same content (a copy reads as a second
     // parse would).

@@ -29,15 +29,15 @@ public:
     DataContainer();
     ~DataContainer() override;  // stops being the board's data source
 
-    // Loads, in this order: the base record (twice: base and editor test record), the block
+    // Loads, in this order: the base record (and a copy of it as the editor test record), the block
     // data table, the record of ServiceSeams::StageNumber (StageManager::StageNumber), the
     // tutorial tables and bonus records 1 to 5 (those at their first use). The stages 1 to
     // the total stage count are not read here either: each record is read at its first lookup and the first-mission table at
     // its first use, with the same answers as if all had been read now (a start reads only
-    // the stage it plays). Nothing is cleared first: a second call parses the base and test
-    // records anew, keeps the stage records already read and builds missionID() again at its
-    // next use. Missing or refused data is logged and skipped. Afterwards the container is
-    // the board's data source.
+    // the stage it plays). A second call parses the base and test records anew, keeps the
+    // stage records read from their files (those without one stand on the new base record)
+    // and builds missionID() again at its next use. Missing or refused data is logged and
+    // skipped. Afterwards the container is the board's data source.
     void InitData();
 
     // The stage's record. A stage without a file answers the base record object itself; a

@@ -146,6 +146,7 @@ void MaxContainer::OnServiceReady() {
         });
         rewarded.displayFailed = guard([this](const std::string&, const AdError&, const AdInfo&) {
             SetShowing(false);
+            reward = nullptr;  // nothing was watched: a late report pays nothing
             RefuseReward();
         });
         rewarded.rewardReceived = guard([this](const std::string&, const AdInfo&) { OnRewardReceived(); });

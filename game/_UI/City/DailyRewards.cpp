@@ -1,5 +1,6 @@
 #include "_UI/City/DailyRewards.h"
 
+#include "_UI/City/LobbyButtons.h"
 #include "_UI/City/MainScene.h"
 #include "_UI/Popup/PopupManager.h"
 #include "_UI/Popup/DailyBonusPopup.h"
@@ -46,11 +47,11 @@ void AddLinkCoin(const char* name, const char* term, engine::Color color, void (
     const float size = MainScene::kWidgetSize;
     auto* b = UiFactory::MakeButton(node->gameObject(), "Button", term, {size, size}, {0, 0}, true, color);
     // The label below the badge's corner.
-    if (auto* label = b->gameObject()->FindChild("Label")->GetComponent<engine::ui::RectTransform>()) {
-        label->sizeDelta = {size - 20, size * 0.6f};
-        label->SetAnchoredPosition({0, -size * 0.14f});
-        label->gameObject()->GetComponent<engine::ui::Text>()->fontSize = 44;
-    }
+    if (engine::ui::Text* text = LobbyButtons::SetLabelSize(b))
+        if (auto* label = text->gameObject()->GetComponent<engine::ui::RectTransform>()) {
+            label->sizeDelta = {size - 20, size * 0.6f};
+            label->SetAnchoredPosition({0, -size * 0.14f});
+        }
     auto* badge = UiFactory::Picture(node->gameObject(), "CoinBadge", "reward:gold", {60, 60}, {size / 2 - 30, size / 2 - 30});
     badge->raycastTarget = false;
     auto* coin = node->gameObject()->AddComponent<T>();

@@ -11,14 +11,14 @@ namespace game {
 
 using engine::ui::UiFactory;
 
-namespace {
-// The lobby's text buttons share one label size.
-constexpr float kLabelSize = 44;
-
-void SetLabelSize(engine::ui::Button* b) {
-    if (engine::GameObject* label = b->gameObject()->FindChild("Label"))
-        if (auto* text = label->GetComponent<engine::ui::Text>()) text->fontSize = kLabelSize;
+engine::ui::Text* LobbyButtons::SetLabelSize(engine::ui::Button* b) {
+    engine::GameObject* label = b ? b->gameObject()->FindChild("Label") : nullptr;
+    auto* text = label ? label->GetComponent<engine::ui::Text>() : nullptr;
+    if (text) text->fontSize = kLabelSize;
+    return text;
 }
+
+namespace {
 
 void AddButton(MainScene::Side side, const char* name, const char* term, engine::Color color,
                engine::GameObject* (PopupManager::*open)()) {
@@ -26,7 +26,7 @@ void AddButton(MainScene::Side side, const char* name, const char* term, engine:
     if (!node) return;
     auto* b = UiFactory::MakeButton(node->gameObject(), "Button", term, {MainScene::kWidgetSize, MainScene::kWidgetSize},
                                     {0, 0}, true, color);
-    SetLabelSize(b);
+    LobbyButtons::SetLabelSize(b);
     b->onClick.AddListener([open] {
         if (PopupManager* m = PopupManager::GetInstance()) (m->*open)();
     });
@@ -44,7 +44,7 @@ void LobbyButtons::Register() {
         if (!node) return;
         auto* b = UiFactory::MakeButton(node->gameObject(), "Button", "Shop", {MainScene::kWidgetSize, MainScene::kWidgetSize},
                                         {0, 0}, true, {0.95f, 0.6f, 0.2f, 1});
-        SetLabelSize(b);
+        LobbyButtons::SetLabelSize(b);
         b->onClick.AddListener([] {
             if (PopupManager* m = PopupManager::GetInstance()) OpenMainShop(m);
         });

@@ -122,6 +122,6 @@ void HotTimePopup::OffPopupSetting() {
     CloseWith("Off");
 }
 
-void HotTimePopup::Update() { HandOverAtHalfClose(kCloseState); }
+void HotTimePopup::Update() { HandOverAtHalfClose(); }
 
 }  // namespace game

@@ -28,7 +28,6 @@ class HotTimePopup : public PopupSetting {
 public:
     static constexpr const char* kTemplate = "Pop_HotTime";
     static constexpr const char* kTimeline = "DailyPopup";
-    static constexpr const char* kCloseState = "PopUpOffDown";
 
     engine::Handle<UserGold> Gold;  // optional: the popup's own gold counter
     engine::Handle<engine::Animator> popup_ani;

@@ -91,7 +91,7 @@ void LimitedShopPopup::Update() {
             closedForPurchase_ = true;
             OffPopupSetting();
         }
-    HandOverAtHalfClose(kCloseState);
+    HandOverAtHalfClose();
     auto* h = timeHourText.get();
     auto* m = timeMinuteText.get();
     auto* s = timeSecondText.get();

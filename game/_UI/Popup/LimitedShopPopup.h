@@ -27,7 +27,6 @@ class LimitedShopPopup : public PopupSetting {
 public:
     static constexpr const char* kTemplate = "Popup_LimitedShop";
     static constexpr const char* kTimeline = "LimitedShop";
-    static constexpr const char* kCloseState = "PopUpOffDown";
 
     engine::Handle<engine::GameObject> limitedPackage;
     engine::Handle<engine::ui::Text> timeHourText, timeMinuteText, timeSecondText;

@@ -111,7 +111,8 @@ public:
     engine::GameObject* CallRewardLoadingPop(RoulettePopup* roulette);
     // The notice that a rewarded advertisement could not be shown (Pop_RewardExcption, a
     // template without a popup class: its own button or the back key removes it). Opened
-    // only when the manager has no child at all; returns it, or null.
+    // only when the manager has no live child (those being destroyed do not count); returns it,
+    // or null.
     engine::GameObject* ExceptionPopup();
     // Rebuilds the world-map stage list around the current stage (set by a scene that has one).
     std::function<void()> resettingButton;

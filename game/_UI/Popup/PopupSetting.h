@@ -67,7 +67,7 @@ protected:
     // For a popup of the start-up queue that lets the next one in while it leaves: called from
     // its Update, it hands the queue on once the closing animation's `closeState` has played
     // half its length (the close's end does it at the latest).
-    void HandOverAtHalfClose(const char* closeState);
+    void HandOverAtHalfClose(const char* closeState = "PopUpOffDown");
     // A popup of the start-up queue hands over to the next one, once.
     void HandOverQueue();
     // A press of `button` runs `fn` with the button sound, only while the popup is not closing,

@@ -280,6 +280,12 @@ engine::Routine RoulettePopup::Spin(int slot) {
     co_await engine::NextFrame();
 }
 
+void RoulettePopup::CancelReward() {
+    StopAllCoroutines();
+    isSpining = false;
+    Show(X_Button, true);
+}
+
 // ---------------------------------------------------------------- the prize display
 
 void RoulettePopup::GetItemAnimationEnd() { Show(GetItemButton, true); }

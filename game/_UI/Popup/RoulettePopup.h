@@ -71,7 +71,9 @@ public:
     void OnClickGetItem();
     // The advertisement paid: the second spin (also reached by the advertisement's callback).
     void AdSpinRewarded();
-    void CancelReward() { StopAllCoroutines(); }
+    // The wait for an advertisement was given up: a turning wheel stops where it is (its prize
+    // is stored already) and the wheel can be closed.
+    void CancelReward();
     int lastSlot() const { return lastSlot_; }
 
     // --- the prize display's events

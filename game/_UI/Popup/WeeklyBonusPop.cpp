@@ -294,7 +294,7 @@ void WeeklyBonusPop::Update() {
         closePending_ = false;
         CloseWith("Off");
     }
-    HandOverAtHalfClose(kCloseState);
+    HandOverAtHalfClose();
 }
 
 }  // namespace game

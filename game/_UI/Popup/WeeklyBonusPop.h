@@ -37,7 +37,6 @@ public:
     static constexpr const char* kTemplate = "Popup_WeeklyBonus";
     static constexpr const char* kTimeline = "DailyPopup";
     static constexpr const char* kCoverTimeline = "WeeklyCover";
-    static constexpr const char* kCloseState = "PopUpOffDown";
     static constexpr float kCloseDelay = 1.3f;
     static constexpr float kItemClose = 0.7f;
 

@@ -96,7 +96,7 @@ void WeeklyGetItem::CoinCreate() {
         if (!coin) return;
         coin->SetActive(true);
         const float k = static_cast<float>(i);
-        coin->SetLocalPosition({from.x + 45 * (k - 2), from.y + 25 * static_cast<float>(i % 2), 0});
+        coin->SetLocalPosition({from.x + 45 * (k - (kCoinCount - 1) / 2.0f), from.y + 25 * static_cast<float>(i % 2), 0});
         if (auto* wobble = coin->GetComponent<CoinMoveController>()) wobble->StartCurved();
         engine::Handle<engine::GameObject> self(coin);
         engine::Tweens::MoveLocal(coin, {to.x, to.y, 0}, kCoinFlight)
@@ -105,7 +105,6 @@ void WeeklyGetItem::CoinCreate() {
             .OnComplete([self] {
                 if (engine::GameObject* g = self.get()) engine::GameObject::Destroy(g);
             });
-        _coins.emplace_back(coin);
     }
 }
 

@@ -5,7 +5,6 @@
 // collected, throws five coins (CoinCreate) that fly to the gold counter highest on screen.
 
 #include <string>
-#include <vector>
 
 #include "engine/AnimationCurve.h"
 #include "engine/Component.h"
@@ -40,7 +39,6 @@ public:
     engine::Handle<engine::GameObject> ParentPop;  // the object holding the calendar
     engine::Handle<engine::GameObject> getItemParticle;
     std::string _coinBase = kCoinTemplate;  // the template of one coin
-    std::vector<engine::Handle<engine::GameObject>> _coins;
 
     // The coin's template: a gold coin with its wobble (CoinMoveController).
     static void Register();

@@ -190,6 +190,19 @@ TEST_F(DataContainerTest, TheMissionTableDoesNotDependOnWhatWasLookedUpBefore) {
     EXPECT_EQ(fresh.missionID()[11], 9) << "a refused file keeps the kind its first mission names";
     EXPECT_EQ(fresh.missionID()[12], 5);
     EXPECT_EQ(fresh.missionID()[41], 0) << "stage 42 stands on the base record";
+
+    // Loaded again over a changed base record (the editor does so): every stage without a file
+    // stands on the new one, whether it was looked up before or not.
+    root_.Write("MapData/Base_Mapdata.json", Stage(0, {250092}).ToJsonText());
+    data_.InitData();
+    const StageMapData* base = Base();
+    ASSERT_NE(base, nullptr);
+    for (const int n : {42, 43}) EXPECT_EQ(data_.GetMapDataOrNULL(n), base) << n;
+    EXPECT_EQ(data_.missionID()[41], 9);
+    EXPECT_EQ(data_.missionID()[42], 9);
+    DataContainer later;
+    later.InitData();
+    EXPECT_EQ(data_.missionID(), later.missionID());
 }
 
 TEST_F(DataContainerTest, MissionTableHoldsEachStagesFirstMissionKind) {

@@ -81,6 +81,25 @@ TEST_F(MaxContainerTest, EarlyCloseOrFailedDisplayPaysNothingAndTheNextShowRepla
     EXPECT_EQ(paid, Names{"fourth"});
 }
 
+TEST_F(MaxContainerTest, AFailedDisplayDropsItsRewardAndAShowDuringAShowIsIgnored) {
+    Boot();
+    Enter("GameScene");
+    Names paid;
+    AdMediation::FailNextShow(AdFormat::Rewarded, "display failed");
+    ads->ShowReward(ERewardedKind::REWARD, [&] { paid.push_back("failed"); });
+    rt().RunFrames(3);
+    Back().OnRewardReceived();  // a stray report after the failure
+    EXPECT_TRUE(paid.empty());
+
+    Back().RequestRewardAd(ERewardedKind::REWARD);
+    rt().RunFrames(2);
+    ads->ShowReward(ERewardedKind::REWARD, [&] { paid.push_back("shown"); });
+    ASSERT_TRUE(ads->isShowingAd);
+    ads->ShowReward(ERewardedKind::REWARD, [&] { paid.push_back("second press"); });
+    rt().RunFrames(3);
+    EXPECT_EQ(paid, Names{"shown"});
+}
+
 TEST_F(MaxContainerTest, UnloadedRewardTellsTheOfflinePlayerAndNeverPays) {
     AdMediation::SetLoadAnswer(AdFormat::Rewarded, AdMediation::LoadAnswer::StaysUnloaded);
     Boot();

@@ -65,7 +65,8 @@ TEST_F(NotRewardedAdsPopupTest, GivingUpStopsTheRequestersWait) {
     Seconds(1);
     EXPECT_EQ(Count<game::NotRewardedAdsPopup>(), 0);
 
-    // The roulette's: its turning wheel stops where it is (the prize was stored at the spin).
+    // The roulette's: its turning wheel stops where it is (the prize was stored at the spin) and
+    // the wheel can be closed.
     game::RoulettePopup* wheel = game::RoulettePopup::OnClickRoulette(manager, false)->GetComponent<game::RoulettePopup>();
     rt().Step();
     ASSERT_TRUE(Press("Popup_Roulette/Panel/SpinButton"));
@@ -74,6 +75,9 @@ TEST_F(NotRewardedAdsPopupTest, GivingUpStopsTheRequestersWait) {
     rt().Step();
     ASSERT_TRUE(Press("Popup_NotRewardedAds/Panel/Cancel"));
     Seconds(6);
-    EXPECT_TRUE(wheel->isSpining) << "the spin routine was stopped, so it never ended";
+    EXPECT_FALSE(wheel->isSpining);
     EXPECT_FALSE(engine::ui::UiInspect::IsShown("Popup_Roulette/Panel/GetItemButton"));
+    ASSERT_TRUE(Press("Popup_Roulette/Panel/X_Button"));
+    Seconds(1);
+    EXPECT_EQ(Count<game::RoulettePopup>(), 0) << "the wheel closes";
 }
