@@ -3,9 +3,11 @@
 #include "_GamePlay/CountedEffect.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
+#include "_GamePlay/_Manager/BlockManager.h"
 #include "_Module/DynamicObjectPool.h"
 #include "_Module/SoundManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 
 namespace game {
@@ -85,9 +87,16 @@ engine::Routine RewardAdsGetItem::Flight() {
 
 void RewardAdsGetItem::Arrive() {
     if (SoundManager* sound = SoundManager::GetInstance(); sound && endSound) sound->Play(endSound);
-    // Only a block still plain and on its cell changes (the cascade of a move made before the
-    // reward may have taken it).
-    if (GameBlock* block = targetBlock.get(); block && block->id == EID::NORMAL && block->Tile()) {
+    // Only a block still plain and on its cell changes. When the cascade of a move made before
+    // the reward took the target, another plain block gets the item.
+    GameBlock* block = targetBlock.get();
+    if (!block || block->id != EID::NORMAL || !block->Tile()) {
+        BlockManager* blocks = BlockManager::GetInstance();
+        block = blocks ? blocks->GetRandomNormalBlockOrNull() : nullptr;
+        if (!block)
+            engine::Log::Warn("Reward item {} lost: no plain block left to place it on", static_cast<int>(targetID));
+    }
+    if (block && block->id == EID::NORMAL && block->Tile()) {
         block->Setting(block->color, targetID, 1, 0);
         block->ApplySprite();
         if (GameTile* cell = block->Tile()) {

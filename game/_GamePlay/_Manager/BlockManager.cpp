@@ -286,14 +286,24 @@ EID BlockManager::StartItemKind(int ranNum) {
 void BlockManager::AddStartItem(int ranNum) {
     GameBlock* target = GetRandomNormalBlockOrNull();
     const EID kind = StartItemKind(ranNum);
-    if (!target || kind == EID::NONE) return;
+    if (kind == EID::NONE) return;
+    if (!target) {
+        engine::Log::Warn("Reward item {} lost: no plain block to place it on", static_cast<int>(kind));
+        return;
+    }
     engine::SpritePtr sprite = GetBlockSprite(kind, kind == EID::COLOR_BOMB ? EColor::NONE : target->color, 1);
-    if (!sprite) return;
+    if (!sprite) {
+        engine::Log::Warn("Reward item {} lost: no sprite for it", static_cast<int>(kind));
+        return;
+    }
     if (!rewardChangeItem && engine::Templates::Has(kRewardChangeItem))
         if (engine::GameObject* g = engine::Templates::Instantiate(kRewardChangeItem))
             rewardChangeItem = g->GetComponent<RewardAdsGetItem>();
     RewardAdsGetItem* item = rewardChangeItem.get();
-    if (!item) return;
+    if (!item) {
+        engine::Log::Warn("Reward item {} lost: no \"{}\" template to fly it", static_cast<int>(kind), kRewardChangeItem);
+        return;
+    }
     rewardChangeItem.reset();  // the flight removes its object when it lands
     item->SetProperty(target, kind, target->color);
     const engine::Vec3 end = target->Tile() ? target->Tile()->GetWorldPosition() : target->gameObject()->position();

@@ -16,6 +16,7 @@
 #include "_GamePlay/RewardAdsGetItem.h"
 #include "_Module/SpriteCatalogueDefaults.h"
 #include "_Module/SpriteContainer.h"
+#include "engine/LogCapture.h"
 #include "engine/Runtime.h"
 #include "_GamePlay/MissionKind.h"
 #include "_GamePlay/StageManager.h"
@@ -175,9 +176,28 @@ TEST_F(BlockManagerTest, StartItemTurnsTheOnlyPlainUncoveredBlockWhenItsIconLand
     EXPECT_EQ(engine::Runtime::Get().FindObjectOfType<RewardAdsGetItem>(), nullptr) << "the icon removed itself";
 
     // No plain block left: nothing flies, nothing waits.
+    engine::LogCapture log;
     blocks->AddStartItem(0);
+    EXPECT_TRUE(log.Contains("no plain block")) << "the lost item is reported";
     EXPECT_EQ(AnimationManager::AnimCount, 0);
     EXPECT_EQ(Dump(4, 1), ".r .* .- .*\n");
+}
+
+TEST_F(BlockManagerTest, AStartItemWhoseTargetChangedDuringTheFlightLandsOnAnotherPlainBlock) {
+    auto* sprites = engine::GameObject::Create(SpriteContainer::kObjectName)->AddComponent<SpriteContainer>();
+    SpriteCatalogueDefaults::Fill(*sprites);
+    Build(".r .g");
+    blocks->spriteContainer = sprites;
+    blocks->AddStartItem(2);
+    auto* item = engine::Runtime::Get().FindObjectOfType<RewardAdsGetItem>();
+    ASSERT_NE(item, nullptr);
+    GameBlock* target = item->targetBlock.get();
+    ASSERT_NE(target, nullptr);
+    target->Setting(target->color, EID::HORIZONTAL, 1, 0);  // no longer plain when the icon lands
+    ASSERT_TRUE(RunUntilSettled());
+    GameBlock* other = Cell(0, 0)->NormalBlock() == target ? Cell(1, 0)->NormalBlock() : Cell(0, 0)->NormalBlock();
+    EXPECT_EQ(target->id, EID::HORIZONTAL);
+    EXPECT_EQ(other->id, EID::RHOMBUS) << "the reward is not lost";
 }
 
 TEST_F(BlockManagerTest, ClearReturnsEveryBlockAndInitRebuilds) {
