@@ -8,6 +8,7 @@
 #include "_Module/DynamicObjectPool.h"
 #include "_Module/SoundManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 
 namespace game {
@@ -95,6 +96,8 @@ void RewardAdsGetItem::Arrive() {
     if (!block || !StartItem::Qualifies(*block, targetCell)) {
         BlockManager* blocks = BlockManager::GetInstance();
         block = blocks ? StartItem::PickTarget(*blocks) : nullptr;
+        if (!block)
+            engine::Log::Warn("Reward item {} lost: no plain block left to place it on", static_cast<int>(targetID));
     }
     if (block) {
         block->Setting(block->color, targetID, 1, 0);

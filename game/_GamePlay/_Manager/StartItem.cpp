@@ -9,6 +9,7 @@
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
 
@@ -43,15 +44,26 @@ GameBlock* StartItem::PickTarget(const BlockManager& blocks) {
 void StartItem::Add(BlockManager& blocks, int ranNum) {
     GameBlock* target = PickTarget(blocks);
     const EID kind = Kind(ranNum);
-    if (!target || kind == EID::NONE) return;
+    if (kind == EID::NONE) return;
+    if (!target) {
+        engine::Log::Warn("Reward item {} lost: no plain block to place it on", static_cast<int>(kind));
+        return;
+    }
     engine::SpritePtr sprite =
         blocks.GetBlockSprite(kind, kind == EID::COLOR_BOMB ? EColor::NONE : target->color, 1);
-    if (!sprite) return;
+    if (!sprite) {
+        engine::Log::Warn("Reward item {} lost: no sprite for it", static_cast<int>(kind));
+        return;
+    }
     if (!blocks.rewardChangeItem && engine::Templates::Has(BlockManager::kRewardChangeItem))
         if (engine::GameObject* g = engine::Templates::Instantiate(BlockManager::kRewardChangeItem))
             blocks.rewardChangeItem = g->GetComponent<RewardAdsGetItem>();
     RewardAdsGetItem* item = blocks.rewardChangeItem.get();
-    if (!item) return;
+    if (!item) {
+        engine::Log::Warn("Reward item {} lost: no \"{}\" template to fly it", static_cast<int>(kind),
+                          BlockManager::kRewardChangeItem);
+        return;
+    }
     blocks.rewardChangeItem.reset();  // the flight removes its object when it lands
     item->SetProperty(target, kind, target->color);
     const engine::Vec3 end = target->Tile()->GetWorldPosition();

@@ -16,6 +16,7 @@
 #include "_GamePlay/RewardAdsGetItem.h"
 #include "_Module/SpriteCatalogueDefaults.h"
 #include "_Module/SpriteContainer.h"
+#include "engine/LogCapture.h"
 #include "engine/Runtime.h"
 #include "_GamePlay/MissionKind.h"
 #include "_GamePlay/StageManager.h"

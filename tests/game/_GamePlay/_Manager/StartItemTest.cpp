@@ -99,6 +99,21 @@ TEST_F(StartItemTest, ThePickTakesOnlyABlockStandingStillOnACellThatPopsAndSwaps
     }
 }
 
+TEST_F(StartItemTest, AnItemWhoseTargetChangedDuringTheFlightLandsOnAnotherPlainBlock) {
+    GiveSprites();
+    Build(".r .g");
+    blocks->AddStartItem(2);
+    auto* item = engine::Runtime::Get().FindObjectOfType<RewardAdsGetItem>();
+    ASSERT_NE(item, nullptr);
+    GameBlock* target = item->targetBlock.get();
+    ASSERT_NE(target, nullptr);
+    target->Setting(target->color, EID::HORIZONTAL, 1, 0);  // no longer plain when the icon lands
+    ASSERT_TRUE(RunUntilSettled());
+    GameBlock* other = Cell(0, 0)->NormalBlock() == target ? Cell(1, 0)->NormalBlock() : Cell(0, 0)->NormalBlock();
+    EXPECT_EQ(target->id, EID::HORIZONTAL);
+    EXPECT_EQ(other->id, EID::RHOMBUS) << "the reward is not lost";
+}
+
 // The block the icon flies to leaves its cell, out of the shown window, before the icon lands:
 // the other one is turned instead.
 TEST_F(StartItemTest, ABlockThatLeftItsCellIsNotTurnedOnLanding) {
