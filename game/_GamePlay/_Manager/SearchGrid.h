@@ -29,6 +29,7 @@ class TileManager;
 class SearchGrid {
 public:
     __extension__ using Mask = unsigned __int128;
+    static constexpr int kMaskBits = 128;
     static constexpr int kColours = 7;  // EColor RED .. NONE
 
     struct Cell {
@@ -99,7 +100,13 @@ public:
             default: return 0;
         }
     }
-    static bool Has(Mask m, int i) { return i >= 0 && ((m >> i) & 1u) != 0; }
+    // A cell past the mask's width (a whole board larger than the window) reads as set: the
+    // masks only rule cells out, and the full test still follows for every cell they keep.
+    static bool Has(Mask m, int i) {
+        if (i < 0) return false;
+        if (i >= kMaskBits) return true;
+        return ((m >> i) & 1u) != 0;
+    }
 
 private:
     static void Fill(Cell& c, GameTile* cell);
