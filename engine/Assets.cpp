@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "SourceDir.h"
 
 namespace engine {
 

@@ -30,6 +30,7 @@
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "engine/TempDir.h"
+#include "SourceDir.h"
 
 namespace {
 

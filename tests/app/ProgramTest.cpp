@@ -13,6 +13,7 @@
 
 #include "engine/PlayerPrefs.h"
 #include "engine/TempDir.h"
+#include "SourceDir.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/LogCapture.h"
+#include "SourceDir.h"
 
 namespace engine {
 

@@ -11,6 +11,7 @@
 
 #include "engine/Assets.h"
 #include "engine/LogCapture.h"
+#include "SourceDir.h"
 
 using namespace engine;
 

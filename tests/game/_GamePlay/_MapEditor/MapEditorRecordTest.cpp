@@ -11,6 +11,7 @@
 #include "_Module/StageMapCodec.h"
 #include "game/_GamePlay/_MapEditor/EditorFixture.h"
 #include "engine/LogCapture.h"
+#include "SourceDir.h"
 
 namespace game {
 namespace {
