@@ -1,5 +1,7 @@
 #include "_GamePlay/BoardTemplates.h"
 
+#include <array>
+
 #include "_GamePlay/ArrowController.h"
 #include "_GamePlay/BigObjectTemplates.h"
 #include "_GamePlay/AutoTargetBomb.h"
@@ -64,10 +66,16 @@ void Cell(GameObject& g) {
     // Border lines by EDirection: four edges, then four corners.
     const engine::Vec3 at[8] = {{0, 0.4f}, {-0.4f, 0}, {0.4f, 0}, {0, -0.4f},
                                 {-0.4f, 0.4f}, {0.4f, 0.4f}, {-0.4f, -0.4f}, {0.4f, -0.4f}};
+    // Sprites are immutable: every cell's lines share the eight.
+    static const std::array<engine::SpritePtr, 8> lineSprites = [] {
+        std::array<engine::SpritePtr, 8> sprites;
+        for (int i = 0; i < 8; ++i) sprites[static_cast<size_t>(i)] = engine::Sprite::Make("TileLine" + std::to_string(i));
+        return sprites;
+    }();
     for (int i = 0; i < 8; ++i) {
         GameObject* line = GameObject::Create("Line" + std::to_string(i), &g);
         line->SetLocalPosition(at[i]);
-        line->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Make("TileLine" + std::to_string(i));
+        line->AddComponent<engine::SpriteRenderer>()->sprite = lineSprites[static_cast<size_t>(i)];
         cell->lines[static_cast<size_t>(i)] = line;
     }
 }
