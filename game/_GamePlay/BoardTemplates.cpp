@@ -1,7 +1,5 @@
 #include "_GamePlay/BoardTemplates.h"
 
-#include <array>
-
 #include "_GamePlay/ArrowController.h"
 #include "_GamePlay/BigObjectTemplates.h"
 #include "_GamePlay/AutoTargetBomb.h"
@@ -63,21 +61,7 @@ void Cell(GameObject& g) {
     g.AddComponent<engine::SpriteMask>()->size = {kCell, kCell};
     auto* cell = g.AddComponent<GameTile>();
     cell->_renderer = r;
-    // Border lines by EDirection: four edges, then four corners.
-    const engine::Vec3 at[8] = {{0, 0.4f}, {-0.4f, 0}, {0.4f, 0}, {0, -0.4f},
-                                {-0.4f, 0.4f}, {0.4f, 0.4f}, {-0.4f, -0.4f}, {0.4f, -0.4f}};
-    // Sprites are immutable: every cell's lines share the eight.
-    static const std::array<engine::SpritePtr, 8> lineSprites = [] {
-        std::array<engine::SpritePtr, 8> sprites;
-        for (int i = 0; i < 8; ++i) sprites[static_cast<size_t>(i)] = engine::Sprite::Make("TileLine" + std::to_string(i));
-        return sprites;
-    }();
-    for (int i = 0; i < 8; ++i) {
-        GameObject* line = GameObject::Create("Line" + std::to_string(i), &g);
-        line->SetLocalPosition(at[i]);
-        line->AddComponent<engine::SpriteRenderer>()->sprite = lineSprites[static_cast<size_t>(i)];
-        cell->lines[static_cast<size_t>(i)] = line;
-    }
+    // The border lines are the cell's own: it makes those it shows when it first lays them.
 }
 
 // Walls and tunnel mouths lie over the pieces of their cells.
