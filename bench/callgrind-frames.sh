@@ -4,6 +4,9 @@
 #   bench/callgrind-frames.sh [GAME] [STAGE...]     defaults: build/bin/game, stages 1 8 201 501
 # The start is a play cut off after one frame (--max-frames 1); the per-frame figure is the
 # whole play's count minus the start's, divided by the frames the whole play reports.
+# With TRIES=N (say 10) it also prints, for the first stage, what the automatic test run
+# (--auto-test STAGE --count N) pays a play, and of that what a repeated try pays again before
+# its frames: its tries cut off after one frame, less a single such try, per repeated try.
 set -euo pipefail
 
 game=${1:-build/bin/game}
@@ -38,3 +41,23 @@ for n in "${stages[@]}"; do
     printf '%-6s %14s %8s %16s %14s\n' "$n" "$start" "$frames" "$whole" \
         "$(( (whole - start) / (frames > 1 ? frames - 1 : 1) ))"
 done
+
+tries=${TRIES:-0}
+[ "$tries" -gt 0 ] || exit 0
+# Instructions of one automatic run; its report goes to the scratch folder.
+autotest() {
+    local data="$work/data.$RANDOM"
+    mkdir -p "$data"
+    (cd "$work" && valgrind --tool=callgrind --callgrind-out-file="$work/cg.out" \
+        "$game" --auto-test "$@" --data-dir "$data" >"$work/line" 2>"$work/log") || true
+    grep -q '"stage"' "$work/line" || { cat "$work/log" >&2; exit 1; }
+    grep -m1 '^summary:' "$work/cg.out" | awk '{print $2}'
+    rm -rf "$data" "$work/cg.out"
+}
+case $game in /*) ;; *) game=$PWD/$game ;; esac
+n=${stages[0]}
+whole=$(autotest "$n" --count "$tries" --seed "$seed")
+one=$(autotest "$n" --count 1 --seed "$seed" --max-frames 1)
+more=$(autotest "$n" --count $((tries + 1)) --seed "$seed" --max-frames 1)
+printf '\nautomatic run, stage %s, %s tries: %s a play; a repeated try pays again before its frames: %s\n' "$n" "$tries" \
+    "$(( whole / tries ))" "$(( (more - one) / tries ))"

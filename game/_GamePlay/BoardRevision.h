@@ -24,8 +24,21 @@ private:
     static inline std::uint64_t now_ = 0;
 };
 
-// A field whose writes that change its value are board changes. Reads as the value.
-template <class T>
+// The count of changes to what the board searches read of a piece beyond the board changes
+// above: its colour, kind, combination mark and move flags. Kept apart so that a recolour or a
+// swap does not make the drop check look again.
+class SearchRevision {
+public:
+    static std::uint64_t Now() { return now_; }
+    static void Bump() { ++now_; }
+
+private:
+    static inline std::uint64_t now_ = 0;
+};
+
+// A field whose writes that change its value are changes counted by Counter (board changes by
+// default). Reads as the value.
+template <class T, class Counter = BoardRevision>
 class Tracked {
 public:
     Tracked() = default;
@@ -35,12 +48,18 @@ public:
     Tracked& operator=(const T& value) {
         if (!(value_ == value)) {
             value_ = value;
-            BoardRevision::Bump();
+            Counter::Bump();
         }
         return *this;
     }
     operator const T&() const { return value_; }  // NOLINT: implicit, like the plain field
     const T& value() const { return value_; }
+    // An enumeration casts to a number as the plain field does.
+    template <class U>
+        requires(std::is_enum_v<T> && std::is_arithmetic_v<U>)
+    explicit operator U() const {
+        return static_cast<U>(value_);
+    }
 
     // For handles: the object or null, whether there is one, and forgetting it.
     auto get() const

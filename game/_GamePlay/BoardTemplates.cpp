@@ -61,15 +61,7 @@ void Cell(GameObject& g) {
     g.AddComponent<engine::SpriteMask>()->size = {kCell, kCell};
     auto* cell = g.AddComponent<GameTile>();
     cell->_renderer = r;
-    // Border lines by EDirection: four edges, then four corners.
-    const engine::Vec3 at[8] = {{0, 0.4f}, {-0.4f, 0}, {0.4f, 0}, {0, -0.4f},
-                                {-0.4f, 0.4f}, {0.4f, 0.4f}, {-0.4f, -0.4f}, {0.4f, -0.4f}};
-    for (int i = 0; i < 8; ++i) {
-        GameObject* line = GameObject::Create("Line" + std::to_string(i), &g);
-        line->SetLocalPosition(at[i]);
-        line->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Make("TileLine" + std::to_string(i));
-        cell->lines[static_cast<size_t>(i)] = line;
-    }
+    // The border lines are the cell's own: it makes those it shows when it first lays them.
 }
 
 // Walls and tunnel mouths lie over the pieces of their cells.

@@ -236,13 +236,15 @@ void EffectTemplates::MakeCursors(AnimationManager& effects, GameObject* parent)
 }
 
 
-void EffectTemplates::FillCatalogue(ParticleManager& particles) {
-    particles.particles.clear();
+namespace {
+
+std::vector<ParticlePrefab> BuildParticleCatalogue() {
+    std::vector<ParticlePrefab> catalogue;
     ParticlePrefab rhombus{"Rhombus", EID::RHOMBUS, {}};
     for (int c = 0; c < kColours; ++c)
         rhombus.particleColors.push_back({static_cast<EColor>(c), {"Particle_Rhombus" + Colour(c)}});
-    particles.particles.push_back(rhombus);
-    particles.particles.push_back(
+    catalogue.push_back(rhombus);
+    catalogue.push_back(
         {"ColorBomb", EID::COLOR_BOMB, {{EColor::NONE, {"Particle_Pop6", "Particle_RainbowSpark", "Particle_RainbowSpark"}}}});
     // Everything else: a spray in the piece's colour, whatever its hit points.
     for (const auto& kind : EnumNames::Entries<EID>()) {
@@ -252,8 +254,18 @@ void EffectTemplates::FillCatalogue(ParticleManager& particles) {
             const std::string name = "Particle_Pop" + Colour(c);
             entry.particleColors.push_back({static_cast<EColor>(c), {name, name, name, name, name, name}});
         }
-        particles.particles.push_back(std::move(entry));
+        catalogue.push_back(std::move(entry));
     }
+    return catalogue;
+}
+
+}  // namespace
+
+void EffectTemplates::FillCatalogue(ParticleManager& particles) {
+    // Built once a run: it reads only the enumerations' names, fixed when the program is
+    // built. Each scene's particle manager holds its own copy.
+    static const std::vector<ParticlePrefab> catalogue = BuildParticleCatalogue();
+    particles.particles = catalogue;
     particles.hintParticle = "HintArrow";
     particles.scoreStarParticle = "Particle_ScoreStar";
     particles.activeTimeBombIce = "Particle_TimeBombIce";

@@ -142,9 +142,23 @@ void GameTile::ApplyImage() {
 
 void GameTile::LineSetting() { LineSetting(MapEditor::GetInstance() != nullptr); }
 
+engine::GameObject* GameTile::MakeLine(std::size_t i) {
+    // Edges, then corners, as EDirection counts them. Sprites are immutable: every cell's lines
+    // share the eight.
+    static const engine::Vec3 at[8] = {{0, 0.4f}, {-0.4f, 0}, {0.4f, 0}, {0, -0.4f},
+                                       {-0.4f, 0.4f}, {0.4f, 0.4f}, {-0.4f, -0.4f}, {0.4f, -0.4f}};
+    static const std::array<engine::SpritePtr, 8> sprites = [] {
+        std::array<engine::SpritePtr, 8> made;
+        for (std::size_t k = 0; k < made.size(); ++k) made[k] = engine::Sprite::Make("TileLine" + std::to_string(k));
+        return made;
+    }();
+    engine::GameObject* line = engine::GameObject::Create("Line" + std::to_string(i), gameObject());
+    line->SetLocalPosition(at[i]);
+    line->AddComponent<engine::SpriteRenderer>()->sprite = sprites[i];
+    return line;
+}
+
 void GameTile::LineSetting(bool inEditor) {
-    for (auto& line : lines)
-        if (auto* g = line.get()) g->SetActive(false);
     std::array<bool, 8> shown{};
     if (tile.tileKind != ETileKind::VOID && tile.tileKind != ETileKind::LADDER) {
         for (EDirection side : {EDirection::UP, EDirection::DOWN, EDirection::LEFT, EDirection::RIGHT})
@@ -155,6 +169,20 @@ void GameTile::LineSetting(bool inEditor) {
         shown[6] = open(EDirection::DOWN) && open(EDirection::LEFT);
         shown[7] = open(EDirection::DOWN) && open(EDirection::RIGHT);
     }
+    if (!linesMade_) {
+        // The first lay makes only the lines it keeps: the shown ones, and in the editor the
+        // hidden ones as well; outside it a hidden line would be destroyed at once.
+        linesMade_ = true;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (!shown[i] && !inEditor) continue;
+            engine::GameObject* line = MakeLine(i);
+            if (!shown[i]) line->SetActive(false);
+            lines[i] = line;
+        }
+        return;
+    }
+    for (auto& line : lines)
+        if (auto* g = line.get()) g->SetActive(false);
     for (size_t i = 0; i < lines.size(); ++i) {
         engine::GameObject* g = lines[i].get();
         if (!g) continue;

@@ -175,6 +175,10 @@ private:
     TileList PathOf(const DirectionTile& ray) const;
     void StartPatternBlast(ECombine combine, EColor color);
     void LaunchFish(EColor color, ECombine combine);
+    // Border line i (EDirection order) as a child of this cell, shown.
+    engine::GameObject* MakeLine(std::size_t i);
+    // The lines are made at the first LineSetting, and then only those it keeps.
+    bool linesMade_ = false;
 };
 
 }  // namespace game

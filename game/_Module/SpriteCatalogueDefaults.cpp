@@ -1,15 +1,23 @@
 #include "_Module/SpriteCatalogueDefaults.h"
 
 #include <string>
+#include <vector>
 
 #include "_Module/EnumNames.h"
 
 namespace game {
 
-void SpriteCatalogueDefaults::Fill(SpriteContainer& c) {
-    c.list.clear();
-    c.exceptions.clear();
-    c.MissionImages.clear();
+namespace {
+
+// The catalogue's three tables, as a SpriteContainer holds them.
+struct Catalogue {
+    std::vector<BlockSpriteInfo> list;
+    std::vector<ExceptionSpriteInfo> exceptions;
+    std::vector<MissionImage> MissionImages;
+};
+
+Catalogue Build() {
+    Catalogue c;
     const auto colours = EnumNames::Entries<EColor>();
     // Some two thousand names, each built by appending to the kind's and colour's prefix.
     std::string name;
@@ -20,10 +28,10 @@ void SpriteCatalogueDefaults::Fill(SpriteContainer& c) {
         // RED first: it is every kind's fallback picture.
         for (const auto& col : colours) {
             HpColorMatrix m{col.value, {}};
-            m.hp.reserve(kMaxHp);
+            m.hp.reserve(SpriteCatalogueDefaults::kMaxHp);
             name.assign("block:").append(id.name).append(":").append(col.name).append(":");
             const std::size_t prefix = name.size();
-            for (int hp = 1; hp <= kMaxHp; ++hp) {
+            for (int hp = 1; hp <= SpriteCatalogueDefaults::kMaxHp; ++hp) {
                 name.resize(prefix);
                 name.append(std::to_string(hp));
                 m.hp.push_back(engine::Sprite::Make(name));
@@ -45,6 +53,18 @@ void SpriteCatalogueDefaults::Fill(SpriteContainer& c) {
         dirs.hp.push_back(engine::Sprite::Make("gravity:" + std::string(d.name)));
     gravity.colors.push_back(std::move(dirs));
     c.exceptions.push_back(std::move(gravity));
+    return c;
+}
+
+}  // namespace
+
+void SpriteCatalogueDefaults::Fill(SpriteContainer& container) {
+    // Built once a run: it reads only the enumerations' names and kMaxHp, fixed when the
+    // program is built, and sprites are immutable. Each scene's catalogue is its own copy.
+    static const Catalogue defaults = Build();
+    container.list = defaults.list;
+    container.exceptions = defaults.exceptions;
+    container.MissionImages = defaults.MissionImages;
 }
 
 }  // namespace game

@@ -49,7 +49,8 @@ public:
     bool IsMatchMark = false;
     // Counted as board changes (see BoardRevision), like `tile` and the layer and move flags.
     Tracked<bool> IsDropped = false;
-    bool IsCombine = false;
+    // Colour, kind, combination mark and move flags are counted by SearchRevision.
+    Tracked<bool, SearchRevision> IsCombine = false;
     int RainbowLightningCount = 0;
     bool IsBombed = false;
     std::map<EDirection, int> directionMatchCounts;
@@ -57,15 +58,15 @@ public:
     // The layer and move flags change through Init and SetProperty, which count board changes.
     BlockProperty property;
     engine::Handle<engine::SpriteRenderer> blockRenderer;
-    EColor color = EColor::RED;
+    Tracked<EColor, SearchRevision> color = EColor::RED;
     Tracked<engine::Handle<GameTile>> tile;
-    EID id = EID::NORMAL;
+    Tracked<EID, SearchRevision> id = EID::NORMAL;
     bool isPopConditionClear = false;
     int hp = 1;
     engine::Vec2 dragStartPosition;
     engine::Vec2 dragEndPosition;
     bool isMouseDown = false;
-    bool isMoving = false;
+    Tracked<bool, SearchRevision> isMoving = false;
     bool isTunnel = false;
     bool isMasterBlock = false;
     bool isRainbowActive = false;
@@ -73,7 +74,7 @@ public:
     int etc = 0;
     engine::Handle<GameBlock> myMasterBlock;
     float speed = 0;
-    bool isDropMoving = false;
+    Tracked<bool, SearchRevision> isDropMoving = false;
     std::vector<engine::Vec3> destination;
 
     // --- properties

@@ -33,7 +33,7 @@ bool IsJailed(const GameTile* cell) {
 }  // namespace
 
 ShapeAnalysis::ShapeAnalysis(const std::vector<GameBlock*>& group)
-    : group_(group), board_(TileManager::GetInstance()), colour_(group.empty() ? EColor::NONE : group[0]->color) {}
+    : group_(group), board_(TileManager::GetInstance()), colour_(group.empty() ? EColor::NONE : group[0]->color.value()) {}
 
 bool ShapeAnalysis::InGroup(const GameBlock* block) const {
     return block && std::find(group_.begin(), group_.end(), block) != group_.end();

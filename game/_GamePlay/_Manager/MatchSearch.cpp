@@ -7,6 +7,7 @@
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/EDirection.h"
+#include "engine/Runtime.h"
 
 namespace game {
 
@@ -69,7 +70,59 @@ inline bool MatchSearch::WillFall(GameBlock* block, Cell& at) {
     return at.willFall == 1;
 }
 
+bool MatchSearch::AnswerHolds(const TileManager* board, bool isFirst) const {
+    const Answer& a = answer_;
+    if (!a.valid || a.board != board || a.isFirst != isFirst || a.boardRevision != BoardRevision::Now() ||
+        a.destroyGeneration != engine::Runtime::destroyGeneration() || a.searchRevision != SearchRevision::Now())
+        return false;
+    if (board && (a.corner != board->preViewMap_leftTopTile_matrix || a.sections != board->map99Matrix)) return false;
+    const auto& list = blocks_.blockList;
+    if (list.size() != a.registry.size()) return false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const GameBlock* b = list[i].get();
+        if (b != a.registry[i].block || (b && b->IsMatchMark != a.registry[i].marked)) return false;
+    }
+    // A piece is marked only when it was not; outside the registry nothing clears it again.
+    for (const GameBlock* b : a.marked)
+        if (b->IsMatchMark) return false;
+    return true;
+}
+
+void MatchSearch::KeepKey(const TileManager* board, bool isFirst) {
+    Answer& a = answer_;
+    a.valid = false;
+    a.board = board;
+    a.isFirst = isFirst;
+    a.corner = board ? board->preViewMap_leftTopTile_matrix : Vector2Int{0, 0};
+    a.sections = board ? board->map99Matrix : Vector2Int{0, 0};
+    a.boardRevision = BoardRevision::Now();
+    a.destroyGeneration = engine::Runtime::destroyGeneration();
+    a.searchRevision = SearchRevision::Now();
+    a.registry.clear();
+    for (const auto& h : blocks_.blockList) {
+        GameBlock* b = h.get();
+        a.registry.push_back({b, b && b->IsMatchMark});
+    }
+    a.marked.clear();
+    a.groups.clear();
+}
+
+bool MatchSearch::Replay() {
+    for (GameBlock* b : answer_.marked) b->IsMatchMark = true;
+    for (const auto& group : answer_.groups) blocks_.popList.push_back(group);
+    return answer_.found;
+}
+
+inline void MatchSearch::Mark(GameBlock* block) {
+    block->IsMatchMark = true;
+    if (recording_) answer_.marked.push_back(block);
+}
+
 bool MatchSearch::PopCheck(bool isFirst) {
+    const TileManager* board = TileManager::GetInstance();
+    if (AnswerHolds(board, isFirst)) return Replay();
+    KeepKey(board, isFirst);
+    recording_ = true;
     BeginSearch(isFirst);
     bool found = false;
     // The search adds and removes no block, so the registry can be walked by index.
@@ -84,7 +137,7 @@ bool MatchSearch::PopCheck(bool isFirst) {
         if (!at.usable || (at.handsOn && seed->IsDropAble())) continue;
         if (seed->IsMatchMark || seed->IsCombine || seed->id == EID::COLOR_BOMB) continue;
 
-        seed->IsMatchMark = true;
+        Mark(seed);
         const EColor colour = seed->color;
         // With no block of its colour standing beside it the seed stays alone: its group
         // would be dropped, and the flood would mark nothing more.
@@ -104,7 +157,7 @@ bool MatchSearch::PopCheck(bool isFirst) {
                 if (canFall && WillFall(next, *e)) break;
                 if (next->id == EID::COLOR_BOMB || canFall || next->color != colour || next->IsMatchMark) continue;
                 group.push_back(MemberOf(next, entry));
-                next->IsMatchMark = true;
+                Mark(next);
             }
         }
         // Smaller groups are dropped; their marks keep them from seeding again in this search.
@@ -112,9 +165,13 @@ bool MatchSearch::PopCheck(bool isFirst) {
         auto& kept = blocks_.popList.emplace_back();
         kept.reserve(group.size());
         for (const Member& member : group) kept.emplace_back(member.block);
+        answer_.groups.push_back(kept);
         found = true;
     }
     EndSearch();
+    recording_ = false;
+    answer_.found = found;
+    answer_.valid = true;
     return found;
 }
 

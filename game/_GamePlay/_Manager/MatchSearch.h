@@ -6,10 +6,23 @@
 //
 // Nothing on the board changes during a search, so the cells are read once, into a SearchGrid,
 // before it starts; the grid is read afresh for every search (its block pointers go stale).
+//
+// A search on a board where nothing it reads has changed since the last search gives that
+// search's answer again at once: the same groups and the same marks. What it reads, and what
+// the kept answer is keyed by (Answer):
+//   - the board object, the whole-board flag, the window's corner and the board's size;
+//   - the cells, their stacks and links, drop paths, tunnels, walls and the pieces' cells, layer,
+//     behaviour and fall flags: BoardRevision; destroyed objects: Runtime::destroyGeneration;
+//   - the pieces' colour, kind, combination mark and move flags: SearchRevision;
+//   - the registry in its order and every registered piece's match mark, compared one by one,
+//     and the marks of the pieces the last search marked (which may lie outside the registry).
 
+#include <cstdint>
 #include <vector>
 
 #include "_GamePlay/_Manager/SearchGrid.h"
+#include "_Module/Vector2Int.h"
+#include "engine/Handle.h"
 
 namespace game {
 
@@ -51,6 +64,31 @@ private:
     bool WillFall(GameBlock* block, Cell& at);
     bool HasRunOrSquare(const std::vector<Member>& group);
     bool HasSquare(const std::vector<Member>& group);
+    void Mark(GameBlock* block);
+
+    // The last search's answer and what it was read from.
+    struct Answer {
+        const TileManager* board = nullptr;
+        bool isFirst = false;
+        Vector2Int corner{0, 0};
+        Vector2Int sections{0, 0};
+        std::uint64_t boardRevision = 0;
+        long destroyGeneration = 0;
+        std::uint64_t searchRevision = 0;
+        struct Entry {
+            GameBlock* block;
+            bool marked;
+        };
+        std::vector<Entry> registry;  // at the search's start
+        std::vector<GameBlock*> marked;  // by the search, in order
+        std::vector<std::vector<engine::Handle<GameBlock>>> groups;
+        bool found = false;
+        bool valid = false;
+    };
+    // The kept answer holds for the board as it stands now.
+    bool AnswerHolds(const TileManager* board, bool isFirst) const;
+    void KeepKey(const TileManager* board, bool isFirst);
+    bool Replay();
 
     BlockManager& blocks_;
     // Kept so that a search allocates nothing once warm.
@@ -60,6 +98,8 @@ private:
     Cell spare_;                                // a cell outside the grid
     const TileManager* searchBoard_ = nullptr;  // during a search only
     bool searchFirst_ = false;
+    bool recording_ = false;  // the search's marks go to answer_.marked
+    Answer answer_;
 };
 
 }  // namespace game

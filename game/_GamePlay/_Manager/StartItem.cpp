@@ -50,7 +50,7 @@ void StartItem::Add(BlockManager& blocks, int ranNum) {
         return;
     }
     engine::SpritePtr sprite =
-        blocks.GetBlockSprite(kind, kind == EID::COLOR_BOMB ? EColor::NONE : target->color, 1);
+        blocks.GetBlockSprite(kind, kind == EID::COLOR_BOMB ? EColor::NONE : target->color.value(), 1);
     if (!sprite) {
         engine::Log::Warn("Reward item {} lost: no sprite for it", static_cast<int>(kind));
         return;

@@ -169,6 +169,19 @@ TEST_F(GameTileTest, BorderLinesFollowTheEdgeOfThePlayingField) {
     EXPECT_EQ(Cell(2, 0)->lines[1].get(), nullptr);
 }
 
+TEST_F(GameTileTest, LinesGoneOutsideTheEditorStayGoneWhenTheLinesAreLaidAgain) {
+    Build(". .");
+    GameTile* cell = Cell(0, 0);
+    ASSERT_EQ(ShownLines(cell), "T L B TL BL");
+    for (bool inEditor : {true, false}) {
+        cell->LineSetting(inEditor);
+        EXPECT_EQ(ShownLines(cell), "T L B TL BL") << inEditor;
+        for (std::size_t hidden : {2u, 5u, 7u}) EXPECT_EQ(cell->lines[hidden].get(), nullptr) << hidden;
+    }
+    // A shown line sits on its side of the cell.
+    EXPECT_FLOAT_EQ(cell->lines[1]->position().x - cell->gameObject()->position().x, -0.4f);
+}
+
 TEST_F(GameTileTest, TheEditorKeepsHiddenLines) {
     engine::GameObject::Create("Editor")->AddComponent<MapEditor>();
     Build(". .");

@@ -74,6 +74,7 @@ TEST_F(SpriteContainerTest, ExceptionGroupsFollowTheSameRules) {
     EXPECT_EQ(sc->GetCountOfContainer(ExceptionList::IDTILE).size(), 1u);
 }
 
+#include "_Module/EnumNames.h"
 #include "_Module/SpriteCatalogueDefaults.h"
 
 TEST_F(SpriteContainerTest, DefaultCatalogueHasEveryKindColourAndHitPoint) {
@@ -85,4 +86,29 @@ TEST_F(SpriteContainerTest, DefaultCatalogueHasEveryKindColourAndHitPoint) {
     EXPECT_EQ(sc->GetSpriteOrNull(EID::BOX, EColor::NONE, 9)->id(), "block:BOX:RED:1");
     EXPECT_EQ(sc->GetMissionImage(EID::ICE)->id(), "mission:ICE");
     EXPECT_EQ(sc->GetSpriteOrNull(ExceptionList::IDTILE, EColor::NONE, 2)->id(), "tile:VOID");
+}
+
+// Every scene fills its own catalogue from one built for the run: a catalogue changed after its
+// fill (the fixture's entries, an entry dropped, a picture replaced) changes neither the next
+// fill of another scene's catalogue nor a fill of itself again.
+TEST_F(SpriteContainerTest, DefaultCatalogueFillsInFullWhateverAnEarlierFilledOneBecame) {
+    SpriteCatalogueDefaults::Fill(*sc);
+    const std::size_t kinds = sc->list.size(), missions = sc->MissionImages.size(),
+                      groups = sc->exceptions.size();
+    sc->list.pop_back();
+    sc->list.front().colors.front().hp.front() = Sprite::Make("changed");
+    sc->MissionImages.clear();
+    sc->exceptions.front().colors.clear();
+
+    auto* other = engine::GameObject::Create("OtherCatalogue")->AddComponent<SpriteContainer>();
+    for (SpriteContainer* c : {other, sc}) {
+        SpriteCatalogueDefaults::Fill(*c);
+        EXPECT_EQ(c->list.size(), kinds);
+        EXPECT_EQ(c->MissionImages.size(), missions);
+        EXPECT_EQ(c->exceptions.size(), groups);
+        EXPECT_EQ(c->list.front().colors.front().hp.front()->id(),
+                  "block:" + std::string(*EnumNames::NameOf(c->list.front().id)) + ":RED:1");
+        EXPECT_EQ(c->GetSpriteOrNull(ExceptionList::IDTILE, EColor::NONE, 2)->id(), "tile:VOID");
+        EXPECT_EQ(c->GetMissionImage(EID::ICE)->id(), "mission:ICE");
+    }
 }

@@ -139,14 +139,23 @@ protected:
         }
     }
 
+    // The registered pieces, then every piece in the cells (a piece may have left the registry).
+    std::vector<GameBlock*> Pieces() const {
+        std::vector<GameBlock*> out;
+        for (const auto& h : blocks->blockList) out.push_back(h.get());
+        for (const auto& cell : board->tileDictionary.Ordered())
+            for (const auto& h : cell->blocks) out.push_back(h.get());
+        return out;
+    }
     std::vector<bool> Marks() const {
         std::vector<bool> out;
-        for (const auto& h : blocks->blockList) out.push_back(h && h->IsMatchMark);
+        for (const GameBlock* b : Pieces()) out.push_back(b && b->IsMatchMark);
         return out;
     }
     void SetMarks(const std::vector<bool>& marks) {
-        for (std::size_t i = 0; i < marks.size(); ++i)
-            if (GameBlock* b = blocks->blockList[i].get()) b->IsMatchMark = marks[i];
+        const std::vector<GameBlock*> pieces = Pieces();
+        for (std::size_t i = 0; i < marks.size() && i < pieces.size(); ++i)
+            if (GameBlock* b = pieces[i]) b->IsMatchMark = marks[i];
     }
     MatchResult Take(bool found) {
         MatchResult r;
@@ -253,6 +262,103 @@ TEST_F(SearchGridTest, SearchesAnswerAsTheCellsThemselvesOnSeededBoards) {
     EXPECT_GT(fourSections, 50);
     EXPECT_GT(accepted, 400);
     EXPECT_GT(rejected, 400);
+}
+
+// The match search keeps its last answer and gives it again while nothing it reads has changed.
+// Between searches one thing changes, each kind in turn, the way the game changes it; after
+// every change the search must answer as the cells themselves, and a search repeated at once
+// must answer the same again.
+TEST_F(SearchGridTest, KeptMatchAnswersFollowEveryKindOfChange) {
+    enum Change {
+        COLOUR, KIND, MOVING, DROP_MOVING, COMBINE, MARK, DROPPED, SWAP_CELLS, REGISTRY, CELL_KIND,
+        BEHAVIOUR, TUNNEL, WINDOW, CLEAR_MARKS, NOTHING, KINDS
+    };
+    int replayedGroups = 0, changedAnswers = 0;
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        BuildRandom(seed);
+        engine::SeededRandom rng(seed * 7919u);
+        const auto anyBlock = [&]() -> GameBlock* {
+            const auto& list = blocks->blockList;
+            return list.empty() ? nullptr : list[static_cast<std::size_t>(rng.Range(0, static_cast<int>(list.size())))].get();
+        };
+        const int side = 9 * board->map99Matrix.x;
+        const auto anyCell = [&] { return Cell(rng.Range(0, side), rng.Range(0, side)); };
+        std::string last;
+        for (int step = 0; step < 3 * KINDS; ++step) {
+            const auto change = static_cast<Change>(step % KINDS);
+            SCOPED_TRACE("step " + std::to_string(step) + ", after change " + std::to_string((step + KINDS - 1) % KINDS));
+            const bool isFirst = step % 4 == 3;
+            const std::vector<bool> before = Marks();
+            blocks->popList.clear();
+            searchref::ReferenceMatchSearch reference(*blocks);
+            const MatchResult want = Take(reference.PopCheck(isFirst));
+            SetMarks(before);
+            const MatchResult have = Take(blocks->BlockManager::PopCheck(isFirst));
+            ASSERT_EQ(Groups(have), Groups(want)) << Dump();
+            ASSERT_TRUE(have == want) << "the marks differ";
+            SetMarks(before);
+            const MatchResult again = Take(blocks->BlockManager::PopCheck(isFirst));
+            ASSERT_TRUE(again == want) << "a repeated search: " << Groups(again);
+            replayedGroups += static_cast<int>(again.groups.size());
+            if (!isFirst && Groups(have) != last) ++changedAnswers;
+            if (!isFirst) last = Groups(have);
+            SetMarks(before);
+
+            GameBlock* b = anyBlock();
+            if (!b) continue;
+            switch (change) {
+                case COLOUR: b->Setting(static_cast<EColor>(rng.Range(0, 6)), b->id, b->hp, b->etc); break;
+                case KIND: b->id = b->id == EID::NORMAL ? EID::COLOR_BOMB : EID::NORMAL; break;
+                case MOVING: b->isMoving = !b->isMoving; break;
+                case DROP_MOVING: b->isDropMoving = !b->isDropMoving; break;
+                case COMBINE: b->IsCombine = !b->IsCombine; break;
+                case MARK: b->IsMatchMark = !b->IsMatchMark; break;
+                case DROPPED: b->IsDropped = !b->IsDropped; break;
+                case SWAP_CELLS: {
+                    GameTile* from = b->Tile();
+                    GameTile* to = anyCell();
+                    GameBlock* other = to ? to->NormalBlock() : nullptr;
+                    if (!from || !other || other == b || b->property.depth != EDepth::NORMAL) break;
+                    from->RemoveBlock(b);
+                    to->RemoveBlock(other);
+                    from->AddBlock(other);
+                    to->AddBlock(b);
+                    b->SetTile(to);
+                    other->SetTile(from);
+                    break;
+                }
+                case REGISTRY:
+                    if (rng.Range(0, 2)) blocks->RemoveBlockFromList(b);
+                    else std::rotate(blocks->blockList.begin(), blocks->blockList.begin() + 1, blocks->blockList.end());
+                    break;
+                case CELL_KIND:
+                    if (GameTile* cell = anyCell())
+                        cell->Setting(cell->Matrix(), rng.Range(0, 3) ? ETileKind::NORMAL : ETileKind::VOID,
+                                      static_cast<EDirection>(rng.Range(0, 4)));
+                    break;
+                case BEHAVIOUR: {
+                    BlockProperty record = b->property;
+                    record.popProperty.AnotherPop = !record.popProperty.AnotherPop;
+                    record.moveProperty.Drop = !record.moveProperty.Drop;
+                    b->SetProperty(&record);
+                    break;
+                }
+                case TUNNEL:
+                    if (GameTile* cell = anyCell()) cell->SetExitTunnel(rng.Range(0, 2) ? anyCell() : nullptr);
+                    break;
+                case WINDOW:
+                    if (board->map99Matrix.x == 2) board->SetPreViewLeftTopTileMatrix({rng.Range(0, 10), rng.Range(0, 10)});
+                    break;
+                case CLEAR_MARKS: blocks->ClearPopCondition(); break;
+                case NOTHING:
+                case KINDS: break;
+            }
+        }
+    }
+    // Repeated searches gave back groups, and the changes changed the answers.
+    EXPECT_GT(replayedGroups, 100);
+    EXPECT_GT(changedAnswers, 100);
 }
 
 // Each shape the hint search tests for, drawn for a swap of the centre toward `ahead`: the
