@@ -2,6 +2,10 @@
 // top, END cells at the bottom and a drop path down every column. Goal: under 5 microseconds.
 //   settled: five colours, no two neighbours alike (every block seeds a group of its own)
 //   matches: colours drawn at random, so some groups are found and kept
+// The search gives its last answer again while nothing it reads has changed; so each runs twice:
+//   changed: the board counts a change before every search (outside the timing), so that every
+//            search is a whole one: the figure the goal is about
+//   repeated: the same search again on an untouched board (the answer kept from the last one)
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +13,7 @@
 #include <memory>
 
 #include "_GamePlay/BoardDataSource.h"
+#include "_GamePlay/BoardRevision.h"
 #include "_GamePlay/BoardTemplates.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
@@ -85,7 +90,7 @@ void RandomColours() {
         h->Setting(static_cast<EColor>(engine::Random::Range(0, 5)), EID::NORMAL, 1, 0);
 }
 
-void Run(benchmark::State& state, bool withMatches) {
+void Run(benchmark::State& state, bool withMatches, bool changed) {
     BenchData data;
     BuildBoard(data);
     if (withMatches) RandomColours();
@@ -93,6 +98,7 @@ void Run(benchmark::State& state, bool withMatches) {
     std::size_t groups = 0;
     double totalUs = 0.0;
     for (auto _ : state) {
+        if (changed) BoardRevision::Bump();
         const auto start = std::chrono::steady_clock::now();
         blocks->ClearPopCondition();
         const bool found = blocks->PopCheck(false);
@@ -108,10 +114,14 @@ void Run(benchmark::State& state, bool withMatches) {
     engine::Runtime::Reset();
 }
 
-void PopCheckSettled(benchmark::State& state) { Run(state, false); }
-void PopCheckWithMatches(benchmark::State& state) { Run(state, true); }
+void PopCheckSettled(benchmark::State& state) { Run(state, false, true); }
+void PopCheckWithMatches(benchmark::State& state) { Run(state, true, true); }
+void PopCheckSettledRepeated(benchmark::State& state) { Run(state, false, false); }
+void PopCheckWithMatchesRepeated(benchmark::State& state) { Run(state, true, false); }
 
 }  // namespace
 
-BENCHMARK(PopCheckSettled)->Name("PopCheck/settled")->Unit(benchmark::kMicrosecond);
-BENCHMARK(PopCheckWithMatches)->Name("PopCheck/matches")->Unit(benchmark::kMicrosecond);
+BENCHMARK(PopCheckSettled)->Name("PopCheck/settled/changed")->Unit(benchmark::kMicrosecond);
+BENCHMARK(PopCheckWithMatches)->Name("PopCheck/matches/changed")->Unit(benchmark::kMicrosecond);
+BENCHMARK(PopCheckSettledRepeated)->Name("PopCheck/settled/repeated")->Unit(benchmark::kMicrosecond);
+BENCHMARK(PopCheckWithMatchesRepeated)->Name("PopCheck/matches/repeated")->Unit(benchmark::kMicrosecond);

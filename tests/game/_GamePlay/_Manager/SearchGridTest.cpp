@@ -339,8 +339,11 @@ TEST_F(SearchGridTest, KeptMatchAnswersFollowEveryKindOfChange) {
                     break;
                 case BEHAVIOUR: {
                     BlockProperty record = b->property;
-                    record.popProperty.AnotherPop = !record.popProperty.AnotherPop;
-                    record.moveProperty.Drop = !record.moveProperty.Drop;
+                    bool* flags[] = {&record.moveProperty.Swap,       &record.moveProperty.Drop,
+                                     &record.moveProperty.AnotherDrop, &record.moveProperty.AnotherSwap,
+                                     &record.popProperty.ColorPop,    &record.popProperty.AnotherPop};
+                    bool* flag = flags[rng.Range(0, 6)];
+                    *flag = !*flag;
                     b->SetProperty(&record);
                     break;
                 }
