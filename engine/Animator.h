@@ -32,7 +32,7 @@
 
 namespace engine {
 
-class Animator : public Component {
+class Animator final : public Component {
   public:
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller);

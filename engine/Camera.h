@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Camera : public Component {
+class Camera final : public Component {
 public:
     static constexpr const char* kMainName = "Main Camera";
 

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     int sortingOrder = 0;
     Vec2 anchorMin{0, 0};

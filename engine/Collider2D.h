@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Collider2D : public Component {
+class Collider2D final : public Component {
 public:
     Vec2 size{1, 1};  // world units at scale 1
     Vec2 offset{};

@@ -7,7 +7,7 @@
 namespace engine {
 
 Component::Component() = default;
-Component::~Component() = default;
+Component::~Component() { Runtime::Get().Unlist(this); }
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && !IsPendingDestroy() && gameObject_->activeInHierarchy();

@@ -58,7 +58,11 @@ private:
     friend class GameObject;
     friend class Runtime;
     static constexpr std::uint8_t kFixedHook = 1, kUpdateHook = 2, kLateHook = 4;
+    static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
     std::uint8_t stepHooks_ = kFixedHook | kUpdateHook | kLateHook;  // hooks that may do work
+    // Where the runtime's three step lists hold this component (kNoSlot: not listed); the
+    // destructor clears those places, so the lists can hold plain pointers.
+    std::uint32_t stepSlots_[3] = {kNoSlot, kNoSlot, kNoSlot};
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

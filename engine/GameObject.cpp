@@ -26,11 +26,12 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
-    auto obj = std::make_shared<GameObject>(std::move(name));
+    auto obj = std::allocate_shared<GameObject>(RecyclingAllocator<GameObject>{}, std::move(name));
     GameObject* raw = obj.get();
     if (parent && !parent->IsDestroyed()) {
         raw->parent_ = parent;
         raw->scene_ = parent->scene_;
+        raw->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(obj));
     } else {
         Runtime::Get().AddRoot(std::move(obj), nullptr);
@@ -49,16 +50,18 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
     Runtime::Get().OnAttached(raw);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* g = this; g; g = g->parent_)
-        if (!g->activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // then nothing below changes either
+    activeInHierarchy_ = now;
+    for (auto& ch : children_) ch->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_ || IsDestroyed()) return;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     const bool now = activeInHierarchy();
     if (was && !now) Runtime::Get().SleepHierarchy(this);
     if (!was && now) Runtime::Get().WakeHierarchy(this);
@@ -87,6 +90,7 @@ std::shared_ptr<GameObject> GameObject::DetachFromOwner() {
     if (parent_) {
         take(parent_->children_);
         parent_ = nullptr;
+        RefreshActiveInHierarchy();
     } else if (scene_) {
         take(scene_->roots_);
     }
@@ -110,6 +114,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         parent_ = newParent;
         SetSceneRecursive(newParent->scene_);
         newParent->children_.push_back(std::move(owned));
+        RefreshActiveInHierarchy();
     } else {
         Runtime::Get().AddRoot(std::move(owned), oldScene);
     }

@@ -5,12 +5,14 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Object.h"
+#include "engine/Recycler.h"
 #include "engine/Vector.h"
 
 namespace engine {
@@ -42,7 +44,8 @@ public:
 
     // --- activity
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date whenever an object switches or moves, so asking costs one load.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     // Render layer (0 default; the tutorial lifts highlighted pieces to layer 5).
@@ -66,7 +69,7 @@ public:
     template <class T, class... A>
     T* AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto c = std::make_shared<T>(std::forward<A>(args)...);
+        auto c = std::allocate_shared<T>(RecyclingAllocator<T>{}, std::forward<A>(args)...);
         T* raw = c.get();
         Attach(std::move(c));
         return raw;
@@ -75,7 +78,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_)
             if (!c->IsPendingDestroy())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -83,7 +86,7 @@ public:
         std::vector<T*> out;
         for (const auto& c : components_)
             if (!c->IsPendingDestroy())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = As<T>(c.get())) out.push_back(t);
         return out;
     }
     // Depth first, this object first; inactive objects only when asked.
@@ -115,13 +118,26 @@ public:
 private:
     friend class Runtime;
     friend class Scene;
+    // A component as T, or null. Only an object of exactly T is a T when T is final, and
+    // comparing the type is much cheaper than a dynamic_cast.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
     void Attach(std::shared_ptr<Component> c);
     void SetSceneRecursive(Scene* s);
     void MarkPendingRecursive();
+    // Recomputes activeInHierarchy_ from the own flag and the parent's, and below while it changes.
+    void RefreshActiveInHierarchy();
     std::shared_ptr<GameObject> DetachFromOwner();  // from parent's children or scene roots
 
     std::string tag_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // activeSelf_ here and on every ancestor
     int layer_ = 0;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;

@@ -22,7 +22,7 @@ struct GradientAlphaKey {
     float time = 0;
 };
 
-class LineRenderer : public Component {
+class LineRenderer final : public Component {
 public:
     std::vector<Vec3> positions{Vec3{}, Vec3{}};
     float startWidth = 0.1f;

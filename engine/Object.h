@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class Object : public std::enable_shared_from_this<Object> {
+class Object {
 public:
     explicit Object(std::string name = {});
     virtual ~Object();
@@ -23,6 +23,19 @@ public:
     bool IsDestroyed() const { return destroyed_; }
     bool IsPendingDestroy() const { return pendingDestroy_ || destroyed_; }
 
+    // Shared by the object and the handles to it: `alive` until the object's memory goes; the
+    // last of them to go frees it. Made at the first handle.
+    struct Liveness {
+        std::uint32_t handles = 0;
+        bool alive = true;
+    };
+    Liveness* liveness() const {
+        if (!life_) life_ = NewLiveness();
+        return life_;
+    }
+    static Liveness* NewLiveness();
+    static void DeleteLiveness(Liveness* life);
+
 protected:
     friend class Runtime;
     friend class GameObject;
@@ -30,6 +43,9 @@ protected:
     std::uint64_t id_;
     bool pendingDestroy_ = false;
     bool destroyed_ = false;
+
+private:
+    mutable Liveness* life_ = nullptr;
 };
 
 }  // namespace engine

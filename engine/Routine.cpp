@@ -2,7 +2,40 @@
 
 #include "engine/RoutineScheduler.h"
 
+#include <array>
+#include <new>
+#include <vector>
+
 namespace engine {
+
+namespace {
+// Frames by size in steps of kFrameStep bytes; larger ones go to the heap each time.
+constexpr std::size_t kFrameStep = 64, kFrameSizes = 32;
+std::vector<void*>& FreeFrames(std::size_t bucket) {
+    static auto* lists = new std::array<std::vector<void*>, kFrameSizes>();  // never destroyed
+    return (*lists)[bucket];
+}
+std::size_t BucketOf(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t bucket = BucketOf(size);
+    if (bucket >= kFrameSizes) return ::operator new(size);
+    std::vector<void*>& free = FreeFrames(bucket);
+    if (free.empty()) return ::operator new(bucket * kFrameStep);
+    void* p = free.back();
+    free.pop_back();
+    return p;
+}
+
+void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept {
+    const std::size_t bucket = BucketOf(size);
+    if (bucket >= kFrameSizes) {
+        ::operator delete(p);
+        return;
+    }
+    FreeFrames(bucket).push_back(p);
+}
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {

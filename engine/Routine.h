@@ -13,6 +13,7 @@
 // resumed by the runtime in the frame order: after Update, or at the end of the frame.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -44,6 +45,10 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        // A routine's frame comes from blocks kept by size, so starting one asks the heap for
+        // nothing once a routine of that size has run before.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* p, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

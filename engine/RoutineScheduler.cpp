@@ -17,7 +17,14 @@ RoutineScheduler::~RoutineScheduler() { Clear(); }
 RoutineId RoutineScheduler::Start(const void* owner, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return 0;
-    auto entry = std::make_unique<RoutineEntry>();
+    std::unique_ptr<RoutineEntry> entry;
+    if (spare_.empty()) {
+        entry = std::make_unique<RoutineEntry>();
+    } else {
+        entry = std::move(spare_.back());
+        spare_.pop_back();
+        *entry = RoutineEntry{};
+    }
     RoutineEntry* e = entry.get();
     e->id = nextId_++;
     e->owner = owner;
@@ -120,9 +127,17 @@ bool RoutineScheduler::IsRunning(RoutineId id) const {
 
 void RoutineScheduler::Compact() {
     if (depth_ > 0) return;
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const auto& e) { return e->done && !e->running; }),
-                   entries_.end());
+    // Finished entries are kept for the next starts.
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i]->done && !entries_[i]->running) {
+            spare_.push_back(std::move(entries_[i]));
+        } else {
+            if (kept != i) entries_[kept] = std::move(entries_[i]);
+            ++kept;
+        }
+    }
+    entries_.resize(kept);
 }
 
 void RoutineScheduler::RestartClock() {

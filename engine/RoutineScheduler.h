@@ -49,6 +49,7 @@ private:
     void Compact();
 
     std::vector<std::unique_ptr<RoutineEntry>> entries_;
+    std::vector<std::unique_ptr<RoutineEntry>> spare_;  // finished entries, reused by Start
     RoutineId nextId_ = 1;
     int depth_ = 0;
     long frame_ = 0;

@@ -41,13 +41,17 @@ void Runtime::ResetState() {
     pendingLoad_.clear();
     pendingAsync_.reset();
     sceneChanged_.clear();
-    for (StepList* l : {&fixedSteps_, &updateSteps_, &lateSteps_}) l->members.clear();
+    for (StepList* l : {&fixedSteps_, &updateSteps_, &lateSteps_}) {
+        // Components still held elsewhere are no longer listed.
+        for (Component* c : l->members)
+            if (c) c->stepSlots_[l->slot] = Component::kNoSlot;
+        l->members.clear();
+        l->shrinks = l->holes = false;
+    }
     pendingStart_.clear();
     startsRunning_.clear();
     startsSeen_ = {-1, -1};
     startsAdded_ = false;
-    compactedAtDestroys_ = -1;
-    for (StepList* l : {&fixedSteps_, &updateSteps_, &lateSteps_}) l->shrinks = false;
     destroyQueue_.clear();
     componentDestroyQueue_.clear();
     deferredWake_.clear();
@@ -114,26 +118,44 @@ void Runtime::Step() {
 void Runtime::ForEachRunning(StepList& list) {
     const size_t n = list.members.size();  // components added during the pass run from the next one
     for (size_t i = 0; i < n; ++i) {
-        Component* c = list.members[i].get();
-        if (c && (c->stepHooks_ & list.bit) && c->started_ && !c->IsPendingDestroy() && c->isActiveAndEnabled()) {
-            (c->*list.hook)();
-            if (!(c->stepHooks_ & list.bit)) list.shrinks = true;
+        Component* c = list.members[i];  // read afresh: a hook may add members or remove one
+        if (!c || !(c->stepHooks_ & list.bit) || !c->started_ || c->pendingDestroy_ || c->destroyed_ ||
+            !c->enabled_ || !c->gameObject_->activeInHierarchy_)
+            continue;
+        (c->*list.hook)();
+        if (!(c->stepHooks_ & list.bit)) list.shrinks = true;
+    }
+}
+
+void Runtime::Unlist(Component* c) {
+    for (StepList* l : {&fixedSteps_, &updateSteps_, &lateSteps_}) {
+        std::uint32_t& slot = c->stepSlots_[l->slot];
+        if (slot == Component::kNoSlot) continue;
+        if (slot < l->members.size() && l->members[slot] == c) {
+            l->members[slot] = nullptr;
+            l->holes = true;
         }
+        slot = Component::kNoSlot;
     }
 }
 
 void Runtime::CompactStepLists() {
-    // Members leave only when their hook turned out empty or they were destroyed.
-    const bool destroyed = compactedAtDestroys_ != destroyGeneration_;
-    compactedAtDestroys_ = destroyGeneration_;
+    // Members leave only when their hook turned out empty or they went (or were destroyed).
     for (StepList* l : {&fixedSteps_, &updateSteps_, &lateSteps_}) {
-        if (!destroyed && !l->shrinks) continue;
-        l->shrinks = false;
+        if (!l->holes && !l->shrinks) continue;
+        l->holes = l->shrinks = false;
         const std::uint8_t bit = l->bit;
-        std::erase_if(l->members, [bit](const Handle<Component>& h) {
-            const Component* c = h.get();
-            return !c || !(c->stepHooks_ & bit);
-        });
+        size_t kept = 0;
+        for (Component* c : l->members) {
+            if (!c) continue;
+            if ((c->stepHooks_ & bit) && !c->destroyed_) {
+                c->stepSlots_[l->slot] = static_cast<std::uint32_t>(kept);
+                l->members[kept++] = c;
+            } else {
+                c->stepSlots_[l->slot] = Component::kNoSlot;
+            }
+        }
+        l->members.resize(kept);
     }
 }
 
@@ -161,7 +183,7 @@ void Runtime::RunStarts() {
         Component* c = h.get();
         if (!c || c->started_ || c->IsPendingDestroy()) continue;
         if (!c->isActiveAndEnabled()) {
-            pendingStart_.push_back(h);
+            pendingStart_.push_back(std::move(h));
             continue;
         }
         c->started_ = true;
@@ -288,7 +310,10 @@ void Runtime::MoveToPersistent(GameObject* g) {
 // ---------------------------------------------------------------- lifecycle
 
 void Runtime::OnAttached(Component* c) {
-    for (StepList* l : {&fixedSteps_, &updateSteps_, &lateSteps_}) l->members.emplace_back(c);
+    for (StepList* l : {&fixedSteps_, &updateSteps_, &lateSteps_}) {
+        c->stepSlots_[l->slot] = static_cast<std::uint32_t>(l->members.size());
+        l->members.push_back(c);
+    }
     GameObject* g = c->gameObject_;
     if (constructing_ > 0) {
         deferredWake_.emplace_back(g);
@@ -383,14 +408,16 @@ void Runtime::FlushDestroys() {
     constexpr int kMaxRounds = 64;
     for (int round = 0; round < kMaxRounds && (!destroyQueue_.empty() || !componentDestroyQueue_.empty());
          ++round) {
-        std::vector<Handle<Component>> comps;
+        std::vector<Handle<Component>>& comps = componentDestroyRound_;
         comps.swap(componentDestroyQueue_);
         for (auto& h : comps)
             if (Component* c = h.get()) DestroyComponentNow(c);
-        std::vector<Handle<GameObject>> objs;
+        comps.clear();
+        std::vector<Handle<GameObject>>& objs = destroyRound_;
         objs.swap(destroyQueue_);
         for (auto& h : objs)
             if (GameObject* g = h.get()) DestroyNow(g);
+        objs.clear();
     }
     if (!destroyQueue_.empty() || !componentDestroyQueue_.empty())
         Log::Warn("Destroys still queued after {} rounds ({} objects, {} components): OnDestroy code keeps "
@@ -417,23 +444,23 @@ void Runtime::DestroyNow(GameObject* g) {
     Handle<GameObject> keep(g);
     g->MarkPendingRecursive();
     if (g->activeInHierarchy()) SleepHierarchy(g);
-    // OnDestroy for the whole subtree, then drop it.
-    std::function<void(GameObject*)> destroyTree = [&](GameObject* o) {
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component* c = o->components_[i].get();
-            routines_.StopAll(c);
-            if (c->awoken_ && !c->destroyed_) {
-                c->destroyed_ = true;
-                c->OnDestroy();
-            }
-            c->destroyed_ = true;
-        }
-        for (size_t i = 0; i < o->children_.size(); ++i) destroyTree(o->children_[i].get());
-        o->destroyed_ = true;
-    };
-    destroyTree(g);
+    DestroyTree(g);  // OnDestroy for the whole subtree, then drop it
     ++destroyGeneration_;
     auto owned = g->DetachFromOwner();  // releases the subtree when this goes out of scope
+}
+
+void Runtime::DestroyTree(GameObject* o) {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        routines_.StopAll(c);
+        if (c->awoken_ && !c->destroyed_) {
+            c->destroyed_ = true;
+            c->OnDestroy();
+        }
+        c->destroyed_ = true;
+    }
+    for (size_t i = 0; i < o->children_.size(); ++i) DestroyTree(o->children_[i].get());
+    o->destroyed_ = true;
 }
 
 // ---------------------------------------------------------------- queries

@@ -111,6 +111,8 @@ public:
 
     // --- used by GameObject and Component
     void OnAttached(Component* c);
+    // A component's memory goes: it leaves the step lists.
+    void Unlist(Component* c);
     void WakeHierarchy(GameObject* g);
     void SleepHierarchy(GameObject* g);
     void QueueDestroy(GameObject* g);
@@ -131,11 +133,15 @@ private:
     void RunStarts();
     // The components that may still do work in one per-frame hook, in the order they were
     // added; one whose hook turned out to be the empty base leaves the list after the frame.
+    // Members are plain pointers: a component's destructor clears its places (Unlist), so a
+    // listed pointer is either live or null.
     struct StepList {
         void (Component::*hook)();
         std::uint8_t bit;
-        std::vector<Handle<Component>> members;
+        int slot;  // index into Component::stepSlots_
+        std::vector<Component*> members;
         bool shrinks = false;  // a member's hook turned out empty since the last compaction
+        bool holes = false;    // a member went since the last compaction
     };
     // One hook of every listed component that has started, is not being destroyed and is
     // active and enabled, in the order they were added.
@@ -143,6 +149,7 @@ private:
     void CompactStepLists();
     void FlushDestroys();
     void DestroyNow(GameObject* g);
+    void DestroyTree(GameObject* g);
     void DestroyComponentNow(Component* c);
     void DropScene(std::unique_ptr<Scene>& scene);
     static void MarkDestroyedRecursive(GameObject* g);
@@ -157,9 +164,9 @@ private:
     long lookupGeneration_ = 0;
     static inline long destroyGeneration_ = 0;
 
-    StepList fixedSteps_{&Component::FixedUpdate, Component::kFixedHook, {}};
-    StepList updateSteps_{&Component::Update, Component::kUpdateHook, {}};
-    StepList lateSteps_{&Component::LateUpdate, Component::kLateHook, {}};
+    StepList fixedSteps_{&Component::FixedUpdate, Component::kFixedHook, 0, {}};
+    StepList updateSteps_{&Component::Update, Component::kUpdateHook, 1, {}};
+    StepList lateSteps_{&Component::LateUpdate, Component::kLateHook, 2, {}};
     std::vector<Handle<Component>> pendingStart_;
     // Components that could not start (inactive or switched off) can start only after a wake,
     // a switch-on or a new arrival: RunStarts looks again only then. `startsSeen_` holds the
@@ -168,10 +175,11 @@ private:
     long enableGeneration_ = 0;
     std::pair<long, long> startsSeen_{-1, -1};
     bool startsAdded_ = false;
-    // The destroy count at the last compaction of the step lists.
-    long compactedAtDestroys_ = -1;
     std::vector<Handle<GameObject>> destroyQueue_;
     std::vector<Handle<Component>> componentDestroyQueue_;
+    // The queues' contents while a round of destroys runs (kept for their capacity).
+    std::vector<Handle<GameObject>> destroyRound_;
+    std::vector<Handle<Component>> componentDestroyRound_;
     std::vector<Handle<GameObject>> deferredWake_;
     int constructing_ = 0;
 

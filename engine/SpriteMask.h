@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class SpriteMask : public Component {
+class SpriteMask final : public Component {
 public:
     Vec2 size{1, 1};  // world units at scale 1
 };

@@ -13,7 +13,7 @@ namespace engine {
 // How a sprite meets sprite masks (the tutorial's dark mask).
 enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
 public:
     SpritePtr sprite;
     Color color{};

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class TextMesh : public Component {
+class TextMesh final : public Component {
 public:
     enum class Alignment { Left, Center, Right };
     enum class Anchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,

@@ -25,7 +25,7 @@
 
 namespace engine {
 
-class TimelinePlayer : public Component {
+class TimelinePlayer final : public Component {
 public:
     struct TrackEntry {
         const TimelineData::Animation* animation = nullptr;

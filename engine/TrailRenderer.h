@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class TrailRenderer : public Component {
+class TrailRenderer final : public Component {
 public:
     float time = 0.3f;
     float startWidth = 0.2f;

@@ -6,7 +6,7 @@
 
 namespace engine::ui {
 
-class Button : public Selectable {
+class Button final : public Selectable {
 public:
     UiEvent<> onClick;
     void OnUiClick() override { onClick.Invoke(); }

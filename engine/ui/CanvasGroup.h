@@ -10,7 +10,7 @@ class GameObject;
 
 namespace engine::ui {
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float alpha = 1;
     bool interactable = true;

@@ -7,7 +7,7 @@
 
 namespace engine::ui {
 
-class Image : public Graphic {
+class Image final : public Graphic {
 public:
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 

@@ -10,7 +10,7 @@
 
 namespace engine::ui {
 
-class Text : public Graphic {
+class Text final : public Graphic {
 public:
     enum class Align { Left, Center, Right };
 

@@ -8,12 +8,20 @@
 #include <string>
 
 #include "_Module/LogicState.h"
+#include "engine/Recycler.h"
 
 namespace game {
 
 class StateMachine {
 public:
     using StatePtr = std::shared_ptr<LogicState>;
+
+    // A newly made state, as make_shared makes it; the memory comes from states of that kind
+    // that are gone, so a loop changing state every frame asks the heap for nothing.
+    template <class S>
+    static std::shared_ptr<S> Make() {
+        return std::allocate_shared<S>(engine::RecyclingAllocator<S>{});
+    }
 
     void Init(StatePtr initState) { ChangeState(std::move(initState)); }
     void ChangeState(StatePtr newState);

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 
@@ -269,4 +273,97 @@ TEST_F(RuntimeTest, WorldPositionFollowsParents) {
     EXPECT_EQ(c->position(), Vec3(2, 0, 0));
     c->SetParent(p, false);
     EXPECT_EQ(c->localPosition(), Vec3(2, 0, 0));
+}
+
+// The active flag is kept on each object instead of walked up the parents: after every kind of
+// switch or move, each object of a small tree must read what its own flag and its ancestors' say.
+TEST_F(RuntimeTest, ActiveInHierarchyFollowsEverySwitchAndMove) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid", root);
+    GameObject* leaf = GameObject::Create("leaf", mid);
+    GameObject* other = GameObject::Create("other");
+    const auto walked = [](const GameObject* g) {
+        for (; g; g = g->parent())
+            if (!g->activeSelf()) return false;
+        return true;
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const std::vector<Case> cases = {
+        {"the root off", [&] { root->SetActive(false); }},
+        {"a child made under an inactive parent", [&] { GameObject::Create("late", leaf); }},
+        {"the middle off too", [&] { mid->SetActive(false); }},
+        {"the root on, the middle still off", [&] { root->SetActive(true); }},
+        {"the middle on", [&] { mid->SetActive(true); }},
+        {"the leaf moved under an inactive object", [&] { other->SetActive(false), leaf->SetParent(other); }},
+        {"the leaf moved to the root of the scene", [&] { leaf->SetParent(nullptr); }},
+        {"the middle moved under the inactive object", [&] { mid->SetParent(other); }},
+        {"the inactive object on", [&] { other->SetActive(true); }},
+        {"the leaf off and moved back", [&] { leaf->SetActive(false), leaf->SetParent(mid); }},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        std::vector<GameObject*> all{root, mid, leaf, other};
+        if (GameObject* late = leaf->FindChild("late")) all.push_back(late);
+        for (const GameObject* g : all) EXPECT_EQ(g->activeInHierarchy(), walked(g)) << c.change << ": " << g->name();
+    }
+}
+
+// The step lists hold plain pointers: a component that goes in the middle of a frame (taken
+// off its object, or its object destroyed) must never be stepped afterwards, and the ones
+// after it keep their order.
+TEST_F(RuntimeTest, ComponentsThatGoLeaveTheStepListsSafely) {
+    GameObject* a = GameObject::Create("a");
+    a->AddComponent<Recorder>("a");
+    GameObject* b = GameObject::Create("b");
+    auto* lone = b->AddComponent<Recorder>("b");
+    GameObject* c = GameObject::Create("c");
+    c->AddComponent<Recorder>("c");
+    rt().Step();
+    GameObject::Destroy(lone);
+    GameObject::Destroy(a);
+    rt().Step();  // both go at the end of this frame
+    GameObject::Create("d")->AddComponent<Recorder>("d");
+    calls.clear();
+    rt().Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"d:Start", "c:FixedUpdate", "d:FixedUpdate", "c:Update", "d:Update",
+                                               "c:LateUpdate", "d:LateUpdate"}));
+}
+
+// Handles share a count of their own, not the object's: copies, moves and assignments made
+// before and after the object goes must all read null afterwards.
+TEST_F(RuntimeTest, EveryCopyOfAHandleReadsNullOnceTheObjectIsGone) {
+    GameObject* g = GameObject::Create("g");
+    auto* m = g->AddComponent<Marker>();
+    Handle<Marker> first(m);
+    Handle<Component> widened = first;
+    Handle<Marker> assigned;
+    assigned = first;
+    Handle<Marker> moved = std::move(assigned);
+    Handle<Marker> reused(m);
+    reused = Handle<Marker>(GameObject::Create("other")->AddComponent<Marker>());
+    EXPECT_EQ(moved.get(), m);
+    GameObject::Destroy(g);
+    rt().Step();
+    Handle<Marker> afterwards = first;
+    for (const Handle<Component>& h : {Handle<Component>(first), widened, Handle<Component>(moved),
+                                       Handle<Component>(afterwards)})
+        EXPECT_EQ(h.get(), nullptr);
+    EXPECT_NE(reused.get(), nullptr);
+}
+
+// Looking a component up by a type no one derives from compares the type only; it must still
+// find exactly that type, skip others and ones being destroyed.
+TEST_F(RuntimeTest, ComponentLookupByExactTypeSkipsOthersAndTheDestroyed) {
+    GameObject* g = GameObject::Create("g");
+    g->AddComponent<Marker>();
+    auto* first = g->AddComponent<SpriteRenderer>();
+    auto* second = g->AddComponent<SpriteRenderer>();
+    EXPECT_EQ(g->GetComponent<SpriteRenderer>(), first);
+    EXPECT_EQ(g->GetComponents<SpriteRenderer>(), (std::vector<SpriteRenderer*>{first, second}));
+    EXPECT_EQ(g->GetComponent<Camera>(), nullptr);
+    GameObject::Destroy(first);
+    EXPECT_EQ(g->GetComponent<SpriteRenderer>(), second);
 }

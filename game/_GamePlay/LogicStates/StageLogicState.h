@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "_Module/LogicState.h"
+#include "_Module/StateMachine.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ protected:
     static void Change(std::shared_ptr<LogicState> next);
     template <class S>
     static void ChangeTo() {
-        Change(std::make_shared<S>());
+        Change(StateMachine::Make<S>());
     }
     // While the player skips the end-of-stage bombing, states hand straight over to the
     // waiting state. Answers true when it did.

@@ -296,8 +296,12 @@ void GameBlock::SetColliderEnable(bool value) {
 // ---------------------------------------------------------------- movement
 
 void GameBlock::FixedUpdate() {
-    const AnimationManager& tune = AnimationManager::Tunables();
-    if (isDropMoving && !destination.empty() && !isMoving) {
+    if (!isDropMoving) {  // at rest: the common case, and nothing to look up
+        destination.clear();
+        return;
+    }
+    if (!destination.empty() && !isMoving) {
+        const AnimationManager& tune = AnimationManager::Tunables();
         const float dt = engine::Time::deltaTime();
         speed = std::min(speed + tune.dropAcc * dt, tune.dropMaxSpeed);
         engine::GameObject* obj = gameObject();
@@ -322,7 +326,7 @@ void GameBlock::FixedUpdate() {
         obj->SetLocalPosition(at);
     }
     // With nothing left below, the fall ends; otherwise the block keeps its speed for the next cell.
-    if (isDropMoving && destination.empty() && !IsDropAbleMaybe()) {
+    if (destination.empty() && !IsDropAbleMaybe()) {
         BoardSound::Play("BlockDrop");
         isDropMoving = false;
         speed = 0;

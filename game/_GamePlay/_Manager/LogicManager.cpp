@@ -16,13 +16,13 @@ void LogicManager::Awake() {
                            },
                            [] {
                                if (LogicManager* logic = GetInstance())
-                                   logic->ChangeLogicState(std::make_shared<LogicStates::DropLogic>());
+                                   logic->ChangeLogicState(StateMachine::Make<LogicStates::DropLogic>());
                            }});
 }
 
 void LogicManager::OnDestroy() { TurnLoopSeam::Reset(); }
 
-void LogicManager::Init() { _stateMachine.Init(std::make_shared<LogicStates::MapSettingLogic>()); }
+void LogicManager::Init() { _stateMachine.Init(StateMachine::Make<LogicStates::MapSettingLogic>()); }
 
 void LogicManager::Update() {
     _stateMachine.Update();
