@@ -335,6 +335,14 @@ bool GameTile::IsDroppedAble() const {
 }
 
 bool GameTile::IsDropAble(EDirection direction) const {
+    const GameTile* exit = ExitTile();
+    // Every test here only reads the board, so the one that fails first on a settled board
+    // comes first: the cell the piece would go to is full.
+    const GameTile* target = nullptr;
+    if (!exit && direction != EDirection::NONE) {
+        target = PassLadders(GetConnectTileOrNull(direction));
+        if (!target || !target->IsDroppedAble()) return false;
+    }
     bool hasNormal = false;
     for (const auto& h : blocks) {
         const GameBlock* b = h.get();
@@ -347,18 +355,23 @@ bool GameTile::IsDropAble(EDirection direction) const {
     }
     if (!hasNormal) return false;
     // A tunnel entrance always hands on into its exit, whatever the direction asked.
-    if (const GameTile* exit = ExitTile()) return exit->IsDroppedAble();
+    if (exit) return exit->IsDroppedAble();
     if (direction == EDirection::NONE) return true;
-    // The target test first: on a settled board it fails before the barricade lookup.
-    const GameTile* target = PassLadders(GetConnectTileOrNull(direction));
-    if (!target || !target->IsDroppedAble()) return false;
     const TileManager* board = TileManager::GetInstance();
     return !(board && board->CheckBarricade(Matrix(), direction));
 }
 
 void GameTile::Drop() {
     // IsDropAble(NONE) and then IsDropAble(direction), with the stack walked once: nothing
-    // changes between the two questions, so the second only adds the target test.
+    // changes between the two questions, so the second only adds the target test. Every test
+    // only reads the board, so the target test, which fails on a settled board, comes first.
+    GameTile* const exit = ExitTile();
+    const EDirection straight = tile.dropDirection;
+    const bool toTarget = !IsSideDrop && !exit && straight != EDirection::NONE;
+    if (toTarget) {
+        const GameTile* target = PassLadders(GetConnectTileOrNull(straight));
+        if (!target || !target->IsDroppedAble()) return;
+    }
     bool hasNormal = false;
     for (const auto& h : blocks) {
         const GameBlock* b = h.get();
@@ -370,16 +383,13 @@ void GameTile::Drop() {
         }
     }
     if (!hasNormal) return;
-    GameTile* const exit = ExitTile();
     if (exit && !exit->IsDroppedAble()) return;
-    EDirection direction = tile.dropDirection;
+    EDirection direction = straight;
     if (IsSideDrop) {
         // The side pass has already checked this way.
         direction = SideDropDirection;
         IsSideDrop = false;
-    } else if (!exit && direction != EDirection::NONE) {
-        const GameTile* target = PassLadders(GetConnectTileOrNull(direction));
-        if (!target || !target->IsDroppedAble()) return;
+    } else if (toTarget) {
         const TileManager* board = TileManager::GetInstance();
         if (board && board->CheckBarricade(Matrix(), direction)) return;
     }

@@ -232,6 +232,30 @@ void BoardFalling::EnsureLayout() {
         passPaths_.push_back(p);
     }
     facts_.assign(layoutCells_.size(), 0);
+    // Every place's targets by kind of pass: the side neighbours, and where the straight way
+    // leads (the tunnel exit, else past the ladders).
+    for (std::size_t r = 0; r < kPassKinds; ++r) {
+        std::vector<std::pair<int, int>> pairs;  // (target's place in the list, path)
+        for (std::size_t pi = 0; pi < passPaths_.size(); ++pi) {
+            const PassPath& p = passPaths_[pi];
+            for (std::size_t i = 0; i < p.count; ++i) {
+                const Slot& slot = passSlots_[p.first + i];
+                if (!slot.cell) continue;
+                const GameTile* target = r < 2 ? slot.side[r] : (slot.exit ? slot.exit : slot.straight);
+                const int at = target ? IndexOf(target) : -1;
+                if (at >= 0) pairs.emplace_back(at, static_cast<int>(pi));
+            }
+        }
+        std::vector<int>& start = revStart_[r];
+        std::vector<int>& list = revPaths_[r];
+        start.assign(layoutCells_.size() + 1, 0);
+        for (const auto& [at, pi] : pairs) ++start[static_cast<std::size_t>(at) + 1];
+        for (std::size_t c = 0; c < layoutCells_.size(); ++c) start[c + 1] += start[c];
+        list.assign(pairs.size(), 0);
+        std::vector<int> fill(start.begin(), start.end() - 1);
+        for (const auto& [at, pi] : pairs) list[static_cast<std::size_t>(fill[static_cast<std::size_t>(at)]++)] = pi;
+        candidates_[r].assign(passPaths_.size(), 0);
+    }
     // The gravity step under way walks the order it has; the next one takes the new order.
     if (dropping_ == 0) BuildDropOrder(dropOrder_);
     dropOrderStale_ = dropping_ != 0;
@@ -317,12 +341,13 @@ void BoardFalling::BeginPasses() {
     inPasses_ = true;
     walls_ = TileManager::GetInstance();
     // Cells that can take a piece, or that are asked each time (they might).
-    takers_ = layoutOutside_ ? 1 : 0;
+    takers_ = asked_ = layoutOutside_ ? 1 : 0;
     for (std::size_t i = 0; i < layoutCells_.size(); ++i) {
         const GameTile* c = layoutCells_[i];
         facts_[i] = 0;
         if (c->fallLinks.exit) {
             ++takers_;
+            ++asked_;
             continue;
         }
         // IsDropAble(NONE), IsDroppedAble() and whether a normal piece is another cell's.
@@ -339,6 +364,7 @@ void BoardFalling::BeginPasses() {
         }
         if (others) {
             ++takers_;
+            ++asked_;
             continue;
         }
         bool takes = !blocked && !notDropped;
@@ -350,6 +376,23 @@ void BoardFalling::BeginPasses() {
         }
         facts_[i] = kKnown | (!blocked && hasNormal && !normalStays ? kHandsOn : 0) | (takes ? kTakes : 0);
         if (takes) ++takers_;
+    }
+    // With every cell known, a pass can only mark on a path where some place's target takes
+    // a piece: the counts say which paths those are, kept up to date as marks make cells take.
+    counting_ = asked_ == 0;
+    if (counting_) {
+        for (auto& counts : candidates_) std::fill(counts.begin(), counts.end(), 0);
+        for (std::size_t i = 0; i < layoutCells_.size(); ++i)
+            if (facts_[i] & kTakes) CountTaker(static_cast<int>(i), 1);
+    }
+}
+
+void BoardFalling::CountTaker(int at, int change) {
+    const auto c = static_cast<std::size_t>(at);
+    for (std::size_t r = 0; r < kPassKinds; ++r) {
+        const std::vector<int>& start = revStart_[r];
+        for (int j = start[c]; j < start[c + 1]; ++j)
+            candidates_[r][static_cast<std::size_t>(revPaths_[r][static_cast<std::size_t>(j)])] += change;
     }
 }
 
@@ -379,7 +422,10 @@ void BoardFalling::Mark(GameTile* cell, GameBlock* block) {
     block->IsDropped = true;
     const auto relearn = [this](const GameTile* c, int at) {
         auto& f = facts_[static_cast<std::size_t>(at)];
-        f = static_cast<std::uint8_t>((f & ~kTakes) | (c->IsDroppedAble() ? kTakes : 0));
+        const bool took = (f & kTakes) != 0;
+        const bool takes = c->IsDroppedAble();
+        f = static_cast<std::uint8_t>((f & ~kTakes) | (takes ? kTakes : 0));
+        if (counting_ && took != takes) CountTaker(at, takes ? 1 : -1);
     };
     if (const int at = IndexOf(cell); Known(at)) relearn(cell, at);
     if (GameTile* owner = block->Tile(); owner && owner != cell)
@@ -404,7 +450,10 @@ bool BoardFalling::CheckDirectionDrop(EDirection side) {
 
 bool BoardFalling::StraightPass() {
     bool marked = false;
-    for (const PassPath& p : passPaths_) {
+    for (std::size_t pi = 0; pi < passPaths_.size(); ++pi) {
+        // A mark needs the place's destination to take the piece.
+        if (counting_ && candidates_[2][pi] == 0) continue;
+        const PassPath& p = passPaths_[pi];
         const Slot* path = passSlots_.data() + p.first;
         // Element 0 is where blocks come to rest.
         for (std::size_t i = 1; i < p.count; ++i) {
@@ -457,7 +506,11 @@ bool BoardFalling::SidePass(EDirection side) {
         return (f & kKnown) ? (f & kHandsOn) != 0 : c->IsDropAble(EDirection::NONE);
     };
     bool marked = false;
-    for (const PassPath& p : passPaths_) {
+    for (std::size_t pi = 0; pi < passPaths_.size(); ++pi) {
+        // A mark needs the place's side neighbour to take the piece; marks only happen on the
+        // path being walked, so a path skipped here would have marked nothing.
+        if (counting_ && candidates_[k][pi] == 0) continue;
+        const PassPath& p = passPaths_[pi];
         const Slot* path = passSlots_.data() + p.first;
         // Without tunnel entrances on the path, a cell's answers below change only when the cell
         // itself is marked, so the walk downstream of step 4 is carried along from cell to cell:
@@ -492,8 +545,12 @@ bool BoardFalling::CheckNotBlockState(GameTile* target, GameTile* source, EDirec
     if (!target || !source || !Takes(target) || target->TileKind() == ETileKind::START) return false;
     GameTile* up = PreviousOf(target);
     if (!up) return true;
-    const auto wallOnDrop = [this](const GameTile* c) { return board_.CheckBarricade(c->Matrix(), c->DropDirection()); };
-    const auto wallOnSide = [this, side](const GameTile* c) { return board_.CheckBarricade(c->Matrix(), side); };
+    // A board without barricades answers no to every lookup.
+    const bool walls = !board_.barricadesHorizontalObjs.empty() || !board_.barricadesVerticalObjs.empty();
+    const auto wallOnDrop = [this, walls](const GameTile* c) {
+        return walls && board_.CheckBarricade(c->Matrix(), c->DropDirection());
+    };
+    const auto wallOnSide = [this, side, walls](const GameTile* c) { return walls && board_.CheckBarricade(c->Matrix(), side); };
     if (const GameTile* next = NextOf(source)) {
         if (wallOnSide(source) && wallOnSide(next)) return false;
         if (wallOnDrop(up) && wallOnSide(next)) return false;

@@ -145,7 +145,18 @@ private:
     std::vector<std::uint8_t> facts_;  // by place in the layout's list, during a run
     // Cells of the run that take a piece or are asked each time, those outside the list included.
     std::size_t takers_ = 0;
+    std::size_t asked_ = 0;       // of those, the cells asked each time
     bool layoutOutside_ = false;  // a link, a path or the ladders reach a cell outside the list
+    // Which paths can mark anything in a pass (see BoardFalling.cpp). By kind of pass (side to
+    // the left, to the right, straight): for each cell in the list, the paths with a place
+    // whose target it is (revStart_ / revPaths_, built with the layout), and for each path
+    // the number of such places whose target takes a piece now (during a run).
+    static constexpr std::size_t kPassKinds = 3;
+    std::array<std::vector<int>, kPassKinds> revStart_;
+    std::array<std::vector<int>, kPassKinds> revPaths_;
+    std::array<std::vector<int>, kPassKinds> candidates_;
+    bool counting_ = false;  // this run keeps the counts: every cell it meets is known
+    void CountTaker(int at, int change);
     std::vector<GameTile*> dropOrder_;
     bool dropOrderStale_ = true;
     int dropping_ = 0;  // gravity steps under way (one, unless a step starts another)
