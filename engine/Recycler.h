@@ -12,7 +12,24 @@
 #include <new>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace engine {
+
+// A kept block is poisoned while it waits, so under AddressSanitizer a use of an object after
+// it was given back still reports, as it would had the block gone back to the heap.
+inline void PoisonKeptBlock([[maybe_unused]] void* p, [[maybe_unused]] std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_POISON_MEMORY_REGION(p, size);
+#endif
+}
+inline void UnpoisonKeptBlock([[maybe_unused]] void* p, [[maybe_unused]] std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_UNPOISON_MEMORY_REGION(p, size);
+#endif
+}
 
 // Free blocks of one size, never released (a program keeps at most as many as it once held
 // at a time).
@@ -27,9 +44,13 @@ public:
         }
         void* p = free.back();
         free.pop_back();
+        UnpoisonKeptBlock(p, Size);
         return p;
     }
-    static void Give(void* p) { List().push_back(p); }
+    static void Give(void* p) {
+        PoisonKeptBlock(p, Size);
+        List().push_back(p);
+    }
 
 private:
     static std::vector<void*>& List() {

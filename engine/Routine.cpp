@@ -1,5 +1,6 @@
 #include "engine/Routine.h"
 
+#include "engine/Recycler.h"
 #include "engine/RoutineScheduler.h"
 
 #include <array>
@@ -25,6 +26,7 @@ void* Routine::promise_type::operator new(std::size_t size) {
     if (free.empty()) return ::operator new(bucket * kFrameStep);
     void* p = free.back();
     free.pop_back();
+    UnpoisonKeptBlock(p, bucket * kFrameStep);
     return p;
 }
 
@@ -34,6 +36,7 @@ void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept 
         ::operator delete(p);
         return;
     }
+    PoisonKeptBlock(p, bucket * kFrameStep);
     FreeFrames(bucket).push_back(p);
 }
 

@@ -111,6 +111,9 @@ void GameBlock::Setting(EColor color_, EID id_, int hp_, int etc_) {
     etc = etc_;
     if (BombTimer* timer = ChildOf<BombTimer>(gameObject())) timer->SetTurn(etc_);
     if (DummyObject* dummy = ChildOf<DummyObject>(gameObject())) dummy->Clear();
+    // A mark cleared here is a change the match search reads even on a piece outside the
+    // registry, whose marks its kept answer does not compare.
+    if (IsMatchMark) SearchRevision::Bump();
     IsMatchMark = IsDropped = isRainbowActive = IsCombine = false;
     hp = hp_;
     if (auto* r = blockRenderer.get()) r->color = engine::Color{1, 1, 1, 1};

@@ -271,7 +271,7 @@ TEST_F(SearchGridTest, SearchesAnswerAsTheCellsThemselvesOnSeededBoards) {
 TEST_F(SearchGridTest, KeptMatchAnswersFollowEveryKindOfChange) {
     enum Change {
         COLOUR, KIND, MOVING, DROP_MOVING, COMBINE, MARK, DROPPED, SWAP_CELLS, REGISTRY, CELL_KIND,
-        BEHAVIOUR, TUNNEL, WINDOW, CLEAR_MARKS, NOTHING, KINDS
+        BEHAVIOUR, TUNNEL, WINDOW, CLEAR_MARKS, SET_AGAIN, NOTHING, KINDS
     };
     int replayedGroups = 0, changedAnswers = 0;
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
@@ -354,6 +354,13 @@ TEST_F(SearchGridTest, KeptMatchAnswersFollowEveryKindOfChange) {
                     if (board->map99Matrix.x == 2) board->SetPreViewLeftTopTileMatrix({rng.Range(0, 10), rng.Range(0, 10)});
                     break;
                 case CLEAR_MARKS: blocks->ClearPopCondition(); break;
+                case SET_AGAIN: {
+                    // Set again as it is, which clears its mark: also a piece the registry lost.
+                    GameTile* cell = anyCell();
+                    GameBlock* piece = cell && cell->NormalBlock() && rng.Range(0, 2) ? cell->NormalBlock() : b;
+                    piece->Setting(piece->color, piece->id, piece->hp, piece->etc);
+                    break;
+                }
                 case NOTHING:
                 case KINDS: break;
             }
@@ -362,6 +369,39 @@ TEST_F(SearchGridTest, KeptMatchAnswersFollowEveryKindOfChange) {
     // Repeated searches gave back groups, and the changes changed the answers.
     EXPECT_GT(replayedGroups, 100);
     EXPECT_GT(changedAnswers, 100);
+}
+
+// A piece the registry lost keeps its match mark through a search; set again as it is, the
+// mark goes, and the next search must see the piece again.
+TEST_F(SearchGridTest, KeptMatchAnswersSeeAMarkClearedOnAPieceOutsideTheRegistry) {
+    int compared = 0;
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        BuildRandom(seed);
+        engine::SeededRandom rng(seed * 104729u);
+        const int side = 9 * board->map99Matrix.x;
+        GameBlock* piece = nullptr;
+        for (int tries = 0; tries < 50 && !piece; ++tries)
+            if (GameTile* cell = Cell(rng.Range(0, side), rng.Range(0, side)))
+                if (GameBlock* b = cell->NormalBlock(); b && b->id == EID::NORMAL) piece = b;
+        if (!piece) continue;
+        blocks->RemoveBlockFromList(piece);
+        piece->IsMatchMark = true;
+        std::vector<bool> before = Marks();
+        blocks->popList.clear();
+        Take(blocks->BlockManager::PopCheck(false));
+        SetMarks(before);
+        piece->Setting(piece->color, piece->id, piece->hp, piece->etc);
+        before = Marks();
+        searchref::ReferenceMatchSearch reference(*blocks);
+        const MatchResult want = Take(reference.PopCheck(false));
+        SetMarks(before);
+        const MatchResult have = Take(blocks->BlockManager::PopCheck(false));
+        ASSERT_EQ(Groups(have), Groups(want)) << Dump();
+        ASSERT_TRUE(have == want) << "the marks differ";
+        ++compared;
+    }
+    EXPECT_GT(compared, 50);
 }
 
 // Each shape the hint search tests for, drawn for a swap of the centre toward `ahead`: the

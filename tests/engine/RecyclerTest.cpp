@@ -1,0 +1,33 @@
+#include "engine/Recycler.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+struct Probe {
+    std::uint64_t words[5];
+};
+
+// A block given back is the next one handed out of its size; while it waits, an
+// AddressSanitizer build treats it as freed, so a stale pointer into it still reports.
+TEST(FreeBlocks, AGivenBackBlockIsHandedOutAgainAndPoisonedWhileItWaits) {
+    using Blocks = engine::FreeBlocks<sizeof(Probe), alignof(Probe)>;
+    void* first = Blocks::Take();
+    Blocks::Give(first);
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_TRUE(__asan_address_is_poisoned(first));
+#endif
+    void* again = Blocks::Take();
+    EXPECT_EQ(again, first);
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_FALSE(__asan_address_is_poisoned(again));
+#endif
+    auto* probe = new (again) Probe{};
+    probe->words[4] = 7;  // the whole block is usable again
+    EXPECT_EQ(probe->words[4], 7u);
+    Blocks::Give(again);
+}
+
+}  // namespace
