@@ -334,10 +334,15 @@ void Runtime::OnAttached(Component* c) {
 
 void Runtime::EndConstruction() {
     if (--constructing_ > 0) return;
+    // The two lists trade places, so both keep their room. A wake may construct again (and
+    // end it, waking what that made) while this round runs: that round gets lists of its own.
     std::vector<Handle<GameObject>> wake;
+    wake.swap(wakeRound_);
     wake.swap(deferredWake_);
     for (auto& h : wake)
         if (GameObject* g = h.get()) WakeHierarchy(g);
+    wake.clear();
+    if (wakeRound_.capacity() < wake.capacity()) wakeRound_.swap(wake);
 }
 
 void Runtime::WakeHierarchy(GameObject* g) {

@@ -181,6 +181,7 @@ private:
     std::vector<Handle<GameObject>> destroyRound_;
     std::vector<Handle<Component>> componentDestroyRound_;
     std::vector<Handle<GameObject>> deferredWake_;
+    std::vector<Handle<GameObject>> wakeRound_;  // spare room for EndConstruction's round
     std::vector<Handle<GameObject>> hierarchyStack_;  // Wake/SleepHierarchy's children, level by level
     int constructing_ = 0;
 
