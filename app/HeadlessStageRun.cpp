@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "_UI/Popup/PopupManager.h"
 #include "_UI/Popup/StageEndPopups.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/StageSession.h"
@@ -73,7 +74,11 @@ StageRunResult HeadlessStageRun::Play(int stage, std::uint32_t seed, long maxFra
     game::StageEndPopups* popups = nullptr;
     for (long i = 0; i < maxFrames; ++i) {
         rt.Step();
-        if (!popups) popups = rt.FindObjectOfType<game::StageEndPopups>();
+        // The stage-end popups sit on the stage's popup manager, which the continue offer below
+        // looks up anyway: no walk of the scene of their own.
+        if (!popups)
+            if (game::PopupManager* manager = game::PopupManager::GetInstance())
+                popups = manager->gameObject()->GetComponent<game::StageEndPopups>();
         if (auto refusal = game::StageSession::Refusal()) {
             r.result = "refused";
             r.reason = *refusal;

@@ -4,6 +4,10 @@
 // cell's kind, drop direction, neighbours and tunnels, and the drop paths. Destroyed objects
 // are counted by the engine (Runtime::destroyGeneration), since their handles then read null.
 //
+// The changes to the board's shape (a cell's kind and drop direction, its neighbours and
+// tunnels, the drop paths, a cell torn down) are counted a second time by BumpLayout, so that
+// what is worked out from the shape alone can be kept while only pieces move.
+//
 // Every such change goes through Bump, from the mutator itself (AddBlock, SetProperty, ...) or
 // from a `Tracked` field, never from its callers. The count only goes up and is shared by every
 // board, so a remembered answer can tell it may be stale; a change on another board only costs
@@ -19,9 +23,15 @@ class BoardRevision {
 public:
     static std::uint64_t Now() { return now_; }
     static void Bump() { ++now_; }
+    static std::uint64_t LayoutNow() { return layout_; }
+    static void BumpLayout() {
+        ++layout_;
+        ++now_;
+    }
 
 private:
     static inline std::uint64_t now_ = 0;
+    static inline std::uint64_t layout_ = 0;
 };
 
 // The count of changes to what the board searches read of a piece beyond the board changes

@@ -119,7 +119,7 @@ void GameTile::SetBombing(bool value) {
 void GameTile::Setting(Vector2Int matrix, ETileKind tileKind, EDirection dropDirection) {
     IsBombActive = false;
     tile.Setting(matrix, tileKind, dropDirection);
-    BoardRevision::Bump();
+    BoardRevision::BumpLayout();
     bomingCount = 0;
     IsDamagedThisTurn = IsSideDrop = IsSwap = false;
     ApplyImage();
@@ -198,7 +198,7 @@ void GameTile::ConnectTile(GameTile* cell, EDirection direction) {
     const auto i = static_cast<std::size_t>(direction);
     if (!cell || i >= connectTiles.size() || connectTiles[i]) return;
     connectTiles[i] = cell;
-    BoardRevision::Bump();
+    BoardRevision::BumpLayout();
 }
 
 void GameTile::AddBlock(GameBlock* block) {
@@ -271,7 +271,10 @@ bool GameTile::IsSwapAbleToUseDirection(EDirection direction) const {
 }
 
 bool GameTile::IsCreateBlock() const {
-    for (GameBlock* b : LiveBlocks()) {
+    // Asked of every START cell several times a falling frame: no copy of the stack.
+    for (const auto& h : blocks) {
+        const GameBlock* b = h.get();
+        if (!b) continue;
         if (b->property.depth == EDepth::NORMAL) return false;
         switch (b->id) {
             case EID::ICE:
@@ -332,6 +335,14 @@ bool GameTile::IsDroppedAble() const {
 }
 
 bool GameTile::IsDropAble(EDirection direction) const {
+    const GameTile* exit = ExitTile();
+    // Every test here only reads the board, so the one that fails first on a settled board
+    // comes first: the cell the piece would go to is full.
+    const GameTile* target = nullptr;
+    if (!exit && direction != EDirection::NONE) {
+        target = PassLadders(GetConnectTileOrNull(direction));
+        if (!target || !target->IsDroppedAble()) return false;
+    }
     bool hasNormal = false;
     for (const auto& h : blocks) {
         const GameBlock* b = h.get();
@@ -344,28 +355,47 @@ bool GameTile::IsDropAble(EDirection direction) const {
     }
     if (!hasNormal) return false;
     // A tunnel entrance always hands on into its exit, whatever the direction asked.
-    if (const GameTile* exit = ExitTile()) return exit->IsDroppedAble();
+    if (exit) return exit->IsDroppedAble();
     if (direction == EDirection::NONE) return true;
-    // The target test first: on a settled board it fails before the barricade lookup.
-    const GameTile* target = PassLadders(GetConnectTileOrNull(direction));
-    if (!target || !target->IsDroppedAble()) return false;
     const TileManager* board = TileManager::GetInstance();
     return !(board && board->CheckBarricade(Matrix(), direction));
 }
 
 void GameTile::Drop() {
-    if (!IsDropAble(EDirection::NONE) || !NormalBlock()) return;
-    EDirection direction = tile.dropDirection;
+    // IsDropAble(NONE) and then IsDropAble(direction), with the stack walked once: nothing
+    // changes between the two questions, so the second only adds the target test. Every test
+    // only reads the board, so the target test, which fails on a settled board, comes first.
+    GameTile* const exit = ExitTile();
+    const EDirection straight = tile.dropDirection;
+    const bool toTarget = !IsSideDrop && !exit && straight != EDirection::NONE;
+    if (toTarget) {
+        const GameTile* target = PassLadders(GetConnectTileOrNull(straight));
+        if (!target || !target->IsDroppedAble()) return;
+    }
+    bool hasNormal = false;
+    for (const auto& h : blocks) {
+        const GameBlock* b = h.get();
+        if (!b) continue;
+        if (!b->property.moveProperty.AnotherDrop) return;
+        if (b->property.depth == EDepth::NORMAL) {
+            if (!b->property.moveProperty.Drop) return;
+            hasNormal = true;
+        }
+    }
+    if (!hasNormal) return;
+    if (exit && !exit->IsDroppedAble()) return;
+    EDirection direction = straight;
     if (IsSideDrop) {
         // The side pass has already checked this way.
         direction = SideDropDirection;
         IsSideDrop = false;
-    } else if (!IsDropAble(direction)) {
-        return;
+    } else if (toTarget) {
+        const TileManager* board = TileManager::GetInstance();
+        if (board && board->CheckBarricade(Matrix(), direction)) return;
     }
     // The candidates are taken before any moves: a move may change this cell's stack.
     const NormalCandidates candidates(blocks);
-    if (GameTile* exit = ExitTile()) {
+    if (exit) {
         for (GameBlock* b : candidates) {
             if (!b->IsDropAble()) continue;
             if (b->EnterTunnel(exit, EDirection::NONE, EDirection::NONE)) {
@@ -426,7 +456,7 @@ void GameTile::Clear() {
     blocks.clear();
     for (auto& neighbour : connectTiles) neighbour.reset();
     IsDamagedThisTurn = false;
-    BoardRevision::Bump();
+    BoardRevision::BumpLayout();
 }
 
 // ---------------------------------------------------------------- damage routing

@@ -64,14 +64,19 @@ public:
         int index = -1;
     };
     PathPlace pathPlace;
-    // This cell's two fall answers as the drop check's passes learnt them (IsDropAble(NONE),
-    // IsDroppedAble()); valid only during the run of passes whose stamp it carries.
-    struct FallFacts {
+    // The cells around this one that the drop check and the gravity step look at, worked out
+    // from the board's shape by BoardFalling; valid only while `stamp` is its layout's.
+    struct FallLinks {
         std::uint64_t stamp = 0;
-        bool handsOn = false;
-        bool takes = false;
+        int index = -1;                // in the layout's list of cells
+        GameTile* exit = nullptr;      // the tunnel exit
+        GameTile* straight = nullptr;  // past the ladders along the drop direction
+        GameTile* previous = nullptr;  // upstream / downstream on the first path holding the cell
+        GameTile* next = nullptr;
+        std::array<GameTile*, 2> side{};  // the side-drop neighbours, to the left and the right
+        std::array<EDirection, 2> sideWay{EDirection::NONE, EDirection::NONE};
     };
-    FallFacts fallFacts;
+    FallLinks fallLinks;
 
     // --- derived properties
     Vector2Int Matrix() const { return tile.matrix; }
@@ -98,11 +103,11 @@ public:
     }
     void SetEntranceTunnel(GameTile* cell) {
         tunnelEntranceGameTile = cell;
-        BoardRevision::Bump();
+        BoardRevision::BumpLayout();
     }
     void SetExitTunnel(GameTile* cell) {
         tunnelExitGameTile = cell;
-        BoardRevision::Bump();
+        BoardRevision::BumpLayout();
     }
     engine::Vec3 GetPosition() const { return gameObject()->localPosition(); }
     engine::Vec3 GetWorldPosition() const { return gameObject()->position(); }

@@ -153,77 +153,283 @@ GameTile* BoardFalling::GetPreviousTileOrNull(const GameTile* cell) const {
     return i + 1 < path.size() ? path[i + 1].get() : nullptr;
 }
 
+// ---------------------------------------------------------------- the layout
+//
+// The passes and the gravity step walk the same cells in the same order and ask the same
+// neighbours of them every time: the cell past the ladders below, the side-drop neighbours,
+// the steps up and down the path, the tunnel exit. These follow from the board's shape alone,
+// so they are worked out once and kept on the cells (GameTile::fallLinks) with the paths as
+// plain pointers and the visiting order of the gravity step. What they read, and so the key:
+// the cells' kinds, drop directions, neighbours and tunnels and the drop paths (all counted by
+// BoardRevision::BumpLayout), the path list's size and storage (a list built by hand), the
+// number of END and dictionary cells, and which cells are alive (a destroyed cell reads as
+// missing): after any destroy (Runtime::destroyGeneration) every cell the layout points at is
+// looked at again, and the layout is only rebuilt when one of them has gone. Barricades are
+// not part of it: they are looked up when asked, as before. A cell outside the board's
+// dictionary carries no links and is asked itself.
+
+namespace {
+// Stamps of the layouts of every board, so that a cell never carries a valid-looking stamp of
+// another board's layout.
+std::uint64_t nextLayoutStamp = 0;
+}  // namespace
+
+void BoardFalling::EnsureLayout() {
+    const auto& paths = board_.endToStartTiles;
+    const LayoutKey now{BoardRevision::LayoutNow(), engine::Runtime::destroyGeneration(), paths.size(), paths.data(),
+                        board_.endTiles.size(), board_.tileDictionary.size()};
+    if (layoutKey_ && *layoutKey_ == now) return;
+    if (layoutKey_ && layoutKey_->destroys != now.destroys) {
+        LayoutKey same = *layoutKey_;
+        same.destroys = now.destroys;
+        if (same == now && LayoutCellsStand()) {
+            layoutKey_ = now;
+            return;
+        }
+    }
+    layoutKey_ = now;
+    if (++nextLayoutStamp == 0) ++nextLayoutStamp;
+    layoutStamp_ = nextLayoutStamp;
+    layoutCells_.clear();
+    for (const auto& h : board_.tileDictionary.Ordered()) {
+        GameTile* c = h.get();
+        if (!c) continue;
+        layoutCells_.push_back(c);
+        GameTile::FallLinks& l = c->fallLinks;
+        l.stamp = layoutStamp_;
+        l.index = static_cast<int>(layoutCells_.size() - 1);
+        l.exit = c->ExitTile();
+        l.straight = GameTile::PassLadders(c->GetConnectTileOrNull(c->DropDirection()));
+        l.previous = GetPreviousTileOrNull(c);
+        l.next = GetNextTileOrNull(c);
+        for (std::size_t k = 0; k < 2; ++k) {
+            const EDirection way = SideDropDirectionOf(c->DropDirection(), k ? EDirection::RIGHT : EDirection::LEFT);
+            l.sideWay[k] = way;
+            l.side[k] = c->GetConnectTileOrNull(way);
+        }
+    }
+    passSlots_.clear();
+    passPaths_.clear();
+    for (const auto& path : paths) {
+        PassPath p{passSlots_.size(), path.size(), true};
+        for (const auto& h : path) {
+            Slot slot;
+            if (GameTile* c = h.get()) {
+                slot.cell = c;
+                slot.at = IndexOf(c);
+                slot.exit = c->ExitTile();
+                slot.straight = GameTile::PassLadders(c->GetConnectTileOrNull(c->DropDirection()));
+                slot.straightAt = slot.straight ? IndexOf(slot.straight) : -1;
+                for (std::size_t k = 0; k < 2; ++k) {
+                    slot.sideWay[k] = SideDropDirectionOf(c->DropDirection(), k ? EDirection::RIGHT : EDirection::LEFT);
+                    slot.side[k] = c->GetConnectTileOrNull(slot.sideWay[k]);
+                    slot.sideAt[k] = slot.side[k] ? IndexOf(slot.side[k]) : -1;
+                }
+                if (slot.exit) p.plain = false;
+            }
+            passSlots_.push_back(slot);
+        }
+        passPaths_.push_back(p);
+    }
+    facts_.assign(layoutCells_.size(), 0);
+    // Every place's targets by kind of pass: the side neighbours, and where the straight way
+    // leads (the tunnel exit, else past the ladders).
+    for (std::size_t r = 0; r < kPassKinds; ++r) {
+        std::vector<std::pair<int, int>> pairs;  // (target's place in the list, path)
+        for (std::size_t pi = 0; pi < passPaths_.size(); ++pi) {
+            const PassPath& p = passPaths_[pi];
+            for (std::size_t i = 0; i < p.count; ++i) {
+                const Slot& slot = passSlots_[p.first + i];
+                if (!slot.cell) continue;
+                const GameTile* target = r < 2 ? slot.side[r] : (slot.exit ? slot.exit : slot.straight);
+                const int at = target ? IndexOf(target) : -1;
+                if (at >= 0) pairs.emplace_back(at, static_cast<int>(pi));
+            }
+        }
+        std::vector<int>& start = revStart_[r];
+        std::vector<int>& list = revPaths_[r];
+        start.assign(layoutCells_.size() + 1, 0);
+        for (const auto& [at, pi] : pairs) ++start[static_cast<std::size_t>(at) + 1];
+        for (std::size_t c = 0; c < layoutCells_.size(); ++c) start[c + 1] += start[c];
+        list.assign(pairs.size(), 0);
+        std::vector<int> fill(start.begin(), start.end() - 1);
+        for (const auto& [at, pi] : pairs) list[static_cast<std::size_t>(fill[static_cast<std::size_t>(at)]++)] = pi;
+        candidates_[r].assign(passPaths_.size(), 0);
+    }
+    // The gravity step under way walks the order it has; the next one takes the new order.
+    if (dropping_ == 0) BuildDropOrder(dropOrder_);
+    dropOrderStale_ = dropping_ != 0;
+
+    // The cells pointed at: the dictionary's, and any other that a link, a path, the ladders
+    // on the way or the END list reaches.
+    layoutRefs_.clear();
+    const auto refer = [this](GameTile* c) {
+        if (c && c->fallLinks.stamp != layoutStamp_) layoutRefs_.emplace_back(c);
+    };
+    for (const auto& h : board_.tileDictionary.Ordered())
+        if (h.get()) layoutRefs_.push_back(h);
+    for (GameTile* c : layoutCells_) {
+        const GameTile::FallLinks& l = c->fallLinks;
+        for (GameTile* linked : {l.exit, l.straight, l.previous, l.next, l.side[0], l.side[1]}) refer(linked);
+        int steps = 0;
+        for (GameTile* on = c->GetConnectTileOrNull(c->DropDirection());
+             on && on->TileKind() == ETileKind::LADDER && ++steps <= static_cast<int>(layoutCells_.size()) + 1;
+             on = on->GetConnectTileOrNull(on->DropDirection()))
+            refer(on);
+    }
+    for (const Slot& slot : passSlots_)
+        for (GameTile* c : {slot.cell, slot.exit, slot.straight, slot.side[0], slot.side[1]}) refer(c);
+    for (const auto& h : board_.endTiles) refer(h.get());
+    // A cell outside the dictionary is asked each time, so it might take a piece.
+    layoutOutside_ = layoutRefs_.size() > static_cast<std::size_t>(std::count_if(
+        board_.tileDictionary.Ordered().begin(), board_.tileDictionary.Ordered().end(), [](const auto& h) { return h.get() != nullptr; }));
+}
+
+bool BoardFalling::LayoutCellsStand() const {
+    for (const auto& h : layoutRefs_)
+        if (!h.get()) return false;
+    return true;
+}
+
+GameTile* BoardFalling::ExitOf(const GameTile* cell) const {
+    const GameTile::FallLinks* l = LinksOf(cell);
+    return l ? l->exit : cell->ExitTile();
+}
+
+GameTile* BoardFalling::PreviousOf(const GameTile* cell) const {
+    const GameTile::FallLinks* l = LinksOf(cell);
+    return l ? l->previous : GetPreviousTileOrNull(cell);
+}
+
+GameTile* BoardFalling::NextOf(const GameTile* cell) const {
+    const GameTile::FallLinks* l = LinksOf(cell);
+    return l ? l->next : GetNextTileOrNull(cell);
+}
+
+// The gravity step visits the END cells, then the cells one step upstream of them, and so on:
+// a block moves before the one above it, so a whole column can close up in one step.
+void BoardFalling::BuildDropOrder(std::vector<GameTile*>& order) {
+    order.clear();
+    std::vector<GameTile*>& frontier = frontierScratch_;
+    std::vector<GameTile*>& wave = waveScratch_;
+    frontier.clear();
+    for (const auto& h : board_.endTiles)
+        if (GameTile* cell = h.get()) frontier.push_back(cell);
+    // A path holds each cell once, so no well-formed board needs more rounds than it has cells.
+    for (std::size_t round = 0; !frontier.empty() && round <= board_.tileDictionary.size(); ++round) {
+        wave.swap(frontier);
+        frontier.clear();
+        for (GameTile* cell : wave) {
+            order.push_back(cell);
+            if (GameTile* up = GetPreviousTileOrNull(cell)) frontier.push_back(up);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- the marking passes
 //
 // The passes ask the same two things of every cell over and over: whether it can hand its
 // normal piece on (IsDropAble NONE) and whether it can take a falling one (IsDroppedAble). A
-// run of passes learns both once per cell, keeps them on the cell, and learns the second again
-// for the cells that hold a piece when the piece is marked: nothing else changes while the
-// passes run. Cells with a tunnel exit (their first answer follows the exit's second) and
-// cells holding a piece that belongs to another cell (a piece passing through a tunnel) are
-// always asked.
-
-namespace {
-bool HoldsOthersPiece(const GameTile* cell) {
-    for (const auto& h : cell->blocks)
-        if (const GameBlock* b = h.get(); b && b->property.depth == EDepth::NORMAL && b->Tile() != cell) return true;
-    return false;
-}
-}  // namespace
+// run of passes learns both once per cell, in one walk of its stack, keeps them on the cell,
+// and learns the second again for the cells that hold a piece when the piece is marked:
+// nothing else changes while the passes run. Cells with a tunnel exit (their first answer
+// follows the exit's second) and cells holding a piece that belongs to another cell (a piece
+// passing through a tunnel) are always asked.
 
 void BoardFalling::BeginPasses() {
+    EnsureLayout();
     inPasses_ = true;
-    if (++factsStamp_ == 0) ++factsStamp_;
     walls_ = TileManager::GetInstance();
-    for (const auto& h : board_.tileDictionary.Ordered()) {
-        GameTile* c = h.get();
-        if (!c || c->ExitTile() || HoldsOthersPiece(c)) continue;
-        c->fallFacts = {factsStamp_, c->IsDropAble(EDirection::NONE), c->IsDroppedAble()};
-    }
-    passCells_.clear();
-    passPaths_.clear();
-    for (const auto& path : board_.endToStartTiles) {
-        PassPath p{passCells_.size(), path.size(), true};
-        for (const auto& h : path) {
-            GameTile* c = h.get();
-            passCells_.push_back(c);
-            if (c && c->ExitTile()) p.plain = false;
+    // Cells that can take a piece, or that are asked each time (they might).
+    takers_ = asked_ = layoutOutside_ ? 1 : 0;
+    for (std::size_t i = 0; i < layoutCells_.size(); ++i) {
+        const GameTile* c = layoutCells_[i];
+        facts_[i] = 0;
+        if (c->fallLinks.exit) {
+            ++takers_;
+            ++asked_;
+            continue;
         }
-        passPaths_.push_back(p);
+        // IsDropAble(NONE), IsDroppedAble() and whether a normal piece is another cell's.
+        bool blocked = false, hasNormal = false, normalStays = false, notDropped = false, others = false;
+        for (const auto& h : c->blocks) {
+            const GameBlock* b = h.get();
+            if (!b) continue;
+            if (!b->property.moveProperty.AnotherDrop) blocked = true;
+            if (b->property.depth != EDepth::NORMAL) continue;
+            hasNormal = true;
+            if (!b->property.moveProperty.Drop) normalStays = true;
+            if (!b->IsDropped) notDropped = true;
+            if (b->Tile() != c) others = true;
+        }
+        if (others) {
+            ++takers_;
+            ++asked_;
+            continue;
+        }
+        bool takes = !blocked && !notDropped;
+        switch (c->TileKind()) {
+            case ETileKind::VOID:
+            case ETileKind::START:
+            case ETileKind::LADDER: takes = false; break;
+            default: break;
+        }
+        facts_[i] = kKnown | (!blocked && hasNormal && !normalStays ? kHandsOn : 0) | (takes ? kTakes : 0);
+        if (takes) ++takers_;
+    }
+    // With every cell known, a pass can only mark on a path where some place's target takes
+    // a piece: the counts say which paths those are, kept up to date as marks make cells take.
+    counting_ = asked_ == 0;
+    if (counting_) {
+        for (auto& counts : candidates_) std::fill(counts.begin(), counts.end(), 0);
+        for (std::size_t i = 0; i < layoutCells_.size(); ++i)
+            if (facts_[i] & kTakes) CountTaker(static_cast<int>(i), 1);
     }
 }
 
-void BoardFalling::EndPasses() {
-    inPasses_ = false;
-    if (++factsStamp_ == 0) ++factsStamp_;  // what the cells hold now matches no run
+void BoardFalling::CountTaker(int at, int change) {
+    const auto c = static_cast<std::size_t>(at);
+    for (std::size_t r = 0; r < kPassKinds; ++r) {
+        const std::vector<int>& start = revStart_[r];
+        for (int j = start[c]; j < start[c + 1]; ++j)
+            candidates_[r][static_cast<std::size_t>(revPaths_[r][static_cast<std::size_t>(j)])] += change;
+    }
 }
 
-bool BoardFalling::Known(const GameTile* cell) const { return inPasses_ && cell->fallFacts.stamp == factsStamp_; }
+void BoardFalling::EndPasses() { inPasses_ = false; }
 
-bool BoardFalling::HandsOn(const GameTile* cell) const {
-    return Known(cell) ? cell->fallFacts.handsOn : cell->IsDropAble(EDirection::NONE);
+bool BoardFalling::HandsOn(const GameTile* cell, int index) const {
+    return Known(index) ? (facts_[static_cast<std::size_t>(index)] & kHandsOn) != 0 : cell->IsDropAble(EDirection::NONE);
 }
 
-bool BoardFalling::Takes(const GameTile* cell) const {
-    return Known(cell) ? cell->fallFacts.takes : cell->IsDroppedAble();
+bool BoardFalling::Takes(const GameTile* cell, int index) const {
+    return Known(index) ? (facts_[static_cast<std::size_t>(index)] & kTakes) != 0 : cell->IsDroppedAble();
 }
 
 // IsDropAble(own drop direction), as GameTile answers it for a cell without a tunnel exit.
 bool BoardFalling::HandsOnStraight(const GameTile* cell) const {
     const EDirection way = cell->DropDirection();
-    if (!Known(cell)) return cell->IsDropAble(way);
-    if (!cell->fallFacts.handsOn) return false;
+    const int at = IndexOf(cell);
+    if (!Known(at)) return cell->IsDropAble(way);
+    if (!(facts_[static_cast<std::size_t>(at)] & kHandsOn)) return false;
     if (way == EDirection::NONE) return true;
-    const GameTile* target = GameTile::PassLadders(cell->GetConnectTileOrNull(way));
+    const GameTile* target = cell->fallLinks.straight;  // known cells carry links
     if (!target || !Takes(target)) return false;
     return !(walls_ && walls_->CheckBarricade(cell->Matrix(), way));
 }
 
 void BoardFalling::Mark(GameTile* cell, GameBlock* block) {
     block->IsDropped = true;
-    if (Known(cell)) cell->fallFacts.takes = cell->IsDroppedAble();
-    if (GameTile* owner = block->Tile(); owner && owner != cell && Known(owner))
-        owner->fallFacts.takes = owner->IsDroppedAble();
+    const auto relearn = [this](const GameTile* c, int at) {
+        auto& f = facts_[static_cast<std::size_t>(at)];
+        const bool took = (f & kTakes) != 0;
+        const bool takes = c->IsDroppedAble();
+        f = static_cast<std::uint8_t>((f & ~kTakes) | (takes ? kTakes : 0));
+        if (counting_ && took != takes) CountTaker(at, takes ? 1 : -1);
+    };
+    if (const int at = IndexOf(cell); Known(at)) relearn(cell, at);
+    if (GameTile* owner = block->Tile(); owner && owner != cell)
+        if (const int at = IndexOf(owner); Known(at)) relearn(owner, at);
 }
 
 bool BoardFalling::CheckDrop() {
@@ -244,14 +450,30 @@ bool BoardFalling::CheckDirectionDrop(EDirection side) {
 
 bool BoardFalling::StraightPass() {
     bool marked = false;
-    for (const PassPath& p : passPaths_) {
-        GameTile* const* path = passCells_.data() + p.first;
+    for (std::size_t pi = 0; pi < passPaths_.size(); ++pi) {
+        // A mark needs the place's destination to take the piece.
+        if (counting_ && candidates_[2][pi] == 0) continue;
+        const PassPath& p = passPaths_[pi];
+        const Slot* path = passSlots_.data() + p.first;
         // Element 0 is where blocks come to rest.
         for (std::size_t i = 1; i < p.count; ++i) {
-            GameTile* cell = path[i];
-            if (!cell || !HandsOnStraight(cell)) continue;
-            GameTile* destination = StraightDestination(cell);
-            if (!destination || !Takes(destination)) continue;
+            const Slot& s = path[i];
+            GameTile* cell = s.cell;
+            if (!cell) continue;
+            // HandsOnStraight(cell), with the slot's links.
+            if (Known(s.at)) {
+                if (!(facts_[static_cast<std::size_t>(s.at)] & kHandsOn)) continue;
+                const EDirection way = cell->DropDirection();
+                if (way != EDirection::NONE) {
+                    if (!s.straight || !Takes(s.straight, s.straightAt)) continue;
+                    if (walls_ && walls_->CheckBarricade(cell->Matrix(), way)) continue;
+                }
+            } else if (!cell->IsDropAble(cell->DropDirection())) {
+                continue;
+            }
+            GameTile* destination = s.exit ? s.exit : s.straight;
+            if (!destination) continue;
+            if (!Takes(destination, destination == s.straight ? s.straightAt : IndexOf(destination))) continue;
             if (GameBlock* b = cell->NormalBlock()) {
                 Mark(cell, b);
                 marked = true;
@@ -261,39 +483,56 @@ bool BoardFalling::StraightPass() {
     return marked;
 }
 
-bool BoardFalling::StraightWayOpens(GameTile* const* path, std::size_t i) const {
+bool BoardFalling::StraightWayOpens(const Slot* path, std::size_t i) const {
     for (std::size_t j = i; j-- > 0;) {
-        const GameTile* down = path[j];
-        if (!down) return false;
-        if (Takes(down)) return true;
-        if (!HandsOn(down)) return false;
+        const Slot& down = path[j];
+        if (!down.cell) return false;
+        if (Takes(down.cell, down.at)) return true;
+        if (!HandsOn(down.cell, down.at)) return false;
     }
     return false;
 }
 
 bool BoardFalling::SidePass(EDirection side) {
+    const std::size_t k = side == EDirection::RIGHT ? 1 : 0;
+    // Runs inside a run of passes only: what a known cell's byte says is its answer.
+    const std::uint8_t* const facts = facts_.data();
+    const auto takes = [facts](const GameTile* c, int at) {
+        const unsigned f = at >= 0 ? facts[at] : 0u;
+        return (f & kKnown) ? (f & kTakes) != 0 : c->IsDroppedAble();
+    };
+    const auto handsOn = [facts](const GameTile* c, int at) {
+        const unsigned f = at >= 0 ? facts[at] : 0u;
+        return (f & kKnown) ? (f & kHandsOn) != 0 : c->IsDropAble(EDirection::NONE);
+    };
     bool marked = false;
-    for (const PassPath& p : passPaths_) {
-        GameTile* const* path = passCells_.data() + p.first;
+    for (std::size_t pi = 0; pi < passPaths_.size(); ++pi) {
+        // A mark needs the place's side neighbour to take the piece; marks only happen on the
+        // path being walked, so a path skipped here would have marked nothing.
+        if (counting_ && candidates_[k][pi] == 0) continue;
+        const PassPath& p = passPaths_[pi];
+        const Slot* path = passSlots_.data() + p.first;
         // Without tunnel entrances on the path, a cell's answers below change only when the cell
         // itself is marked, so the walk downstream of step 4 is carried along from cell to cell:
         // `opensBelow` is its answer from the cell before the one looked at.
         bool opensBelow = false;
         for (std::size_t i = 0; i < p.count; ++i) {
-            GameTile* cell = path[i];
-            GameTile* next = i > 0 ? path[i - 1] : nullptr;
-            const bool nextTakes = next && Takes(next);
-            if (p.plain && i > 0) opensBelow = next && (nextTakes || (HandsOn(next) && opensBelow));
-            if (!cell || !HandsOn(cell)) continue;
-            if (nextTakes) continue;
-            if (cell->ExitTile()) continue;
-            // Only when the straight way stays shut further down.
+            const Slot& s = path[i];
+            bool nextTakes = false;
+            if (i > 0) {
+                const Slot& n = path[i - 1];
+                if (n.cell) nextTakes = takes(n.cell, n.at);
+                if (p.plain) opensBelow = n.cell && (nextTakes || (opensBelow && handsOn(n.cell, n.at)));
+            }
+            // Every question below is a plain look at the board, so the cheap ones come first.
+            GameTile* cell = s.cell;
+            if (!cell || nextTakes || s.exit) continue;
             if (p.plain ? opensBelow : StraightWayOpens(path, i)) continue;
-            const EDirection way = SideDropDirectionOf(cell->DropDirection(), side);
-            GameTile* target = cell->GetConnectTileOrNull(way);
-            if (!target || !Takes(target) || !CheckNotBlockState(target, cell, side)) continue;
+            GameTile* target = s.side[k];
+            if (!target || !takes(target, s.sideAt[k])) continue;
+            if (!handsOn(cell, s.at) || !CheckNotBlockState(target, cell, side)) continue;
             if (const GameBlock* there = target->NormalBlock(); there && !there->IsDropped) continue;
-            cell->SideDropDirection = way;
+            cell->SideDropDirection = s.sideWay[k];
             cell->IsSideDrop = true;
             if (GameBlock* b = cell->NormalBlock()) Mark(cell, b);
             marked = true;
@@ -304,11 +543,11 @@ bool BoardFalling::SidePass(EDirection side) {
 
 bool BoardFalling::CheckNotBlockState(GameTile* target, GameTile* source, EDirection side) const {
     if (!target || !source || !Takes(target) || target->TileKind() == ETileKind::START) return false;
-    GameTile* up = GetPreviousTileOrNull(target);
+    GameTile* up = PreviousOf(target);
     if (!up) return true;
     const auto wallOnDrop = [this](const GameTile* c) { return board_.CheckBarricade(c->Matrix(), c->DropDirection()); };
     const auto wallOnSide = [this, side](const GameTile* c) { return board_.CheckBarricade(c->Matrix(), side); };
-    if (const GameTile* next = GetNextTileOrNull(source)) {
+    if (const GameTile* next = NextOf(source)) {
         if (wallOnSide(source) && wallOnSide(next)) return false;
         if (wallOnDrop(up) && wallOnSide(next)) return false;
     }
@@ -320,7 +559,7 @@ bool BoardFalling::CheckNotBlockState(GameTile* target, GameTile* source, EDirec
     for (std::size_t steps = 0; cell->TileKind() != ETileKind::START; ++steps) {
         if (HandsOnStraight(cell)) return false;
         if (cell->NormalBlock()) return true;
-        GameTile* above = GetPreviousTileOrNull(cell);
+        GameTile* above = PreviousOf(cell);
         if (!above || steps > board_.tileDictionary.size()) return true;
         cell = above;
     }
@@ -341,6 +580,12 @@ bool BoardFalling::DropCheck() {
     if (nothingFalls_ && *nothingFalls_ == now) return false;
     nothingFalls_.reset();
     BeginPasses();
+    // Every mark needs a cell that takes the piece; without one at the start no pass marks.
+    if (takers_ == 0) {
+        EndPasses();
+        nothingFalls_ = now;
+        return false;
+    }
     bool any = false;
     const auto sides = [this] {
         if (SidePass(EDirection::LEFT)) return true;
@@ -356,23 +601,24 @@ bool BoardFalling::DropCheck() {
 
 void BoardFalling::Drop() {
     // Plain pointers are safe for the length of one step: a destroy only takes effect at the
-    // end of the frame. The two lists are kept for the next step (a nested call makes its own).
-    std::vector<GameTile*> frontier = std::move(frontierScratch_);
-    std::vector<GameTile*> wave = std::move(waveScratch_);
-    frontier.clear();
-    for (const auto& h : board_.endTiles)
-        if (GameTile* cell = h.get()) frontier.push_back(cell);
-    // A path holds each cell once, so no well-formed board needs more rounds than it has cells.
-    for (std::size_t round = 0; !frontier.empty() && round <= board_.tileDictionary.size(); ++round) {
-        wave.swap(frontier);
-        frontier.clear();
-        for (GameTile* cell : wave) {
-            cell->Drop();
-            if (GameTile* up = GetPreviousTileOrNull(cell)) frontier.push_back(up);
-        }
+    // end of the frame.
+    EnsureLayout();
+    if (dropping_ > 0) {
+        // A step started inside a step: its own order, since the outer one is being walked.
+        std::vector<GameTile*> order;
+        BuildDropOrder(order);
+        ++dropping_;
+        for (GameTile* cell : order) cell->Drop();
+        --dropping_;
+        return;
     }
-    frontierScratch_ = std::move(frontier);
-    waveScratch_ = std::move(wave);
+    if (dropOrderStale_) {
+        BuildDropOrder(dropOrder_);
+        dropOrderStale_ = false;
+    }
+    ++dropping_;
+    for (std::size_t i = 0; i < dropOrder_.size(); ++i) dropOrder_[i]->Drop();
+    --dropping_;
 }
 
 bool BoardFalling::IsAbleToCreateBlock() const {

@@ -3,6 +3,7 @@
 // marking passes and the gravity step, the new pieces on the START cells, and the relics (their
 // targets, their spawning on special cells and their leaving at the END cells).
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "_Module/EColor.h"
 #include "_Module/EDirection.h"
 #include "_Module/EID.h"
+#include "engine/Handle.h"
 
 namespace game {
 
@@ -57,19 +59,38 @@ private:
     // path list is not the one they were taken from.
     const GameTile::PathPlace* PlaceOf(const GameTile* cell) const;
     void IndexPaths() const;
+    // What the passes and the gravity step work out from the board's shape alone: the cells'
+    // links, the paths as plain pointers and the order of the gravity step. Rebuilt when the
+    // shape, the path list or the set of live objects has changed (see BoardFalling.cpp).
+    void EnsureLayout();
+    const GameTile::FallLinks* LinksOf(const GameTile* cell) const {
+        return cell->fallLinks.stamp == layoutStamp_ ? &cell->fallLinks : nullptr;
+    }
+    GameTile* ExitOf(const GameTile* cell) const;
+    GameTile* PreviousOf(const GameTile* cell) const;
+    GameTile* NextOf(const GameTile* cell) const;
     // A run of marking passes over the board's picture (see BoardFalling.cpp).
     void BeginPasses();
     void EndPasses();
-    bool Known(const GameTile* cell) const;
-    bool HandsOn(const GameTile* cell) const;          // IsDropAble(NONE)
-    bool Takes(const GameTile* cell) const;            // IsDroppedAble()
+    // What a run of passes learnt of a cell (by its place in the layout's list), or nothing.
+    enum Fact : std::uint8_t { kKnown = 1, kHandsOn = 2, kTakes = 4 };
+    struct Slot;
+    int IndexOf(const GameTile* cell) const {
+        const GameTile::FallLinks* l = LinksOf(cell);
+        return l ? l->index : -1;
+    }
+    bool Known(int index) const { return inPasses_ && index >= 0 && (facts_[static_cast<std::size_t>(index)] & kKnown); }
+    bool HandsOn(const GameTile* cell, int index) const;    // IsDropAble(NONE)
+    bool Takes(const GameTile* cell, int index) const;      // IsDroppedAble()
+    bool HandsOn(const GameTile* cell) const { return HandsOn(cell, IndexOf(cell)); }
+    bool Takes(const GameTile* cell) const { return Takes(cell, IndexOf(cell)); }
     bool HandsOnStraight(const GameTile* cell) const;  // IsDropAble(own drop direction)
     void Mark(GameTile* cell, GameBlock* block);
     bool StraightPass();
     bool SidePass(EDirection side);
     // Whether a side drop from path[i] waits for the straight way to open further down: the
     // walk downstream of step 4 of the side pass.
-    bool StraightWayOpens(GameTile* const* path, std::size_t i) const;
+    bool StraightWayOpens(const Slot* path, std::size_t i) const;
 
     TileManager& board_;
     // When the last drop check found nothing to fall: the board's change counts and the path
@@ -82,22 +103,67 @@ private:
         bool operator==(const NothingFalls&) const = default;
     };
     std::optional<NothingFalls> nothingFalls_;
-    // The run of passes under way: the stamp of the answers it keeps on the cells, the board
-    // its barricades come from, and the paths as plain pointers (a destroy only takes effect
-    // at the end of the frame). Kept between runs.
+    // The run of passes under way, and the board its barricades come from.
     bool inPasses_ = false;
-    std::uint64_t factsStamp_ = 0;
     const TileManager* walls_ = nullptr;
+    // The layout: what it was worked out from, the stamp its links carry on the cells, the
+    // live cells in board order, the paths as plain pointers, and the cells in the order the
+    // gravity step visits them.
+    struct LayoutKey {
+        std::uint64_t layout = 0;
+        long destroys = 0;
+        std::size_t pathCount = 0;
+        const void* pathData = nullptr;
+        std::size_t endCount = 0;
+        std::size_t cellCount = 0;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    // Every cell the layout points at, to tell after a destroy whether it still stands.
+    std::vector<engine::Handle<GameTile>> layoutRefs_;
+    bool LayoutCellsStand() const;
+    std::optional<LayoutKey> layoutKey_;
+    std::uint64_t layoutStamp_ = 0;
+    std::vector<GameTile*> layoutCells_;
     struct PassPath {
         std::size_t first = 0;
         std::size_t count = 0;
         bool plain = true;  // no tunnel entrance on it
     };
-    std::vector<GameTile*> passCells_;
+    // One place on a path, with what the passes ask of its cell's surroundings.
+    struct Slot {
+        GameTile* cell = nullptr;
+        int at = -1;  // the cell's place in the layout's list, -1 when outside it
+        GameTile* exit = nullptr;
+        GameTile* straight = nullptr;
+        int straightAt = -1;
+        std::array<GameTile*, 2> side{};
+        std::array<int, 2> sideAt{-1, -1};
+        std::array<EDirection, 2> sideWay{EDirection::NONE, EDirection::NONE};
+    };
+    std::vector<Slot> passSlots_;
     std::vector<PassPath> passPaths_;
-    // The gravity step's lists of cells, kept between steps.
+    std::vector<std::uint8_t> facts_;  // by place in the layout's list, during a run
+    // Cells of the run that take a piece or are asked each time, those outside the list included.
+    std::size_t takers_ = 0;
+    std::size_t asked_ = 0;       // of those, the cells asked each time
+    bool layoutOutside_ = false;  // a link, a path or the ladders reach a cell outside the list
+    // Which paths can mark anything in a pass (see BoardFalling.cpp). By kind of pass (side to
+    // the left, to the right, straight): for each cell in the list, the paths with a place
+    // whose target it is (revStart_ / revPaths_, built with the layout), and for each path
+    // the number of such places whose target takes a piece now (during a run).
+    static constexpr std::size_t kPassKinds = 3;
+    std::array<std::vector<int>, kPassKinds> revStart_;
+    std::array<std::vector<int>, kPassKinds> revPaths_;
+    std::array<std::vector<int>, kPassKinds> candidates_;
+    bool counting_ = false;  // this run keeps the counts: every cell it meets is known
+    void CountTaker(int at, int change);
+    std::vector<GameTile*> dropOrder_;
+    bool dropOrderStale_ = true;
+    int dropping_ = 0;  // gravity steps under way (one, unless a step starts another)
+    // A nested gravity step's lists of cells.
     std::vector<GameTile*> frontierScratch_;
     std::vector<GameTile*> waveScratch_;
+    void BuildDropOrder(std::vector<GameTile*>& order);
     // What the places were taken from: the path list's size and storage, and a stamp that
     // changes with every rebuild.
     mutable unsigned placeStamp_ = 0;

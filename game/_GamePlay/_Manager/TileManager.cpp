@@ -159,7 +159,7 @@ engine::Routine TileManager::ShuffleRoutine() {
 // ---------------------------------------------------------------- teardown
 
 void TileManager::Clear() {
-    BoardRevision::Bump();  // cells, paths and barricades go
+    BoardRevision::BumpLayout();  // cells, paths and barricades go
     ShuffleOn = false;
     IsRailEnd = true;
     isMultiCameraWorkEnd = true;

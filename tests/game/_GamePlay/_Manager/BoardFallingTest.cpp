@@ -1,0 +1,224 @@
+// The drop check and the gravity step keep what follows from the board's shape between calls
+// (links to the neighbours they ask, the paths as pointers, the step's order). After every
+// kind of change to that shape, the board's own instance must answer, mark and move exactly
+// what a new instance that has never looked at the board does; and on many seeded boards with
+// every kind of cell, direction, tunnel, wall and layer, step after step, exactly what the
+// check and step did before they kept anything (FallingReference).
+
+#include "_GamePlay/_Manager/BoardFalling.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "_GamePlay/GameTile.h"
+#include "_GamePlay/_GameBlock/GameBlock.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "game/_GamePlay/BoardFixture.h"
+#include "game/_GamePlay/_Manager/FallingReference.h"
+
+using namespace game;
+using boardtest::BoardTest;
+
+namespace {
+
+class BoardFallingTest : public BoardTest {
+protected:
+    // What a drop check leaves: its answer, then per cell the fall mark of its normal block
+    // and its side-drop mark.
+    std::string Marks(bool answer) const {
+        std::string out = answer ? "falls:" : "rests:";
+        for (const auto& h : board->tileDictionary.Ordered()) {
+            const GameTile* c = h.get();
+            if (!c) continue;
+            const GameBlock* b = c->NormalBlock();
+            out += b ? (b->IsDropped ? 'D' : '.') : '_';
+            out += c->IsSideDrop ? static_cast<char>('0' + static_cast<int>(c->SideDropDirection)) : ' ';
+        }
+        return out;
+    }
+
+    // Builds the board, lets its own instance look at it once, changes it, then checks and
+    // steps once with the board's instance (kept) or a new one (fresh).
+    std::string Run(const std::string& text, const std::function<void()>& change, bool kept) {
+        Build("colours: r\n" + text);
+        board->DropCheck();
+        blocks->EndDrop();  // the look's marks go, as after a gravity step
+        for (const auto& h : board->tileDictionary.Ordered())
+            if (GameTile* c = h.get()) c->IsSideDrop = false;
+        change();
+        BoardFalling fresh(*board);
+        const bool answer = kept ? board->DropCheck() : fresh.DropCheck();
+        std::string out = Marks(answer);
+        if (kept) board->Drop();
+        else fresh.Drop();
+        blocks->EndDrop();
+        out += "\n" + Dump();
+        board->Clear();
+        blocks->Clear();
+        rt().RunFrames(1);
+        return out;
+    }
+};
+
+// A board of one or four sections with holes, ladders, START and END cells anywhere, drop
+// directions of every kind, walls, covers, floors, boxes, tunnels to anywhere and pieces with
+// fall marks, motion or behaviour flags a kind never has.
+class SeededFallTest : public BoardFallingTest {
+protected:
+    void BuildRandom(std::uint32_t seed) {
+        engine::SeededRandom rng(seed);
+        engine::Random::InitState(seed);
+        const int sections = rng.Range(0, 10) < 7 ? 1 : 2;
+        const int side = 9 * sections;
+        std::string text = "colours: r y g b\n";
+        if (sections == 2) text += "order: 0 1 10 11\n";
+        const bool sideways = rng.Range(0, 4) == 0;
+        static const char kDrops[] = {'^', '<', '>', 'v'};
+        static const char* const kTop[] = {"JAIL", "ICE", "BANDAGE"};
+        static const char* const kFloor[] = {"JAM", "GOLD"};
+        std::string objects;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const std::string at = std::to_string(x) + "," + std::to_string(y);
+                const int kind = rng.Range(0, 100);
+                std::string token = kind < 4 ? "#" : kind < 8 ? "L" : (y == 0 && kind < 50) || kind < 11 ? "S" : kind < 16 ? "E" : ".";
+                if (sideways || rng.Range(0, 10) == 0) token += kDrops[rng.Range(0, 4)];
+                token += rng.Range(0, 5) == 0 ? '_' : '-';
+                text += (x ? " " : "") + token;
+                const int roll = rng.Range(0, 100);
+                if (roll < 5) objects += "@ " + at + " " + kTop[rng.Range(0, 3)] + "\n";
+                else if (roll < 9) objects += "@ " + at + " " + kFloor[rng.Range(0, 2)] + "\n";
+                else if (roll < 12) objects += "@ " + at + " BOX\n";
+                if (rng.Range(0, 100) < 5) objects += "@ " + at + " BARRICADE n 1 " + std::to_string(rng.Range(0, 2)) + "\n";
+            }
+            text += "\n";
+        }
+        TearDown();
+        SetUp();
+        Build(text + objects);
+        for (const auto& h : board->tileDictionary.Ordered())
+            if (rng.Range(0, 100) < 3) h->SetExitTunnel(board->GetTileOrNull({rng.Range(0, side), rng.Range(0, side)}));
+        if (rng.Range(0, 3) == 0) board->ConnectEndToStartTile();  // the paths through the new tunnels
+        for (const auto& h : blocks->blockList) {
+            GameBlock* b = h.get();
+            if (!b) continue;
+            b->isDropMoving = rng.Range(0, 100) < 3;
+            b->IsDropped = rng.Range(0, 100) < 15;
+            if (rng.Range(0, 100) < 6) {
+                bool* flags[] = {&b->property.moveProperty.Drop, &b->property.moveProperty.AnotherDrop};
+                bool* flag = flags[rng.Range(0, 2)];
+                *flag = !*flag;
+            }
+        }
+        // Some pieces taken out of their cells, as a blast leaves them.
+        for (const auto& h : board->tileDictionary.Ordered())
+            if (GameBlock* b = h->NormalBlock(); b && rng.Range(0, 100) < 8) h->RemoveBlock(b);
+    }
+
+    // Every registered piece: where it is and its fall marks.
+    std::string Pieces() const {
+        std::string out;
+        for (const auto& h : blocks->blockList) {
+            const GameBlock* b = h.get();
+            if (!b) {
+                out += " gone";
+                continue;
+            }
+            const GameTile* c = b->Tile();
+            out += " " + (c ? std::to_string(c->Matrix().x) + "," + std::to_string(c->Matrix().y) : std::string("-")) +
+                   (b->IsDropped ? "D" : "") + (b->isDropMoving ? "m" : "");
+        }
+        return out;
+    }
+
+    // Gravity steps as the turn loop runs them, with frames between, by the game's instance
+    // or the reference.
+    std::vector<std::string> Play(std::uint32_t seed, bool reference) {
+        BuildRandom(seed);
+        fallref::ReferenceFalling old(*board);
+        std::vector<std::string> out;
+        for (int step = 0; step < 8; ++step) {
+            const bool falls = reference ? old.DropCheck() : board->DropCheck();
+            const bool again = reference ? old.DropCheck() : board->DropCheck();
+            out.push_back(Marks(falls) + Marks(again) + Pieces());
+            if (reference) {
+                falling += falls;
+                for (const auto& h : board->tileDictionary.Ordered()) sideDrops += h.get() && h->IsSideDrop;
+            }
+            if (reference) old.Drop();
+            else board->Drop();
+            out.push_back(Dump() + Pieces());
+            blocks->EndDrop();
+            out.push_back(Pieces());
+            rt().RunFrames(step % 3);
+        }
+        return out;
+    }
+    int falling = 0;    // checks of the reference that marked
+    int sideDrops = 0;  // side drops they marked
+};
+
+TEST_F(SeededFallTest, CheckAndStepDoWhatTheyDidBeforeTheyKeptAnything) {
+    for (std::uint32_t seed = 1; seed <= 150; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const std::vector<std::string> expected = Play(seed, true);
+        const std::vector<std::string> got = Play(seed, false);
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t i = 0; i < got.size(); ++i) ASSERT_EQ(got[i], expected[i]) << "entry " << i;
+    }
+    // The boards meet what matters: checks that mark, and side drops among them.
+    EXPECT_GT(falling, 300) << sideDrops;
+    EXPECT_GT(sideDrops, 100) << falling;
+}
+
+TEST_F(BoardFallingTest, WhatIsKeptFollowsEveryChangeOfTheBoardsShape) {
+    const struct {
+        const char* name;
+        const char* text;
+        std::function<void()> change;
+    } cases[] = {
+        {"a cell turns into a ladder", "Sy\n.g\n._\nE_\n",
+         [this] { Cell(0, 2)->Setting({0, 2}, ETileKind::LADDER, EDirection::DOWN); }},
+        {"a drop direction turns", "Sy .b\n.g ._\nE_ E_\n@ 0,2 BOX\n",
+         [this] { Cell(0, 1)->Setting({0, 1}, ETileKind::NORMAL, EDirection::RIGHT); }},
+        {"a tunnel opens", "Sy #\n.g #\nEr ._\n", [this] { Cell(0, 1)->SetExitTunnel(Cell(1, 2)); }},
+        {"a tunnel closes", "Sy #\n.g #\nEr ._\n@ 0,1 TUNNEL_ENTRANCE n 1 102\n@ 1,2 TUNNEL_EXIT n 1 101\n",
+         [this] { Cell(0, 1)->SetExitTunnel(nullptr); }},
+        {"a cell loses its neighbours", "Sy\n.g\n._\nE_\n", [this] { Cell(0, 1)->Clear(); }},
+        {"the paths are made again", "Sy .b\n.g ._\nE_ E_\n@ 0,2 BOX\n",
+         [this] {
+             Cell(1, 0)->Setting({1, 0}, ETileKind::START, EDirection::DOWN);
+             board->startTiles.emplace_back(Cell(1, 0));
+             board->ConnectEndToStartTile();
+         }},
+        {"a path is added by hand", ".y\n.g\n._\n",
+         [this] {
+             board->endToStartTiles.push_back({Cell(0, 2), Cell(0, 1), Cell(0, 0)});
+         }},
+        {"a cell on the way is destroyed", "Sy\n.g\n._\nE_\n",
+         [this] {
+             engine::GameObject::Destroy(Cell(0, 2)->gameObject());
+             rt().RunFrames(1);
+         }},
+        {"another board is built in its place", "Sy\n.g\n.b\nEr\n",
+         [this] {
+             board->Clear();
+             blocks->Clear();
+             rt().RunFrames(1);
+             Build("colours: r\nSy .b\n.g ._\nE_ E_\n");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string unchanged = Run(c.text, [] {}, true);
+        const std::string kept = Run(c.text, c.change, true);
+        const std::string fresh = Run(c.text, c.change, false);
+        EXPECT_EQ(kept, fresh);
+        EXPECT_NE(kept, unchanged) << "the change makes no difference to the fall";
+    }
+}
+
+}  // namespace
