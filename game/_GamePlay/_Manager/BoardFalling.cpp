@@ -545,8 +545,12 @@ bool BoardFalling::CheckNotBlockState(GameTile* target, GameTile* source, EDirec
     if (!target || !source || !Takes(target) || target->TileKind() == ETileKind::START) return false;
     GameTile* up = PreviousOf(target);
     if (!up) return true;
-    const auto wallOnDrop = [this](const GameTile* c) { return board_.CheckBarricade(c->Matrix(), c->DropDirection()); };
-    const auto wallOnSide = [this, side](const GameTile* c) { return board_.CheckBarricade(c->Matrix(), side); };
+    // A board without barricades answers no to every lookup.
+    const bool walls = !board_.barricadesHorizontalObjs.empty() || !board_.barricadesVerticalObjs.empty();
+    const auto wallOnDrop = [this, walls](const GameTile* c) {
+        return walls && board_.CheckBarricade(c->Matrix(), c->DropDirection());
+    };
+    const auto wallOnSide = [this, side, walls](const GameTile* c) { return walls && board_.CheckBarricade(c->Matrix(), side); };
     if (const GameTile* next = NextOf(source)) {
         if (wallOnSide(source) && wallOnSide(next)) return false;
         if (wallOnDrop(up) && wallOnSide(next)) return false;
