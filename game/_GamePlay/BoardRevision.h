@@ -46,6 +46,17 @@ private:
     static inline std::uint64_t now_ = 0;
 };
 
+// The count of changes to the pieces' match marks (IsMatchMark, isPopConditionClear), so that
+// clearing marks that are all clear already costs nothing.
+class MarkRevision {
+public:
+    static std::uint64_t Now() { return now_; }
+    static void Bump() { ++now_; }
+
+private:
+    static inline std::uint64_t now_ = 0;
+};
+
 // A field whose writes that change its value are changes counted by Counter (board changes by
 // default). Reads as the value.
 template <class T, class Counter = BoardRevision>

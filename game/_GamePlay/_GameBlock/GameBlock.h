@@ -46,7 +46,7 @@ public:
     // --- fields, in declaration order
     engine::Handle<engine::Collider2D> collider;
     engine::Handle<engine::Animator> animator;  // optional
-    bool IsMatchMark = false;
+    Tracked<bool, MarkRevision> IsMatchMark = false;  // the match marks are counted by MarkRevision
     // Counted as board changes (see BoardRevision), like `tile` and the layer and move flags.
     Tracked<bool> IsDropped = false;
     // Colour, kind, combination mark and move flags are counted by SearchRevision.
@@ -61,7 +61,7 @@ public:
     Tracked<EColor, SearchRevision> color = EColor::RED;
     Tracked<engine::Handle<GameTile>> tile;
     Tracked<EID, SearchRevision> id = EID::NORMAL;
-    bool isPopConditionClear = false;
+    Tracked<bool, MarkRevision> isPopConditionClear = false;
     int hp = 1;
     engine::Vec2 dragStartPosition;
     engine::Vec2 dragEndPosition;

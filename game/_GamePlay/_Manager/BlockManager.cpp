@@ -199,6 +199,7 @@ GameBlock* BlockManager::GetGameBlockOrNull(EID id) {
     }
     block->Init();
     blockList.emplace_back(block);
+    ++registryJoins_;
     if (id == EID::TIMEBOMB_ICE || id == EID::TIMEBOMB_LAVA) {
         if (engine::GameObject* counter = pool->GetObjectForType("TimeBombText", false)) {
             if (auto* timer = counter->GetComponent<BombTimer>()) timer->Init(obj);
@@ -229,6 +230,7 @@ void BlockManager::AddBlock(GameBlock* block) {
     for (const auto& h : blockList)
         if (h.get() == block) return;
     blockList.emplace_back(block);
+    ++registryJoins_;
 }
 
 void BlockManager::RemoveBlockFromList(GameBlock* block) {
@@ -367,14 +369,19 @@ Vector2Int BlockManager::GetAutoTargetVector2Int(bool isFreejam) {
     return getter ? getter->GetAutoTargetPosition(blockList, isFreejam) : AutoTargetGetter::kNoCell;
 }
 
+// When no mark has changed and no block has joined the registry since the last walk, every
+// registered block's marks are clear already.
 void BlockManager::ClearPopCondition() {
     popList.clear();
+    if (marksClearAt_ == MarkRevision::Now() && joinsWhenClear_ == registryJoins_) return;
     for (const auto& h : blockList) {
         if (GameBlock* b = h.get()) {
             b->isPopConditionClear = false;
             b->IsMatchMark = false;
         }
     }
+    marksClearAt_ = MarkRevision::Now();
+    joinsWhenClear_ = registryJoins_;
 }
 
 // ---------------------------------------------------------------- match finding

@@ -224,6 +224,12 @@ private:
     engine::RoutineId obstacleRoutine_ = 0;
     std::uint32_t obstacleRun_ = 0;
 
+    // ClearPopCondition: the mark count after its last walk, and the blocks that had joined the
+    // registry by then (a joining block may carry a mark).
+    std::uint64_t marksClearAt_ = ~std::uint64_t{0};
+    std::uint64_t registryJoins_ = 0;
+    std::uint64_t joinsWhenClear_ = 0;
+
     MatchSearch match_{*this};
     HintSearch hint_;
     SpecialCreation creation_{*this};

@@ -113,16 +113,10 @@ bool MatchSearch::Replay() {
     return answer_.found;
 }
 
-inline void MatchSearch::Mark(GameBlock* block) {
-    block->IsMatchMark = true;
-    if (recording_) answer_.marked.push_back(block);
-}
-
 bool MatchSearch::PopCheck(bool isFirst) {
     const TileManager* board = TileManager::GetInstance();
     if (AnswerHolds(board, isFirst)) return Replay();
     KeepKey(board, isFirst);
-    recording_ = true;
     BeginSearch(isFirst);
     bool found = false;
     // The search adds and removes no block, so the registry can be walked by index.
@@ -169,7 +163,6 @@ bool MatchSearch::PopCheck(bool isFirst) {
         found = true;
     }
     EndSearch();
-    recording_ = false;
     answer_.found = found;
     answer_.valid = true;
     return found;

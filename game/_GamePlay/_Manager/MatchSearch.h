@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/SearchGrid.h"
 #include "_Module/Vector2Int.h"
 #include "engine/Handle.h"
@@ -64,7 +65,11 @@ private:
     bool WillFall(GameBlock* block, Cell& at);
     bool HasRunOrSquare(const std::vector<Member>& group);
     bool HasSquare(const std::vector<Member>& group);
-    void Mark(GameBlock* block);
+    // Marks a block of the group being formed, and keeps it in the answer.
+    [[gnu::always_inline]] void Mark(GameBlock* block) {
+        block->IsMatchMark = true;
+        answer_.marked.push_back(block);
+    }
 
     // The last search's answer and what it was read from.
     struct Answer {
@@ -98,7 +103,6 @@ private:
     Cell spare_;                                // a cell outside the grid
     const TileManager* searchBoard_ = nullptr;  // during a search only
     bool searchFirst_ = false;
-    bool recording_ = false;  // the search's marks go to answer_.marked
     Answer answer_;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -169,6 +170,39 @@ TEST_F(BlockManagerTest, ClearReturnsEveryBlockAndInitRebuilds) {
     EXPECT_TRUE(blocks->blockList.empty());
     EXPECT_EQ(blocks->GetBlockKind(EID::X), EBlockKind::BOMB);
     EXPECT_EQ(blocks->combines.size(), std::size(kCombineKeys));
+}
+
+// A clear right after a clear walks nothing; every way a mark can come back makes it walk again.
+TEST_F(BlockManagerTest, ClearingMarksAgainClearsWhatCameBackSinceTheLastClear) {
+    Build(".r .r .r .g");
+    GameBlock* outside = Cell(3, 0)->NormalBlock();
+    blocks->RemoveBlockFromList(outside);
+    const struct {
+        const char* name;
+        std::function<void()> mark;
+    } kCases[] = {
+        {"a search marks", [this] { blocks->PopCheck(false); }},
+        {"a mark set directly", [this] { blocks->blockList.front()->IsMatchMark = true; }},
+        {"the other flag set", [this] { blocks->blockList.back()->isPopConditionClear = true; }},
+        {"a marked block joins the registry",
+         [this, outside] {
+             blocks->RemoveBlockFromList(outside);
+             blocks->ClearPopCondition();  // clears only the registered blocks
+             outside->IsMatchMark = true;
+             blocks->ClearPopCondition();
+             blocks->AddBlock(outside);
+         }},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        blocks->ClearPopCondition();
+        blocks->ClearPopCondition();
+        c.mark();
+        blocks->popList.push_back({});
+        blocks->ClearPopCondition();
+        EXPECT_TRUE(blocks->popList.empty());
+        for (const auto& h : blocks->blockList) EXPECT_FALSE(h->IsMatchMark || h->isPopConditionClear) << h->Tile()->Matrix().x;
+    }
 }
 
 TEST_F(BlockManagerTest, SweepsOverEveryRegisteredBlock) {
