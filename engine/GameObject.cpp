@@ -46,6 +46,7 @@ void GameObject::DontDestroyOnLoad(GameObject* obj) { Runtime::Get().MoveToPersi
 void GameObject::Attach(std::shared_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    if (components_.empty()) components_.reserve(4);  // one allocation for most objects' few
     components_.push_back(std::move(c));
     Runtime::Get().OnAttached(raw);
 }

@@ -98,6 +98,7 @@ void RoutineScheduler::Finish(RoutineEntry& e) {
         return;
     }
     e.done = true;
+    finished_ = true;
     e.condition = nullptr;
     if (e.root) {
         Routine::Handle r = e.root;
@@ -114,6 +115,7 @@ void RoutineScheduler::Stop(RoutineId id) {
 }
 
 void RoutineScheduler::StopAll(const void* owner) {
+    if (entries_.empty()) return;
     for (auto& e : entries_)
         if (e->owner == owner && !e->done) Finish(*e);
     Compact();
@@ -126,7 +128,8 @@ bool RoutineScheduler::IsRunning(RoutineId id) const {
 }
 
 void RoutineScheduler::Compact() {
-    if (depth_ > 0) return;
+    if (depth_ > 0 || !finished_) return;
+    finished_ = false;
     // Finished entries are kept for the next starts.
     size_t kept = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
@@ -156,6 +159,7 @@ void RoutineScheduler::Clear() {
         Finish(*e);
     }
     entries_.clear();
+    finished_ = false;
     frame_ = 0;
     time_ = realTime_ = 0;
     inEndOfFrame_ = false;

@@ -52,6 +52,7 @@ private:
     std::vector<std::unique_ptr<RoutineEntry>> spare_;  // finished entries, reused by Start
     RoutineId nextId_ = 1;
     int depth_ = 0;
+    bool finished_ = false;  // an entry finished since the last compaction
     long frame_ = 0;
     double time_ = 0;
     double realTime_ = 0;

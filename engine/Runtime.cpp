@@ -46,7 +46,7 @@ void Runtime::ResetState() {
         for (Component* c : l->members)
             if (c) c->stepSlots_[l->slot] = Component::kNoSlot;
         l->members.clear();
-        l->shrinks = l->holes = false;
+        l->gone = 0;
     }
     pendingStart_.clear();
     startsRunning_.clear();
@@ -123,7 +123,7 @@ void Runtime::ForEachRunning(StepList& list) {
             !c->enabled_ || !c->gameObject_->activeInHierarchy_)
             continue;
         (c->*list.hook)();
-        if (!(c->stepHooks_ & list.bit)) list.shrinks = true;
+        if (!(c->stepHooks_ & list.bit)) ++list.gone;
     }
 }
 
@@ -133,7 +133,7 @@ void Runtime::Unlist(Component* c) {
         if (slot == Component::kNoSlot) continue;
         if (slot < l->members.size() && l->members[slot] == c) {
             l->members[slot] = nullptr;
-            l->holes = true;
+            ++l->gone;
         }
         slot = Component::kNoSlot;
     }
@@ -142,8 +142,9 @@ void Runtime::Unlist(Component* c) {
 void Runtime::CompactStepLists() {
     // Members leave only when their hook turned out empty or they went (or were destroyed).
     for (StepList* l : {&fixedSteps_, &updateSteps_, &lateSteps_}) {
-        if (!l->holes && !l->shrinks) continue;
-        l->holes = l->shrinks = false;
+        // Gone and idle members cost a pass a test each: compact once they are a good part.
+        if (l->gone * 8 <= l->members.size()) continue;
+        l->gone = 0;
         const std::uint8_t bit = l->bit;
         size_t kept = 0;
         for (Component* c : l->members) {
@@ -333,10 +334,15 @@ void Runtime::OnAttached(Component* c) {
 
 void Runtime::EndConstruction() {
     if (--constructing_ > 0) return;
+    // The two lists trade places, so both keep their room. A wake may construct again (and
+    // end it, waking what that made) while this round runs: that round gets lists of its own.
     std::vector<Handle<GameObject>> wake;
+    wake.swap(wakeRound_);
     wake.swap(deferredWake_);
     for (auto& h : wake)
         if (GameObject* g = h.get()) WakeHierarchy(g);
+    wake.clear();
+    if (wakeRound_.capacity() < wake.capacity()) wakeRound_.swap(wake);
 }
 
 void Runtime::WakeHierarchy(GameObject* g) {
@@ -364,11 +370,14 @@ void Runtime::WakeHierarchy(GameObject* g) {
         }
     }
     if (g->children_.empty()) return;
-    std::vector<Handle<GameObject>> kids;
-    kids.reserve(g->children_.size());
-    for (auto& ch : g->children_) kids.emplace_back(ch.get());
-    for (auto& k : kids)
-        if (GameObject* ch = k.get()) WakeHierarchy(ch);
+    // The children as they are now, on a stack shared by every level (read by index: deeper
+    // levels may grow it).
+    const size_t from = hierarchyStack_.size();
+    for (auto& ch : g->children_) hierarchyStack_.emplace_back(ch.get());
+    const size_t to = hierarchyStack_.size();
+    for (size_t i = from; i < to; ++i)
+        if (GameObject* ch = hierarchyStack_[i].get()) WakeHierarchy(ch);
+    hierarchyStack_.resize(from);
 }
 
 void Runtime::SleepHierarchy(GameObject* g) {
@@ -381,12 +390,13 @@ void Runtime::SleepHierarchy(GameObject* g) {
         }
     }
     if (g->children_.empty()) return;
-    std::vector<Handle<GameObject>> kids;
-    kids.reserve(g->children_.size());
-    for (auto& ch : g->children_) kids.emplace_back(ch.get());
-    for (auto& k : kids)
-        if (GameObject* ch = k.get())
+    const size_t from = hierarchyStack_.size();
+    for (auto& ch : g->children_) hierarchyStack_.emplace_back(ch.get());
+    const size_t to = hierarchyStack_.size();
+    for (size_t i = from; i < to; ++i)
+        if (GameObject* ch = hierarchyStack_[i].get())
             if (ch->activeSelf_) SleepHierarchy(ch);
+    hierarchyStack_.resize(from);
 }
 
 // ---------------------------------------------------------------- destroy

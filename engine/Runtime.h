@@ -132,7 +132,8 @@ private:
     bool PerformLoad(const std::string& name);
     void RunStarts();
     // The components that may still do work in one per-frame hook, in the order they were
-    // added; one whose hook turned out to be the empty base leaves the list after the frame.
+    // added; one whose hook turned out to be the empty base leaves the list at a later
+    // compaction (until then it is passed over).
     // Members are plain pointers: a component's destructor clears its places (Unlist), so a
     // listed pointer is either live or null.
     struct StepList {
@@ -140,8 +141,7 @@ private:
         std::uint8_t bit;
         int slot;  // index into Component::stepSlots_
         std::vector<Component*> members;
-        bool shrinks = false;  // a member's hook turned out empty since the last compaction
-        bool holes = false;    // a member went since the last compaction
+        size_t gone = 0;  // members gone or found idle in this hook since the last compaction
     };
     // One hook of every listed component that has started, is not being destroyed and is
     // active and enabled, in the order they were added.
@@ -181,6 +181,8 @@ private:
     std::vector<Handle<GameObject>> destroyRound_;
     std::vector<Handle<Component>> componentDestroyRound_;
     std::vector<Handle<GameObject>> deferredWake_;
+    std::vector<Handle<GameObject>> wakeRound_;  // spare room for EndConstruction's round
+    std::vector<Handle<GameObject>> hierarchyStack_;  // Wake/SleepHierarchy's children, level by level
     int constructing_ = 0;
 
     RoutineScheduler routines_;

@@ -611,9 +611,11 @@ void TileManager::CreateGravityCoroutine() {
 
 engine::Routine TileManager::GravityRoutine() {
     std::vector<engine::Handle<GameTile>> wave = startTiles;
+    std::vector<engine::Handle<GameTile>> next;  // the two trade places, keeping their room
+    next.reserve(wave.size());
     // Paths hold each cell once; more waves than cells means the data goes round in a circle.
     for (std::size_t waves = 0; !wave.empty() && waves <= tileDictionary.size(); ++waves) {
-        std::vector<engine::Handle<GameTile>> next;
+        next.clear();
         DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
         for (const auto& h : wave) {
             const GameTile* cell = h.get();
@@ -633,7 +635,7 @@ engine::Routine TileManager::GravityRoutine() {
             if (down) next.emplace_back(down);
         }
         co_await engine::WaitForSeconds(kGravityWaveSeconds);
-        wave = std::move(next);
+        wave.swap(next);
     }
 }
 
