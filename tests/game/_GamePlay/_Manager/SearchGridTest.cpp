@@ -157,6 +157,22 @@ protected:
         for (std::size_t i = 0; i < marks.size() && i < pieces.size(); ++i)
             if (GameBlock* b = pieces[i]) b->IsMatchMark = marks[i];
     }
+    // The reference search and ours, each from the marks the pieces had before; the marks are
+    // left as ours set them.
+    struct BothSearches {
+        std::vector<bool> before;
+        MatchResult want, have;
+    };
+    BothSearches SearchBoth(bool isFirst) {
+        BothSearches r;
+        r.before = Marks();
+        blocks->popList.clear();
+        searchref::ReferenceMatchSearch reference(*blocks);
+        r.want = Take(reference.PopCheck(isFirst));
+        SetMarks(r.before);
+        r.have = Take(blocks->BlockManager::PopCheck(isFirst));
+        return r;
+    }
     MatchResult Take(bool found) {
         MatchResult r;
         r.found = found;
@@ -289,12 +305,7 @@ TEST_F(SearchGridTest, KeptMatchAnswersFollowEveryKindOfChange) {
             const auto change = static_cast<Change>(step % KINDS);
             SCOPED_TRACE("step " + std::to_string(step) + ", after change " + std::to_string((step + KINDS - 1) % KINDS));
             const bool isFirst = step % 4 == 3;
-            const std::vector<bool> before = Marks();
-            blocks->popList.clear();
-            searchref::ReferenceMatchSearch reference(*blocks);
-            const MatchResult want = Take(reference.PopCheck(isFirst));
-            SetMarks(before);
-            const MatchResult have = Take(blocks->BlockManager::PopCheck(isFirst));
+            const auto [before, want, have] = SearchBoth(isFirst);
             ASSERT_EQ(Groups(have), Groups(want)) << Dump();
             ASSERT_TRUE(have == want) << "the marks differ";
             SetMarks(before);
@@ -387,16 +398,12 @@ TEST_F(SearchGridTest, KeptMatchAnswersSeeAMarkClearedOnAPieceOutsideTheRegistry
         if (!piece) continue;
         blocks->RemoveBlockFromList(piece);
         piece->IsMatchMark = true;
-        std::vector<bool> before = Marks();
+        const std::vector<bool> before = Marks();
         blocks->popList.clear();
         Take(blocks->BlockManager::PopCheck(false));
         SetMarks(before);
         piece->Setting(piece->color, piece->id, piece->hp, piece->etc);
-        before = Marks();
-        searchref::ReferenceMatchSearch reference(*blocks);
-        const MatchResult want = Take(reference.PopCheck(false));
-        SetMarks(before);
-        const MatchResult have = Take(blocks->BlockManager::PopCheck(false));
+        const auto [after, want, have] = SearchBoth(false);
         ASSERT_EQ(Groups(have), Groups(want)) << Dump();
         ASSERT_TRUE(have == want) << "the marks differ";
         ++compared;
