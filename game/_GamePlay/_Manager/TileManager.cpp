@@ -224,6 +224,17 @@ void TileManager::ClearBombCondition() {
         if (GameTile* cell = h.get()) cell->IsBombActive = false;
 }
 
+void TileManager::EndBombStep() {
+    for (const auto& h : tileDictionary.Ordered()) {
+        if (GameTile* cell = h.get()) {
+            cell->IsDamagedThisTurn = false;
+            cell->IsBombActive = false;
+        }
+    }
+    for (auto& [big, pieces] : bigObjectDictionary)
+        if (BigObject* b = big.get()) b->EndBomb();
+}
+
 bool TileManager::IsJamTiles(const BlockList& blocks) const {
     for (const auto& h : blocks) {
         const GameBlock* b = h.get();
