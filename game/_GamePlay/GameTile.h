@@ -70,6 +70,7 @@ public:
         std::uint64_t stamp = 0;
         int index = -1;                // in the layout's list of cells
         GameTile* exit = nullptr;      // the tunnel exit
+        GameTile* down = nullptr;      // the neighbour along the drop direction
         GameTile* straight = nullptr;  // past the ladders along the drop direction
         GameTile* previous = nullptr;  // upstream / downstream on the first path holding the cell
         GameTile* next = nullptr;

@@ -165,7 +165,8 @@ void BoardFalling::EnsureLayout() {
         l.stamp = layoutStamp_;
         l.index = static_cast<int>(layoutCells_.size() - 1);
         l.exit = c->ExitTile();
-        l.straight = GameTile::PassLadders(c->GetConnectTileOrNull(c->DropDirection()));
+        l.down = c->GetConnectTileOrNull(c->DropDirection());
+        l.straight = GameTile::PassLadders(l.down);
         l.previous = GetPreviousTileOrNull(c);
         l.next = GetNextTileOrNull(c);
         for (std::size_t k = 0; k < 2; ++k) {
@@ -238,7 +239,7 @@ void BoardFalling::EnsureLayout() {
         if (h.get()) layoutRefs_.push_back(h);
     for (GameTile* c : layoutCells_) {
         const GameTile::FallLinks& l = c->fallLinks;
-        for (GameTile* linked : {l.exit, l.straight, l.previous, l.next, l.side[0], l.side[1]}) refer(linked);
+        for (GameTile* linked : {l.exit, l.down, l.straight, l.previous, l.next, l.side[0], l.side[1]}) refer(linked);
         int steps = 0;
         for (GameTile* on = c->GetConnectTileOrNull(c->DropDirection());
              on && on->TileKind() == ETileKind::LADDER && ++steps <= static_cast<int>(layoutCells_.size()) + 1;
@@ -305,10 +306,7 @@ void BoardFalling::BuildDropOrder(std::vector<GameTile*>& order) {
 // second) and cells holding a piece that belongs to another cell (a piece passing through a
 // tunnel) are always asked.
 
-void BoardFalling::BeginPasses() {
-    EnsureLayout();
-    inPasses_ = true;
-    walls_ = TileManager::GetInstance();
+void BoardFalling::SyncReads() {
     // What a cell's byte was read from: its stack and the pieces in it, its kind and its tunnel
     // exit, all of which move its change stamp, and the pieces' handles, which read null after
     // a destroy. A cell whose stamp has not moved since it was read keeps its byte.
@@ -318,16 +316,27 @@ void BoardFalling::BeginPasses() {
         readStamp_ = layoutStamp_;
         readDestroyed_ = destroyed;
     }
+}
+
+std::uint8_t BoardFalling::FactsAt(std::size_t i) {
+    const GameTile* c = layoutCells_[i];
+    const std::uint64_t stamp = c->ChangeStamp();
+    if (seen_[i] != stamp) {
+        seen_[i] = stamp;
+        read_[i] = ReadCell(c);
+    }
+    return read_[i];
+}
+
+void BoardFalling::BeginPasses() {
+    EnsureLayout();
+    SyncReads();
+    inPasses_ = true;
+    walls_ = TileManager::GetInstance();
     // Cells that can take a piece, or that are asked each time (they might).
     takers_ = asked_ = layoutOutside_ ? 1 : 0;
     for (std::size_t i = 0; i < layoutCells_.size(); ++i) {
-        const GameTile* c = layoutCells_[i];
-        const std::uint64_t stamp = c->ChangeStamp();
-        if (seen_[i] != stamp) {
-            seen_[i] = stamp;
-            read_[i] = ReadCell(c);
-        }
-        const std::uint8_t f = read_[i];
+        const std::uint8_t f = FactsAt(i);
         facts_[i] = f;
         if (f & kAsked) {
             ++takers_;
@@ -587,16 +596,38 @@ bool BoardFalling::DropCheck() {
     return any;
 }
 
+// GameTile::Drop, skipped where the cell's byte says it would do nothing: the cell cannot hand
+// its piece on, or the cell its straight way leads to cannot take it. Both are tests Drop
+// makes before it changes anything.
+void BoardFalling::DropCell(GameTile* cell) {
+    if (const GameTile::FallLinks* l = LinksOf(cell)) {
+        const std::uint8_t f = FactsAt(static_cast<std::size_t>(l->index));
+        if (f & kKnown) {
+            if (!(f & kHandsOn)) return;
+            if (!cell->IsSideDrop && cell->DropDirection() != EDirection::NONE) {
+                const GameTile* target = l->straight;  // a known cell has no tunnel exit
+                if (!target) return;
+                if (const GameTile::FallLinks* t = LinksOf(target)) {
+                    const std::uint8_t tf = FactsAt(static_cast<std::size_t>(t->index));
+                    if ((tf & kKnown) && !(tf & kTakes)) return;
+                }
+            }
+        }
+    }
+    cell->Drop();
+}
+
 void BoardFalling::Drop() {
     // Plain pointers are safe for the length of one step: a destroy only takes effect at the
     // end of the frame.
     EnsureLayout();
+    SyncReads();
     if (dropping_ > 0) {
         // A step started inside a step: its own order, since the outer one is being walked.
         std::vector<GameTile*> order;
         BuildDropOrder(order);
         ++dropping_;
-        for (GameTile* cell : order) cell->Drop();
+        for (GameTile* cell : order) DropCell(cell);
         --dropping_;
         return;
     }
@@ -605,8 +636,42 @@ void BoardFalling::Drop() {
         dropOrderStale_ = false;
     }
     ++dropping_;
-    for (std::size_t i = 0; i < dropOrder_.size(); ++i) dropOrder_[i]->Drop();
+    for (std::size_t i = 0; i < dropOrder_.size(); ++i) DropCell(dropOrder_[i]);
     --dropping_;
+}
+
+// BlockManager::EndDrop's test for one block's cell: the cell it drops into (its neighbour
+// that way, ladders or not) is no START cell and hands its own piece on its own way. Known
+// cells answer from their bytes, which follow every fall mark this walk changes.
+bool BoardFalling::BelowHandsOn(GameTile* cell) {
+    const GameTile::FallLinks* l = LinksOf(cell);
+    const GameTile* below = l ? l->down : cell->GetConnectTileOrNull(cell->DropDirection());
+    if (!below || below->TileKind() == ETileKind::START) return false;
+    const GameTile::FallLinks* bl = LinksOf(below);
+    const std::uint8_t f = bl ? FactsAt(static_cast<std::size_t>(bl->index)) : 0;
+    if (!(f & kKnown)) return below->IsDropAble(below->DropDirection());
+    if (!(f & kHandsOn)) return false;
+    const EDirection way = below->DropDirection();
+    if (way == EDirection::NONE) return true;
+    const GameTile* target = bl->straight;
+    if (!target) return false;
+    const GameTile::FallLinks* tl = LinksOf(target);
+    const std::uint8_t tf = tl ? FactsAt(static_cast<std::size_t>(tl->index)) : 0;
+    if (!((tf & kKnown) ? (tf & kTakes) != 0 : target->IsDroppedAble())) return false;
+    const TileManager* board = TileManager::GetInstance();
+    return !(board && board->CheckBarricade(below->Matrix(), way));
+}
+
+void BoardFalling::EndDrop(const std::vector<engine::Handle<GameBlock>>& blockList) {
+    EnsureLayout();
+    SyncReads();
+    for (std::size_t i = 0; i < blockList.size(); ++i) {
+        GameBlock* b = blockList[i].get();
+        if (!b) continue;
+        b->IsDropped = false;
+        GameTile* cell = b->Tile();
+        if (cell && BelowHandsOn(cell)) b->IsDropped = true;
+    }
 }
 
 }  // namespace game

@@ -41,6 +41,8 @@ public:
     bool DropCheck();
     // One gravity step: every block that can fall moves at most one cell, nearest the END cells first.
     void Drop();
+    // BlockManager::EndDrop over its registry: every block's fall mark afresh, in order.
+    void EndDrop(const std::vector<engine::Handle<GameBlock>>& blockList);
     bool IsAbleToCreateBlock() const;
     // Takes a new block of the kind onto the START cell; null when the factory has none.
     GameBlock* MakeStartBlock(GameTile* cell, EColor color, EID id, int hp, int etc);
@@ -76,6 +78,12 @@ private:
     // kAsked: not known, asked each time (a tunnel exit, or a piece of another cell inside).
     enum Fact : std::uint8_t { kKnown = 1, kHandsOn = 2, kTakes = 4, kAsked = 8 };
     static std::uint8_t ReadCell(const GameTile* cell);
+    // The byte of the cell at this place in the layout's list, read again when its change
+    // stamp has moved; SyncReads first drops every byte of another layout or destroy count.
+    std::uint8_t FactsAt(std::size_t i);
+    void SyncReads();
+    void DropCell(GameTile* cell);
+    bool BelowHandsOn(GameTile* cell);
     struct Slot;
     int IndexOf(const GameTile* cell) const {
         const GameTile::FallLinks* l = LinksOf(cell);

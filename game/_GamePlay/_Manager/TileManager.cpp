@@ -582,6 +582,7 @@ bool TileManager::CheckNotBlockState(GameTile* target, GameTile* source, EDirect
 }
 bool TileManager::DropCheck() { return falling_.DropCheck(); }
 void TileManager::Drop() { falling_.Drop(); }
+void TileManager::EndDropMarks(const std::vector<engine::Handle<GameBlock>>& blockList) { falling_.EndDrop(blockList); }
 bool TileManager::IsAbleToCreateBlock() const { return falling_.IsAbleToCreateBlock(); }
 
 
