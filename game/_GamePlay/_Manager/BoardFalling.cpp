@@ -318,14 +318,9 @@ void BoardFalling::SyncReads() {
     }
 }
 
-std::uint8_t BoardFalling::FactsAt(std::size_t i) {
-    const GameTile* c = layoutCells_[i];
-    const std::uint64_t stamp = c->ChangeStamp();
-    if (seen_[i] != stamp) {
-        seen_[i] = stamp;
-        read_[i] = ReadCell(c);
-    }
-    return read_[i];
+bool BoardFalling::HoldsNormal(const GameTile* cell) const {
+    const int at = IndexOf(cell);
+    return Known(at) ? (facts_[static_cast<std::size_t>(at)] & kNormal) != 0 : cell->NormalBlock() != nullptr;
 }
 
 void BoardFalling::BeginPasses() {
@@ -377,7 +372,8 @@ std::uint8_t BoardFalling::ReadCell(const GameTile* c) {
         case ETileKind::LADDER: takes = false; break;
         default: break;
     }
-    return static_cast<std::uint8_t>(kKnown | (!blocked && hasNormal && !normalStays ? kHandsOn : 0) | (takes ? kTakes : 0));
+    return static_cast<std::uint8_t>(kKnown | (!blocked && hasNormal && !normalStays ? kHandsOn : 0) | (takes ? kTakes : 0) |
+                                     (hasNormal ? kNormal : 0));
 }
 
 void BoardFalling::CountTaker(int at, int change) {
@@ -555,7 +551,7 @@ bool BoardFalling::CheckNotBlockState(GameTile* target, GameTile* source, EDirec
     GameTile* cell = up;
     for (std::size_t steps = 0; cell->TileKind() != ETileKind::START; ++steps) {
         if (HandsOnStraight(cell)) return false;
-        if (cell->NormalBlock()) return true;
+        if (HoldsNormal(cell)) return true;
         GameTile* above = PreviousOf(cell);
         if (!above || steps > board_.tileDictionary.size()) return true;
         cell = above;

@@ -214,6 +214,7 @@ void TileManager::TileBombEnd() {
 }
 
 bool TileManager::IsBombing() const {
+    if (!GameTile::AnyBombing()) return false;
     for (const auto& h : tileDictionary.Ordered())
         if (const GameTile* cell = h.get(); cell && cell->IsBombing()) return true;
     return false;
