@@ -160,6 +160,7 @@ engine::Routine TileManager::ShuffleRoutine() {
 
 void TileManager::Clear() {
     BoardRevision::BumpLayout();  // cells, paths and barricades go
+    BoardRevision::BumpDestroyed();
     ShuffleOn = false;
     IsRailEnd = true;
     isMultiCameraWorkEnd = true;
