@@ -33,7 +33,9 @@ GameTile* BoardFalling::StraightDestination(GameTile* cell) const {
 }
 
 void BoardFalling::ConnectEndToStartTile() {
-    BoardRevision::Bump();
+    // The paths are part of the board's shape: the new list may have the old one's size and
+    // storage, which is all the layout's key would see of it otherwise.
+    BoardRevision::BumpLayout();
     board_.endToStartTiles.clear();
     indexed_ = false;  // the new list may reuse the old one's storage and size
     std::unordered_set<const GameTile*> visited;

@@ -196,6 +196,11 @@ TEST_F(BoardFallingTest, WhatIsKeptFollowsEveryChangeOfTheBoardsShape) {
              board->startTiles.emplace_back(Cell(1, 0));
              board->ConnectEndToStartTile();
          }},
+        {"the START cells are taken in another order", "Sy Sg\n.>b ._\n# E_\n",
+         [this] {
+             std::swap(board->startTiles[0], board->startTiles[1]);
+             board->ConnectEndToStartTile();
+         }},
         {"a path is added by hand", ".y\n.g\n._\n",
          [this] {
              board->endToStartTiles.push_back({Cell(0, 2), Cell(0, 1), Cell(0, 0)});
