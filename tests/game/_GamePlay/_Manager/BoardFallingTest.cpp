@@ -264,4 +264,18 @@ TEST_F(BoardFallingTest, WhatIsKeptFollowsEveryChangeOfThePieces) {
     }
 }
 
+TEST_F(BoardFallingTest, EndOfStepMarksAreWrittenAfreshWhereTheirCellsCannotTell) {
+    // A block the walk has looked at keeps its mark while the cells it was read from keep
+    // their stamps. A block outside its cell's stack (taken out, its cell still set) moves no
+    // stamp when its mark is changed, so it is looked at each time.
+    Build("colours: r\nSy\n.g\n.b\nEr\n");
+    GameBlock* out = Cell(0, 1)->NormalBlock();
+    Cell(0, 1)->RemoveBlock(out);
+    blocks->EndDrop();
+    ASSERT_FALSE(out->IsDropped);
+    out->IsDropped = true;
+    blocks->EndDrop();
+    EXPECT_FALSE(out->IsDropped);
+}
+
 }  // namespace
