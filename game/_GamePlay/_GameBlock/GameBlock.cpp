@@ -299,7 +299,13 @@ void GameBlock::SetColliderEnable(bool value) {
 // ---------------------------------------------------------------- movement
 
 void GameBlock::FixedUpdate() {
-    if (!isDropMoving) {  // at rest: the common case, and nothing to look up
+    Fall();
+    // At rest with no waypoint the step has nothing to do until one of the two comes back.
+    if (!isDropMoving && destination.empty()) PauseFixedUpdate();
+}
+
+void GameBlock::Fall() {
+    if (!isDropMoving) {  // at rest: nothing to look up
         destination.clear();
         return;
     }

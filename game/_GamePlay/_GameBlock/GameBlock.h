@@ -33,6 +33,53 @@ class GameTile;
 
 class GameBlock : public Block {
 public:
+    // The fall flag (`isDropMoving`), counted as a search change like the other move flags. A
+    // block at rest leaves the engine's fixed step (see FixedUpdate); setting the flag, or
+    // giving the block a waypoint (`Waypoints`), brings it back before its next fixed step.
+    class FallFlag {
+    public:
+        explicit FallFlag(GameBlock* owner) : owner_(owner) {}
+        FallFlag(const FallFlag&) = delete;
+        FallFlag& operator=(const FallFlag& other) { return *this = other.value_; }
+        FallFlag& operator=(bool value) {
+            if (value != value_) {
+                value_ = value;
+                SearchRevision::Bump();
+                if (value) owner_->ResumeFixedUpdate();
+            }
+            return *this;
+        }
+        operator bool() const { return value_; }  // NOLINT: implicit, like the plain field
+        bool value() const { return value_; }
+
+    private:
+        bool value_ = false;
+        GameBlock* owner_;
+    };
+    // The fall waypoints, first one next.
+    class Waypoints {
+    public:
+        explicit Waypoints(GameBlock* owner) : owner_(owner) {}
+        Waypoints(const Waypoints&) = delete;
+        Waypoints& operator=(const Waypoints&) = delete;
+        void push_back(const engine::Vec3& at) {
+            points_.push_back(at);
+            owner_->ResumeFixedUpdate();
+        }
+        void clear() { points_.clear(); }
+        bool empty() const { return points_.empty(); }
+        size_t size() const { return points_.size(); }
+        const engine::Vec3& front() const { return points_.front(); }
+        const engine::Vec3& operator[](size_t i) const { return points_[i]; }
+        std::vector<engine::Vec3>::const_iterator begin() const { return points_.begin(); }
+        std::vector<engine::Vec3>::const_iterator end() const { return points_.end(); }
+        void erase(std::vector<engine::Vec3>::const_iterator at) { points_.erase(at); }
+
+    private:
+        std::vector<engine::Vec3> points_;
+        GameBlock* owner_;
+    };
+
     // A block held across frames: it reads as null once the block has gone back to the pool,
     // even when the same object has been handed out again since.
     struct Ref {
@@ -74,8 +121,8 @@ public:
     int etc = 0;
     engine::Handle<GameBlock> myMasterBlock;
     float speed = 0;
-    Tracked<bool, SearchRevision> isDropMoving = false;
-    std::vector<engine::Vec3> destination;
+    FallFlag isDropMoving{this};
+    Waypoints destination{this};
 
     // --- properties
     EColor Color() const { return color; }
@@ -160,8 +207,10 @@ public:
     static constexpr float kServentFlightSeconds = 0.22f;
 
     // --- movement
-    // Advances the fall along the waypoints in the fixed step.
+    // Advances the fall along the waypoints in the fixed step (Fall), and leaves the fixed step
+    // while the block is at rest.
     void FixedUpdate() override;
+    void Fall();
     // A new block enters at a START cell: it joins the cell and falls in from 0.8 cell upstream.
     void SetStartTile(GameTile* cell);
     // Carries the block to a distant cell (tunnel, ladders, the end of a rail chain); it falls
