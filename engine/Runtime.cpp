@@ -168,6 +168,49 @@ void Runtime::Enlist(StepList& list, Component* c) {
     slot = static_cast<std::uint32_t>(p);
 }
 
+void Runtime::EnlistStarted() {
+    // Listed from now on: their hooks are called from this frame's passes.
+    std::vector<Component*>& fresh = freshRound_;
+    for (const auto& h : startedNow_)
+        if (Component* c = h.get()) fresh.push_back(c);
+    startedNow_.clear();
+    if (fresh.empty()) return;
+    std::sort(fresh.begin(), fresh.end(),
+              [](const Component* a, const Component* b) { return a->stepOrder_ < b->stepOrder_; });
+    for (StepList* l : {&fixedSteps_, &updateSteps_, &lateSteps_}) {
+        if (fresh.size() <= 2) {
+            for (Component* c : fresh) Enlist(*l, c);
+            continue;
+        }
+        // Many at once (a scene's start): one merge, which also drops what compaction would.
+        std::vector<StepList::Member>& merged = mergeRound_;
+        merged.clear();
+        const std::uint8_t bit = l->bit;
+        auto take = [&](Component* c, std::uint64_t order) {
+            c->stepSlots_[l->slot] = static_cast<std::uint32_t>(merged.size());
+            merged.push_back(StepList::Member{c, order});
+        };
+        size_t i = 0;
+        for (const StepList::Member& m : l->members) {
+            for (; i < fresh.size() && fresh[i]->stepOrder_ < m.order; ++i)
+                if ((fresh[i]->stepHooks_ & bit) && !(fresh[i]->pausedHooks_ & bit) &&
+                    fresh[i]->stepSlots_[l->slot] == Component::kNoSlot)
+                    take(fresh[i], fresh[i]->stepOrder_);
+            Component* c = m.c;
+            if (!c) continue;
+            if ((c->stepHooks_ & bit) && !c->destroyed_) take(c, m.order);
+            else c->stepSlots_[l->slot] = Component::kNoSlot;
+        }
+        for (; i < fresh.size(); ++i)
+            if ((fresh[i]->stepHooks_ & bit) && !(fresh[i]->pausedHooks_ & bit) &&
+                fresh[i]->stepSlots_[l->slot] == Component::kNoSlot)
+                take(fresh[i], fresh[i]->stepOrder_);
+        l->members.swap(merged);
+        l->gone = 0;
+    }
+    fresh.clear();
+}
+
 void Runtime::PauseHook(Component* c, std::uint8_t bit) {
     if (c->pausedHooks_ & bit) return;
     c->pausedHooks_ |= bit;
@@ -251,14 +294,10 @@ void Runtime::RunStarts() {
         }
         c->started_ = true;
         c->Start();
-        // Listed from now on: its hooks are called from this frame's passes.
-        if (h) {
-            Enlist(fixedSteps_, c);
-            Enlist(updateSteps_, c);
-            Enlist(lateSteps_, c);
-        }
+        startedNow_.push_back(std::move(h));
     }
     pending.clear();
+    EnlistStarted();
 }
 
 // ---------------------------------------------------------------- scenes

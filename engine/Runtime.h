@@ -162,6 +162,8 @@ private:
     // Puts a started component into the list in its place, unless it is there already, has
     // paused the hook or found it empty.
     void Enlist(StepList& list, Component* c);
+    // Lists the components RunStarts has just started.
+    void EnlistStarted();
     void CompactStepLists();
     void FlushDestroys();
     void DestroyNow(GameObject* g);
@@ -190,6 +192,9 @@ private:
     // a switch-on or a new arrival: RunStarts looks again only then. `startsSeen_` holds the
     // wake and switch-on counts of its last look.
     std::vector<Handle<Component>> startsRunning_;
+    std::vector<Handle<Component>> startedNow_;  // started in this round, listed at its end
+    std::vector<Component*> freshRound_;           // their room, kept
+    std::vector<StepList::Member> mergeRound_;
     long enableGeneration_ = 0;
     std::pair<long, long> startsSeen_{-1, -1};
     bool startsAdded_ = false;
