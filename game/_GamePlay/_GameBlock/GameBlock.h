@@ -33,30 +33,9 @@ class GameTile;
 
 class GameBlock : public Block {
 public:
-    // The fall flag (`isDropMoving`), counted as a search change like the other move flags. A
-    // block at rest leaves the engine's fixed step (see FixedUpdate); setting the flag, or
-    // giving the block a waypoint (`Waypoints`), brings it back before its next fixed step.
-    class FallFlag {
-    public:
-        explicit FallFlag(GameBlock* owner) : owner_(owner) {}
-        FallFlag(const FallFlag&) = delete;
-        FallFlag& operator=(const FallFlag& other) { return *this = other.value_; }
-        FallFlag& operator=(bool value) {
-            if (value != value_) {
-                value_ = value;
-                SearchRevision::Bump();
-                if (value) owner_->ResumeFixedUpdate();
-            }
-            return *this;
-        }
-        operator bool() const { return value_; }  // NOLINT: implicit, like the plain field
-        bool value() const { return value_; }
-
-    private:
-        bool value_ = false;
-        GameBlock* owner_;
-    };
-    // The fall waypoints, first one next.
+    // The fall waypoints, first one next. A block at rest leaves the engine's fixed step (see
+    // FixedUpdate); a waypoint, or the fall flag `isDropMoving` set, brings it back before its
+    // next fixed step.
     class Waypoints {
     public:
         explicit Waypoints(GameBlock* owner) : owner_(owner) {}
@@ -95,9 +74,10 @@ public:
     engine::Handle<engine::Animator> animator;  // optional
     Tracked<bool, MarkRevision> IsMatchMark = false;  // the match marks are counted by MarkRevision
     // Counted as board changes (see BoardRevision), like `tile` and the layer and move flags.
-    Tracked<bool> IsDropped = false;
+    // These and the fields counted by SearchRevision also stamp the cells holding the block.
+    Tracked<bool, BoardRevision, GameBlock> IsDropped{this, false};
     // Colour, kind, combination mark and move flags are counted by SearchRevision.
-    Tracked<bool, SearchRevision> IsCombine = false;
+    Tracked<bool, SearchRevision, GameBlock> IsCombine{this, false};
     int RainbowLightningCount = 0;
     bool IsBombed = false;
     std::map<EDirection, int> directionMatchCounts;
@@ -105,15 +85,15 @@ public:
     // The layer and move flags change through Init and SetProperty, which count board changes.
     BlockProperty property;
     engine::Handle<engine::SpriteRenderer> blockRenderer;
-    Tracked<EColor, SearchRevision> color = EColor::RED;
-    Tracked<engine::Handle<GameTile>> tile;
-    Tracked<EID, SearchRevision> id = EID::NORMAL;
+    Tracked<EColor, SearchRevision, GameBlock> color{this, EColor::RED};
+    Tracked<engine::Handle<GameTile>, BoardRevision, GameBlock> tile{this, {}};
+    Tracked<EID, SearchRevision, GameBlock> id{this, EID::NORMAL};
     Tracked<bool, MarkRevision> isPopConditionClear = false;
     int hp = 1;
     engine::Vec2 dragStartPosition;
     engine::Vec2 dragEndPosition;
     bool isMouseDown = false;
-    Tracked<bool, SearchRevision> isMoving = false;
+    Tracked<bool, SearchRevision, GameBlock> isMoving{this, false};
     bool isTunnel = false;
     bool isMasterBlock = false;
     bool isRainbowActive = false;
@@ -121,7 +101,7 @@ public:
     int etc = 0;
     engine::Handle<GameBlock> myMasterBlock;
     float speed = 0;
-    FallFlag isDropMoving{this};
+    Tracked<bool, SearchRevision, GameBlock> isDropMoving{this, false};
     Waypoints destination{this};
 
     // --- properties
@@ -164,6 +144,8 @@ public:
     // The move itself, whatever the lock (a swap back must always happen).
     void SwapMove(GameTile* cell);
     virtual void ActiveAbility() {}
+    void OnDestroy() override;
+    ~GameBlock() override;
     virtual void SetHighlight(bool value);
 
     // --- non-virtual
@@ -179,6 +161,14 @@ public:
     void SetColliderEnable(bool value);
     // Goes up each time the block goes back to the pool.
     std::uint32_t Generation() const { return generation_; }
+    // A counted field has changed (see BoardRevision.h): the cells holding the block are
+    // stamped, and a block set falling comes back into the fixed step. Also called for
+    // changes of the behaviour record.
+    void OnCountedFieldChanged();
+    // The cells whose stacks hold the block, kept by GameTile's stack mutators.
+    void JoinStack(GameTile* cell);
+    void LeaveStack(GameTile* cell);
+    std::size_t StackCount() const { return holders_.size(); }
 
     // --- colour-bomb lightning (this block is the bomb)
     // Starts the lightning once: a line to each target in turn, then the targets pop.
@@ -228,6 +218,8 @@ private:
     engine::Routine RainbowCoroutine(std::vector<Ref> blocks, EID targetID, bool isJam);
     std::uint32_t generation_ = 0;
     bool pooled_ = false;  // Clear has run since the last Init
+    // One entry per place in a stack (a piece passing a tunnel stands in two).
+    std::vector<engine::Handle<GameTile>> holders_;
     engine::Routine TunnelRoutine(engine::Handle<GameTile> target, EDirection endDirection);
     engine::RoutineId tunnelRoutine_ = 0;
 };
