@@ -11,6 +11,10 @@
 //
 // For the window the grid also keeps one bit mask per colour of the blocks that stand (see
 // Standing), bit i for cell i, so that a search can rule out whole directions at once.
+//
+// What a place of the grid says whatever its pieces do (its cell, the cell its falls go to,
+// the wall on the way) is worked out from the board's shape and kept while that shape stands:
+// Layout holds what it was read from.
 
 #include <array>
 #include <cstdint>
@@ -109,13 +113,41 @@ public:
     }
 
 private:
+    // How a cell's block leaves it: whenever its stack lets it (no drop direction), into its
+    // tunnel's exit, or along its drop direction past ladders.
+    enum class Way : std::uint8_t { Free, Exit, Drop };
+    struct Place {
+        GameTile* tile = nullptr;          // null: no cell of the area here
+        const GameTile* to = nullptr;      // the cell a fall goes to (null: none)
+        int toEntry = -1;                  // its entry, -1 when it is not on the grid
+        EDirection dir = EDirection::NONE;  // the side a wall may close on the way (Drop only)
+        Way way = Way::Free;
+    };
+    // What the places were worked out from: the board and the area, the board's shape count
+    // (cells' kinds, drop directions, links and tunnels), the destroyed objects (a cell gone)
+    // and the number of cells.
+    struct Layout {
+        const TileManager* board = nullptr;
+        bool wholeBoard = false;
+        Vector2Int origin{0, 0};
+        int columns = 0;
+        int rows = 0;
+        std::uint64_t layoutRevision = 0;
+        long destroyGeneration = 0;
+        std::size_t cellCount = 0;
+        bool valid = false;
+        bool operator==(const Layout&) const = default;
+    };
+    // Works out the places unless the board's shape and the area are those they were worked out for.
+    void Lay(const TileManager& board, bool wholeBoard);
+    void Fall(Cell& c, const Place& p) const;
     static void Fill(Cell& c, GameTile* cell);
-    // The part of IsDropAble that asks the cell the block would go to; after Fill. `at` is the
-    // cell's entry in `grid`, -1 for a cell outside it.
-    static void FillFall(Cell& c, const TileManager* board, const SearchGrid* grid, int at);
+    static void FillFall(Cell& c, const TileManager* board);
 
     const TileManager* board_ = nullptr;
     std::vector<Cell> cells_;
+    std::vector<Place> places_;
+    Layout layout_;
     Vector2Int origin_{0, 0};
     int columns_ = 0;
     int rows_ = 0;
