@@ -64,6 +64,10 @@ private:
     Cell* Along(int at, const GameTile* from, EDirection d);
     bool WillFall(GameBlock* block, Cell& at);
     bool HasRunOrSquare(const std::vector<Member>& group);
+    // HasRunOrSquare answered on the grid's masks: 1 or 0, or -1 when the masks cannot tell
+    // (no masks, a block about to fall in the window, a member that is not its cell's block on
+    // the grid, or members of different colours).
+    int RunOrSquareOnMasks(const std::vector<Member>& group) const;
     bool HasSquare(const std::vector<Member>& group);
     // Marks a block of the group being formed, and keeps it in the answer.
     [[gnu::always_inline]] void Mark(GameBlock* block) {

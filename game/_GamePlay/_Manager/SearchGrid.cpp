@@ -183,10 +183,14 @@ void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
     }
     hasMasks_ = !wholeBoard;
     masks_.fill(0);
+    falls_ = 0;
     Mask bit = 1;
     for (int i = 0; i < size_; ++i, bit <<= 1) {
         Cell& c = cells_[static_cast<std::size_t>(i)];
-        if (c.handsOn) Fall(c, places_[static_cast<std::size_t>(i)]);
+        if (c.handsOn) {
+            Fall(c, places_[static_cast<std::size_t>(i)]);
+            if (c.normalFalls) falls_ |= bit;
+        }
         if (!hasMasks_) continue;
         const GameBlock* b = Standing(i);
         if (!b) continue;
@@ -213,6 +217,7 @@ void SearchGrid::Clear() {
     columns_ = rows_ = size_ = 0;
     hasMasks_ = false;
     beside_.fill(~Mask{0});
+    falls_ = 0;
 }
 
 bool SearchGrid::SwapAble(int i, EDirection d) const {

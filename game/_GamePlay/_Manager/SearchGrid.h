@@ -89,6 +89,10 @@ public:
     // has a colour outside EColor, so that the masks cannot be trusted.
     bool HasMasks() const { return hasMasks_; }
     const std::array<Mask, kColours>& Masks() const { return masks_; }
+    // Window only (with HasMasks): bit i is set when the block of cell i is about to fall
+    // (normalFalls).
+    Mask Falls() const { return falls_; }
+    static Mask Bit(int i) { return Mask{1} << i; }
     // Bit i is set when a straight neighbour of cell i holds a standing block of the colour.
     Mask Beside(EColor colour) const {
         const auto c = static_cast<std::size_t>(colour);
@@ -158,6 +162,7 @@ private:
     bool hasMasks_ = false;
     std::array<Mask, kColours> masks_{};
     std::array<Mask, kColours> beside_{};
+    Mask falls_ = 0;
 };
 
 }  // namespace game

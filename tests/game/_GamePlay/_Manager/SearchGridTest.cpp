@@ -12,6 +12,7 @@
 
 #include "game/_GamePlay/BoardFixture.h"
 #include "game/_GamePlay/_Manager/SearchReference.h"
+#include "_GamePlay/BoardRevision.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/HintInfo.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
@@ -139,6 +140,16 @@ protected:
         }
     }
 
+    void Settle() {
+        for (const auto& h : blocks->blockList)
+            if (h) h->IsDropped = false;
+        for (const auto& h : board->tileDictionary.Ordered()) {
+            GameBlock* b = h->NormalBlock();
+            if (b && b->IsDropAble() && h->IsDropAble(h->DropDirection())) b->property.moveProperty.Drop = false;
+        }
+        BoardRevision::Bump();  // the flags above were set by hand, not through SetProperty
+    }
+
     // The registered pieces, then every piece in the cells (a piece may have left the registry).
     std::vector<GameBlock*> Pieces() const {
         std::vector<GameBlock*> out;
@@ -216,56 +227,63 @@ TEST_F(SearchGridTest, SearchesAnswerAsTheCellsThemselvesOnSeededBoards) {
     for (std::uint32_t seed = 1; seed <= 400; ++seed) {
         SCOPED_TRACE(seed);
         BuildRandom(seed);
-        SCOPED_TRACE(Dump());
+        // Each board twice: as dealt, with blocks about to fall here and there, and settled (the
+        // common case in play), where no block can fall: fall marks cleared, so that no full cell
+        // takes a fall, and a block that could still fall into an empty cell made one that cannot.
+        for (const bool settled : {false, true}) {
+            if (settled) Settle();
+            SCOPED_TRACE(settled ? "settled" : "as dealt");
+            SCOPED_TRACE(Dump());
 
-        const auto expected = searchref::ReferenceHintCheck(*blocks, board);
-        const auto got = blocks->BlockManager::HintCheck();
-        ASSERT_TRUE(SameHint(expected, got)) << "expected " << Describe(expected) << "\ngot " << Describe(got);
-        if (got) {
-            ++hints;
-            if (got->combine != ECombine::NONE) ++combinations;
-            if (got->eItem != EItem::NONE) ++specials;
-            if (got->combine == ECombine::NONE && got->eItem == EItem::NONE) ++plain;
-        }
-
-        for (bool isFirst : {false, true}) {
-            SCOPED_TRACE(isFirst ? "whole board" : "window");
-            const std::vector<bool> before = Marks();
-            blocks->popList.clear();
-            searchref::ReferenceMatchSearch reference(*blocks);
-            const MatchResult want = Take(reference.PopCheck(isFirst));
-            SetMarks(before);
-            const MatchResult have = Take(blocks->BlockManager::PopCheck(isFirst));
-            ASSERT_EQ(Groups(have), Groups(want));
-            ASSERT_TRUE(have == want) << "the marks differ";
-            groups += static_cast<int>(have.groups.size());
-
-            // A group handed in from outside a search: the first blocks of one colour.
-            std::vector<GameBlock*> group;
-            for (const auto& h : blocks->blockList)
-                if (h && group.size() < 5 && h->color == blocks->blockList.front()->color) group.push_back(h.get());
-            const bool wantAccepted = reference.NormalPopCheck(group, isFirst);
-            blocks->popList.clear();
-            EXPECT_EQ(blocks->NormalPopCheck(group, isFirst), wantAccepted);
-            blocks->popList.clear();
-
-            // The groups the search accepted, and copies of them with one member moved a cell.
-            for (const auto& found : have.groups) {
-                std::vector<std::vector<GameBlock*>> asked{found};
-                for (std::size_t k = 0; k < found.size(); ++k)
-                    if (GameBlock* moved = MovedMember(found, k)) {
-                        asked.push_back(found);
-                        asked.back()[k] = moved;
-                    }
-                for (const auto& g : asked) {
-                    const bool want = reference.NormalPopCheck(g, isFirst);
-                    blocks->popList.clear();
-                    ASSERT_EQ(blocks->NormalPopCheck(g, isFirst), want) << Groups({true, {g}, {}});
-                    blocks->popList.clear();
-                    ++(want ? accepted : rejected);
-                }
+            const auto expected = searchref::ReferenceHintCheck(*blocks, board);
+            const auto got = blocks->BlockManager::HintCheck();
+            ASSERT_TRUE(SameHint(expected, got)) << "expected " << Describe(expected) << "\ngot " << Describe(got);
+            if (got) {
+                ++hints;
+                if (got->combine != ECombine::NONE) ++combinations;
+                if (got->eItem != EItem::NONE) ++specials;
+                if (got->combine == ECombine::NONE && got->eItem == EItem::NONE) ++plain;
             }
-            SetMarks(before);
+
+            for (bool isFirst : {false, true}) {
+                SCOPED_TRACE(isFirst ? "whole board" : "window");
+                const std::vector<bool> before = Marks();
+                blocks->popList.clear();
+                searchref::ReferenceMatchSearch reference(*blocks);
+                const MatchResult want = Take(reference.PopCheck(isFirst));
+                SetMarks(before);
+                const MatchResult have = Take(blocks->BlockManager::PopCheck(isFirst));
+                ASSERT_EQ(Groups(have), Groups(want));
+                ASSERT_TRUE(have == want) << "the marks differ";
+                groups += static_cast<int>(have.groups.size());
+
+                // A group handed in from outside a search: the first blocks of one colour.
+                std::vector<GameBlock*> group;
+                for (const auto& h : blocks->blockList)
+                    if (h && group.size() < 5 && h->color == blocks->blockList.front()->color) group.push_back(h.get());
+                const bool wantAccepted = reference.NormalPopCheck(group, isFirst);
+                blocks->popList.clear();
+                EXPECT_EQ(blocks->NormalPopCheck(group, isFirst), wantAccepted);
+                blocks->popList.clear();
+
+                // The groups the search accepted, and copies of them with one member moved a cell.
+                for (const auto& found : have.groups) {
+                    std::vector<std::vector<GameBlock*>> asked{found};
+                    for (std::size_t k = 0; k < found.size(); ++k)
+                        if (GameBlock* moved = MovedMember(found, k)) {
+                            asked.push_back(found);
+                            asked.back()[k] = moved;
+                        }
+                    for (const auto& g : asked) {
+                        const bool want = reference.NormalPopCheck(g, isFirst);
+                        blocks->popList.clear();
+                        ASSERT_EQ(blocks->NormalPopCheck(g, isFirst), want) << Groups({true, {g}, {}});
+                        blocks->popList.clear();
+                        ++(want ? accepted : rejected);
+                    }
+                }
+                SetMarks(before);
+            }
         }
         if (board->map99Matrix.x == 2) ++fourSections;
     }
