@@ -88,6 +88,7 @@ void GameTile::Setting(Vector2Int matrix, ETileKind tileKind, EDirection dropDir
     IsBombActive = false;
     tile.Setting(matrix, tileKind, dropDirection);
     BoardRevision::BumpLayout();
+    StampChange();
     bomingCount = 0;
     IsDamagedThisTurn = IsSideDrop = IsSwap = false;
     ApplyImage();
@@ -167,6 +168,12 @@ void GameTile::ConnectTile(GameTile* cell, EDirection direction) {
     if (!cell || i >= connectTiles.size() || connectTiles[i]) return;
     connectTiles[i] = cell;
     BoardRevision::BumpLayout();
+    StampChange();
+}
+
+void GameTile::EraseFromStack(std::vector<engine::Handle<GameBlock>>::iterator it) {
+    if (GameBlock* b = it->get()) b->LeaveStack(this);
+    blocks.erase(it);
 }
 
 void GameTile::AddBlock(GameBlock* block) {
@@ -175,20 +182,23 @@ void GameTile::AddBlock(GameBlock* block) {
     for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) {
         GameBlock* b = it->get();
         if (b && b->property.depth == depth) {
-            blocks.erase(std::next(it).base());
+            EraseFromStack(std::next(it).base());
             break;
         }
     }
     blocks.emplace_back(block);
+    block->JoinStack(this);
     BoardRevision::Bump();
+    StampChange();
 }
 
 void GameTile::RemoveBlock(GameBlock* block) {
     if (!block) return;
     auto it = std::find_if(blocks.begin(), blocks.end(), [block](const auto& h) { return h.get() == block; });
     if (it != blocks.end()) {
-        blocks.erase(it);
+        EraseFromStack(it);
         BoardRevision::Bump();
+        StampChange();
     }
 }
 
@@ -421,10 +431,23 @@ void GameTile::Clear() {
     shieldDirectionTiles.clear();
     shieldTileLists.clear();
     bomingCount = 0;
+    for (const auto& h : blocks)
+        if (GameBlock* b = h.get()) b->LeaveStack(this);
     blocks.clear();
     for (auto& neighbour : connectTiles) neighbour.reset();
     IsDamagedThisTurn = false;
     BoardRevision::BumpLayout();
+    StampChange();
+}
+
+// The pieces still in the stack forget this cell; readers holding it see a handle that reads
+// null, and the count of destroyed board objects.
+void GameTile::OnDestroy() { BoardRevision::BumpDestroyed(); }
+
+GameTile::~GameTile() {
+    for (const auto& h : blocks)
+        if (GameBlock* b = h.get()) b->LeaveStack(this);
+    BoardRevision::BumpDestroyed();
 }
 
 // ---------------------------------------------------------------- damage routing

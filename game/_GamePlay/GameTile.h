@@ -104,13 +104,20 @@ public:
     void SetEntranceTunnel(GameTile* cell) {
         tunnelEntranceGameTile = cell;
         BoardRevision::BumpLayout();
+        StampChange();
     }
     void SetExitTunnel(GameTile* cell) {
         tunnelExitGameTile = cell;
         BoardRevision::BumpLayout();
+        StampChange();
     }
     engine::Vec3 GetPosition() const { return gameObject()->localPosition(); }
     engine::Vec3 GetWorldPosition() const { return gameObject()->position(); }
+
+    // --- change stamp: a new value whenever anything the falling checks or the match search
+    // read of this cell changes (what moves it: BoardRevision.h)
+    std::uint64_t ChangeStamp() const { return changeStamp_; }
+    void StampChange() { changeStamp_ = BoardRevision::NextStamp(); }
 
     // --- the block stack
     void AddBlock(GameBlock* block);
@@ -129,6 +136,8 @@ public:
     // The player's swap of this cell's normal block with its neighbour's.
     void Swap(EDirection direction);
     void Clear();
+    void OnDestroy() override;
+    ~GameTile() override;
 
     // --- falling
     // This cell can hand its normal block on (NONE: without asking the cell it would go to).
@@ -184,6 +193,9 @@ private:
     engine::GameObject* MakeLine(std::size_t i);
     // The lines are made at the first LineSetting, and then only those it keeps.
     bool linesMade_ = false;
+    std::uint64_t changeStamp_ = BoardRevision::NextStamp();
+    // Takes the piece out of the stack at `it`, telling the piece.
+    void EraseFromStack(std::vector<engine::Handle<GameBlock>>::iterator it);
 };
 
 }  // namespace game

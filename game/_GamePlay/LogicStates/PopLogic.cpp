@@ -66,15 +66,13 @@ void PopLogic::Update() {
     ChangeTo<ItemCreateLogic>();
 }
 
+// The cells' and the blocks' end-of-step marks are each cleared in one walk: no step between
+// them reads a mark another clears.
 void PopLogic::Exit() {
-    if (auto* t = Board()) t->TileBombEnd();
-    if (auto* b = Blocks()) {
-        b->BombEnd();
-        b->SetNotMasterBlock();
-    }
+    if (auto* t = Board()) t->EndBombStep();
+    if (auto* b = Blocks()) b->EndBombStep();
     StateTime = 0;
     if (auto* b = Blocks()) b->ClearPopCondition();
-    if (auto* t = Board()) t->ClearBombCondition();
 }
 
 }  // namespace game::LogicStates

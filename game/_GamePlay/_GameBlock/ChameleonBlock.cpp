@@ -132,6 +132,7 @@ void ChameleonBlock::Clear() {
 }
 
 void ChameleonBlock::OnDestroy() {
+    GameBlock::OnDestroy();
     if (!changing_) return;
     changing_ = false;
     AnimationManager::Lower(AnimationManager::AnimCount);

@@ -95,6 +95,27 @@ GameBlock* GameBlock::Ref::get() const {
 
 GameTile* GameBlock::Tile() const { return tile.get(); }
 
+void GameBlock::OnCountedFieldChanged() {
+    for (const auto& h : holders_)
+        if (GameTile* cell = h.get()) cell->StampChange();
+}
+
+void GameBlock::JoinStack(GameTile* cell) {
+    // A cell destroyed while holding the block reads null here; it holds nothing any more.
+    std::erase_if(holders_, [](const auto& h) { return !h.get(); });
+    holders_.emplace_back(cell);
+}
+
+void GameBlock::LeaveStack(GameTile* cell) {
+    const auto it = std::find_if(holders_.begin(), holders_.end(), [cell](const auto& h) { return h.get() == cell; });
+    if (it != holders_.end()) holders_.erase(it);
+}
+
+// The cells still holding a destroyed block see only a handle that reads null.
+void GameBlock::OnDestroy() { BoardRevision::BumpDestroyed(); }
+
+GameBlock::~GameBlock() { BoardRevision::BumpDestroyed(); }
+
 void GameBlock::Init() {
     pooled_ = false;
     if (!blockRenderer) blockRenderer = gameObject()->GetComponent<engine::SpriteRenderer>();
@@ -103,6 +124,7 @@ void GameBlock::Init() {
     property.moveProperty = {};
     property.popProperty = {};
     BoardRevision::Bump();
+    OnCountedFieldChanged();
 }
 
 void GameBlock::Setting(EColor color_, EID id_, int hp_, int etc_) {
@@ -121,6 +143,7 @@ void GameBlock::Setting(EColor color_, EID id_, int hp_, int etc_) {
 
 void GameBlock::SetProperty(const BlockProperty* record) {
     BoardRevision::Bump();
+    OnCountedFieldChanged();
     if (record) {
         property.depth = record->depth;
         property.moveProperty = record->moveProperty;
@@ -587,6 +610,7 @@ void GameBlock::StartRainbow(const std::vector<GameBlock*>& blocks, EID targetID
     if (isRainbowActive) return;
     isRainbowActive = true;
     property.popProperty.Break = false;
+    OnCountedFieldChanged();
     ++AnimationManager::RainbowCount;
     std::vector<Ref> held(blocks.begin(), blocks.end());
     if (StartCoroutine(RainbowCoroutine(std::move(held), targetID, isJam)) == 0)

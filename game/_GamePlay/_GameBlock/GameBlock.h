@@ -48,9 +48,10 @@ public:
     engine::Handle<engine::Animator> animator;  // optional
     Tracked<bool, MarkRevision> IsMatchMark = false;  // the match marks are counted by MarkRevision
     // Counted as board changes (see BoardRevision), like `tile` and the layer and move flags.
-    Tracked<bool> IsDropped = false;
+    // These and the fields counted by SearchRevision also stamp the cells holding the block.
+    Tracked<bool, BoardRevision, GameBlock> IsDropped{this, false};
     // Colour, kind, combination mark and move flags are counted by SearchRevision.
-    Tracked<bool, SearchRevision> IsCombine = false;
+    Tracked<bool, SearchRevision, GameBlock> IsCombine{this, false};
     int RainbowLightningCount = 0;
     bool IsBombed = false;
     std::map<EDirection, int> directionMatchCounts;
@@ -58,15 +59,15 @@ public:
     // The layer and move flags change through Init and SetProperty, which count board changes.
     BlockProperty property;
     engine::Handle<engine::SpriteRenderer> blockRenderer;
-    Tracked<EColor, SearchRevision> color = EColor::RED;
-    Tracked<engine::Handle<GameTile>> tile;
-    Tracked<EID, SearchRevision> id = EID::NORMAL;
+    Tracked<EColor, SearchRevision, GameBlock> color{this, EColor::RED};
+    Tracked<engine::Handle<GameTile>, BoardRevision, GameBlock> tile{this, {}};
+    Tracked<EID, SearchRevision, GameBlock> id{this, EID::NORMAL};
     Tracked<bool, MarkRevision> isPopConditionClear = false;
     int hp = 1;
     engine::Vec2 dragStartPosition;
     engine::Vec2 dragEndPosition;
     bool isMouseDown = false;
-    Tracked<bool, SearchRevision> isMoving = false;
+    Tracked<bool, SearchRevision, GameBlock> isMoving{this, false};
     bool isTunnel = false;
     bool isMasterBlock = false;
     bool isRainbowActive = false;
@@ -74,7 +75,7 @@ public:
     int etc = 0;
     engine::Handle<GameBlock> myMasterBlock;
     float speed = 0;
-    Tracked<bool, SearchRevision> isDropMoving = false;
+    Tracked<bool, SearchRevision, GameBlock> isDropMoving{this, false};
     std::vector<engine::Vec3> destination;
 
     // --- properties
@@ -117,6 +118,8 @@ public:
     // The move itself, whatever the lock (a swap back must always happen).
     void SwapMove(GameTile* cell);
     virtual void ActiveAbility() {}
+    void OnDestroy() override;
+    ~GameBlock() override;
     virtual void SetHighlight(bool value);
 
     // --- non-virtual
@@ -132,6 +135,13 @@ public:
     void SetColliderEnable(bool value);
     // Goes up each time the block goes back to the pool.
     std::uint32_t Generation() const { return generation_; }
+    // A counted field has changed (see BoardRevision.h): the cells holding the block are
+    // stamped. Also called for changes of the behaviour record.
+    void OnCountedFieldChanged();
+    // The cells whose stacks hold the block, kept by GameTile's stack mutators.
+    void JoinStack(GameTile* cell);
+    void LeaveStack(GameTile* cell);
+    std::size_t StackCount() const { return holders_.size(); }
 
     // --- colour-bomb lightning (this block is the bomb)
     // Starts the lightning once: a line to each target in turn, then the targets pop.
@@ -179,6 +189,8 @@ private:
     engine::Routine RainbowCoroutine(std::vector<Ref> blocks, EID targetID, bool isJam);
     std::uint32_t generation_ = 0;
     bool pooled_ = false;  // Clear has run since the last Init
+    // One entry per place in a stack (a piece passing a tunnel stands in two).
+    std::vector<engine::Handle<GameTile>> holders_;
     engine::Routine TunnelRoutine(engine::Handle<GameTile> target, EDirection endDirection);
     engine::RoutineId tunnelRoutine_ = 0;
 };

@@ -57,6 +57,7 @@ void ObstacleFaction::Clear() {
 }
 
 void ObstacleFaction::OnDestroy() {
+    GameBlock::OnDestroy();
     if (!destroying_) return;
     destroying_ = false;
     AnimationManager::Lower(AnimationManager::FactionCount);

@@ -278,8 +278,19 @@ GameBlock* BlockManager::GetRandomNormalBlockOrNull() const {
 
 void BlockManager::AddStartItem(int ranNum) { StartItem::Add(*this, ranNum); }
 
+// Clearing a mark adds and removes no block: the registry is walked in place.
 void BlockManager::BombEnd() {
-    for (GameBlock* b : LiveBlocks()) b->IsBombed = false;
+    for (const auto& h : blockList)
+        if (GameBlock* b = h.get()) b->IsBombed = false;
+}
+
+void BlockManager::EndBombStep() {
+    for (const auto& h : blockList) {
+        if (GameBlock* b = h.get()) {
+            b->IsBombed = false;
+            b->isMasterBlock = false;
+        }
+    }
 }
 
 void BlockManager::HighlightOff() {

@@ -169,6 +169,8 @@ public:
     // Turns every queued master into its special; empties itemList.
     void CreateSpecialBlock();
     void SetNotMasterBlock();
+    // BombEnd and SetNotMasterBlock in one walk of the registry (the end of a pop step).
+    void EndBombStep();
 
     // --- movement
     // No registered block runs a timed move.

@@ -16,7 +16,6 @@
 #include "_GamePlay/_Manager/TileManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Runtime.h"
 
 namespace game {
 
@@ -163,7 +162,7 @@ GameTile* BoardFalling::GetPreviousTileOrNull(const GameTile* cell) const {
 // the cells' kinds, drop directions, neighbours and tunnels and the drop paths (all counted by
 // BoardRevision::BumpLayout), the path list's size and storage (a list built by hand), the
 // number of END and dictionary cells, and which cells are alive (a destroyed cell reads as
-// missing): after any destroy (Runtime::destroyGeneration) every cell the layout points at is
+// missing): after any destroy of a board object (BoardRevision::DestroyedNow) every cell the layout points at is
 // looked at again, and the layout is only rebuilt when one of them has gone. Barricades are
 // not part of it: they are looked up when asked, as before. A cell outside the board's
 // dictionary carries no links and is asked itself.
@@ -176,7 +175,7 @@ std::uint64_t nextLayoutStamp = 0;
 
 void BoardFalling::EnsureLayout() {
     const auto& paths = board_.endToStartTiles;
-    const LayoutKey now{BoardRevision::LayoutNow(), engine::Runtime::destroyGeneration(), paths.size(), paths.data(),
+    const LayoutKey now{BoardRevision::LayoutNow(), BoardRevision::DestroyedNow(), paths.size(), paths.data(),
                         board_.endTiles.size(), board_.tileDictionary.size()};
     if (layoutKey_ && *layoutKey_ == now) return;
     if (layoutKey_ && layoutKey_->destroys != now.destroys) {
@@ -232,6 +231,8 @@ void BoardFalling::EnsureLayout() {
         passPaths_.push_back(p);
     }
     facts_.assign(layoutCells_.size(), 0);
+    read_.assign(layoutCells_.size(), 0);
+    seen_.assign(layoutCells_.size(), 0);
     // Every place's targets by kind of pass: the side neighbours, and where the straight way
     // leads (the tunnel exit, else past the ladders).
     for (std::size_t r = 0; r < kPassKinds; ++r) {
@@ -330,52 +331,43 @@ void BoardFalling::BuildDropOrder(std::vector<GameTile*>& order) {
 //
 // The passes ask the same two things of every cell over and over: whether it can hand its
 // normal piece on (IsDropAble NONE) and whether it can take a falling one (IsDroppedAble). A
-// run of passes learns both once per cell, in one walk of its stack, keeps them on the cell,
-// and learns the second again for the cells that hold a piece when the piece is marked:
-// nothing else changes while the passes run. Cells with a tunnel exit (their first answer
-// follows the exit's second) and cells holding a piece that belongs to another cell (a piece
-// passing through a tunnel) are always asked.
+// run of passes takes both from a byte per cell, read in one walk of its stack, and learns the
+// second again for the cells that hold a piece when the piece is marked: nothing else changes
+// while the passes run. The bytes are kept between runs and a cell is read again only when its
+// change stamp has moved. Cells with a tunnel exit (their first answer follows the exit's
+// second) and cells holding a piece that belongs to another cell (a piece passing through a
+// tunnel) are always asked.
 
 void BoardFalling::BeginPasses() {
     EnsureLayout();
     inPasses_ = true;
     walls_ = TileManager::GetInstance();
+    // What a cell's byte was read from: its stack and the pieces in it, its kind and its tunnel
+    // exit, all of which move its change stamp, and the pieces' handles, which read null after
+    // a destroy. A cell whose stamp has not moved since it was read keeps its byte.
+    const std::uint64_t destroyed = BoardRevision::DestroyedNow();
+    if (readStamp_ != layoutStamp_ || readDestroyed_ != destroyed) {
+        std::fill(seen_.begin(), seen_.end(), 0);
+        readStamp_ = layoutStamp_;
+        readDestroyed_ = destroyed;
+    }
     // Cells that can take a piece, or that are asked each time (they might).
     takers_ = asked_ = layoutOutside_ ? 1 : 0;
     for (std::size_t i = 0; i < layoutCells_.size(); ++i) {
         const GameTile* c = layoutCells_[i];
-        facts_[i] = 0;
-        if (c->fallLinks.exit) {
+        const std::uint64_t stamp = c->ChangeStamp();
+        if (seen_[i] != stamp) {
+            seen_[i] = stamp;
+            read_[i] = ReadCell(c);
+        }
+        const std::uint8_t f = read_[i];
+        facts_[i] = f;
+        if (f & kAsked) {
             ++takers_;
             ++asked_;
-            continue;
-        }
-        // IsDropAble(NONE), IsDroppedAble() and whether a normal piece is another cell's.
-        bool blocked = false, hasNormal = false, normalStays = false, notDropped = false, others = false;
-        for (const auto& h : c->blocks) {
-            const GameBlock* b = h.get();
-            if (!b) continue;
-            if (!b->property.moveProperty.AnotherDrop) blocked = true;
-            if (b->property.depth != EDepth::NORMAL) continue;
-            hasNormal = true;
-            if (!b->property.moveProperty.Drop) normalStays = true;
-            if (!b->IsDropped) notDropped = true;
-            if (b->Tile() != c) others = true;
-        }
-        if (others) {
+        } else if (f & kTakes) {
             ++takers_;
-            ++asked_;
-            continue;
         }
-        bool takes = !blocked && !notDropped;
-        switch (c->TileKind()) {
-            case ETileKind::VOID:
-            case ETileKind::START:
-            case ETileKind::LADDER: takes = false; break;
-            default: break;
-        }
-        facts_[i] = kKnown | (!blocked && hasNormal && !normalStays ? kHandsOn : 0) | (takes ? kTakes : 0);
-        if (takes) ++takers_;
     }
     // With every cell known, a pass can only mark on a path where some place's target takes
     // a piece: the counts say which paths those are, kept up to date as marks make cells take.
@@ -385,6 +377,31 @@ void BoardFalling::BeginPasses() {
         for (std::size_t i = 0; i < layoutCells_.size(); ++i)
             if (facts_[i] & kTakes) CountTaker(static_cast<int>(i), 1);
     }
+}
+
+std::uint8_t BoardFalling::ReadCell(const GameTile* c) {
+    // Cells with a tunnel exit, and cells holding a piece of another cell, are asked each time.
+    if (c->fallLinks.exit) return kAsked;
+    // IsDropAble(NONE), IsDroppedAble() and whether a normal piece is another cell's.
+    bool blocked = false, hasNormal = false, normalStays = false, notDropped = false;
+    for (const auto& h : c->blocks) {
+        const GameBlock* b = h.get();
+        if (!b) continue;
+        if (!b->property.moveProperty.AnotherDrop) blocked = true;
+        if (b->property.depth != EDepth::NORMAL) continue;
+        hasNormal = true;
+        if (!b->property.moveProperty.Drop) normalStays = true;
+        if (!b->IsDropped) notDropped = true;
+        if (b->Tile() != c) return kAsked;
+    }
+    bool takes = !blocked && !notDropped;
+    switch (c->TileKind()) {
+        case ETileKind::VOID:
+        case ETileKind::START:
+        case ETileKind::LADDER: takes = false; break;
+        default: break;
+    }
+    return static_cast<std::uint8_t>(kKnown | (!blocked && hasNormal && !normalStays ? kHandsOn : 0) | (takes ? kTakes : 0));
 }
 
 void BoardFalling::CountTaker(int at, int change) {
@@ -580,7 +597,7 @@ bool BoardFalling::CheckNotBlockState(GameTile* target, GameTile* source, EDirec
 bool BoardFalling::DropCheck() {
     // A check that marks nothing changes nothing, so its answer holds until the board changes.
     const auto& paths = board_.endToStartTiles;
-    const NothingFalls now{BoardRevision::Now(), engine::Runtime::destroyGeneration(), paths.size(), paths.data()};
+    const NothingFalls now{BoardRevision::Now(), BoardRevision::DestroyedNow(), paths.size(), paths.data()};
     if (nothingFalls_ && *nothingFalls_ == now) return false;
     nothingFalls_.reset();
     BeginPasses();

@@ -73,7 +73,9 @@ private:
     void BeginPasses();
     void EndPasses();
     // What a run of passes learnt of a cell (by its place in the layout's list), or nothing.
-    enum Fact : std::uint8_t { kKnown = 1, kHandsOn = 2, kTakes = 4 };
+    // kAsked: not known, asked each time (a tunnel exit, or a piece of another cell inside).
+    enum Fact : std::uint8_t { kKnown = 1, kHandsOn = 2, kTakes = 4, kAsked = 8 };
+    static std::uint8_t ReadCell(const GameTile* cell);
     struct Slot;
     int IndexOf(const GameTile* cell) const {
         const GameTile::FallLinks* l = LinksOf(cell);
@@ -97,7 +99,7 @@ private:
     // list it looked at. Reused while none of them has moved.
     struct NothingFalls {
         std::uint64_t revision = 0;
-        long destroys = 0;
+        std::uint64_t destroys = 0;
         std::size_t pathCount = 0;
         const void* pathData = nullptr;
         bool operator==(const NothingFalls&) const = default;
@@ -111,7 +113,7 @@ private:
     // gravity step visits them.
     struct LayoutKey {
         std::uint64_t layout = 0;
-        long destroys = 0;
+        std::uint64_t destroys = 0;
         std::size_t pathCount = 0;
         const void* pathData = nullptr;
         std::size_t endCount = 0;
@@ -143,6 +145,12 @@ private:
     std::vector<Slot> passSlots_;
     std::vector<PassPath> passPaths_;
     std::vector<std::uint8_t> facts_;  // by place in the layout's list, during a run
+    // Each cell's byte as last read, the change stamp it was read at (0: not read), and the
+    // layout and count of destroyed board objects they belong to.
+    std::vector<std::uint8_t> read_;
+    std::vector<std::uint64_t> seen_;
+    std::uint64_t readStamp_ = 0;
+    std::uint64_t readDestroyed_ = 0;
     // Cells of the run that take a piece or are asked each time, those outside the list included.
     std::size_t takers_ = 0;
     std::size_t asked_ = 0;       // of those, the cells asked each time

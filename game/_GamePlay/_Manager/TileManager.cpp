@@ -160,6 +160,7 @@ engine::Routine TileManager::ShuffleRoutine() {
 
 void TileManager::Clear() {
     BoardRevision::BumpLayout();  // cells, paths and barricades go
+    BoardRevision::BumpDestroyed();
     ShuffleOn = false;
     IsRailEnd = true;
     isMultiCameraWorkEnd = true;
@@ -221,6 +222,17 @@ bool TileManager::IsBombing() const {
 void TileManager::ClearBombCondition() {
     for (const auto& h : tileDictionary.Ordered())
         if (GameTile* cell = h.get()) cell->IsBombActive = false;
+}
+
+void TileManager::EndBombStep() {
+    for (const auto& h : tileDictionary.Ordered()) {
+        if (GameTile* cell = h.get()) {
+            cell->IsDamagedThisTurn = false;
+            cell->IsBombActive = false;
+        }
+    }
+    for (auto& [big, pieces] : bigObjectDictionary)
+        if (BigObject* b = big.get()) b->EndBomb();
 }
 
 bool TileManager::IsJamTiles(const BlockList& blocks) const {

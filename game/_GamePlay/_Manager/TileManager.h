@@ -134,6 +134,8 @@ public:
     // Some cell's blast still runs.
     bool IsBombing() const;
     void ClearBombCondition();
+    // TileBombEnd and ClearBombCondition in one walk of the cells (the end of a pop step).
+    void EndBombStep();
     // A match group touches free jam (a piece without a cell ends the walk with no).
     bool IsJamTiles(const BlockList& blocks) const;
     // Damage to a piece of a big object goes to the object, with the cell that was hit.

@@ -41,6 +41,14 @@ public:
 
     static void Register();
 
+    BuyToRemainMovePopup() { ++live_; }
+    ~BuyToRemainMovePopup() override { --live_; }
+    BuyToRemainMovePopup(const BuyToRemainMovePopup&) = delete;
+    BuyToRemainMovePopup& operator=(const BuyToRemainMovePopup&) = delete;
+    // How many offers exist now, open or not, in any scene. None means none is open: the
+    // headless run asks after every frame.
+    static int LiveCount() { return live_; }
+
     void WhatCountToContinue(int Count);
 
     void PressedBackKey() override { OffPopupSetting(); }
@@ -60,6 +68,7 @@ protected:
     void OnCloseAnimationEnd() override;
 
 private:
+    static inline int live_ = 0;
     bool continued_ = false;
 };
 

@@ -45,6 +45,7 @@ void StageEndPopups::OpenStageShop() {
 }
 
 BuyToRemainMovePopup* StageEndPopups::OpenContinueOffer() {
+    if (BuyToRemainMovePopup::LiveCount() == 0) return nullptr;
     PopupManager* m = PopupManager::GetInstance();
     if (!m) return nullptr;
     for (PopupSetting* p : m->Popups())

@@ -205,6 +205,27 @@ TEST_F(BlockManagerTest, ClearingMarksAgainClearsWhatCameBackSinceTheLastClear) 
     }
 }
 
+// The two end-of-step sweeps one after the other, and the pop step's single walk that does
+// both: the same marks go, and no other.
+TEST_F(BlockManagerTest, EndOfAStepClearsTheBombAndMasterMarksOfEveryBlock) {
+    Build(".r .g .b");
+    ASSERT_EQ(blocks->blockList.size(), 3u);
+    for (const bool together : {false, true}) {
+        SCOPED_TRACE(together ? "EndBombStep" : "BombEnd, SetNotMasterBlock");
+        for (const auto& h : blocks->blockList) h->IsBombed = h->isMasterBlock = h->IsMatchMark = true;
+        if (together) {
+            blocks->EndBombStep();
+        } else {
+            blocks->BombEnd();
+            blocks->SetNotMasterBlock();
+        }
+        for (const auto& h : blocks->blockList) {
+            EXPECT_FALSE(h->IsBombed || h->isMasterBlock);
+            EXPECT_TRUE(h->IsMatchMark) << "not a mark of the bomb step";
+        }
+    }
+}
+
 TEST_F(BlockManagerTest, SweepsOverEveryRegisteredBlock) {
     Build(".r .g");
     for (const auto& h : blocks->blockList) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "engine/GameObject.h"
@@ -209,6 +210,42 @@ TEST_F(BoardFallingTest, WhatIsKeptFollowsEveryChangeOfTheBoardsShape) {
              blocks->Clear();
              rt().RunFrames(1);
              Build("colours: r\nSy .b\n.g ._\nE_ E_\n");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string unchanged = Run(c.text, [] {}, true);
+        const std::string kept = Run(c.text, c.change, true);
+        const std::string fresh = Run(c.text, c.change, false);
+        EXPECT_EQ(kept, fresh);
+        EXPECT_NE(kept, unchanged) << "the change makes no difference to the fall";
+    }
+}
+
+TEST_F(BoardFallingTest, WhatIsKeptFollowsEveryChangeOfThePieces) {
+    // What the passes read of a cell is kept until the cell's change stamp moves or a board
+    // object is destroyed.
+    const auto piece = [this](int x, int y) { return Cell(x, y)->NormalBlock(); };
+    const struct {
+        const char* name;
+        const char* text;
+        std::function<void()> change;
+    } cases[] = {
+        {"a piece leaves", "Sy\n.g\n.b\nEr\n", [&] { Cell(0, 3)->RemoveBlock(piece(0, 3)); }},
+        {"a piece joins", "Sy\n.g\n._\nEr\n",
+         [&] {
+             GameBlock* b = blocks->GetGameBlockOrNull(EID::NORMAL);
+             b->Setting(EColor::RED, EID::NORMAL, 1, 0);
+             b->SetProperty(nullptr);
+             b->SetTile(Cell(0, 2));
+         }},
+        {"the piece below is marked to fall", "Sy\n.g\n.b\nEr\n", [&] { piece(0, 2)->IsDropped = true; }},
+        {"a piece's move flags", "Sy\n.g\n._\nEr\n",
+         [&] { piece(0, 1)->SetProperty(BoardDataSource::ObstacleData(EID::BOX)); }},
+        {"a piece is destroyed", "Sy\n.g\n.b\nEr\n",
+         [&] {
+             engine::GameObject::Destroy(piece(0, 3)->gameObject());
+             rt().RunFrames(1);
          }},
     };
     for (const auto& c : cases) {

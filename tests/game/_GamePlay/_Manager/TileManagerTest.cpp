@@ -852,22 +852,33 @@ TEST_F(TileManagerTest, BigClearTakesTheObjectOffTheBoardOnce) {
     EXPECT_TRUE(board->CheckEndBigAnim());
 }
 
+// The two resets one after the other, and the pop step's single walk that does both.
 TEST_F(TileManagerTest, EndOfAStepResetsCellsAndBigObjects) {
-    UseBigProbes();
-    Build("colours: r\n" + Section(".", 2, 2) + "@ 0,0 BIG_SIDE\n");
-    BigProbe* big = Big(0);
-    big->isDamaged[{1, 1}] = true;
-    big->isDamagedOnce = true;
-    big->IsEndAnim = false;
-    EXPECT_FALSE(board->CheckEndBigAnim());
-    Cell(1, 0)->IsDamagedThisTurn = true;
-    Cell(0, 1)->IsBombActive = true;
-    board->TileBombEnd();
-    board->ClearBombCondition();
-    EXPECT_FALSE(Cell(1, 0)->IsDamagedThisTurn);
-    EXPECT_FALSE(Cell(0, 1)->IsBombActive);
-    EXPECT_FALSE((big->isDamaged[{1, 1}]));
-    EXPECT_FALSE(big->isDamagedOnce);
+    for (const bool together : {false, true}) {
+        SCOPED_TRACE(together ? "EndBombStep" : "TileBombEnd, ClearBombCondition");
+        UseBigProbes();
+        Build("colours: r\n" + Section(".", 2, 2) + "@ 0,0 BIG_SIDE\n");
+        BigProbe* big = Big(0);
+        big->isDamaged[{1, 1}] = true;
+        big->isDamagedOnce = true;
+        big->IsEndAnim = false;
+        EXPECT_FALSE(board->CheckEndBigAnim());
+        Cell(1, 0)->IsDamagedThisTurn = true;
+        Cell(0, 1)->IsBombActive = true;
+        Cell(1, 1)->IsDamagedThisTurn = Cell(1, 1)->IsBombActive = true;
+        if (together) {
+            board->EndBombStep();
+        } else {
+            board->TileBombEnd();
+            board->ClearBombCondition();
+        }
+        for (const Vector2Int at : {Vector2Int{1, 0}, Vector2Int{0, 1}, Vector2Int{1, 1}}) {
+            EXPECT_FALSE(Cell(at.x, at.y)->IsDamagedThisTurn) << at.x << "," << at.y;
+            EXPECT_FALSE(Cell(at.x, at.y)->IsBombActive) << at.x << "," << at.y;
+        }
+        EXPECT_FALSE((big->isDamaged[{1, 1}]));
+        EXPECT_FALSE(big->isDamagedOnce);
+    }
 }
 
 TEST_F(TileManagerTest, AGroupTouchesJamOnlyUntilAPieceWithoutACell) {

@@ -98,3 +98,34 @@ TEST_F(BuyToRemainMovePopupTest, AnAdvertisementContinueArrivesOnceAndIsNeverAls
     EXPECT_EQ(stage->stageFailNumber, 1);
     EXPECT_EQ(player->Gold(), 2000);
 }
+
+// The stage-end door answers "is an offer open" from a count of the offers alive, and walks
+// the popups only when there is one: every way an offer comes and goes must show in that answer.
+TEST_F(BuyToRemainMovePopupTest, TheOpenOfferIsFoundForExactlyAsLongAsItIsOpen) {
+    using game::StageEndPopups;
+    const int before = BuyToRemainMovePopup::LiveCount();
+    EXPECT_EQ(StageEndPopups::OpenContinueOffer(), nullptr);
+    EXPECT_FALSE(StageEndPopups::DeclineContinue());
+
+    BuyToRemainMovePopup* offer = Offer(1);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(BuyToRemainMovePopup::LiveCount(), before + 1);
+    EXPECT_EQ(StageEndPopups::OpenContinueOffer(), offer);
+    EXPECT_TRUE(StageEndPopups::DeclineContinue());
+    EXPECT_EQ(StageEndPopups::OpenContinueOffer(), nullptr) << "a closing offer is not open";
+    EXPECT_FALSE(StageEndPopups::DeclineContinue());
+    Seconds(0.5f);
+    EXPECT_EQ(BuyToRemainMovePopup::LiveCount(), before) << "the closed offer is gone";
+    EXPECT_EQ(StageEndPopups::OpenContinueOffer(), nullptr);
+
+    // Opened by name rather than by the stage's request, and then destroyed while open.
+    engine::GameObject* again = manager->OpenListed("Popup_BuyToRemainMove");
+    ASSERT_NE(again, nullptr);
+    rt().Step();
+    EXPECT_EQ(StageEndPopups::OpenContinueOffer(), again->GetComponent<BuyToRemainMovePopup>());
+    engine::GameObject::Destroy(again);
+    EXPECT_EQ(StageEndPopups::OpenContinueOffer(), nullptr) << "an offer waiting to be destroyed is not open";
+    rt().Step();
+    EXPECT_EQ(BuyToRemainMovePopup::LiveCount(), before);
+    EXPECT_EQ(StageEndPopups::OpenContinueOffer(), nullptr);
+}
