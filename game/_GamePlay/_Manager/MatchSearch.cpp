@@ -7,7 +7,6 @@
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/EDirection.h"
-#include "engine/Runtime.h"
 
 namespace game {
 
@@ -73,7 +72,7 @@ inline bool MatchSearch::WillFall(GameBlock* block, Cell& at) {
 bool MatchSearch::AnswerHolds(const TileManager* board, bool isFirst) const {
     const Answer& a = answer_;
     if (!a.valid || a.board != board || a.isFirst != isFirst || a.boardRevision != BoardRevision::Now() ||
-        a.destroyGeneration != engine::Runtime::destroyGeneration() || a.searchRevision != SearchRevision::Now())
+        a.destroyed != BoardRevision::DestroyedNow() || a.searchRevision != SearchRevision::Now())
         return false;
     if (board && (a.corner != board->preViewMap_leftTopTile_matrix || a.sections != board->map99Matrix)) return false;
     const auto& list = blocks_.blockList;
@@ -96,7 +95,7 @@ void MatchSearch::KeepKey(const TileManager* board, bool isFirst) {
     a.corner = board ? board->preViewMap_leftTopTile_matrix : Vector2Int{0, 0};
     a.sections = board ? board->map99Matrix : Vector2Int{0, 0};
     a.boardRevision = BoardRevision::Now();
-    a.destroyGeneration = engine::Runtime::destroyGeneration();
+    a.destroyed = BoardRevision::DestroyedNow();
     a.searchRevision = SearchRevision::Now();
     a.registry.clear();
     for (const auto& h : blocks_.blockList) {

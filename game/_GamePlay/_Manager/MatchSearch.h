@@ -12,7 +12,8 @@
 // the kept answer is keyed by (Answer):
 //   - the board object, the whole-board flag, the window's corner and the board's size;
 //   - the cells, their stacks and links, drop paths, tunnels, walls and the pieces' cells, layer,
-//     behaviour and fall flags: BoardRevision; destroyed objects: Runtime::destroyGeneration;
+//     behaviour and fall flags: BoardRevision; destroyed pieces, cells and walls (whose handles
+//     then read null): BoardRevision::DestroyedNow;
 //   - the pieces' colour, kind, combination mark and move flags: SearchRevision;
 //   - the registry in its order and every registered piece's match mark, compared one by one,
 //     and the marks of the pieces the last search marked (which may lie outside the registry).
@@ -82,7 +83,7 @@ private:
         Vector2Int corner{0, 0};
         Vector2Int sections{0, 0};
         std::uint64_t boardRevision = 0;
-        long destroyGeneration = 0;
+        std::uint64_t destroyed = 0;
         std::uint64_t searchRevision = 0;
         struct Entry {
             GameBlock* block;

@@ -7,7 +7,6 @@
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/EDepth.h"
 #include "_Module/ETileKind.h"
-#include "engine/Runtime.h"
 
 namespace game {
 
@@ -116,7 +115,7 @@ void SearchGrid::Lay(const TileManager& board, bool wholeBoard) {
         now.columns = now.rows = 9;
     }
     now.layoutRevision = BoardRevision::LayoutNow();
-    now.destroyGeneration = engine::Runtime::destroyGeneration();
+    now.destroyed = BoardRevision::DestroyedNow();
     now.cellCount = board.tileDictionary.Ordered().size();
     now.valid = true;
     if (now == layout_) return;

@@ -128,8 +128,8 @@ private:
         Way way = Way::Free;
     };
     // What the places were worked out from: the board and the area, the board's shape count
-    // (cells' kinds, drop directions, links and tunnels), the destroyed objects (a cell gone)
-    // and the number of cells.
+    // (cells' kinds, drop directions, links and tunnels), the destroyed board objects (a cell
+    // gone) and the number of cells.
     struct Layout {
         const TileManager* board = nullptr;
         bool wholeBoard = false;
@@ -137,7 +137,7 @@ private:
         int columns = 0;
         int rows = 0;
         std::uint64_t layoutRevision = 0;
-        long destroyGeneration = 0;
+        std::uint64_t destroyed = 0;
         std::size_t cellCount = 0;
         bool valid = false;
         bool operator==(const Layout&) const = default;

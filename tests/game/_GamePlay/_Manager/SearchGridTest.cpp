@@ -17,7 +17,9 @@
 #include "_GamePlay/HintInfo.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/SearchGrid.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Runtime.h"
 
 using namespace game;
 
@@ -155,7 +157,8 @@ protected:
         std::vector<GameBlock*> out;
         for (const auto& h : blocks->blockList) out.push_back(h.get());
         for (const auto& cell : board->tileDictionary.Ordered())
-            for (const auto& h : cell->blocks) out.push_back(h.get());
+            if (cell)
+                for (const auto& h : cell->blocks) out.push_back(h.get());
         return out;
     }
     std::vector<bool> Marks() const {
@@ -305,7 +308,7 @@ TEST_F(SearchGridTest, SearchesAnswerAsTheCellsThemselvesOnSeededBoards) {
 TEST_F(SearchGridTest, KeptMatchAnswersFollowEveryKindOfChange) {
     enum Change {
         COLOUR, KIND, MOVING, DROP_MOVING, COMBINE, MARK, DROPPED, SWAP_CELLS, REGISTRY, CELL_KIND,
-        BEHAVIOUR, TUNNEL, WINDOW, CLEAR_MARKS, SET_AGAIN, NOTHING, KINDS
+        BEHAVIOUR, TUNNEL, WINDOW, CLEAR_MARKS, SET_AGAIN, DESTROY, NOTHING, KINDS
     };
     int replayedGroups = 0, changedAnswers = 0;
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
@@ -388,6 +391,16 @@ TEST_F(SearchGridTest, KeptMatchAnswersFollowEveryKindOfChange) {
                     GameTile* cell = anyCell();
                     GameBlock* piece = cell && cell->NormalBlock() && rng.Range(0, 2) ? cell->NormalBlock() : b;
                     piece->Setting(piece->color, piece->id, piece->hp, piece->etc);
+                    break;
+                }
+                case DESTROY: {
+                    // A piece or a whole cell destroyed where it stands: its handles read null
+                    // once the frame's destroys have run, and nothing else tells.
+                    GameTile* cell = anyCell();
+                    if (!cell) break;
+                    GameBlock* piece = cell->NormalBlock();
+                    engine::GameObject::Destroy(piece && rng.Range(0, 2) ? piece->gameObject() : cell->gameObject());
+                    engine::Runtime::Get().Step();
                     break;
                 }
                 case NOTHING:
