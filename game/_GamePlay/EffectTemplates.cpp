@@ -91,15 +91,19 @@ Controller FlightController() {
     return c;
 }
 
-engine::SpriteRenderer* Picture(GameObject& g, const std::string& sprite, float size, int order = kEffectOrder) {
+// Sprites are immutable: a template makes its pictures once, when it is registered, and every
+// instance shares them.
+engine::SpriteRenderer* Picture(GameObject& g, const engine::SpritePtr& sprite, float size, int order = kEffectOrder) {
     auto* r = g.AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::Sprite::Make(sprite);
+    r->sprite = sprite;
     r->size = {size, size};
     r->sortingOrder = order;
     return r;
 }
 
-void Burst(GameObject& g, const std::string& sprite, float size, float seconds, float from, float to) {
+engine::SpritePtr Sprite(const std::string& name) { return engine::Sprite::Make(name); }
+
+void Burst(GameObject& g, const engine::SpritePtr& sprite, float size, float seconds, float from, float to) {
     Picture(g, sprite, size);
     auto* fade = g.AddComponent<EffectFade>();
     fade->duration = seconds;
@@ -127,12 +131,13 @@ const std::vector<std::string>& EffectTemplates::PooledKeys() {
 void EffectTemplates::Register() {
     using engine::Templates;
     for (int c = 0; c < 6; ++c) {
-        Templates::Register(AnimationManager::RocketTemplate(static_cast<EColor>(c)), [c](GameObject& g) {
+        const engine::SpritePtr head = Sprite("effect:rocket:" + Colour(c));
+        Templates::Register(AnimationManager::RocketTemplate(static_cast<EColor>(c)), [head](GameObject& g) {
             auto* flight = g.AddComponent<RocketFlight>();
             GameObject* a = GameObject::Create("HeadA", &g);
             GameObject* b = GameObject::Create("HeadB", &g);
-            auto* ra = Picture(*a, "effect:rocket:" + Colour(c), 0.55f);
-            auto* rb = Picture(*b, "effect:rocket:" + Colour(c), 0.55f);
+            auto* ra = Picture(*a, head, 0.55f);
+            auto* rb = Picture(*b, head, 0.55f);
             b->SetLocalRotationZ(180);
             a->SetActive(false);
             b->SetActive(false);
@@ -145,8 +150,9 @@ void EffectTemplates::Register() {
             g.AddComponent<AnimEventListener>();
         });
     }
-    Templates::Register("Bomb_Bomb", [](GameObject& g) {
-        Picture(g, "effect:bigbomb", 0.8f);
+    const engine::SpritePtr bigBomb = Sprite("effect:bigbomb");
+    Templates::Register("Bomb_Bomb", [bigBomb](GameObject& g) {
+        Picture(g, bigBomb, 0.8f);
         auto* grow = g.AddComponent<EffectFade>();
         grow->duration = kBigEffectSeconds;
         grow->startScale = 1;
@@ -154,8 +160,8 @@ void EffectTemplates::Register() {
         BigEffectTimeline(g, "BigBombPop", 0.35f);
         g.AddComponent<AnimEventListener>();
     });
-    Templates::Register("Bomb_Bomb(Great)", [](GameObject& g) {
-        Picture(g, "effect:bigbomb", 0.8f);
+    Templates::Register("Bomb_Bomb(Great)", [bigBomb](GameObject& g) {
+        Picture(g, bigBomb, 0.8f);
         auto* grow = g.AddComponent<EffectFade>();
         grow->duration = kBigEffectSeconds;
         grow->startScale = 1;
@@ -163,8 +169,8 @@ void EffectTemplates::Register() {
         BigEffectTimeline(g, "BigBombPop", 0.35f);
         g.AddComponent<AnimEventListener>();
     });
-    Templates::Register("DoubleRainbowActive", [](GameObject& g) {
-        Picture(g, "effect:doublerainbow", 0.8f);
+    Templates::Register("DoubleRainbowActive", [s = Sprite("effect:doublerainbow")](GameObject& g) {
+        Picture(g, s, 0.8f);
         auto* grow = g.AddComponent<EffectFade>();
         grow->duration = kBigEffectSeconds;
         grow->startScale = 1;
@@ -177,23 +183,25 @@ void EffectTemplates::Register() {
                                                     {end, "SetActiveFalse", ""}};
         g.AddComponent<AnimEventListener>();
     });
-    Templates::Register("BigBombParticle", [](GameObject& g) { Burst(g, "effect:shock", 0.8f, 0.5f, 1, 7); });
-    Templates::Register("Particle_DoubleRainbow", [](GameObject& g) { Burst(g, "effect:rainbowring", 0.8f, 0.6f, 1, 9); });
+    Templates::Register("BigBombParticle", [s = Sprite("effect:shock")](GameObject& g) { Burst(g, s, 0.8f, 0.5f, 1, 7); });
+    Templates::Register("Particle_DoubleRainbow",
+                        [s = Sprite("effect:rainbowring")](GameObject& g) { Burst(g, s, 0.8f, 0.6f, 1, 9); });
 
     // Catalogue bursts: a spray in the piece's colour, the rhombus ring, colour-bomb sparks.
     for (int c = 0; c < kColours; ++c) {
-        Templates::Register("Particle_Pop" + Colour(c), [c](GameObject& g) {
-            Burst(g, "effect:pop:" + Colour(c), 0.8f, 0.35f, 0.6f, 1.4f);
+        Templates::Register("Particle_Pop" + Colour(c), [s = Sprite("effect:pop:" + Colour(c))](GameObject& g) {
+            Burst(g, s, 0.8f, 0.35f, 0.6f, 1.4f);
         });
-        Templates::Register("Particle_Rhombus" + Colour(c), [c](GameObject& g) {
-            Burst(g, "effect:ring:" + Colour(c), 0.8f, 0.4f, 1, 3.2f);
+        Templates::Register("Particle_Rhombus" + Colour(c), [s = Sprite("effect:ring:" + Colour(c))](GameObject& g) {
+            Burst(g, s, 0.8f, 0.4f, 1, 3.2f);
         });
     }
-    Templates::Register("Particle_RainbowSpark", [](GameObject& g) { Burst(g, "effect:spark", 0.6f, 0.3f, 0.5f, 1.2f); });
-    Templates::Register("Particle_ScoreStar", [](GameObject& g) { Burst(g, "effect:star", 0.6f, 0.5f, 0.6f, 1.6f); });
-    Templates::Register("Particle_TimeBombIce", [](GameObject& g) { Burst(g, "effect:ring:3", 0.8f, 0.5f, 1, 5); });
-    Templates::Register("Particle_TimeBombLava", [](GameObject& g) { Burst(g, "effect:ring:5", 0.8f, 0.5f, 1, 5); });
-    Templates::Register("HintArrow", [](GameObject& g) { Picture(g, "effect:arrow", 0.3f, 2000); });
+    Templates::Register("Particle_RainbowSpark",
+                        [s = Sprite("effect:spark")](GameObject& g) { Burst(g, s, 0.6f, 0.3f, 0.5f, 1.2f); });
+    Templates::Register("Particle_ScoreStar", [s = Sprite("effect:star")](GameObject& g) { Burst(g, s, 0.6f, 0.5f, 0.6f, 1.6f); });
+    Templates::Register("Particle_TimeBombIce", [s = Sprite("effect:ring:3")](GameObject& g) { Burst(g, s, 0.8f, 0.5f, 1, 5); });
+    Templates::Register("Particle_TimeBombLava", [s = Sprite("effect:ring:5")](GameObject& g) { Burst(g, s, 0.8f, 0.5f, 1, 5); });
+    Templates::Register("HintArrow", [s = Sprite("effect:arrow")](GameObject& g) { Picture(g, s, 0.3f, 2000); });
 
     Templates::Register("ScoreText", [](GameObject& g) {
         auto* text = g.AddComponent<engine::TextMesh>();
@@ -204,8 +212,8 @@ void EffectTemplates::Register() {
         text->anchor = engine::TextMesh::Anchor::MiddleCenter;
         g.AddComponent<ScoreMovement>()->_score = text;
     });
-    Templates::Register("MissionItemRootingOb", [](GameObject& g) {
-        auto* image = Picture(g, "", 0.7f, 3100);
+    Templates::Register("MissionItemRootingOb", [blank = Sprite("")](GameObject& g) {
+        auto* image = Picture(g, blank, 0.7f, 3100);
         auto* flight = g.AddComponent<MissionItemRooting>();
         flight->_mImage = image;
         flight->_listener = g.AddComponent<AnimationListener>();
@@ -219,7 +227,7 @@ void EffectTemplates::Register() {
 void EffectTemplates::MakeCursors(AnimationManager& effects, GameObject* parent) {
     auto make = [parent](const char* name, const char* sprite) {
         GameObject* g = GameObject::Create(name, parent);
-        Picture(*g, sprite, 1.0f, 3000);
+        Picture(*g, Sprite(sprite), 1.0f, 3000);
         auto* grow = g->AddComponent<EffectFade>();
         grow->duration = kCursorSeconds;
         grow->startScale = 1.4f;

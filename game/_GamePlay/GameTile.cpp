@@ -79,17 +79,19 @@ std::vector<GameBlock*> GameTile::LiveBlocks() const {
 
 GameBlock* GameTile::NormalBlock() const { return GetBlockOrNULL(EDepth::NORMAL); }
 
-void GameTile::SetBombing(bool value) {
-    if (value) ++bomingCount;
-    else bomingCount = std::max(0, bomingCount - 1);
+void GameTile::SetBombingCount(int count) {
+    bombingCells_ += (count > 0) - (bomingCount > 0);
+    bomingCount = count;
 }
+
+void GameTile::SetBombing(bool value) { SetBombingCount(value ? bomingCount + 1 : std::max(0, bomingCount - 1)); }
 
 void GameTile::Setting(Vector2Int matrix, ETileKind tileKind, EDirection dropDirection) {
     IsBombActive = false;
     tile.Setting(matrix, tileKind, dropDirection);
     BoardRevision::BumpLayout();
     StampChange();
-    bomingCount = 0;
+    SetBombingCount(0);
     IsDamagedThisTurn = IsSideDrop = IsSwap = false;
     ApplyImage();
     if (IsStraight(dropDirection)) reverseDirection = ReverseOf(dropDirection);
@@ -267,14 +269,16 @@ bool GameTile::IsCreateBlock() const {
 }
 
 bool GameTile::IsAntiBomb() const {
-    for (GameBlock* b : LiveBlocks())
-        if (b->property.popProperty.AntiBomb) return true;
+    for (const auto& h : blocks)
+        if (const GameBlock* b = h.get(); b && b->property.popProperty.AntiBomb) return true;
     return false;
 }
 
 bool GameTile::IsFreeJam() const {
     bool jam = false;
-    for (GameBlock* b : LiveBlocks()) {
+    for (const auto& h : blocks) {
+        const GameBlock* b = h.get();
+        if (!b) continue;
         if (b->id == EID::JAM) jam = true;
         if (BlockManager::IsJamHater(b->id)) return false;
     }
@@ -430,7 +434,7 @@ void GameTile::Clear() {
     rocketJamTiles.clear();
     shieldDirectionTiles.clear();
     shieldTileLists.clear();
-    bomingCount = 0;
+    SetBombingCount(0);
     for (const auto& h : blocks)
         if (GameBlock* b = h.get()) b->LeaveStack(this);
     blocks.clear();
@@ -445,6 +449,7 @@ void GameTile::Clear() {
 void GameTile::OnDestroy() { BoardRevision::BumpDestroyed(); }
 
 GameTile::~GameTile() {
+    SetBombingCount(0);
     for (const auto& h : blocks)
         if (GameBlock* b = h.get()) b->LeaveStack(this);
     BoardRevision::BumpDestroyed();
@@ -454,8 +459,8 @@ GameTile::~GameTile() {
 
 GameBlock* GameTile::GetUppermostBlockOrNull() const {
     GameBlock* top = nullptr;
-    for (GameBlock* b : LiveBlocks())
-        if (!top || b->property.depth > top->property.depth) top = b;
+    for (const auto& h : blocks)
+        if (GameBlock* b = h.get(); b && (!top || b->property.depth > top->property.depth)) top = b;
     return top;
 }
 

@@ -55,6 +55,8 @@ public:
     engine::Handle<GameTile> tunnelEntranceGameTile;
     Tile tile;
     EDirection reverseDirection = EDirection::UP;
+    // Changed through SetBombing, Setting and Clear only, which keep the count of cells with a
+    // blast running.
     int bomingCount = 0;
     // Where this cell first stands on the board's drop paths, kept by BoardFalling so that the
     // steps up and down a path need no search; valid only while `pathStamp` is the board's.
@@ -70,6 +72,7 @@ public:
         std::uint64_t stamp = 0;
         int index = -1;                // in the layout's list of cells
         GameTile* exit = nullptr;      // the tunnel exit
+        GameTile* down = nullptr;      // the neighbour along the drop direction
         GameTile* straight = nullptr;  // past the ladders along the drop direction
         GameTile* previous = nullptr;  // upstream / downstream on the first path holding the cell
         GameTile* next = nullptr;
@@ -88,6 +91,8 @@ public:
     GameBlock* NormalBlock() const;
     bool IsBombing() const { return bomingCount > 0; }
     void SetBombing(bool value);
+    // Whether a blast runs from any live cell at all (of any board).
+    static bool AnyBombing() { return bombingCells_ > 0; }
 
     // --- set-up
     void Setting(Vector2Int matrix, ETileKind tileKind, EDirection dropDirection);
@@ -194,6 +199,8 @@ private:
     // The lines are made at the first LineSetting, and then only those it keeps.
     bool linesMade_ = false;
     std::uint64_t changeStamp_ = BoardRevision::NextStamp();
+    static inline int bombingCells_ = 0;
+    void SetBombingCount(int count);
     // Takes the piece out of the stack at `it`, telling the piece.
     void EraseFromStack(std::vector<engine::Handle<GameBlock>>::iterator it);
 };

@@ -12,7 +12,7 @@
 
 namespace game {
 
-class ScoreMovement : public engine::Component {
+class ScoreMovement final : public engine::Component {
 public:
     // The start height is given in display units; a world unit holds this many.
     static constexpr float kDisplayUnitsPerWorldUnit = 100;

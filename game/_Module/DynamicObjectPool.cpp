@@ -1,5 +1,10 @@
 #include "_Module/DynamicObjectPool.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
 #include "engine/Log.h"
 #include "engine/Templates.h"
 
@@ -8,10 +13,24 @@ namespace game {
 using engine::GameObject;
 using engine::Handle;
 
+std::size_t DynamicObjectPool::NameHash::operator()(const std::string& s) const {
+    const std::size_t n = std::min<std::size_t>(s.size(), 8);
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, s.data() + (s.size() - n), n);
+    return static_cast<std::size_t>((tail ^ s.size()) * 0x9E3779B97F4A7C15ull);
+}
+
+// The names are looked up for every object handed out and back; the index is rebuilt when
+// they changed since it was built. It reads nothing but the names.
 int DynamicObjectPool::IndexOf(const std::string& name) const {
-    for (size_t i = 0; i < _objectPrefabs.size(); ++i)
-        if (_objectPrefabs[i] == name) return static_cast<int>(i);
-    return -1;
+    if (!indexed_ || indexAt_ != _objectPrefabs.revision()) {
+        index_.clear();
+        for (size_t i = 0; i < _objectPrefabs.size(); ++i) index_.emplace(_objectPrefabs[i], static_cast<int>(i));
+        indexAt_ = _objectPrefabs.revision();
+        indexed_ = true;
+    }
+    const auto it = index_.find(name);
+    return it == index_.end() ? -1 : it->second;
 }
 
 GameObject* DynamicObjectPool::ParentOf(const std::string& objectType) const {
@@ -21,7 +40,7 @@ GameObject* DynamicObjectPool::ParentOf(const std::string& objectType) const {
 }
 
 GameObject* DynamicObjectPool::MakeInstance(int index) {
-    const std::string& name = _objectPrefabs[static_cast<size_t>(index)];
+    const std::string& name = std::as_const(_objectPrefabs)[static_cast<size_t>(index)];
     // Made at the root first so that re-parenting keeps the template's world placement.
     GameObject* copy = engine::Templates::Instantiate(name);
     if (!copy) {

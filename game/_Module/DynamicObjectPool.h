@@ -4,8 +4,11 @@
 // instances leave in the order they came back. Every instance is named exactly like its
 // template, which is how PoolObject finds the template again.
 
+#include <cstddef>
 #include <deque>
+#include <initializer_list>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "_Module/Singleton.h"
@@ -14,10 +17,47 @@
 
 namespace game {
 
+// The pool's template names, in order, used like a vector of strings. Every change through it
+// (and every writable access: a reference it hands out is for writing at once, not for keeping)
+// moves its revision, which keys the pool's index of the names.
+class PoolTemplateNames {
+public:
+    PoolTemplateNames() = default;
+    PoolTemplateNames(std::vector<std::string> names) : names_(std::move(names)) {}  // NOLINT: a list of names
+    PoolTemplateNames& operator=(std::vector<std::string> names) {
+        names_ = std::move(names);
+        ++revision_;
+        return *this;
+    }
+    PoolTemplateNames& operator=(std::initializer_list<std::string> names) {
+        names_.assign(names);
+        ++revision_;
+        return *this;
+    }
+    void push_back(std::string name) {
+        names_.push_back(std::move(name));
+        ++revision_;
+    }
+    std::string& operator[](std::size_t i) {
+        ++revision_;
+        return names_[i];
+    }
+    const std::string& operator[](std::size_t i) const { return names_[i]; }
+    std::size_t size() const { return names_.size(); }
+    bool empty() const { return names_.empty(); }
+    auto begin() const { return names_.cbegin(); }
+    auto end() const { return names_.cend(); }
+    unsigned revision() const { return revision_; }
+
+private:
+    std::vector<std::string> names_;
+    unsigned revision_ = 0;
+};
+
 class DynamicObjectPool : public Singleton<DynamicObjectPool> {
 public:
     // Scene settings.
-    std::vector<std::string> _objectPrefabs;                     // template names (engine::Templates)
+    PoolTemplateNames _objectPrefabs;                            // template names (engine::Templates)
     std::vector<engine::Handle<engine::GameObject>> _objectParents;  // parent of template i's instances
     std::vector<int> _amountToBuffer;                            // may be shorter than _objectPrefabs
     int _defaultBufferAmount = 3;
@@ -43,6 +83,15 @@ private:
     std::deque<engine::Handle<engine::GameObject>>& IdleList(int index);
 
     std::vector<std::deque<engine::Handle<engine::GameObject>>> _pooledObjects;
+    // Template names are short and mostly differ near their ends (a colour, a size): the
+    // hash takes the length and the last eight characters.
+    struct NameHash {
+        std::size_t operator()(const std::string& s) const;
+    };
+    // Each name's first entry in _objectPrefabs, as of the names' revision indexAt_.
+    mutable std::unordered_map<std::string, int, NameHash> index_;
+    mutable unsigned indexAt_ = 0;
+    mutable bool indexed_ = false;
 };
 
 }  // namespace game

@@ -47,7 +47,17 @@ bool ShapeAnalysis::AboutToFall(const GameBlock* block) {
 }
 
 bool ShapeAnalysis::Counts(const GameTile* cell) const {
-    if (!cell || !cell->IsPopAble() || !InWindow(cell)) return false;
+    if (!cell) return false;
+    // The board holds still for the whole analysis, so each cell is judged once.
+    for (const auto& [seen, counts] : counted_)
+        if (seen == cell) return counts;
+    const bool counts = Judge(cell);
+    counted_.emplace_back(cell, counts);
+    return counts;
+}
+
+bool ShapeAnalysis::Judge(const GameTile* cell) const {
+    if (!cell->IsPopAble() || !InWindow(cell)) return false;
     const GameBlock* b = cell->NormalBlock();
     return InGroup(b) && b->color == colour_ && !AboutToFall(b);
 }
@@ -87,6 +97,7 @@ void ShapeAnalysis::Add(EItem item, GameBlock* master, std::vector<GameBlock*> b
 
 std::vector<ItemBlockList> ShapeAnalysis::Run() {
     candidates_.clear();
+    counted_.clear();
     const std::size_t n = group_.size();
     if (n == 3) {
         Add(EItem::NONE, nullptr, group_);
@@ -141,57 +152,60 @@ void ShapeAnalysis::FiveOrMore(GameBlock* b) {
         return;
     }
     GameBlock* master = JailFreeMaster(b);
+    // The shapes tried are built in one scratch list; only a shape taken is copied out.
+    std::vector<GameBlock*>& shape = scratch_;
     if (longest >= 5) {
-        std::vector<GameBlock*> line{b};
-        AppendNext(line, b, along, 4);
-        Add(EItem::COLOR_BOMB, master, std::move(line));
+        shape.assign(1, b);
+        AppendNext(shape, b, along, 4);
+        Add(EItem::COLOR_BOMB, master, shape);
         return;
     }
     // An L with b at its corner, or b inside a line with two more on each side.
     bool made = false;
     for (EDirection d : kStraight) {
         if (d == along) continue;
-        std::vector<GameBlock*> shape{b};
+        shape.assign(1, b);
         AppendNext(shape, b, d, 2);
         AppendNext(shape, b, along, 2);
         if (shape.size() == 5) {
-            Add(EItem::RHOMBUS_BOMB, master, std::move(shape));
+            Add(EItem::RHOMBUS_BOMB, master, shape);
             made = true;
         }
     }
     if (made || Plus(b)) return;
     // A T: the line of three from b and one block on each side of b across it.
     {
-        std::vector<GameBlock*> shape{b};
+        shape.assign(1, b);
         AppendNext(shape, b, along, 2);
         const EDirection sides[2] = {IsSideways(along) ? EDirection::UP : EDirection::LEFT,
                                      IsSideways(along) ? EDirection::DOWN : EDirection::RIGHT};
         for (EDirection s : sides)
             if (const GameTile* cell = Neighbour(b, s); Counts(cell)) shape.push_back(cell->NormalBlock());
         if (shape.size() == 5) {
-            Add(EItem::RHOMBUS_BOMB, master, std::move(shape));
+            Add(EItem::RHOMBUS_BOMB, master, shape);
             return;
         }
     }
     for (std::size_t i = 0; i < runs.size(); ++i) {
         if (runs[i] < 4) continue;
-        std::vector<GameBlock*> line{b};
-        AppendNext(line, b, kStraight[i], 3);
-        if (line.size() == 4) {
-            Add(LineBombAlong(kStraight[i]), JailFreeMaster(NextAlong(b, along)), std::move(line));
+        shape.assign(1, b);
+        AppendNext(shape, b, kStraight[i], 3);
+        if (shape.size() == 4) {
+            Add(LineBombAlong(kStraight[i]), JailFreeMaster(NextAlong(b, along)), shape);
             made = true;
         }
     }
     if (made || Square(b)) return;
-    std::vector<GameBlock*> line{b};
-    AppendNext(line, b, along, 2);
-    Add(EItem::NONE, master, std::move(line));
+    shape.assign(1, b);
+    AppendNext(shape, b, along, 2);
+    Add(EItem::NONE, master, shape);
 }
 
 bool ShapeAnalysis::Plus(GameBlock* b) {
     const GameTile* cell = CellOf(b);
     if (!cell) return false;
-    std::vector<GameBlock*> shape{b};
+    std::vector<GameBlock*>& shape = scratch_;
+    shape.assign(1, b);
     for (EDirection d : kStraight) {
         const GameTile* next = cell->GetConnectTileOrNull(d);
         if (!next || !next->IsPopAble()) break;
@@ -201,7 +215,7 @@ bool ShapeAnalysis::Plus(GameBlock* b) {
         shape.push_back(next->NormalBlock());
     }
     if (shape.size() != 5) return false;
-    Add(EItem::RHOMBUS_BOMB, JailFreeMaster(b), std::move(shape));
+    Add(EItem::RHOMBUS_BOMB, JailFreeMaster(b), shape);
     return true;
 }
 
@@ -213,8 +227,9 @@ bool ShapeAnalysis::Square(GameBlock* b) {
                                          {D::LEFT, D::UP_LEFT, D::UP}};
     const GameTile* cell = CellOf(b);
     if (!cell) return false;
+    std::vector<GameBlock*>& square = scratch_;
     for (const auto& corners : kSquares) {
-        std::vector<GameBlock*> square;
+        square.clear();
         for (D d : corners) {
             const GameTile* other = cell->GetConnectTileOrNull(d);
             GameBlock* piece = other && InWindow(other) ? other->NormalBlock() : nullptr;

@@ -7,6 +7,7 @@
 // The analysis reads the board and changes nothing; it lives within one call, so it works on
 // plain pointers and hands Handles out only in its result.
 
+#include <utility>
 #include <vector>
 
 #include "_GamePlay/ItemBlockList.h"
@@ -41,6 +42,7 @@ private:
     // The cell is in the window and pop-able and its NORMAL-layer block is a settled member of
     // the group's colour.
     bool Counts(const GameTile* cell) const;
+    bool Judge(const GameTile* cell) const;  // Counts for a cell not judged yet in this run
     // 1 + the counting cells in a row along d, or 0 when the first neighbour does not count.
     int RunOf(const GameBlock* block, EDirection d) const;
     // Appends the blocks of up to k counting cells in a row along d from the block's cell.
@@ -62,6 +64,8 @@ private:
     const TileManager* board_ = nullptr;
     EColor colour_ = EColor::NONE;
     std::vector<Candidate> candidates_;
+    mutable std::vector<std::pair<const GameTile*, bool>> counted_;  // Counts' answers in this run
+    std::vector<GameBlock*> scratch_;  // the shape being tried
 };
 
 }  // namespace game

@@ -567,6 +567,10 @@ bool BlockManager::IsDropMoving() const {
 }
 
 void BlockManager::EndDrop() {
+    if (TileManager* board = TileManager::GetInstance()) {
+        board->EndDropMarks(blockList);
+        return;
+    }
     for (std::size_t i = 0; i < blockList.size(); ++i) {
         GameBlock* b = blockList[i].get();
         if (!b) continue;

@@ -3,19 +3,11 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "_GamePlay/ArrowController.h"
-#include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/BoardRevision.h"
-#include "_GamePlay/BombDecoration.h"
 #include "_GamePlay/GameTile.h"
-#include "_GamePlay/SpecialTileItemList.h"
-#include "_GamePlay/StageManager.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
-#include "_GamePlay/_Manager/BlockManager.h"
-#include "_GamePlay/_Manager/BoardBuilder.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 
 namespace game {
 
@@ -31,31 +23,6 @@ EDirection SideDropDirectionOf(EDirection drop, EDirection side) {
         default: return EDirection::NONE;
     }
 }
-
-bool IsRelic(EID id) { return id == EID::DROP_RELIC1 || id == EID::DROP_RELIC2 || id == EID::DROP_RELIC3; }
-
-bool IsColourless(EID id) {
-    switch (id) {
-        case EID::COLOR_BOMB:
-        case EID::DROP_RELIC1:
-        case EID::DROP_RELIC2:
-        case EID::SHIELD:
-        case EID::DROP_RELIC3: return true;
-        default: return false;
-    }
-}
-
-// What the first mission of the kind still asks for.
-int RemainingCount(const StageManager& stage, EID id) {
-    for (const auto& m : stage.preMissions)
-        if (m && m->ID == id) return m->count;
-    return 0;
-}
-
-// Extra weight of a DROP_RELIC3 row by the moves since the last one; from 5 moves on the row
-// takes every roll.
-constexpr int kRelic3Bonus[] = {0, 5, 10, 30, 50};
-constexpr int kRelic3Sure = 5;
 
 }  // namespace
 
@@ -198,7 +165,8 @@ void BoardFalling::EnsureLayout() {
         l.stamp = layoutStamp_;
         l.index = static_cast<int>(layoutCells_.size() - 1);
         l.exit = c->ExitTile();
-        l.straight = GameTile::PassLadders(c->GetConnectTileOrNull(c->DropDirection()));
+        l.down = c->GetConnectTileOrNull(c->DropDirection());
+        l.straight = GameTile::PassLadders(l.down);
         l.previous = GetPreviousTileOrNull(c);
         l.next = GetNextTileOrNull(c);
         for (std::size_t k = 0; k < 2; ++k) {
@@ -271,7 +239,7 @@ void BoardFalling::EnsureLayout() {
         if (h.get()) layoutRefs_.push_back(h);
     for (GameTile* c : layoutCells_) {
         const GameTile::FallLinks& l = c->fallLinks;
-        for (GameTile* linked : {l.exit, l.straight, l.previous, l.next, l.side[0], l.side[1]}) refer(linked);
+        for (GameTile* linked : {l.exit, l.down, l.straight, l.previous, l.next, l.side[0], l.side[1]}) refer(linked);
         int steps = 0;
         for (GameTile* on = c->GetConnectTileOrNull(c->DropDirection());
              on && on->TileKind() == ETileKind::LADDER && ++steps <= static_cast<int>(layoutCells_.size()) + 1;
@@ -338,10 +306,7 @@ void BoardFalling::BuildDropOrder(std::vector<GameTile*>& order) {
 // second) and cells holding a piece that belongs to another cell (a piece passing through a
 // tunnel) are always asked.
 
-void BoardFalling::BeginPasses() {
-    EnsureLayout();
-    inPasses_ = true;
-    walls_ = TileManager::GetInstance();
+void BoardFalling::SyncReads() {
     // What a cell's byte was read from: its stack and the pieces in it, its kind and its tunnel
     // exit, all of which move its change stamp, and the pieces' handles, which read null after
     // a destroy. A cell whose stamp has not moved since it was read keeps its byte.
@@ -351,16 +316,22 @@ void BoardFalling::BeginPasses() {
         readStamp_ = layoutStamp_;
         readDestroyed_ = destroyed;
     }
+}
+
+bool BoardFalling::HoldsNormal(const GameTile* cell) const {
+    const int at = IndexOf(cell);
+    return Known(at) ? (facts_[static_cast<std::size_t>(at)] & kNormal) != 0 : cell->NormalBlock() != nullptr;
+}
+
+void BoardFalling::BeginPasses() {
+    EnsureLayout();
+    SyncReads();
+    inPasses_ = true;
+    walls_ = TileManager::GetInstance();
     // Cells that can take a piece, or that are asked each time (they might).
     takers_ = asked_ = layoutOutside_ ? 1 : 0;
     for (std::size_t i = 0; i < layoutCells_.size(); ++i) {
-        const GameTile* c = layoutCells_[i];
-        const std::uint64_t stamp = c->ChangeStamp();
-        if (seen_[i] != stamp) {
-            seen_[i] = stamp;
-            read_[i] = ReadCell(c);
-        }
-        const std::uint8_t f = read_[i];
+        const std::uint8_t f = FactsAt(i);
         facts_[i] = f;
         if (f & kAsked) {
             ++takers_;
@@ -401,7 +372,8 @@ std::uint8_t BoardFalling::ReadCell(const GameTile* c) {
         case ETileKind::LADDER: takes = false; break;
         default: break;
     }
-    return static_cast<std::uint8_t>(kKnown | (!blocked && hasNormal && !normalStays ? kHandsOn : 0) | (takes ? kTakes : 0));
+    return static_cast<std::uint8_t>(kKnown | (!blocked && hasNormal && !normalStays ? kHandsOn : 0) | (takes ? kTakes : 0) |
+                                     (hasNormal ? kNormal : 0));
 }
 
 void BoardFalling::CountTaker(int at, int change) {
@@ -579,7 +551,7 @@ bool BoardFalling::CheckNotBlockState(GameTile* target, GameTile* source, EDirec
     GameTile* cell = up;
     for (std::size_t steps = 0; cell->TileKind() != ETileKind::START; ++steps) {
         if (HandsOnStraight(cell)) return false;
-        if (cell->NormalBlock()) return true;
+        if (HoldsNormal(cell)) return true;
         GameTile* above = PreviousOf(cell);
         if (!above || steps > board_.tileDictionary.size()) return true;
         cell = above;
@@ -620,16 +592,38 @@ bool BoardFalling::DropCheck() {
     return any;
 }
 
+// GameTile::Drop, skipped where the cell's byte says it would do nothing: the cell cannot hand
+// its piece on, or the cell its straight way leads to cannot take it. Both are tests Drop
+// makes before it changes anything.
+void BoardFalling::DropCell(GameTile* cell) {
+    if (const GameTile::FallLinks* l = LinksOf(cell)) {
+        const std::uint8_t f = FactsAt(static_cast<std::size_t>(l->index));
+        if (f & kKnown) {
+            if (!(f & kHandsOn)) return;
+            if (!cell->IsSideDrop && cell->DropDirection() != EDirection::NONE) {
+                const GameTile* target = l->straight;  // a known cell has no tunnel exit
+                if (!target) return;
+                if (const GameTile::FallLinks* t = LinksOf(target)) {
+                    const std::uint8_t tf = FactsAt(static_cast<std::size_t>(t->index));
+                    if ((tf & kKnown) && !(tf & kTakes)) return;
+                }
+            }
+        }
+    }
+    cell->Drop();
+}
+
 void BoardFalling::Drop() {
     // Plain pointers are safe for the length of one step: a destroy only takes effect at the
     // end of the frame.
     EnsureLayout();
+    SyncReads();
     if (dropping_ > 0) {
         // A step started inside a step: its own order, since the outer one is being walked.
         std::vector<GameTile*> order;
         BuildDropOrder(order);
         ++dropping_;
-        for (GameTile* cell : order) cell->Drop();
+        for (GameTile* cell : order) DropCell(cell);
         --dropping_;
         return;
     }
@@ -638,181 +632,41 @@ void BoardFalling::Drop() {
         dropOrderStale_ = false;
     }
     ++dropping_;
-    for (std::size_t i = 0; i < dropOrder_.size(); ++i) dropOrder_[i]->Drop();
+    for (std::size_t i = 0; i < dropOrder_.size(); ++i) DropCell(dropOrder_[i]);
     --dropping_;
 }
 
-bool BoardFalling::IsAbleToCreateBlock() const {
-    for (const auto& h : board_.startTiles)
-        if (const GameTile* cell = h.get(); cell && cell->IsCreateBlock()) return true;
-    return false;
+// BlockManager::EndDrop's test for one block's cell: the cell it drops into (its neighbour
+// that way, ladders or not) is no START cell and hands its own piece on its own way. Known
+// cells answer from their bytes, which follow every fall mark this walk changes.
+bool BoardFalling::BelowHandsOn(GameTile* cell) {
+    const GameTile::FallLinks* l = LinksOf(cell);
+    const GameTile* below = l ? l->down : cell->GetConnectTileOrNull(cell->DropDirection());
+    if (!below || below->TileKind() == ETileKind::START) return false;
+    const GameTile::FallLinks* bl = LinksOf(below);
+    const std::uint8_t f = bl ? FactsAt(static_cast<std::size_t>(bl->index)) : 0;
+    if (!(f & kKnown)) return below->IsDropAble(below->DropDirection());
+    if (!(f & kHandsOn)) return false;
+    const EDirection way = below->DropDirection();
+    if (way == EDirection::NONE) return true;
+    const GameTile* target = bl->straight;
+    if (!target) return false;
+    const GameTile::FallLinks* tl = LinksOf(target);
+    const std::uint8_t tf = tl ? FactsAt(static_cast<std::size_t>(tl->index)) : 0;
+    if (!((tf & kKnown) ? (tf & kTakes) != 0 : target->IsDroppedAble())) return false;
+    const TileManager* board = TileManager::GetInstance();
+    return !(board && board->CheckBarricade(below->Matrix(), way));
 }
 
-GameBlock* BoardFalling::MakeStartBlock(GameTile* cell, EColor color, EID id, int hp, int etc) {
-    BlockManager* blocks = BlockManager::GetInstance();
-    GameBlock* piece = blocks ? blocks->GetGameBlockOrNull(id) : nullptr;
-    if (!piece) return nullptr;
-    piece->Init();
-    piece->Setting(color, id, hp, etc);
-    piece->SetProperty(BoardDataSource::ObstacleData(id));
-    piece->SetStartTile(cell);
-    piece->ApplySprite();
-    return piece;
-}
-
-BlockInfo BoardFalling::SpecialTilePick(GameTile* cell, const BlockInfo& plain) {
-    const StageManager* stage = StageManager::GetInstance();
-    const SpecialTileItemList* tables = SpecialTileItemList::GetInstance();
-    const auto rows = tables ? tables->GetSpecialItems(cell->SpecialTileValue) : std::nullopt;
-    if (!rows) return plain;
-    int roll = engine::Random::Range(0, 100);
-    const SpecialItemStatus* chosen = nullptr;
-    for (const auto& row : *rows) {
-        if (!row) continue;
-        roll -= row->persent;
-        if (roll < 0) {
-            chosen = row.get();
-            break;
-        }
-    }
-    if (!chosen || (stage && stage->IsStageClear())) return plain;
-    BlockInfo out = chosen->blockInfo;
-    if (IsColourless(out.ID)) out.color = EColor::NONE;
-    else if (out.color == EColor::NONE) out.color = plain.color;
-    return out;
-}
-
-BlockInfo BoardFalling::RelicTilePick(GameTile* cell, const BlockInfo& plain) {
-    const StageManager* stage = StageManager::GetInstance();
-    const SpecialTileItemList* tables = SpecialTileItemList::GetInstance();
-    const auto rows = tables ? tables->GetSpecialItems(cell->SpecialTileValue) : std::nullopt;
-    if (!rows) return BlockInfo{plain.ID, plain.color, 1, 0};
-    int roll = engine::Random::Range(0, 100);
-    const SpecialItemStatus* chosen = nullptr;
-    for (const auto& row : *rows) {
-        if (!row) continue;
-        int weight = row->persent;
-        if (row->blockInfo.ID == EID::DROP_RELIC3) {
-            const int moves = std::max(0, board_._dropReclicCount);
-            weight = moves >= kRelic3Sure ? 100 : row->persent + kRelic3Bonus[moves];
-        }
-        roll -= weight;
-        if (roll < 0) {
-            chosen = row.get();
-            break;
-        }
-    }
-    BlockInfo out = plain;
-    if (chosen) {
-        out = chosen->blockInfo;
-        if (IsColourless(out.ID)) out.color = EColor::NONE;
-        else if (out.color == EColor::NONE) out.color = plain.color;
-    }
-    if (!chosen || !stage || stage->IsMissionClear(EID::DROP_RELIC3) || stage->IsStageClear()) out = plain;
-    if (stage && stage->IsMissionBeing(EID::DROP_RELIC3)) {
-        // Enough of them already on their way: hold back until some are collected.
-        const BlockManager* blocks = BlockManager::GetInstance();
-        const int onBoard = blocks ? static_cast<int>(blocks->GetBlocksToUseID(EID::DROP_RELIC3).size()) : 0;
-        if (onBoard >= std::max(1, RemainingCount(*stage, EID::DROP_RELIC3) / 2)) {
-            board_._dropReclicCount = 0;
-            if (out.ID == EID::DROP_RELIC3) out = plain;
-        }
-    } else if (out.ID == EID::DROP_RELIC3) {
-        out = plain;
-    }
-    if (out.ID == EID::DROP_RELIC3) board_._dropReclicCount = 0;
-    return out;
-}
-
-void BoardFalling::CreateBlock() {
-    BlockManager* blocks = BlockManager::GetInstance();
-    StageManager* stage = StageManager::GetInstance();
-    if (!blocks || !stage) return;
-
-    EID relic = EID::NONE;
-    if (stage->IsMissionBeing(EID::DROP_RELIC1) && !stage->IsMissionClear(EID::DROP_RELIC1) && blocks->RelicCoolTime1 < 1)
-        relic = EID::DROP_RELIC1;
-    if (stage->IsMissionBeing(EID::DROP_RELIC2) && !stage->IsMissionClear(EID::DROP_RELIC2) && blocks->RelicCoolTime2 < 1)
-        relic = EID::DROP_RELIC2;
-    if (relic != EID::NONE) {
-        std::vector<GameTile*> candidates;
-        for (const auto& h : board_.startTiles)
-            if (GameTile* cell = h.get(); cell && cell->IsCreateBlock() && !cell->IsSpecialTile) candidates.push_back(cell);
-        if (!candidates.empty()) {
-            GameTile* cell = candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
-            MakeStartBlock(cell, EColor::NONE, relic, 1, 0);
-            (relic == EID::DROP_RELIC1 ? blocks->RelicCoolTime1 : blocks->RelicCoolTime2) = 2;
-        }
-    }
-
-    const int colours = stage->GetBlockColorCount();
-    for (const auto& h : board_.startTiles) {
-        GameTile* cell = h.get();
-        if (!cell || !cell->IsCreateBlock()) continue;
-        const BlockInfo plain = stage->GetBlockInfo();
-        if (!cell->IsSpecialTile) {
-            const int c = static_cast<int>(plain.color);
-            const EColor color = c >= 0 && c < colours ? plain.color : static_cast<EColor>(engine::Random::Range(0, colours));
-            MakeStartBlock(cell, color, plain.ID, 1, plain.ETC);
-            continue;
-        }
-        if (cell->SpecialTileValue == 1 || cell->SpecialTileValue == 2) {
-            const BlockInfo pick = RelicTilePick(cell, plain);
-            MakeStartBlock(cell, pick.color, pick.ID, pick.HP, pick.ETC);
-            continue;
-        }
-        const BlockInfo pick = SpecialTilePick(cell, plain);
-        GameBlock* piece = MakeStartBlock(cell, pick.color, pick.ID, pick.HP, pick.ETC);
-        if (piece) BombDecoration::Attach(*piece);
-    }
-}
-
-void BoardFalling::CreateBlockTest() {
-    if (IsAbleToCreateBlock()) CreateBlock();
-}
-
-void BoardFalling::RelicException() {
-    const StageManager* stage = StageManager::GetInstance();
-    if (!stage || !(stage->IsMissionBeing(EID::DROP_RELIC1) || stage->IsMissionBeing(EID::DROP_RELIC2) ||
-                    stage->IsMissionBeing(EID::DROP_RELIC3)))
-        return;
-    for (const auto& h : board_.endTiles)
-        if (const GameTile* cell = h.get(); cell && cell->IsRelicTarget) return;
-    for (const auto& h : board_.endTiles) {
-        GameTile* cell = h.get();
-        if (!cell) continue;
-        cell->IsRelicTarget = true;
-        engine::GameObject* arrow = board_.NewObject("Arrow", cell);
-        if (!arrow) continue;
-        if (auto* controller = arrow->GetComponent<ArrowController>()) controller->tile = cell;
-        switch (cell->DropDirection()) {
-            case EDirection::UP: BoardBuilder::Place(arrow, {0, 0.4f}, 180.0f); break;
-            case EDirection::LEFT: BoardBuilder::Place(arrow, {-0.4f, 0}, 270.0f); break;
-            case EDirection::RIGHT: BoardBuilder::Place(arrow, {0.4f, 0}, 90.0f); break;
-            case EDirection::DOWN: BoardBuilder::Place(arrow, {0, -0.4f}, std::nullopt); break;
-            default: break;
-        }
-    }
-}
-
-bool BoardFalling::CheckRelicDrop() const {
-    for (const auto& h : board_.tileDictionary.Ordered()) {
-        const GameTile* cell = h.get();
-        if (!cell || !cell->IsRelicTarget) continue;
-        if (const GameBlock* b = cell->NormalBlock(); b && IsRelic(b->id) && !b->isDropMoving) return true;
-    }
-    return false;
-}
-
-void BoardFalling::RelicRemove() {
-    for (const auto& h : board_.tileDictionary.Ordered()) {
-        GameTile* cell = h.get();
-        if (!cell || !cell->IsRelicTarget) continue;
-        GameBlock* relic = cell->NormalBlock();
-        if (!relic || !IsRelic(relic->id) || relic->isDropMoving) continue;
-        relic->Remove();
-        cell->RemoveBlock(relic);
-        relic->Clear();
+void BoardFalling::EndDrop(const std::vector<engine::Handle<GameBlock>>& blockList) {
+    EnsureLayout();
+    SyncReads();
+    for (std::size_t i = 0; i < blockList.size(); ++i) {
+        GameBlock* b = blockList[i].get();
+        if (!b) continue;
+        b->IsDropped = false;
+        GameTile* cell = b->Tile();
+        if (cell && BelowHandsOn(cell)) b->IsDropped = true;
     }
 }
 

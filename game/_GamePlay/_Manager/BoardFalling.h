@@ -41,6 +41,8 @@ public:
     bool DropCheck();
     // One gravity step: every block that can fall moves at most one cell, nearest the END cells first.
     void Drop();
+    // BlockManager::EndDrop over its registry: every block's fall mark afresh, in order.
+    void EndDrop(const std::vector<engine::Handle<GameBlock>>& blockList);
     bool IsAbleToCreateBlock() const;
     // Takes a new block of the kind onto the START cell; null when the factory has none.
     GameBlock* MakeStartBlock(GameTile* cell, EColor color, EID id, int hp, int etc);
@@ -74,8 +76,24 @@ private:
     void EndPasses();
     // What a run of passes learnt of a cell (by its place in the layout's list), or nothing.
     // kAsked: not known, asked each time (a tunnel exit, or a piece of another cell inside).
-    enum Fact : std::uint8_t { kKnown = 1, kHandsOn = 2, kTakes = 4, kAsked = 8 };
+    // kNormal: the cell holds a normal piece.
+    enum Fact : std::uint8_t { kKnown = 1, kHandsOn = 2, kTakes = 4, kAsked = 8, kNormal = 16 };
     static std::uint8_t ReadCell(const GameTile* cell);
+    // The byte of the cell at this place in the layout's list, read again when its change
+    // stamp has moved; SyncReads first drops every byte of another layout or destroy count.
+    std::uint8_t FactsAt(std::size_t i) {
+        const GameTile* c = layoutCells_[i];
+        if (seen_[i] != c->ChangeStamp()) {
+            seen_[i] = c->ChangeStamp();
+            read_[i] = ReadCell(c);
+        }
+        return read_[i];
+    }
+    // Whether the cell holds a normal piece (NormalBlock), from its byte during a run.
+    bool HoldsNormal(const GameTile* cell) const;
+    void SyncReads();
+    void DropCell(GameTile* cell);
+    bool BelowHandsOn(GameTile* cell);
     struct Slot;
     int IndexOf(const GameTile* cell) const {
         const GameTile::FallLinks* l = LinksOf(cell);

@@ -214,6 +214,7 @@ void TileManager::TileBombEnd() {
 }
 
 bool TileManager::IsBombing() const {
+    if (!GameTile::AnyBombing()) return false;
     for (const auto& h : tileDictionary.Ordered())
         if (const GameTile* cell = h.get(); cell && cell->IsBombing()) return true;
     return false;
@@ -582,6 +583,7 @@ bool TileManager::CheckNotBlockState(GameTile* target, GameTile* source, EDirect
 }
 bool TileManager::DropCheck() { return falling_.DropCheck(); }
 void TileManager::Drop() { falling_.Drop(); }
+void TileManager::EndDropMarks(const std::vector<engine::Handle<GameBlock>>& blockList) { falling_.EndDrop(blockList); }
 bool TileManager::IsAbleToCreateBlock() const { return falling_.IsAbleToCreateBlock(); }
 
 

@@ -177,6 +177,8 @@ public:
     // One gravity step: every block that can fall moves at most one cell, nearest the END cells first.
     void Drop();
     bool IsAbleToCreateBlock() const;
+    // BlockManager::EndDrop's walk over its registry, with what the board keeps.
+    void EndDropMarks(const std::vector<engine::Handle<GameBlock>>& blockList);
 
     // --- refill and relics
     // One refill pass: at most one new piece on each START cell that can take one.

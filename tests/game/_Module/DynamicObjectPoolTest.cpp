@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/EngineFixture.h"
@@ -208,4 +211,36 @@ TEST_F(DynamicObjectPoolTest, IdleInstanceDestroyedElsewhereIsSkipped) {
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, second);
     EXPECT_TRUE(fresh->activeSelf());
+}
+
+// The pool keeps an index of its template names between calls: after each kind of change to
+// the names, every lookup must answer as a walk of the names would (the first entry wins).
+TEST_F(DynamicObjectPoolTest, LookupsFollowEveryChangeOfTheNames) {
+    struct Step {
+        const char* change;
+        std::function<void(PoolTemplateNames&)> apply;
+        std::vector<std::pair<const char*, int>> expected;  // name, entry (-1: unknown)
+    };
+    const std::vector<Step> steps = {
+        {"as set up", [](PoolTemplateNames&) {}, {{"Cell", 0}, {"Score", 1}, {"Spark", 2}, {"Other", -1}}},
+        {"one renamed in place", [](PoolTemplateNames& n) { n[2] = "Other"; },
+         {{"Spark", -1}, {"Other", 2}, {"Cell", 0}}},
+        {"an earlier entry renamed to a later one's name", [](PoolTemplateNames& n) { n[0] = "Score"; },
+         {{"Score", 0}, {"Cell", -1}, {"Other", 2}}},
+        {"one added", [](PoolTemplateNames& n) { n.push_back("Cell"); }, {{"Cell", 3}, {"Score", 0}}},
+        {"a new list", [](PoolTemplateNames& n) { n = {"Spark", "Spark"}; },
+         {{"Spark", 0}, {"Score", -1}, {"Cell", -1}, {"Other", -1}}},
+        {"a list assigned whole", [](PoolTemplateNames& n) { n = std::vector<std::string>{"Other", "Cell"}; },
+         {{"Other", 0}, {"Cell", 1}, {"Spark", -1}}},
+    };
+    pool->_objectParents.emplace_back(GameObject::Create("FourthRoot"));
+    parents.push_back(pool->_objectParents.back().get());
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.change);
+        s.apply(pool->_objectPrefabs);
+        for (const auto& [name, entry] : s.expected) {
+            GameObject* want = entry < 0 ? nullptr : parents[static_cast<size_t>(entry)];
+            EXPECT_EQ(pool->ParentOf(name), want) << name;
+        }
+    }
 }

@@ -124,3 +124,30 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShapeAnalysisTest, ::testing::ValuesIn(kShapes)
 INSTANTIATE_TEST_SUITE_P(Shapes, SwappedMasterTest, ::testing::ValuesIn(SpecialShapes()), NameOf);
 
 }  // namespace
+
+// An analysis judges each cell once per run; run again after the board changed, it must judge
+// the board as it is then, exactly like a new analysis of the same group.
+TEST_F(BoardTest, AnAnalysisRunAgainReadsTheBoardAfresh) {
+    Build(Picture({"r r r r r"}));
+    blocks->ClearPopCondition();
+    ASSERT_TRUE(blocks->BlockManager::PopCheck(false));
+    ASSERT_EQ(blocks->popList.size(), 1u);
+    std::vector<GameBlock*> group;
+    for (const auto& h : blocks->popList[0]) group.push_back(h.get());
+    ShapeAnalysis analysis(group);
+    const std::vector<ItemBlockList> before = analysis.Run();
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(before[0].eItem, EItem::COLOR_BOMB);
+
+    Cell(3, 0)->NormalBlock()->color = EColor::GREEN;  // now four red in a row, then one apart
+    const std::vector<ItemBlockList> again = analysis.Run();
+    const std::vector<ItemBlockList> fresh = ShapeAnalysis(group).Run();
+    ASSERT_EQ(again.size(), fresh.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        EXPECT_EQ(again[i].eItem, fresh[i].eItem) << i;
+        EXPECT_EQ(again[i].masterBlock, fresh[i].masterBlock) << i;
+        EXPECT_EQ(again[i].removeBlocks, fresh[i].removeBlocks) << i;
+    }
+    ASSERT_FALSE(again.empty());
+    EXPECT_NE(again[0].eItem, EItem::COLOR_BOMB);
+}

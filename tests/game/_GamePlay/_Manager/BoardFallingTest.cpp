@@ -152,7 +152,8 @@ protected:
             if (reference) old.Drop();
             else board->Drop();
             out.push_back(Dump() + Pieces());
-            blocks->EndDrop();
+            if (reference) old.EndDrop(*blocks);
+            else blocks->EndDrop();
             out.push_back(Pieces());
             rt().RunFrames(step % 3);
         }

@@ -2,6 +2,7 @@
 
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
+#include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 
 using namespace game;
@@ -229,6 +230,19 @@ void ReferenceFalling::Drop() {
             DropCell(cell);
             if (GameTile* up = board_.GetPreviousTileOrNull(cell)) frontier.push_back(up);
         }
+    }
+}
+
+void ReferenceFalling::EndDrop(game::BlockManager& blocks) {
+    for (std::size_t i = 0; i < blocks.blockList.size(); ++i) {
+        GameBlock* b = blocks.blockList[i].get();
+        if (!b) continue;
+        b->IsDropped = false;
+        GameTile* cell = b->Tile();
+        if (!cell) continue;
+        const GameTile* below = cell->GetConnectTileOrNull(cell->DropDirection());
+        if (below && below->TileKind() != ETileKind::START && below->IsDropAble(below->DropDirection()))
+            b->IsDropped = true;
     }
 }
 

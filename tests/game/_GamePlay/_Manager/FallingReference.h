@@ -1,5 +1,5 @@
 #pragma once
-// The drop check and the gravity step as they stood before they kept the board's shape
+// The drop check, the gravity step and the end-of-step fall marks as they stood before they kept the board's shape
 // between calls: every neighbour, path step and tunnel is looked up when asked, and each run
 // of passes learns the cells' two fall answers afresh. Kept for the tests only, as what the
 // game's BoardFalling must do on any board (see BoardFallingTest).
@@ -11,6 +11,7 @@
 #include "_Module/EDirection.h"
 
 namespace game {
+class BlockManager;
 class GameBlock;
 class GameTile;
 class TileManager;
@@ -23,6 +24,8 @@ public:
     explicit ReferenceFalling(game::TileManager& board) : board_(board) {}
     bool DropCheck();
     void Drop();
+    // BlockManager::EndDrop: every registered block's fall mark afresh, in registry order.
+    static void EndDrop(game::BlockManager& blocks);
 
 private:
     struct Facts {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <optional>
 #include <map>
 #include <set>
@@ -1592,5 +1594,40 @@ TEST_F(ShuffleTest, ALonePlainBlockIsDealtOntoItsOwnCell) {
     ExpectSettled();
 }
 
+
+TEST_F(TileManagerTest, TheBoardIsBombingExactlyWhileACellRunsABlast) {
+    const struct {
+        const char* name;
+        std::function<void(GameTile*)> end;
+    } cases[] = {
+        {"the blast ends", [](GameTile* c) { c->SetBombing(false); }},
+        {"the cell is set up again", [](GameTile* c) { c->Setting(c->Matrix(), ETileKind::NORMAL, EDirection::DOWN); }},
+        {"the cell is cleared", [](GameTile* c) { c->Clear(); }},
+        {"the cell is destroyed", [this](GameTile* c) {
+             engine::GameObject::Destroy(c->gameObject());
+             rt().RunFrames(1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build("colours: r\nSr Sg\n.b .y\nEy Er\n");
+        EXPECT_FALSE(board->IsBombing());
+        GameTile* cell = Cell(1, 1);
+        cell->SetBombing(true);
+        cell->SetBombing(true);
+        Cell(0, 1)->SetBombing(false);  // not below 0, and no blast elsewhere
+        EXPECT_TRUE(board->IsBombing());
+        if (std::string(c.name) == "the blast ends") {
+            cell->SetBombing(false);
+            EXPECT_TRUE(board->IsBombing()) << "one of the two blasts still runs";
+        }
+        c.end(cell);
+        EXPECT_FALSE(board->IsBombing());
+        EXPECT_FALSE(GameTile::AnyBombing());
+        board->Clear();
+        blocks->Clear();
+        rt().RunFrames(1);
+    }
+}
 
 }  // namespace
