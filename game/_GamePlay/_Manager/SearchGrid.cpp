@@ -39,7 +39,7 @@ void SearchGrid::Fill(Cell& c, GameTile* cell) {
             c.swapSides = move.AnotherSwap;
             c.swapAble = move.AnotherSwap && move.Swap;
             c.droppedAble = takes && move.AnotherDrop && b->IsDropped;
-            c.handsOn = move.AnotherDrop && move.Drop;  // the target is asked in Fall
+            c.lets = c.handsOn = move.AnotherDrop && move.Drop;  // the target is asked in Fall
             return;
         }
     }
@@ -75,7 +75,7 @@ void SearchGrid::Fill(Cell& c, GameTile* cell) {
     c.swapSides = any && swapAll;
     c.swapAble = c.swapSides && swapper;
     c.droppedAble = takes && dropAll && !undropped;
-    c.handsOn = dropAll && hasNormal && normalsDrop;  // the target is asked in Fall
+    c.lets = c.handsOn = dropAll && hasNormal && normalsDrop;  // the target is asked in Fall
 }
 
 // The part of IsDropAble that asks the cell the block would go to, for a cell off the grid.
@@ -128,6 +128,7 @@ void SearchGrid::Lay(const TileManager& board, bool wholeBoard) {
     size_ = rows_ * stride_;
     for (std::size_t d = 0; d < 8; ++d) steps_[d] = kDirectionSteps[d].dy * stride_ + kDirectionSteps[d].dx;
     places_.assign(static_cast<std::size_t>(size_), Place{});
+    seen_.assign(static_cast<std::size_t>(size_), Seen{});
     cells_.assign(static_cast<std::size_t>(size_), Cell{});
     for (const auto& h : board.tileDictionary.Ordered()) {
         GameTile* cell = h.get();
@@ -158,6 +159,10 @@ void SearchGrid::Lay(const TileManager& board, bool wholeBoard) {
 
 // The part of IsDropAble that asks the cell the block would go to; after every cell is filled.
 inline void SearchGrid::Fall(Cell& c, const Place& p) const {
+    if (!c.lets) {
+        c.handsOn = c.normalFalls = false;
+        return;
+    }
     bool on = true;
     if (p.way == Way::Exit) {
         on = p.toEntry >= 0 ? cells_[static_cast<std::size_t>(p.toEntry)].droppedAble : p.to->IsDroppedAble();
@@ -170,26 +175,42 @@ inline void SearchGrid::Fall(Cell& c, const Place& p) const {
     c.normalFalls = on && c.normal && c.normal->IsDropAble();
 }
 
+// Only the stacks of cells whose change stamp moved since the last read are read again, and
+// only the falls of cells whose own stamp or whose target's moved (all of them where walls
+// stand, since walls stamp no cell). A destroyed piece or cell stamps nothing: after one,
+// every cell is read again.
 void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
     board_ = &board;
     Lay(board, wholeBoard);
-    barricades_ = !board.barricadesHorizontalObjs.empty() || !board.barricadesVerticalObjs.empty();
+    const bool walls = !board.barricadesHorizontalObjs.empty() || !board.barricadesVerticalObjs.empty();
+    if (seenDestroyed_ != BoardRevision::DestroyedNow() || walls != barricades_) {
+        seenDestroyed_ = BoardRevision::DestroyedNow();
+        std::fill(seen_.begin(), seen_.end(), Seen{});
+    }
+    barricades_ = walls;
     for (int i = 0; i < size_; ++i) {
         const Place& p = places_[static_cast<std::size_t>(i)];
+        if (!p.tile) continue;
         Cell& c = cells_[static_cast<std::size_t>(i)];
-        if (p.tile) Fill(c, p.tile);
-        else c = Cell{};
+        if (p.tile->ChangeStamp() != seen_[static_cast<std::size_t>(i)].own) Fill(c, p.tile);
+        else c.willFall = -1;  // asked afresh by every search
     }
     hasMasks_ = !wholeBoard;
     masks_.fill(0);
     falls_ = 0;
     Mask bit = 1;
     for (int i = 0; i < size_; ++i, bit <<= 1) {
+        const Place& p = places_[static_cast<std::size_t>(i)];
+        if (!p.tile) continue;
         Cell& c = cells_[static_cast<std::size_t>(i)];
-        if (c.handsOn) {
-            Fall(c, places_[static_cast<std::size_t>(i)]);
-            if (c.normalFalls) falls_ |= bit;
+        Seen& seen = seen_[static_cast<std::size_t>(i)];
+        const std::uint64_t own = p.tile->ChangeStamp();
+        const std::uint64_t to = p.to ? p.to->ChangeStamp() : 0;
+        if (own != seen.own || to != seen.to || barricades_) {
+            Fall(c, p);
+            seen = {own, to};
         }
+        if (c.normalFalls) falls_ |= bit;
         if (!hasMasks_) continue;
         const GameBlock* b = Standing(i);
         if (!b) continue;
@@ -212,6 +233,7 @@ void SearchGrid::Clear() {
     board_ = nullptr;
     cells_.clear();
     places_.clear();
+    seen_.clear();
     layout_ = Layout{};
     columns_ = rows_ = size_ = 0;
     hasMasks_ = false;

@@ -14,7 +14,8 @@
 //
 // What a place of the grid says whatever its pieces do (its cell, the cell its falls go to,
 // the wall on the way) is worked out from the board's shape and kept while that shape stands:
-// Layout holds what it was read from.
+// Layout holds what it was read from. A cell's stack is read again only when its change stamp
+// has moved (see Read).
 
 #include <array>
 #include <cstdint>
@@ -46,6 +47,7 @@ public:
         bool swapAble = false;        // IsSwapAble(NONE)
         bool swapSides = false;       // IsSwapAble(d) before the barricade of side d is asked
         bool droppedAble = false;     // IsDroppedAble
+        bool lets = false;            // the stack lets its NORMAL-layer block go (before the target)
         bool handsOn = false;         // IsDropAble(DropDirection())
         bool normalFalls = false;     // handsOn and normal->IsDropAble(): the block is about to fall
         std::int8_t willFall = -1;    // normal->IsDropAbleMaybe(), asked once; -1 not yet
@@ -152,6 +154,13 @@ private:
     std::vector<Cell> cells_;
     std::vector<Place> places_;
     Layout layout_;
+    // The change stamps of an entry's cell and of the cell its falls go to when it was last read.
+    struct Seen {
+        std::uint64_t own = 0;
+        std::uint64_t to = 0;
+    };
+    std::vector<Seen> seen_;
+    std::uint64_t seenDestroyed_ = 0;
     Vector2Int origin_{0, 0};
     int columns_ = 0;
     int rows_ = 0;

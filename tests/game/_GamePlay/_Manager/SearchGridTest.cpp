@@ -138,6 +138,7 @@ protected:
                                  &b->property.popProperty.ColorPop,    &b->property.popProperty.AnotherPop};
                 bool* flag = flags[rng.Range(0, 6)];
                 *flag = !*flag;
+                b->OnCountedFieldChanged();  // set by hand: the block's cells are told, as the game's setters do
             }
         }
     }
@@ -147,9 +148,12 @@ protected:
             if (h) h->IsDropped = false;
         for (const auto& h : board->tileDictionary.Ordered()) {
             GameBlock* b = h->NormalBlock();
-            if (b && b->IsDropAble() && h->IsDropAble(h->DropDirection())) b->property.moveProperty.Drop = false;
+            if (b && b->IsDropAble() && h->IsDropAble(h->DropDirection())) {
+                b->property.moveProperty.Drop = false;
+                b->OnCountedFieldChanged();  // set by hand: the block's cells are told, as the game's setters do
+            }
         }
-        BoardRevision::Bump();  // the flags above were set by hand, not through SetProperty
+        BoardRevision::Bump();  // and the board count moved, as SetProperty moves it
     }
 
     // The registered pieces, then every piece in the cells (a piece may have left the registry).
