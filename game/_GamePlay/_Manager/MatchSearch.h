@@ -5,7 +5,7 @@
 // Accepted groups go to the block manager's popList.
 //
 // Nothing on the board changes during a search, so the cells are read once, into a SearchGrid,
-// before it starts; the grid is read afresh for every search (its block pointers go stale).
+// before it starts; every search reads again the cells whose change stamp moved (SearchGrid).
 //
 // A search on a board where nothing it reads has changed since the last search gives that
 // search's answer again at once: the same groups and the same marks. What it reads, and what

@@ -177,16 +177,14 @@ inline void SearchGrid::Fall(Cell& c, const Place& p) const {
 
 // Only the stacks of cells whose change stamp moved since the last read are read again, and
 // only the falls of cells whose own stamp or whose target's moved (all of them where walls
-// stand, since walls stamp no cell). A destroyed piece or cell stamps nothing: after one,
-// every cell is read again.
+// stand, since walls stamp no cell). A destroyed piece or cell stamps nothing: after one, the
+// places are worked out again (Lay), and every cell is read again.
 void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
     board_ = &board;
     Lay(board, wholeBoard);
     const bool walls = !board.barricadesHorizontalObjs.empty() || !board.barricadesVerticalObjs.empty();
-    if (seenDestroyed_ != BoardRevision::DestroyedNow() || walls != barricades_) {
-        seenDestroyed_ = BoardRevision::DestroyedNow();
-        std::fill(seen_.begin(), seen_.end(), Seen{});
-    }
+    // Walls stamp no cell: when they come or go, every fall is asked again.
+    if (walls != barricades_) std::fill(seen_.begin(), seen_.end(), Seen{});
     barricades_ = walls;
     for (int i = 0; i < size_; ++i) {
         const Place& p = places_[static_cast<std::size_t>(i)];

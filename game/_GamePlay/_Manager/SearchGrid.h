@@ -159,8 +159,7 @@ private:
         std::uint64_t own = 0;
         std::uint64_t to = 0;
     };
-    std::vector<Seen> seen_;
-    std::uint64_t seenDestroyed_ = 0;
+    std::vector<Seen> seen_;  // forgotten whenever the places are worked out again
     Vector2Int origin_{0, 0};
     int columns_ = 0;
     int rows_ = 0;
