@@ -27,6 +27,11 @@ void Component::SetEnabled(bool e) {
     }
 }
 
+void Component::PauseFixedUpdate() { Runtime::Get().PauseHook(this, kFixedHook); }
+void Component::ResumeFixedUpdate() {
+    if (pausedHooks_ & kFixedHook) Runtime::Get().ResumeHook(this, kFixedHook);
+}
+
 RoutineId Component::StartCoroutine(Routine routine) {
     if (!gameObject_ || !gameObject_->activeInHierarchy() || IsPendingDestroy()) {
         Log::Warn("StartCoroutine refused: '{}' is inactive",

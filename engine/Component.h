@@ -32,6 +32,13 @@ public:
     virtual void FixedUpdate() { stepHooks_ &= ~kFixedHook; }
     virtual void Update() { stepHooks_ &= ~kUpdateHook; }
     virtual void LateUpdate() { stepHooks_ &= ~kLateHook; }
+    // A component with nothing to do in its fixed step for now leaves it, and comes back in its
+    // place among the others (the order they were added in) when it has work again; waking
+    // in the middle of a fixed step, it is called in that step if its place is still ahead.
+    void PauseFixedUpdate();
+    void ResumeFixedUpdate();
+    bool fixedUpdatePaused() const { return (pausedHooks_ & kFixedHook) != 0; }
+
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Pointer callbacks of a Collider2D on the same object.
@@ -60,9 +67,14 @@ private:
     static constexpr std::uint8_t kFixedHook = 1, kUpdateHook = 2, kLateHook = 4;
     static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
     std::uint8_t stepHooks_ = kFixedHook | kUpdateHook | kLateHook;  // hooks that may do work
+    std::uint8_t pausedHooks_ = 0;  // hooks left for now (PauseFixedUpdate)
     // Where the runtime's three step lists hold this component (kNoSlot: not listed); the
     // destructor clears those places, so the lists can hold plain pointers.
     std::uint32_t stepSlots_[3] = {kNoSlot, kNoSlot, kNoSlot};
+    // Its place in the step lists' order (they are kept in the order components were added),
+    // and the runtime's reset count when it was added: one from before a reset is never listed.
+    std::uint64_t stepOrder_ = 0;
+    std::uint64_t stepEpoch_ = 0;
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

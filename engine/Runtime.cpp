@@ -29,6 +29,7 @@ void Runtime::RestartClocks() {
 
 void Runtime::ResetState() {
     ++lookupGeneration_;
+    ++stepEpoch_;
     ++destroyGeneration_;
     RoutineScheduler::SetCurrent(&routines_);
     routines_.Clear();
@@ -43,10 +44,11 @@ void Runtime::ResetState() {
     sceneChanged_.clear();
     for (StepList* l : {&fixedSteps_, &updateSteps_, &lateSteps_}) {
         // Components still held elsewhere are no longer listed.
-        for (Component* c : l->members)
-            if (c) c->stepSlots_[l->slot] = Component::kNoSlot;
+        for (const StepList::Member& m : l->members)
+            if (m.c) m.c->stepSlots_[l->slot] = Component::kNoSlot;
         l->members.clear();
         l->gone = 0;
+        l->running = false;
     }
     pendingStart_.clear();
     startsRunning_.clear();
@@ -116,23 +118,125 @@ void Runtime::Step() {
 }
 
 void Runtime::ForEachRunning(StepList& list) {
-    const size_t n = list.members.size();  // components added during the pass run from the next one
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list.members[i];  // read afresh: a hook may add members or remove one
-        if (!c || !(c->stepHooks_ & list.bit) || !c->started_ || c->pendingDestroy_ || c->destroyed_ ||
-            !c->enabled_ || !c->gameObject_->activeInHierarchy_)
+    // Members that come back during the pass move `at` and `end` (see Enlist); none is added
+    // at the end, since components join only when they start, before the passes of a frame.
+    list.running = true;
+    list.end = list.members.size();
+    for (list.at = 0; list.at < list.end; ++list.at) {
+        Component* c = list.members[list.at].c;  // read afresh: a hook may add members or remove one
+        if (!c || !(c->stepHooks_ & list.bit) || c->pendingDestroy_ || c->destroyed_ || !c->enabled_ ||
+            !c->gameObject_->activeInHierarchy_)
             continue;
         (c->*list.hook)();
         if (!(c->stepHooks_ & list.bit)) ++list.gone;
     }
+    list.running = false;
+}
+
+Runtime::StepList& Runtime::ListOf(std::uint8_t bit) {
+    return bit == Component::kFixedHook ? fixedSteps_ : bit == Component::kUpdateHook ? updateSteps_ : lateSteps_;
+}
+
+void Runtime::Enlist(StepList& list, Component* c) {
+    std::uint32_t& slot = c->stepSlots_[list.slot];
+    if (slot != Component::kNoSlot || !(c->stepHooks_ & list.bit) || (c->pausedHooks_ & list.bit) || c->destroyed_)
+        return;
+    std::vector<StepList::Member>& m = list.members;
+    const std::uint64_t order = c->stepOrder_;
+    size_t p = static_cast<size_t>(
+        std::lower_bound(m.begin(), m.end(), order, [](const StepList::Member& a, std::uint64_t o) { return a.order < o; }) -
+        m.begin());
+    // A cleared place right here (its own old one, or one just before its place) takes it
+    // without moving anyone; not the place of the member being called, which the pass has left.
+    if (p < m.size() && !m[p].c && m[p].order == order) {
+    } else if (p > 0 && !m[p - 1].c && !(list.running && p - 1 == list.at)) {
+        --p;
+    } else {
+        m.insert(m.begin() + static_cast<std::ptrdiff_t>(p), StepList::Member{c, order});
+        for (size_t i = p + 1; i < m.size(); ++i)
+            if (m[i].c) m[i].c->stepSlots_[list.slot] = static_cast<std::uint32_t>(i);
+        if (list.running) {
+            // The pass calls it when its place is still ahead, as if it had stayed.
+            if (p <= list.at) ++list.at;
+            ++list.end;
+        }
+        slot = static_cast<std::uint32_t>(p);
+        return;
+    }
+    m[p] = StepList::Member{c, order};
+    if (list.gone > 0) --list.gone;
+    slot = static_cast<std::uint32_t>(p);
+}
+
+void Runtime::EnlistStarted() {
+    // Listed from now on: their hooks are called from this frame's passes.
+    std::vector<Component*>& fresh = freshRound_;
+    for (const auto& h : startedNow_)
+        if (Component* c = h.get()) fresh.push_back(c);
+    startedNow_.clear();
+    if (fresh.empty()) return;
+    std::sort(fresh.begin(), fresh.end(),
+              [](const Component* a, const Component* b) { return a->stepOrder_ < b->stepOrder_; });
+    for (StepList* l : {&fixedSteps_, &updateSteps_, &lateSteps_}) {
+        if (fresh.size() <= 2) {
+            for (Component* c : fresh) Enlist(*l, c);
+            continue;
+        }
+        // Many at once (a scene's start): one merge, which also drops what compaction would.
+        std::vector<StepList::Member>& merged = mergeRound_;
+        merged.clear();
+        const std::uint8_t bit = l->bit;
+        auto take = [&](Component* c, std::uint64_t order) {
+            c->stepSlots_[l->slot] = static_cast<std::uint32_t>(merged.size());
+            merged.push_back(StepList::Member{c, order});
+        };
+        size_t i = 0;
+        for (const StepList::Member& m : l->members) {
+            for (; i < fresh.size() && fresh[i]->stepOrder_ < m.order; ++i)
+                if ((fresh[i]->stepHooks_ & bit) && !(fresh[i]->pausedHooks_ & bit) &&
+                    fresh[i]->stepSlots_[l->slot] == Component::kNoSlot)
+                    take(fresh[i], fresh[i]->stepOrder_);
+            Component* c = m.c;
+            if (!c) continue;
+            if ((c->stepHooks_ & bit) && !c->destroyed_) take(c, m.order);
+            else c->stepSlots_[l->slot] = Component::kNoSlot;
+        }
+        for (; i < fresh.size(); ++i)
+            if ((fresh[i]->stepHooks_ & bit) && !(fresh[i]->pausedHooks_ & bit) &&
+                fresh[i]->stepSlots_[l->slot] == Component::kNoSlot)
+                take(fresh[i], fresh[i]->stepOrder_);
+        l->members.swap(merged);
+        l->gone = 0;
+    }
+    fresh.clear();
+}
+
+void Runtime::PauseHook(Component* c, std::uint8_t bit) {
+    if (c->pausedHooks_ & bit) return;
+    c->pausedHooks_ |= bit;
+    StepList& list = ListOf(bit);
+    std::uint32_t& slot = c->stepSlots_[list.slot];
+    if (slot == Component::kNoSlot) return;
+    if (slot < list.members.size() && list.members[slot].c == c) {
+        list.members[slot].c = nullptr;
+        ++list.gone;
+    }
+    slot = Component::kNoSlot;
+}
+
+void Runtime::ResumeHook(Component* c, std::uint8_t bit) {
+    if (!(c->pausedHooks_ & bit)) return;
+    c->pausedHooks_ &= static_cast<std::uint8_t>(~bit);
+    // Only a started component of this run is listed.
+    if (c->started_ && c->stepEpoch_ == stepEpoch_) Enlist(ListOf(bit), c);
 }
 
 void Runtime::Unlist(Component* c) {
     for (StepList* l : {&fixedSteps_, &updateSteps_, &lateSteps_}) {
         std::uint32_t& slot = c->stepSlots_[l->slot];
         if (slot == Component::kNoSlot) continue;
-        if (slot < l->members.size() && l->members[slot] == c) {
-            l->members[slot] = nullptr;
+        if (slot < l->members.size() && l->members[slot].c == c) {
+            l->members[slot].c = nullptr;
             ++l->gone;
         }
         slot = Component::kNoSlot;
@@ -147,11 +251,12 @@ void Runtime::CompactStepLists() {
         l->gone = 0;
         const std::uint8_t bit = l->bit;
         size_t kept = 0;
-        for (Component* c : l->members) {
+        for (const StepList::Member& m : l->members) {
+            Component* c = m.c;
             if (!c) continue;
             if ((c->stepHooks_ & bit) && !c->destroyed_) {
                 c->stepSlots_[l->slot] = static_cast<std::uint32_t>(kept);
-                l->members[kept++] = c;
+                l->members[kept++] = m;
             } else {
                 c->stepSlots_[l->slot] = Component::kNoSlot;
             }
@@ -189,8 +294,10 @@ void Runtime::RunStarts() {
         }
         c->started_ = true;
         c->Start();
+        startedNow_.push_back(std::move(h));
     }
     pending.clear();
+    EnlistStarted();
 }
 
 // ---------------------------------------------------------------- scenes
@@ -311,10 +418,8 @@ void Runtime::MoveToPersistent(GameObject* g) {
 // ---------------------------------------------------------------- lifecycle
 
 void Runtime::OnAttached(Component* c) {
-    for (StepList* l : {&fixedSteps_, &updateSteps_, &lateSteps_}) {
-        c->stepSlots_[l->slot] = static_cast<std::uint32_t>(l->members.size());
-        l->members.push_back(c);
-    }
+    c->stepOrder_ = ++nextStepOrder_;
+    c->stepEpoch_ = stepEpoch_;
     GameObject* g = c->gameObject_;
     if (constructing_ > 0) {
         deferredWake_.emplace_back(g);

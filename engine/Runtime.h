@@ -118,6 +118,9 @@ public:
     void QueueDestroy(GameObject* g);
     void QueueDestroy(Component* c);
     void AddRoot(std::shared_ptr<GameObject> g, Scene* scene);
+    // A component leaves one step list for now / comes back into it in its place.
+    void PauseHook(Component* c, std::uint8_t bit);
+    void ResumeHook(Component* c, std::uint8_t bit);
     // A component was switched on: one waiting to start may start now.
     void NoteEnabled() { ++enableGeneration_; }
     bool constructing() const { return constructing_ > 0; }
@@ -132,20 +135,35 @@ private:
     bool PerformLoad(const std::string& name);
     void RunStarts();
     // The components that may still do work in one per-frame hook, in the order they were
-    // added; one whose hook turned out to be the empty base leaves the list at a later
-    // compaction (until then it is passed over).
+    // added. A component joins when it starts (until then it has nothing to be called for) and
+    // leaves while it has paused the hook; one whose hook turned out to be the empty base
+    // leaves the list at a later compaction (until then it is passed over).
     // Members are plain pointers: a component's destructor clears its places (Unlist), so a
-    // listed pointer is either live or null.
+    // listed pointer is either live or null. A cleared place keeps its order number, so the
+    // list stays sorted by it and a component coming back finds its place by a search.
     struct StepList {
+        struct Member {
+            Component* c;
+            std::uint64_t order;
+        };
         void (Component::*hook)();
         std::uint8_t bit;
         int slot;  // index into Component::stepSlots_
-        std::vector<Component*> members;
+        std::vector<Member> members;
         size_t gone = 0;  // members gone or found idle in this hook since the last compaction
+        // The pass under way: the member being called and the end of the members it calls.
+        bool running = false;
+        size_t at = 0, end = 0;
     };
-    // One hook of every listed component that has started, is not being destroyed and is
-    // active and enabled, in the order they were added.
+    // One hook of every listed component that is not being destroyed and is active and
+    // enabled, in the order they were added.
     void ForEachRunning(StepList& list);
+    StepList& ListOf(std::uint8_t bit);
+    // Puts a started component into the list in its place, unless it is there already, has
+    // paused the hook or found it empty.
+    void Enlist(StepList& list, Component* c);
+    // Lists the components RunStarts has just started.
+    void EnlistStarted();
     void CompactStepLists();
     void FlushDestroys();
     void DestroyNow(GameObject* g);
@@ -164,6 +182,8 @@ private:
     long lookupGeneration_ = 0;
     static inline long destroyGeneration_ = 0;
 
+    std::uint64_t nextStepOrder_ = 0;
+    std::uint64_t stepEpoch_ = 0;  // goes up at every reset
     StepList fixedSteps_{&Component::FixedUpdate, Component::kFixedHook, 0, {}};
     StepList updateSteps_{&Component::Update, Component::kUpdateHook, 1, {}};
     StepList lateSteps_{&Component::LateUpdate, Component::kLateHook, 2, {}};
@@ -172,6 +192,9 @@ private:
     // a switch-on or a new arrival: RunStarts looks again only then. `startsSeen_` holds the
     // wake and switch-on counts of its last look.
     std::vector<Handle<Component>> startsRunning_;
+    std::vector<Handle<Component>> startedNow_;  // started in this round, listed at its end
+    std::vector<Component*> freshRound_;           // their room, kept
+    std::vector<StepList::Member> mergeRound_;
     long enableGeneration_ = 0;
     std::pair<long, long> startsSeen_{-1, -1};
     bool startsAdded_ = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,19 @@ struct Marker : Component {};
 struct LateOnly : Component {
     void LateUpdate() override {
         if (g_calls) g_calls->push_back("late");
+    }
+};
+
+// Records its fixed steps; in one it may pause one (itself too), then resume one.
+struct Stepper : Component {
+    std::string tag;
+    Stepper* resume = nullptr;
+    Stepper* pause = nullptr;
+    explicit Stepper(std::string t) : tag(std::move(t)) {}
+    void FixedUpdate() override {
+        if (g_calls) g_calls->push_back(tag);
+        if (Stepper* p = std::exchange(pause, nullptr)) p->PauseFixedUpdate();
+        if (Stepper* r = std::exchange(resume, nullptr)) r->ResumeFixedUpdate();
     }
 };
 
@@ -314,6 +328,89 @@ TEST_F(RuntimeTest, ActiveInHierarchyFollowsEverySwitchAndMove) {
 // The step lists hold plain pointers: a component that goes in the middle of a frame (taken
 // off its object, or its object destroyed) must never be stepped afterwards, and the ones
 // after it keep their order.
+// Components join the step lists only when they start; one that starts late (its object was
+// inactive, as the pool's idle objects are) still runs in the place of the order it was added in.
+TEST_F(RuntimeTest, ComponentsThatStartLateRunInTheOrderTheyWereAdded) {
+    GameObject::Create("a")->AddComponent<Recorder>("a");
+    GameObject* idle = GameObject::Create("b");
+    idle->SetActive(false);
+    idle->AddComponent<Recorder>("b");
+    GameObject* c = GameObject::Create("c");
+    c->AddComponent<Recorder>("c");
+    for (int frame = 0; frame < 3; ++frame) rt().Step();
+    idle->SetActive(true);
+    c->AddComponent<Recorder>("c2");
+    calls.clear();
+    rt().Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"b:Start", "c2:Start", "a:FixedUpdate", "b:FixedUpdate", "c:FixedUpdate",
+                                               "c2:FixedUpdate", "a:Update", "b:Update", "c:Update", "c2:Update",
+                                               "a:LateUpdate", "b:LateUpdate", "c:LateUpdate", "c2:LateUpdate"}));
+}
+
+// A paused fixed step comes back in its place: resumed from a member ahead of it in the same
+// step it is called in that step, from one behind it only from the next, as if it had stayed
+// and found nothing to do. Both before and after the lists have been compacted without it.
+TEST_F(RuntimeTest, APausedFixedStepComesBackInItsPlace) {
+    auto* a = GameObject::Create("a")->AddComponent<Stepper>("a");
+    auto* s = GameObject::Create("s")->AddComponent<Stepper>("s");
+    auto* z = GameObject::Create("z")->AddComponent<Stepper>("z");
+    const auto step = [&] {
+        calls.clear();
+        rt().Step();
+        return calls;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(step(), (V{"a", "s", "z"}));
+    s->PauseFixedUpdate();
+    EXPECT_TRUE(s->fixedUpdatePaused());
+    EXPECT_EQ(step(), (V{"a", "z"}));  // and the lists are compacted without it
+    a->resume = s;
+    EXPECT_EQ(step(), (V{"a", "s", "z"}));
+    EXPECT_FALSE(s->fixedUpdatePaused());
+    a->pause = s;  // paused and resumed in one step, before any compaction
+    z->resume = s;
+    EXPECT_EQ(step(), (V{"a", "z"}));
+    EXPECT_EQ(step(), (V{"a", "s", "z"}));
+    s->pause = s;  // pauses itself; resumed from behind it in the same step
+    z->resume = s;
+    EXPECT_EQ(step(), (V{"a", "s", "z"}));
+    EXPECT_EQ(step(), (V{"a", "s", "z"}));
+    s->PauseFixedUpdate();
+    EXPECT_EQ(step(), (V{"a", "z"}));
+    a->pause = a;  // the place the member being called leaves is not taken by one behind it
+    a->resume = s;
+    EXPECT_EQ(step(), (V{"a", "s", "z"}));
+    s->ResumeFixedUpdate();  // not paused: nothing changes
+    EXPECT_EQ(step(), (V{"s", "z"}));
+}
+
+// Pausing before the start holds the component out of the fixed step from its start on, and
+// one paused before a reset is never stepped again, whoever resumes it.
+TEST_F(RuntimeTest, APauseHoldsFromTheStartAndNothingComesBackAcrossAReset) {
+    GameObject* g = GameObject::Create("g");
+    g->SetActive(false);
+    auto* early = g->AddComponent<Stepper>("early");
+    early->PauseFixedUpdate();
+    g->SetActive(true);
+    rt().Step();
+    EXPECT_TRUE(calls.empty());
+    early->ResumeFixedUpdate();
+    rt().Step();
+    EXPECT_EQ(calls, std::vector<std::string>{"early"});
+
+    early->PauseFixedUpdate();
+    const std::shared_ptr<Component> kept = g->components().front();  // outlives the reset
+    Runtime::Reset();
+    rt().SetFrameDelta(1.0f / 64.0f);
+    rt().SetFixedDelta(1.0f / 64.0f);
+    auto* fresh = GameObject::Create("fresh")->AddComponent<Stepper>("fresh");
+    early->ResumeFixedUpdate();
+    calls.clear();
+    rt().Step();
+    EXPECT_EQ(calls, std::vector<std::string>{"fresh"});
+    (void)fresh;
+}
+
 TEST_F(RuntimeTest, ComponentsThatGoLeaveTheStepListsSafely) {
     GameObject* a = GameObject::Create("a");
     a->AddComponent<Recorder>("a");

@@ -98,6 +98,7 @@ GameTile* GameBlock::Tile() const { return tile.get(); }
 void GameBlock::OnCountedFieldChanged() {
     for (const auto& h : holders_)
         if (GameTile* cell = h.get()) cell->StampChange();
+    if (isDropMoving) ResumeFixedUpdate();
 }
 
 void GameBlock::JoinStack(GameTile* cell) {
@@ -322,7 +323,13 @@ void GameBlock::SetColliderEnable(bool value) {
 // ---------------------------------------------------------------- movement
 
 void GameBlock::FixedUpdate() {
-    if (!isDropMoving) {  // at rest: the common case, and nothing to look up
+    Fall();
+    // At rest with no waypoint the step has nothing to do until one of the two comes back.
+    if (!isDropMoving && destination.empty()) PauseFixedUpdate();
+}
+
+void GameBlock::Fall() {
+    if (!isDropMoving) {  // at rest: nothing to look up
         destination.clear();
         return;
     }

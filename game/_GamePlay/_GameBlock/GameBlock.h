@@ -33,6 +33,32 @@ class GameTile;
 
 class GameBlock : public Block {
 public:
+    // The fall waypoints, first one next. A block at rest leaves the engine's fixed step (see
+    // FixedUpdate); a waypoint, or the fall flag `isDropMoving` set, brings it back before its
+    // next fixed step.
+    class Waypoints {
+    public:
+        explicit Waypoints(GameBlock* owner) : owner_(owner) {}
+        Waypoints(const Waypoints&) = delete;
+        Waypoints& operator=(const Waypoints&) = delete;
+        void push_back(const engine::Vec3& at) {
+            points_.push_back(at);
+            owner_->ResumeFixedUpdate();
+        }
+        void clear() { points_.clear(); }
+        bool empty() const { return points_.empty(); }
+        size_t size() const { return points_.size(); }
+        const engine::Vec3& front() const { return points_.front(); }
+        const engine::Vec3& operator[](size_t i) const { return points_[i]; }
+        std::vector<engine::Vec3>::const_iterator begin() const { return points_.begin(); }
+        std::vector<engine::Vec3>::const_iterator end() const { return points_.end(); }
+        void erase(std::vector<engine::Vec3>::const_iterator at) { points_.erase(at); }
+
+    private:
+        std::vector<engine::Vec3> points_;
+        GameBlock* owner_;
+    };
+
     // A block held across frames: it reads as null once the block has gone back to the pool,
     // even when the same object has been handed out again since.
     struct Ref {
@@ -76,7 +102,7 @@ public:
     engine::Handle<GameBlock> myMasterBlock;
     float speed = 0;
     Tracked<bool, SearchRevision, GameBlock> isDropMoving{this, false};
-    std::vector<engine::Vec3> destination;
+    Waypoints destination{this};
 
     // --- properties
     EColor Color() const { return color; }
@@ -136,7 +162,8 @@ public:
     // Goes up each time the block goes back to the pool.
     std::uint32_t Generation() const { return generation_; }
     // A counted field has changed (see BoardRevision.h): the cells holding the block are
-    // stamped. Also called for changes of the behaviour record.
+    // stamped, and a block set falling comes back into the fixed step. Also called for
+    // changes of the behaviour record.
     void OnCountedFieldChanged();
     // The cells whose stacks hold the block, kept by GameTile's stack mutators.
     void JoinStack(GameTile* cell);
@@ -170,8 +197,10 @@ public:
     static constexpr float kServentFlightSeconds = 0.22f;
 
     // --- movement
-    // Advances the fall along the waypoints in the fixed step.
+    // Advances the fall along the waypoints in the fixed step (Fall), and leaves the fixed step
+    // while the block is at rest.
     void FixedUpdate() override;
+    void Fall();
     // A new block enters at a START cell: it joins the cell and falls in from 0.8 cell upstream.
     void SetStartTile(GameTile* cell);
     // Carries the block to a distant cell (tunnel, ladders, the end of a rail chain); it falls

@@ -16,7 +16,7 @@ void ObBombCreator::Init() {
 }
 
 void ObBombCreator::FixedUpdate() {
-    GameBlock::FixedUpdate();
+    Fall();  // and stays in the fixed step at rest: its lines scroll
     if (!isActive) return;
     lineTimer += engine::Time::deltaTime();
     if (lineTimer <= DelayTime) return;

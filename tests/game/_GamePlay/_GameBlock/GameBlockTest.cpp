@@ -395,6 +395,27 @@ TEST_F(GameBlockTest, AOneCellFallLandsOnTheFifthStep) {
     EXPECT_EQ(sounds, std::vector<std::string>{"BlockDrop"});
 }
 
+// A block at rest leaves the engine's fixed step. Its two fields bring it back, however they
+// are set: a waypoint without the fall flag is dropped at the next step, as at rest, and a
+// resting block set falling by hand lands there.
+TEST_F(GameBlockTest, ABlockAtRestLeavesTheFixedStepUntilItsFieldsGiveItWork) {
+    Build("colours: r\n.y\n._\nEg\n");
+    StepInFiftieths();
+    GameBlock* resting = Cell(0, 2)->NormalBlock();
+    rt().Step();
+    ASSERT_TRUE(resting->fixedUpdatePaused());
+    resting->destination.push_back({1, 2, 0});
+    EXPECT_FALSE(resting->fixedUpdatePaused());
+    rt().Step();
+    EXPECT_TRUE(resting->destination.empty());
+    EXPECT_TRUE(resting->fixedUpdatePaused());
+    resting->isDropMoving = true;
+    rt().Step();
+    EXPECT_FALSE(resting->isDropMoving);
+    EXPECT_EQ(sounds, std::vector<std::string>{"BlockDrop"});
+    EXPECT_TRUE(resting->fixedUpdatePaused());
+}
+
 TEST_F(GameBlockTest, ATwoCellFallKeepsItsSpeedAndLandsOnce) {
     Build("colours: r\n.y\n._\n._\nEg\n");
     StepInFiftieths();
