@@ -4,6 +4,7 @@
 #include "_GamePlay/GameTile.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/BoardSound.h"
@@ -291,7 +292,8 @@ void GameTile::RegisterBombStartTile(ECombine combine) {
 GameTile::TileList GameTile::PathOf(const DirectionTile& ray) const {
     TileList path;
     GameTile* cell = ray.tile.get();
-    for (int step = 0; step < ray.count && cell && InWindow(cell); ++step) {
+    const TileManager* board = TileManager::GetInstance();
+    for (int step = 0; step < ray.count && cell && (!board || board->IsPreViewTile(cell)); ++step) {
         path.emplace_back(cell);
         cell = cell->GetConnectTileOrNull(ray.direction);
     }
@@ -299,10 +301,23 @@ GameTile::TileList GameTile::PathOf(const DirectionTile& ray) const {
 }
 
 void GameTile::RegisterBombTile(const std::vector<DirectionTile>& dTiles) {
-    for (const auto& [ray, jam] : jamTiles)
-        if (ray.direction != EDirection::NONE) rocketJamTiles.emplace_back(PathOf(ray), jam);
-    for (const auto& [ray, open] : shieldDirectionTiles)
-        if (ray.direction != EDirection::NONE) shieldTileLists.emplace_back(PathOf(ray), open);
+    // A path is read from the ray alone (its start, direction and length) and the board holds
+    // still within this call: a ray listed both for jam and for shields is walked once.
+    const std::size_t firstJamPath = rocketJamTiles.size();
+    std::vector<const DirectionTile*> jamRays;  // the ray of each path added here, in order
+    for (const auto& [ray, jam] : jamTiles) {
+        if (ray.direction == EDirection::NONE) continue;
+        rocketJamTiles.emplace_back(PathOf(ray), jam);
+        jamRays.push_back(&ray);
+    }
+    for (const auto& [ray, open] : shieldDirectionTiles) {
+        if (ray.direction == EDirection::NONE) continue;
+        const auto walked = std::find_if(jamRays.begin(), jamRays.end(), [&ray](const DirectionTile* r) { return *r == ray; });
+        if (walked == jamRays.end())
+            shieldTileLists.emplace_back(PathOf(ray), open);
+        else
+            shieldTileLists.emplace_back(rocketJamTiles[firstJamPath + static_cast<std::size_t>(walked - jamRays.begin())].first, open);
+    }
 
     struct Cursor {
         EDirection direction;
@@ -319,7 +334,7 @@ void GameTile::RegisterBombTile(const std::vector<DirectionTile>& dTiles) {
         wave.emplace_back(next);
         cursors.push_back({ray.direction, next, ray.count - 1});
     }
-    bombPopList.push_back(wave);
+    bombPopList.push_back(std::move(wave));
     for (;;) {
         TileList ring;
         std::vector<Cursor> following;

@@ -467,6 +467,14 @@ TEST_F(GameTileTest, BlastTableOnAnOpenBoard) {
         else centre->RegisterCombinePop(c.combine, EColor::RED);
         EXPECT_TRUE(board->IsBombing());
         EXPECT_EQ(centre->bombPopList.size(), c.waves);
+        // Every ray is listed for jam and for shields alike, and walks the same cells in both.
+        ASSERT_EQ(centre->shieldTileLists.size(), centre->rocketJamTiles.size());
+        for (std::size_t i = 0; i < centre->shieldTileLists.size(); ++i) {
+            const auto& shield = centre->shieldTileLists[i].first;
+            const auto& jam = centre->rocketJamTiles[i].first;
+            ASSERT_EQ(shield.size(), jam.size()) << i;
+            for (std::size_t k = 0; k < shield.size(); ++k) EXPECT_EQ(shield[k].get(), jam[k].get()) << i << " " << k;
+        }
         ASSERT_TRUE(RunUntilSettled());
         EXPECT_EQ(Dump(), boardtest::Rows(c.after));
         EXPECT_TRUE(centre->bombPopList.empty());
