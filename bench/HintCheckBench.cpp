@@ -1,5 +1,7 @@
 // The hint search on a full 9 x 9 board of plain blocks, once on a board with moves and once on
-// one without (what every shuffle deal meets). Goal: under 20 us per search.
+// one without (what every shuffle deal meets). Goal: under 20 us per search. Before every search
+// (outside the timing) every cell is stamped, as a new deal stamps them, so that the search reads
+// every cell again.
 
 #include <benchmark/benchmark.h>
 
@@ -74,7 +76,9 @@ void HintCheck(benchmark::State& state) {
     BlockManager* blocks = BlockManager::GetInstance();
     double totalUs = 0.0;
     bool found = false;
+    const auto& cells = TileManager::GetInstance()->tileDictionary.Ordered();
     for (auto _ : state) {
+        for (const auto& h : cells) h->StampChange();
         const auto start = std::chrono::steady_clock::now();
         auto hint = blocks->HintCheck();
         found = hint != nullptr;

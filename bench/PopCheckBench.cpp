@@ -2,10 +2,14 @@
 // top, END cells at the bottom and a drop path down every column. Goal: under 5 microseconds.
 //   settled: five colours, no two neighbours alike (every block seeds a group of its own)
 //   matches: colours drawn at random, so some groups are found and kept
-// The search gives its last answer again while nothing it reads has changed; so each runs twice:
-//   changed: the board counts a change before every search (outside the timing), so that every
-//            search is a whole one: the figure the goal is about
-//   repeated: the same search again on an untouched board (the answer kept from the last one)
+// The search gives its last answer again while nothing it reads has changed, and reads again only
+// the cells whose change stamp moved; so each runs three times, with before every search (outside
+// the timing):
+//   changed: every cell stamped and the board's count moved, as after a new deal: a whole search
+//            that reads every cell again, the figure the goal is about
+//   cell: one cell stamped (a different one each time) and the board's count moved: a whole
+//         search that reads one cell again, as after a small change
+//   repeated: nothing; the same search again on an untouched board (the answer kept from the last)
 
 #include <benchmark/benchmark.h>
 
@@ -90,15 +94,22 @@ void RandomColours() {
         h->Setting(static_cast<EColor>(engine::Random::Range(0, 5)), EID::NORMAL, 1, 0);
 }
 
-void Run(benchmark::State& state, bool withMatches, bool changed) {
+enum class Change { kEveryCell, kOneCell, kNothing };
+
+void Run(benchmark::State& state, bool withMatches, Change change) {
     BenchData data;
     BuildBoard(data);
     if (withMatches) RandomColours();
     BlockManager* blocks = BlockManager::GetInstance();
     std::size_t groups = 0;
     double totalUs = 0.0;
+    const auto& cells = TileManager::GetInstance()->tileDictionary.Ordered();
+    std::size_t next = 0;
     for (auto _ : state) {
-        if (changed) BoardRevision::Bump();
+        if (change == Change::kEveryCell)
+            for (const auto& h : cells) h->StampChange();
+        if (change == Change::kOneCell) cells[next++ % cells.size()]->StampChange();
+        if (change != Change::kNothing) BoardRevision::Bump();
         const auto start = std::chrono::steady_clock::now();
         blocks->ClearPopCondition();
         const bool found = blocks->PopCheck(false);
@@ -114,14 +125,18 @@ void Run(benchmark::State& state, bool withMatches, bool changed) {
     engine::Runtime::Reset();
 }
 
-void PopCheckSettled(benchmark::State& state) { Run(state, false, true); }
-void PopCheckWithMatches(benchmark::State& state) { Run(state, true, true); }
-void PopCheckSettledRepeated(benchmark::State& state) { Run(state, false, false); }
-void PopCheckWithMatchesRepeated(benchmark::State& state) { Run(state, true, false); }
+void PopCheckSettled(benchmark::State& state) { Run(state, false, Change::kEveryCell); }
+void PopCheckWithMatches(benchmark::State& state) { Run(state, true, Change::kEveryCell); }
+void PopCheckSettledCell(benchmark::State& state) { Run(state, false, Change::kOneCell); }
+void PopCheckWithMatchesCell(benchmark::State& state) { Run(state, true, Change::kOneCell); }
+void PopCheckSettledRepeated(benchmark::State& state) { Run(state, false, Change::kNothing); }
+void PopCheckWithMatchesRepeated(benchmark::State& state) { Run(state, true, Change::kNothing); }
 
 }  // namespace
 
 BENCHMARK(PopCheckSettled)->Name("PopCheck/settled/changed")->Unit(benchmark::kMicrosecond);
 BENCHMARK(PopCheckWithMatches)->Name("PopCheck/matches/changed")->Unit(benchmark::kMicrosecond);
+BENCHMARK(PopCheckSettledCell)->Name("PopCheck/settled/cell")->Unit(benchmark::kMicrosecond);
+BENCHMARK(PopCheckWithMatchesCell)->Name("PopCheck/matches/cell")->Unit(benchmark::kMicrosecond);
 BENCHMARK(PopCheckSettledRepeated)->Name("PopCheck/settled/repeated")->Unit(benchmark::kMicrosecond);
 BENCHMARK(PopCheckWithMatchesRepeated)->Name("PopCheck/matches/repeated")->Unit(benchmark::kMicrosecond);

@@ -21,7 +21,8 @@ public:
     std::shared_ptr<HintInfo> Find(const BlockManager& blocks, const TileManager* board);
 
 private:
-    // Read afresh by every search; kept so that the shuffle's many searches allocate none.
+    // Read by every search (again only where a cell changed); kept so that the shuffle's many
+    // searches allocate none.
     SearchGrid grid_;
 };
 

@@ -7,7 +7,6 @@
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/EDirection.h"
-#include "engine/Runtime.h"
 
 namespace game {
 
@@ -73,7 +72,7 @@ inline bool MatchSearch::WillFall(GameBlock* block, Cell& at) {
 bool MatchSearch::AnswerHolds(const TileManager* board, bool isFirst) const {
     const Answer& a = answer_;
     if (!a.valid || a.board != board || a.isFirst != isFirst || a.boardRevision != BoardRevision::Now() ||
-        a.destroyGeneration != engine::Runtime::destroyGeneration() || a.searchRevision != SearchRevision::Now())
+        a.destroyed != BoardRevision::DestroyedNow() || a.searchRevision != SearchRevision::Now())
         return false;
     if (board && (a.corner != board->preViewMap_leftTopTile_matrix || a.sections != board->map99Matrix)) return false;
     const auto& list = blocks_.blockList;
@@ -96,7 +95,7 @@ void MatchSearch::KeepKey(const TileManager* board, bool isFirst) {
     a.corner = board ? board->preViewMap_leftTopTile_matrix : Vector2Int{0, 0};
     a.sections = board ? board->map99Matrix : Vector2Int{0, 0};
     a.boardRevision = BoardRevision::Now();
-    a.destroyGeneration = engine::Runtime::destroyGeneration();
+    a.destroyed = BoardRevision::DestroyedNow();
     a.searchRevision = SearchRevision::Now();
     a.registry.clear();
     for (const auto& h : blocks_.blockList) {
@@ -199,7 +198,39 @@ bool MatchSearch::HasSquare(const std::vector<Member>& group) {
     return false;
 }
 
+// With nothing about to fall in the window, no walk below can reject the group, and every
+// cell it measures is a usable cell whose block stands: the colour's mask holds them. The
+// members are then the cells of the group's mask, so a square is four of its bits, and a run
+// is a start with two bits of the colour beyond it.
+int MatchSearch::RunOrSquareOnMasks(const std::vector<Member>& group) const {
+    using Mask = SearchGrid::Mask;
+    if (!grid_.HasMasks() || grid_.Falls() != 0 || group.empty()) return -1;
+    const auto colour = static_cast<std::size_t>(group.front().block->color);
+    if (colour >= grid_.Masks().size()) return -1;
+    Mask members = 0, starts = 0;
+    for (const Member& m : group) {
+        if (m.entry < 0 || m.entry >= SearchGrid::kMaskBits) return -1;
+        const Cell& c = grid_[m.entry];
+        if (c.normal != m.block || c.tile != m.cell || static_cast<std::size_t>(m.block->color) != colour) return -1;
+        const Mask bit = SearchGrid::Bit(m.entry);
+        members |= bit;
+        if (c.usable && !c.handsOn) starts |= bit;
+    }
+    if (group.size() >= 4) {
+        const Mask below = grid_.Toward(members, EDirection::DOWN);
+        if (members & below & grid_.Toward(members, EDirection::RIGHT) & grid_.Toward(below, EDirection::RIGHT))
+            return 1;
+    }
+    const Mask same = grid_.Masks()[colour];
+    for (EDirection d : kStraightDirections) {
+        const Mask one = grid_.Toward(same, d);
+        if (starts & one & grid_.Toward(one, d)) return 1;
+    }
+    return 0;
+}
+
 bool MatchSearch::HasRunOrSquare(const std::vector<Member>& group) {
+    if (const int known = RunOrSquareOnMasks(group); known >= 0) return known == 1;
     if (group.size() >= 4 && HasSquare(group)) return true;
     // A member about to fall rejects the group in the first direction already, before any
     // direction could accept it; the members a run may start from are the same in every

@@ -5,14 +5,15 @@
 // Accepted groups go to the block manager's popList.
 //
 // Nothing on the board changes during a search, so the cells are read once, into a SearchGrid,
-// before it starts; the grid is read afresh for every search (its block pointers go stale).
+// before it starts; every search reads again the cells whose change stamp moved (SearchGrid).
 //
 // A search on a board where nothing it reads has changed since the last search gives that
 // search's answer again at once: the same groups and the same marks. What it reads, and what
 // the kept answer is keyed by (Answer):
 //   - the board object, the whole-board flag, the window's corner and the board's size;
 //   - the cells, their stacks and links, drop paths, tunnels, walls and the pieces' cells, layer,
-//     behaviour and fall flags: BoardRevision; destroyed objects: Runtime::destroyGeneration;
+//     behaviour and fall flags: BoardRevision; destroyed pieces, cells and walls (whose handles
+//     then read null): BoardRevision::DestroyedNow;
 //   - the pieces' colour, kind, combination mark and move flags: SearchRevision;
 //   - the registry in its order and every registered piece's match mark, compared one by one,
 //     and the marks of the pieces the last search marked (which may lie outside the registry).
@@ -64,6 +65,10 @@ private:
     Cell* Along(int at, const GameTile* from, EDirection d);
     bool WillFall(GameBlock* block, Cell& at);
     bool HasRunOrSquare(const std::vector<Member>& group);
+    // HasRunOrSquare answered on the grid's masks: 1 or 0, or -1 when the masks cannot tell
+    // (no masks, a block about to fall in the window, a member that is not its cell's block on
+    // the grid, or members of different colours).
+    int RunOrSquareOnMasks(const std::vector<Member>& group) const;
     bool HasSquare(const std::vector<Member>& group);
     // Marks a block of the group being formed, and keeps it in the answer.
     [[gnu::always_inline]] void Mark(GameBlock* block) {
@@ -78,7 +83,7 @@ private:
         Vector2Int corner{0, 0};
         Vector2Int sections{0, 0};
         std::uint64_t boardRevision = 0;
-        long destroyGeneration = 0;
+        std::uint64_t destroyed = 0;
         std::uint64_t searchRevision = 0;
         struct Entry {
             GameBlock* block;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "_GamePlay/BoardRevision.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/EDepth.h"
@@ -24,6 +25,7 @@ bool TakesFalls(ETileKind kind) {
 // One walk over the stack answers what GameTile's tests answer one walk each. Each of them
 // holds only when every block of the stack passes, so the order of the blocks does not matter.
 void SearchGrid::Fill(Cell& c, GameTile* cell) {
+    c = Cell{};
     c.tile = cell;
     const bool takes = TakesFalls(cell->TileKind());
     // Most cells hold one plain block and nothing else.
@@ -37,7 +39,7 @@ void SearchGrid::Fill(Cell& c, GameTile* cell) {
             c.swapSides = move.AnotherSwap;
             c.swapAble = move.AnotherSwap && move.Swap;
             c.droppedAble = takes && move.AnotherDrop && b->IsDropped;
-            c.handsOn = move.AnotherDrop && move.Drop;  // the target is asked in FillFall
+            c.lets = c.handsOn = move.AnotherDrop && move.Drop;  // the target is asked in Fall
             return;
         }
     }
@@ -73,10 +75,11 @@ void SearchGrid::Fill(Cell& c, GameTile* cell) {
     c.swapSides = any && swapAll;
     c.swapAble = c.swapSides && swapper;
     c.droppedAble = takes && dropAll && !undropped;
-    c.handsOn = dropAll && hasNormal && normalsDrop;  // the target is asked in FillFall
+    c.lets = c.handsOn = dropAll && hasNormal && normalsDrop;  // the target is asked in Fall
 }
 
-void SearchGrid::FillFall(Cell& c, const TileManager* board, const SearchGrid* grid, int at) {
+// The part of IsDropAble that asks the cell the block would go to, for a cell off the grid.
+void SearchGrid::FillFall(Cell& c, const TileManager* board) {
     if (!c.handsOn) return;
     const GameTile* cell = c.tile;
     bool on = true;
@@ -84,18 +87,8 @@ void SearchGrid::FillFall(Cell& c, const TileManager* board, const SearchGrid* g
     if (const GameTile* exit = cell->ExitTile()) {
         on = exit->IsDroppedAble();
     } else if (const EDirection dir = cell->DropDirection(); dir != EDirection::NONE) {
-        // The neighbour on the grid is the cell's link; past a ladder the cells answer.
-        const int j = grid && at >= 0 && IsStraight(dir) ? grid->Step(at, dir) : -1;
-        bool dropped;
-        if (j >= 0 && (*grid)[j].tile->TileKind() != ETileKind::LADDER) {
-            dropped = (*grid)[j].droppedAble;
-        } else {
-            const GameTile* target = GameTile::PassLadders(cell->GetConnectTileOrNull(dir));
-            const int k = grid && target ? grid->IndexOf(target) : -1;
-            dropped = k >= 0 ? (*grid)[k].droppedAble : target && target->IsDroppedAble();
-        }
-        const bool walls = grid ? grid->barricades_ : board != nullptr;
-        on = dropped && !(walls && board && board->CheckBarricade(cell->Matrix(), dir));
+        const GameTile* target = GameTile::PassLadders(cell->GetConnectTileOrNull(dir));
+        on = target && target->IsDroppedAble() && !(board && board->CheckBarricade(cell->Matrix(), dir));
     }
     c.handsOn = on;
     c.normalFalls = on && c.normal && c.normal->IsDropAble();
@@ -105,43 +98,117 @@ SearchGrid::Cell SearchGrid::Learn(GameTile* cell, const TileManager* board, boo
     Cell c;  // Fill starts from an empty entry
     if (!cell) return c;
     Fill(c, cell);
-    FillFall(c, board, nullptr, -1);
+    FillFall(c, board);
     c.usable = c.popAble && (wholeBoard || !board || board->IsPreViewTile(cell));
     return c;
 }
 
-void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
-    board_ = &board;
+void SearchGrid::Lay(const TileManager& board, bool wholeBoard) {
+    Layout now;
+    now.board = &board;
+    now.wholeBoard = wholeBoard;
     if (wholeBoard) {
-        origin_ = {0, 0};
-        columns_ = 9 * std::max(1, board.map99Matrix.x);
-        rows_ = 9 * std::max(1, board.map99Matrix.y);
+        now.columns = 9 * std::max(1, board.map99Matrix.x);
+        now.rows = 9 * std::max(1, board.map99Matrix.y);
     } else {
-        origin_ = board.preViewMap_leftTopTile_matrix;
-        columns_ = rows_ = 9;
+        now.origin = board.preViewMap_leftTopTile_matrix;
+        now.columns = now.rows = 9;
     }
+    now.layoutRevision = BoardRevision::LayoutNow();
+    now.destroyed = BoardRevision::DestroyedNow();
+    now.cellCount = board.tileDictionary.Ordered().size();
+    now.valid = true;
+    if (now == layout_) return;
+    layout_ = now;
+
+    origin_ = now.origin;
+    columns_ = now.columns;
+    rows_ = now.rows;
     stride_ = columns_ + 1;
     size_ = rows_ * stride_;
     for (std::size_t d = 0; d < 8; ++d) steps_[d] = kDirectionSteps[d].dy * stride_ + kDirectionSteps[d].dx;
+    places_.assign(static_cast<std::size_t>(size_), Place{});
+    seen_.assign(static_cast<std::size_t>(size_), Seen{});
     cells_.assign(static_cast<std::size_t>(size_), Cell{});
-    barricades_ = !board.barricadesHorizontalObjs.empty() || !board.barricadesVerticalObjs.empty();
-
     for (const auto& h : board.tileDictionary.Ordered()) {
         GameTile* cell = h.get();
         if (!cell) continue;
         const Vector2Int m = cell->Matrix();
         const int x = m.x - origin_.x, y = m.y - origin_.y;
         if (x < 0 || y < 0 || x >= columns_ || y >= rows_) continue;
-        Cell& c = cells_[static_cast<std::size_t>(y * stride_ + x)];
-        if (!c.tile) Fill(c, cell);  // the entry is empty: cells_ was just cleared
+        const auto i = static_cast<std::size_t>(y * stride_ + x);
+        // The first cell registered at a place is the one the grid reads.
+        if (places_[i].tile) continue;
+        places_[i].tile = cell;
+        cells_[i].tile = cell;  // so that IndexOf finds it while the places are worked out
+    }
+    for (Place& p : places_) {
+        if (!p.tile) continue;
+        // A tunnel entrance always hands on into its exit, whatever the direction.
+        if (const GameTile* exit = p.tile->ExitTile()) {
+            p.way = Way::Exit;
+            p.to = exit;
+        } else if (const EDirection dir = p.tile->DropDirection(); dir != EDirection::NONE) {
+            p.way = Way::Drop;
+            p.dir = dir;
+            p.to = GameTile::PassLadders(p.tile->GetConnectTileOrNull(dir));
+        }
+        p.toEntry = IndexOf(p.to);
+    }
+}
+
+// The part of IsDropAble that asks the cell the block would go to; after every cell is filled.
+inline void SearchGrid::Fall(Cell& c, const Place& p) const {
+    if (!c.lets) {
+        c.handsOn = c.normalFalls = false;
+        return;
+    }
+    bool on = true;
+    if (p.way == Way::Exit) {
+        on = p.toEntry >= 0 ? cells_[static_cast<std::size_t>(p.toEntry)].droppedAble : p.to->IsDroppedAble();
+    } else if (p.way == Way::Drop) {
+        const bool dropped =
+            p.toEntry >= 0 ? cells_[static_cast<std::size_t>(p.toEntry)].droppedAble : p.to && p.to->IsDroppedAble();
+        on = dropped && !(barricades_ && board_->CheckBarricade(p.tile->Matrix(), p.dir));
+    }
+    c.handsOn = on;
+    c.normalFalls = on && c.normal && c.normal->IsDropAble();
+}
+
+// Only the stacks of cells whose change stamp moved since the last read are read again, and
+// only the falls of cells whose own stamp or whose target's moved (all of them where walls
+// stand, since walls stamp no cell). A destroyed piece or cell stamps nothing: after one, the
+// places are worked out again (Lay), and every cell is read again.
+void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
+    board_ = &board;
+    Lay(board, wholeBoard);
+    const bool walls = !board.barricadesHorizontalObjs.empty() || !board.barricadesVerticalObjs.empty();
+    // Walls stamp no cell: when they come or go, every fall is asked again.
+    if (walls != barricades_) std::fill(seen_.begin(), seen_.end(), Seen{});
+    barricades_ = walls;
+    for (int i = 0; i < size_; ++i) {
+        const Place& p = places_[static_cast<std::size_t>(i)];
+        if (!p.tile) continue;
+        Cell& c = cells_[static_cast<std::size_t>(i)];
+        if (p.tile->ChangeStamp() != seen_[static_cast<std::size_t>(i)].own) Fill(c, p.tile);
+        else c.willFall = -1;  // asked afresh by every search
     }
     hasMasks_ = !wholeBoard;
     masks_.fill(0);
+    falls_ = 0;
     Mask bit = 1;
     for (int i = 0; i < size_; ++i, bit <<= 1) {
+        const Place& p = places_[static_cast<std::size_t>(i)];
+        if (!p.tile) continue;
         Cell& c = cells_[static_cast<std::size_t>(i)];
-        if (!c.tile) continue;
-        FillFall(c, board_, this, i);
+        Seen& seen = seen_[static_cast<std::size_t>(i)];
+        const std::uint64_t own = p.tile->ChangeStamp();
+        const std::uint64_t to = p.to ? p.to->ChangeStamp() : 0;
+        if (own != seen.own || to != seen.to || barricades_) {
+            Fall(c, p);
+            seen = {own, to};
+        }
+        if (c.normalFalls) falls_ |= bit;
         if (!hasMasks_) continue;
         const GameBlock* b = Standing(i);
         if (!b) continue;
@@ -163,9 +230,13 @@ void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
 void SearchGrid::Clear() {
     board_ = nullptr;
     cells_.clear();
+    places_.clear();
+    seen_.clear();
+    layout_ = Layout{};
     columns_ = rows_ = size_ = 0;
     hasMasks_ = false;
     beside_.fill(~Mask{0});
+    falls_ = 0;
 }
 
 bool SearchGrid::SwapAble(int i, EDirection d) const {

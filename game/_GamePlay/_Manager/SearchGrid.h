@@ -11,6 +11,11 @@
 //
 // For the window the grid also keeps one bit mask per colour of the blocks that stand (see
 // Standing), bit i for cell i, so that a search can rule out whole directions at once.
+//
+// What a place of the grid says whatever its pieces do (its cell, the cell its falls go to,
+// the wall on the way) is worked out from the board's shape and kept while that shape stands:
+// Layout holds what it was read from. A cell's stack is read again only when its change stamp
+// has moved (see Read).
 
 #include <array>
 #include <cstdint>
@@ -42,6 +47,7 @@ public:
         bool swapAble = false;        // IsSwapAble(NONE)
         bool swapSides = false;       // IsSwapAble(d) before the barricade of side d is asked
         bool droppedAble = false;     // IsDroppedAble
+        bool lets = false;            // the stack lets its NORMAL-layer block go (before the target)
         bool handsOn = false;         // IsDropAble(DropDirection())
         bool normalFalls = false;     // handsOn and normal->IsDropAble(): the block is about to fall
         std::int8_t willFall = -1;    // normal->IsDropAbleMaybe(), asked once; -1 not yet
@@ -85,6 +91,10 @@ public:
     // has a colour outside EColor, so that the masks cannot be trusted.
     bool HasMasks() const { return hasMasks_; }
     const std::array<Mask, kColours>& Masks() const { return masks_; }
+    // Window only (with HasMasks): bit i is set when the block of cell i is about to fall
+    // (normalFalls).
+    Mask Falls() const { return falls_; }
+    static Mask Bit(int i) { return Mask{1} << i; }
     // Bit i is set when a straight neighbour of cell i holds a standing block of the colour.
     Mask Beside(EColor colour) const {
         const auto c = static_cast<std::size_t>(colour);
@@ -109,13 +119,47 @@ public:
     }
 
 private:
+    // How a cell's block leaves it: whenever its stack lets it (no drop direction), into its
+    // tunnel's exit, or along its drop direction past ladders.
+    enum class Way : std::uint8_t { Free, Exit, Drop };
+    struct Place {
+        GameTile* tile = nullptr;          // null: no cell of the area here
+        const GameTile* to = nullptr;      // the cell a fall goes to (null: none)
+        int toEntry = -1;                  // its entry, -1 when it is not on the grid
+        EDirection dir = EDirection::NONE;  // the side a wall may close on the way (Drop only)
+        Way way = Way::Free;
+    };
+    // What the places were worked out from: the board and the area, the board's shape count
+    // (cells' kinds, drop directions, links and tunnels), the destroyed board objects (a cell
+    // gone) and the number of cells.
+    struct Layout {
+        const TileManager* board = nullptr;
+        bool wholeBoard = false;
+        Vector2Int origin{0, 0};
+        int columns = 0;
+        int rows = 0;
+        std::uint64_t layoutRevision = 0;
+        std::uint64_t destroyed = 0;
+        std::size_t cellCount = 0;
+        bool valid = false;
+        bool operator==(const Layout&) const = default;
+    };
+    // Works out the places unless the board's shape and the area are those they were worked out for.
+    void Lay(const TileManager& board, bool wholeBoard);
+    void Fall(Cell& c, const Place& p) const;
     static void Fill(Cell& c, GameTile* cell);
-    // The part of IsDropAble that asks the cell the block would go to; after Fill. `at` is the
-    // cell's entry in `grid`, -1 for a cell outside it.
-    static void FillFall(Cell& c, const TileManager* board, const SearchGrid* grid, int at);
+    static void FillFall(Cell& c, const TileManager* board);
 
     const TileManager* board_ = nullptr;
     std::vector<Cell> cells_;
+    std::vector<Place> places_;
+    Layout layout_;
+    // The change stamps of an entry's cell and of the cell its falls go to when it was last read.
+    struct Seen {
+        std::uint64_t own = 0;
+        std::uint64_t to = 0;
+    };
+    std::vector<Seen> seen_;  // forgotten whenever the places are worked out again
     Vector2Int origin_{0, 0};
     int columns_ = 0;
     int rows_ = 0;
@@ -126,6 +170,7 @@ private:
     bool hasMasks_ = false;
     std::array<Mask, kColours> masks_{};
     std::array<Mask, kColours> beside_{};
+    Mask falls_ = 0;
 };
 
 }  // namespace game

@@ -12,11 +12,14 @@
 
 #include "game/_GamePlay/BoardFixture.h"
 #include "game/_GamePlay/_Manager/SearchReference.h"
+#include "_GamePlay/BoardRevision.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/HintInfo.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/SearchGrid.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Runtime.h"
 
 using namespace game;
 
@@ -135,8 +138,22 @@ protected:
                                  &b->property.popProperty.ColorPop,    &b->property.popProperty.AnotherPop};
                 bool* flag = flags[rng.Range(0, 6)];
                 *flag = !*flag;
+                b->OnCountedFieldChanged();  // set by hand: the block's cells are told, as the game's setters do
             }
         }
+    }
+
+    void Settle() {
+        for (const auto& h : blocks->blockList)
+            if (h) h->IsDropped = false;
+        for (const auto& h : board->tileDictionary.Ordered()) {
+            GameBlock* b = h->NormalBlock();
+            if (b && b->IsDropAble() && h->IsDropAble(h->DropDirection())) {
+                b->property.moveProperty.Drop = false;
+                b->OnCountedFieldChanged();  // set by hand: the block's cells are told, as the game's setters do
+            }
+        }
+        BoardRevision::Bump();  // and the board count moved, as SetProperty moves it
     }
 
     // The registered pieces, then every piece in the cells (a piece may have left the registry).
@@ -144,7 +161,8 @@ protected:
         std::vector<GameBlock*> out;
         for (const auto& h : blocks->blockList) out.push_back(h.get());
         for (const auto& cell : board->tileDictionary.Ordered())
-            for (const auto& h : cell->blocks) out.push_back(h.get());
+            if (cell)
+                for (const auto& h : cell->blocks) out.push_back(h.get());
         return out;
     }
     std::vector<bool> Marks() const {
@@ -216,56 +234,63 @@ TEST_F(SearchGridTest, SearchesAnswerAsTheCellsThemselvesOnSeededBoards) {
     for (std::uint32_t seed = 1; seed <= 400; ++seed) {
         SCOPED_TRACE(seed);
         BuildRandom(seed);
-        SCOPED_TRACE(Dump());
+        // Each board twice: as dealt, with blocks about to fall here and there, and settled (the
+        // common case in play), where no block can fall: fall marks cleared, so that no full cell
+        // takes a fall, and a block that could still fall into an empty cell made one that cannot.
+        for (const bool settled : {false, true}) {
+            if (settled) Settle();
+            SCOPED_TRACE(settled ? "settled" : "as dealt");
+            SCOPED_TRACE(Dump());
 
-        const auto expected = searchref::ReferenceHintCheck(*blocks, board);
-        const auto got = blocks->BlockManager::HintCheck();
-        ASSERT_TRUE(SameHint(expected, got)) << "expected " << Describe(expected) << "\ngot " << Describe(got);
-        if (got) {
-            ++hints;
-            if (got->combine != ECombine::NONE) ++combinations;
-            if (got->eItem != EItem::NONE) ++specials;
-            if (got->combine == ECombine::NONE && got->eItem == EItem::NONE) ++plain;
-        }
-
-        for (bool isFirst : {false, true}) {
-            SCOPED_TRACE(isFirst ? "whole board" : "window");
-            const std::vector<bool> before = Marks();
-            blocks->popList.clear();
-            searchref::ReferenceMatchSearch reference(*blocks);
-            const MatchResult want = Take(reference.PopCheck(isFirst));
-            SetMarks(before);
-            const MatchResult have = Take(blocks->BlockManager::PopCheck(isFirst));
-            ASSERT_EQ(Groups(have), Groups(want));
-            ASSERT_TRUE(have == want) << "the marks differ";
-            groups += static_cast<int>(have.groups.size());
-
-            // A group handed in from outside a search: the first blocks of one colour.
-            std::vector<GameBlock*> group;
-            for (const auto& h : blocks->blockList)
-                if (h && group.size() < 5 && h->color == blocks->blockList.front()->color) group.push_back(h.get());
-            const bool wantAccepted = reference.NormalPopCheck(group, isFirst);
-            blocks->popList.clear();
-            EXPECT_EQ(blocks->NormalPopCheck(group, isFirst), wantAccepted);
-            blocks->popList.clear();
-
-            // The groups the search accepted, and copies of them with one member moved a cell.
-            for (const auto& found : have.groups) {
-                std::vector<std::vector<GameBlock*>> asked{found};
-                for (std::size_t k = 0; k < found.size(); ++k)
-                    if (GameBlock* moved = MovedMember(found, k)) {
-                        asked.push_back(found);
-                        asked.back()[k] = moved;
-                    }
-                for (const auto& g : asked) {
-                    const bool want = reference.NormalPopCheck(g, isFirst);
-                    blocks->popList.clear();
-                    ASSERT_EQ(blocks->NormalPopCheck(g, isFirst), want) << Groups({true, {g}, {}});
-                    blocks->popList.clear();
-                    ++(want ? accepted : rejected);
-                }
+            const auto expected = searchref::ReferenceHintCheck(*blocks, board);
+            const auto got = blocks->BlockManager::HintCheck();
+            ASSERT_TRUE(SameHint(expected, got)) << "expected " << Describe(expected) << "\ngot " << Describe(got);
+            if (got) {
+                ++hints;
+                if (got->combine != ECombine::NONE) ++combinations;
+                if (got->eItem != EItem::NONE) ++specials;
+                if (got->combine == ECombine::NONE && got->eItem == EItem::NONE) ++plain;
             }
-            SetMarks(before);
+
+            for (bool isFirst : {false, true}) {
+                SCOPED_TRACE(isFirst ? "whole board" : "window");
+                const std::vector<bool> before = Marks();
+                blocks->popList.clear();
+                searchref::ReferenceMatchSearch reference(*blocks);
+                const MatchResult want = Take(reference.PopCheck(isFirst));
+                SetMarks(before);
+                const MatchResult have = Take(blocks->BlockManager::PopCheck(isFirst));
+                ASSERT_EQ(Groups(have), Groups(want));
+                ASSERT_TRUE(have == want) << "the marks differ";
+                groups += static_cast<int>(have.groups.size());
+
+                // A group handed in from outside a search: the first blocks of one colour.
+                std::vector<GameBlock*> group;
+                for (const auto& h : blocks->blockList)
+                    if (h && group.size() < 5 && h->color == blocks->blockList.front()->color) group.push_back(h.get());
+                const bool wantAccepted = reference.NormalPopCheck(group, isFirst);
+                blocks->popList.clear();
+                EXPECT_EQ(blocks->NormalPopCheck(group, isFirst), wantAccepted);
+                blocks->popList.clear();
+
+                // The groups the search accepted, and copies of them with one member moved a cell.
+                for (const auto& found : have.groups) {
+                    std::vector<std::vector<GameBlock*>> asked{found};
+                    for (std::size_t k = 0; k < found.size(); ++k)
+                        if (GameBlock* moved = MovedMember(found, k)) {
+                            asked.push_back(found);
+                            asked.back()[k] = moved;
+                        }
+                    for (const auto& g : asked) {
+                        const bool want = reference.NormalPopCheck(g, isFirst);
+                        blocks->popList.clear();
+                        ASSERT_EQ(blocks->NormalPopCheck(g, isFirst), want) << Groups({true, {g}, {}});
+                        blocks->popList.clear();
+                        ++(want ? accepted : rejected);
+                    }
+                }
+                SetMarks(before);
+            }
         }
         if (board->map99Matrix.x == 2) ++fourSections;
     }
@@ -287,7 +312,7 @@ TEST_F(SearchGridTest, SearchesAnswerAsTheCellsThemselvesOnSeededBoards) {
 TEST_F(SearchGridTest, KeptMatchAnswersFollowEveryKindOfChange) {
     enum Change {
         COLOUR, KIND, MOVING, DROP_MOVING, COMBINE, MARK, DROPPED, SWAP_CELLS, REGISTRY, CELL_KIND,
-        BEHAVIOUR, TUNNEL, WINDOW, CLEAR_MARKS, SET_AGAIN, NOTHING, KINDS
+        BEHAVIOUR, TUNNEL, WINDOW, CLEAR_MARKS, SET_AGAIN, DESTROY, NOTHING, KINDS
     };
     int replayedGroups = 0, changedAnswers = 0;
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
@@ -370,6 +395,16 @@ TEST_F(SearchGridTest, KeptMatchAnswersFollowEveryKindOfChange) {
                     GameTile* cell = anyCell();
                     GameBlock* piece = cell && cell->NormalBlock() && rng.Range(0, 2) ? cell->NormalBlock() : b;
                     piece->Setting(piece->color, piece->id, piece->hp, piece->etc);
+                    break;
+                }
+                case DESTROY: {
+                    // A piece or a whole cell destroyed where it stands: its handles read null
+                    // once the frame's destroys have run, and nothing else tells.
+                    GameTile* cell = anyCell();
+                    if (!cell) break;
+                    GameBlock* piece = cell->NormalBlock();
+                    engine::GameObject::Destroy(piece && rng.Range(0, 2) ? piece->gameObject() : cell->gameObject());
+                    engine::Runtime::Get().Step();
                     break;
                 }
                 case NOTHING:
