@@ -124,6 +124,7 @@ private:
     // one of these holds, for each direction at once; elsewhere Patterns makes no candidate.
     void PlanPatterns() {
         maybe_.fill(~SearchGrid::Mask{0});
+        maybeAny_ = ~SearchGrid::Mask{0};
         if (!grid_.HasMasks()) return;
         for (EDirection d : kStraightDirections) {
             const EDirection s1 = TurnClockwise(d);
@@ -141,17 +142,18 @@ private:
             }
             maybe_[static_cast<std::size_t>(d)] = any;
         }
+        maybeAny_ = maybe_[0] | maybe_[1] | maybe_[2] | maybe_[3];
     }
     bool MayMatch(int c, EDirection d) const { return SearchGrid::Has(maybe_[static_cast<std::size_t>(d)], c); }
     // Any direction at all.
-    bool MayMatch(int c) const { return SearchGrid::Has(maybe_[0] | maybe_[1] | maybe_[2] | maybe_[3], c); }
+    bool MayMatch(int c) const { return SearchGrid::Has(maybeAny_, c); }
 
     // The cells whose block may give a candidate: a special (for a combination) or a cell
     // where a pattern may start; only cells whose block swaps and belongs to the cell. Their
     // count; the first kFewCells of them are kept in cells_.
     int FindCells() {
         int n = 0;
-        const SearchGrid::Mask patterns = maybe_[0] | maybe_[1] | maybe_[2] | maybe_[3];
+        const SearchGrid::Mask patterns = maybeAny_;
         SearchGrid::Mask bit = 1;
         for (int i = 0; i < grid_.Size(); ++i, bit <<= 1) {
             const SearchGrid::Cell& f = grid_[i];
@@ -376,6 +378,7 @@ private:
     const BlockManager& manager_;
     SearchGrid& grid_;
     std::array<SearchGrid::Mask, 4> maybe_{};  // by direction: cells where a pattern may start
+    SearchGrid::Mask maybeAny_ = 0;            // in any direction
     static constexpr int kFewCells = 8;
     struct Found {
         GameBlock* block = nullptr;
