@@ -112,6 +112,8 @@ void GameBlock::LeaveStack(GameTile* cell) {
     if (it != holders_.end()) holders_.erase(it);
 }
 
+bool GameBlock::StandsOnlyIn(const GameTile* cell) const { return holders_.size() == 1 && holders_.front().get() == cell; }
+
 // The cells still holding a destroyed block see only a handle that reads null.
 void GameBlock::OnDestroy() { BoardRevision::BumpDestroyed(); }
 

@@ -169,6 +169,18 @@ public:
     void JoinStack(GameTile* cell);
     void LeaveStack(GameTile* cell);
     std::size_t StackCount() const { return holders_.size(); }
+    // Whether the block stands in this cell's stack and in no other.
+    bool StandsOnlyIn(const GameTile* cell) const;
+    // What BoardFalling's end-of-step walk learnt of the block the last time it looked: the
+    // cells its answer was read from and their stamps (see BoardFalling::EndDrop).
+    struct FallMemo {
+        std::uint64_t epoch = 0;
+        const GameTile* cell = nullptr;
+        const GameTile* below = nullptr;
+        const GameTile* target = nullptr;
+        std::uint64_t cellStamp = 0, belowStamp = 0, targetStamp = 0;
+    };
+    FallMemo fallMemo;
 
     // --- colour-bomb lightning (this block is the bomb)
     // Starts the lightning once: a line to each target in turn, then the targets pop.

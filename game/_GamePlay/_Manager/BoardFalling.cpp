@@ -33,7 +33,9 @@ GameTile* BoardFalling::StraightDestination(GameTile* cell) const {
 }
 
 void BoardFalling::ConnectEndToStartTile() {
-    BoardRevision::Bump();
+    // The paths are part of the board's shape: the new list may have the old one's size and
+    // storage, which is all the layout's key would see of it otherwise.
+    BoardRevision::BumpLayout();
     board_.endToStartTiles.clear();
     indexed_ = false;  // the new list may reuse the old one's storage and size
     std::unordered_set<const GameTile*> visited;
@@ -135,6 +137,8 @@ GameTile* BoardFalling::GetPreviousTileOrNull(const GameTile* cell) const {
 // dictionary carries no links and is asked itself.
 
 namespace {
+// The epochs of the blocks' memos of every board (see EndDrop).
+std::uint64_t nextMemoEpoch = 0;
 // Stamps of the layouts of every board, so that a cell never carries a valid-looking stamp of
 // another board's layout.
 std::uint64_t nextLayoutStamp = 0;
@@ -315,6 +319,7 @@ void BoardFalling::SyncReads() {
         std::fill(seen_.begin(), seen_.end(), 0);
         readStamp_ = layoutStamp_;
         readDestroyed_ = destroyed;
+        memoEpoch_ = ++nextMemoEpoch;
     }
 }
 
@@ -638,35 +643,63 @@ void BoardFalling::Drop() {
 
 // BlockManager::EndDrop's test for one block's cell: the cell it drops into (its neighbour
 // that way, ladders or not) is no START cell and hands its own piece on its own way. Known
-// cells answer from their bytes, which follow every fall mark this walk changes.
-bool BoardFalling::BelowHandsOn(GameTile* cell) {
+// cells answer from their bytes, which follow every fall mark this walk changes. `memo` gets
+// the cells the answer was read from, when they are all known (else its epoch is 0).
+bool BoardFalling::BelowHandsOn(GameTile* cell, GameBlock::FallMemo& memo) {
+    memo.epoch = 0;
     const GameTile::FallLinks* l = LinksOf(cell);
-    const GameTile* below = l ? l->down : cell->GetConnectTileOrNull(cell->DropDirection());
+    GameTile* below = l ? l->down : cell->GetConnectTileOrNull(cell->DropDirection());
+    if (!l) return below && below->TileKind() != ETileKind::START && below->IsDropAble(below->DropDirection());
+    memo = {memoEpoch_, cell, below, nullptr, 0, below ? below->ChangeStamp() : 0, 0};
     if (!below || below->TileKind() == ETileKind::START) return false;
     const GameTile::FallLinks* bl = LinksOf(below);
     const std::uint8_t f = bl ? FactsAt(static_cast<std::size_t>(bl->index)) : 0;
-    if (!(f & kKnown)) return below->IsDropAble(below->DropDirection());
+    if (!(f & kKnown)) {
+        memo.epoch = 0;
+        return below->IsDropAble(below->DropDirection());
+    }
     if (!(f & kHandsOn)) return false;
     const EDirection way = below->DropDirection();
     if (way == EDirection::NONE) return true;
-    const GameTile* target = bl->straight;
+    GameTile* target = bl->straight;
     if (!target) return false;
     const GameTile::FallLinks* tl = LinksOf(target);
     const std::uint8_t tf = tl ? FactsAt(static_cast<std::size_t>(tl->index)) : 0;
+    if (tf & kKnown) {
+        memo.target = target;
+        memo.targetStamp = target->ChangeStamp();
+    } else {
+        memo.epoch = 0;
+    }
     if (!((tf & kKnown) ? (tf & kTakes) != 0 : target->IsDroppedAble())) return false;
     const TileManager* board = TileManager::GetInstance();
     return !(board && board->CheckBarricade(below->Matrix(), way));
 }
 
+// Every block's fall mark afresh, in registry order. A block whose cell, and the cells its
+// answer was read from, have kept their stamps since it was last looked at keeps its mark:
+// the walk would write the same (what it reads of those cells has not changed, the layout
+// and the destroyed objects are those of the same epoch, and the block stands in its cell's
+// stack alone, so its own mark moves that cell's stamp).
 void BoardFalling::EndDrop(const std::vector<engine::Handle<GameBlock>>& blockList) {
     EnsureLayout();
     SyncReads();
     for (std::size_t i = 0; i < blockList.size(); ++i) {
         GameBlock* b = blockList[i].get();
         if (!b) continue;
-        b->IsDropped = false;
         GameTile* cell = b->Tile();
-        if (cell && BelowHandsOn(cell)) b->IsDropped = true;
+        GameBlock::FallMemo& m = b->fallMemo;
+        if (cell && m.epoch == memoEpoch_ && m.cell == cell && cell->ChangeStamp() == m.cellStamp &&
+            (!m.below || m.below->ChangeStamp() == m.belowStamp) && (!m.target || m.target->ChangeStamp() == m.targetStamp))
+            continue;
+        b->IsDropped = false;
+        if (!cell) {
+            m.epoch = 0;
+            continue;
+        }
+        if (BelowHandsOn(cell, m)) b->IsDropped = true;
+        if (m.epoch && b->StandsOnlyIn(cell)) m.cellStamp = cell->ChangeStamp();
+        else m.epoch = 0;
     }
 }
 

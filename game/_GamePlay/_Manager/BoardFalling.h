@@ -11,6 +11,7 @@
 
 #include "_GamePlay/BlockInfo.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_Module/EColor.h"
 #include "_Module/EDirection.h"
 #include "_Module/EID.h"
@@ -93,7 +94,8 @@ private:
     bool HoldsNormal(const GameTile* cell) const;
     void SyncReads();
     void DropCell(GameTile* cell);
-    bool BelowHandsOn(GameTile* cell);
+    bool BelowHandsOn(GameTile* cell, GameBlock::FallMemo& memo);
+    std::uint64_t memoEpoch_ = 0;  // of the blocks' memos, new with every reset of the readings
     struct Slot;
     int IndexOf(const GameTile* cell) const {
         const GameTile::FallLinks* l = LinksOf(cell);

@@ -196,6 +196,11 @@ TEST_F(BoardFallingTest, WhatIsKeptFollowsEveryChangeOfTheBoardsShape) {
              board->startTiles.emplace_back(Cell(1, 0));
              board->ConnectEndToStartTile();
          }},
+        {"the START cells are taken in another order", "Sy Sg\n.>b ._\n# E_\n",
+         [this] {
+             std::swap(board->startTiles[0], board->startTiles[1]);
+             board->ConnectEndToStartTile();
+         }},
         {"a path is added by hand", ".y\n.g\n._\n",
          [this] {
              board->endToStartTiles.push_back({Cell(0, 2), Cell(0, 1), Cell(0, 0)});
@@ -257,6 +262,20 @@ TEST_F(BoardFallingTest, WhatIsKeptFollowsEveryChangeOfThePieces) {
         EXPECT_EQ(kept, fresh);
         EXPECT_NE(kept, unchanged) << "the change makes no difference to the fall";
     }
+}
+
+TEST_F(BoardFallingTest, EndOfStepMarksAreWrittenAfreshWhereTheirCellsCannotTell) {
+    // A block the walk has looked at keeps its mark while the cells it was read from keep
+    // their stamps. A block outside its cell's stack (taken out, its cell still set) moves no
+    // stamp when its mark is changed, so it is looked at each time.
+    Build("colours: r\nSy\n.g\n.b\nEr\n");
+    GameBlock* out = Cell(0, 1)->NormalBlock();
+    Cell(0, 1)->RemoveBlock(out);
+    blocks->EndDrop();
+    ASSERT_FALSE(out->IsDropped);
+    out->IsDropped = true;
+    blocks->EndDrop();
+    EXPECT_FALSE(out->IsDropped);
 }
 
 }  // namespace
