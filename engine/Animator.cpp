@@ -31,9 +31,31 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
     SetController(std::move(controller));
 }
 
+Animator::~Animator() { Retire(std::move(controller_)); }
+
+// While any animator steps, a controller let go of (swapped by a callback, or its animator
+// ended) is kept until the outermost step returns, so the data a step reads stays valid.
+namespace {
+int g_stepping = 0;
+std::vector<std::shared_ptr<const AnimatorController>>& Retired() {
+    static auto* kept = new std::vector<std::shared_ptr<const AnimatorController>>();  // never destroyed
+    return *kept;
+}
+}  // namespace
+
+Animator::Stepping::Stepping() { ++g_stepping; }
+Animator::Stepping::~Stepping() {
+    if (--g_stepping == 0 && !Retired().empty()) Retired().clear();
+}
+
+void Animator::Retire(std::shared_ptr<const AnimatorController> controller) {
+    if (g_stepping > 0 && controller) Retired().push_back(std::move(controller));
+}
+
 // ---------------------------------------------------------------- controller
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    Retire(std::move(controller_));
     controller_ = std::move(controller);
     links_.clear();
     if (controller_) {
@@ -362,7 +384,7 @@ bool Animator::AdvanceClock(double dt) {
 
 void Animator::Step(float dt) {
     if (!Current()) return;
-    const auto keep = controller_;  // callbacks may swap the controller; its data stays valid
+    const Stepping stepping;  // callbacks may swap the controller or end the animator
     Handle<Animator> self(this);
     const unsigned long serial = serial_;
     if (!entered_) {

@@ -36,6 +36,7 @@ class Animator final : public Component {
   public:
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
+    ~Animator() override;
 
     // Parameters take their defaults and the default state becomes current.
     void SetController(std::shared_ptr<const AnimatorController> controller);
@@ -111,6 +112,12 @@ class Animator final : public Component {
     void ChangeState(int index);
     void Dispatch(Callback which);
     bool Running(unsigned long serial) const;
+
+    struct Stepping {  // marks a step under way (see Retire)
+        Stepping();
+        ~Stepping();
+    };
+    static void Retire(std::shared_ptr<const AnimatorController> controller);
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<int> values_;

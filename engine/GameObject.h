@@ -2,6 +2,8 @@
 // A scene object: name, active flag, parent and ordered children, a 2D transform and its
 // components. Created through GameObject::Create (into the active scene) or a template.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -110,7 +112,8 @@ public:
             if (auto* t = g->GetComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    using ComponentList = RecycledVector<std::shared_ptr<Component>>;
+    const ComponentList& components() const { return components_; }
 
     // Delivers a named event (animation events, messages) to every enabled component.
     void SendEvent(const std::string& event, const std::string& arg = {});
@@ -119,15 +122,35 @@ private:
     friend class Runtime;
     friend class Scene;
     // A component as T, or null. Only an object of exactly T is a T when T is final, and
-    // comparing the type is much cheaper than a dynamic_cast.
+    // comparing the type is much cheaper than a dynamic_cast. Otherwise whether a component is
+    // a T depends on its most derived type alone, so the cast's answer is kept per type.
     template <class T>
     static T* As(Component* c) {
         if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
             return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        } else if constexpr (requires { static_cast<T*>(std::declval<Component*>()); }) {
+            return KindAnswers<T>::Is(c) ? static_cast<T*>(c) : nullptr;
         } else {
             return dynamic_cast<T*>(c);
         }
     }
+    // Whether a component of a given most derived type is a T, by the type's address in a small
+    // table (a type taking another's place asks the cast again). Main thread only.
+    template <class T>
+    struct KindAnswers {
+        static bool Is(Component* c) {
+            const std::type_info* type = &typeid(*c);
+            const std::size_t i = (reinterpret_cast<std::uintptr_t>(type) >> 4) % kSize;
+            if (types[i] != type) {
+                types[i] = type;
+                answers[i] = dynamic_cast<T*>(c) != nullptr;
+            }
+            return answers[i];
+        }
+        static constexpr std::size_t kSize = 64;
+        static inline const std::type_info* types[kSize] = {};
+        static inline bool answers[kSize] = {};
+    };
     void Attach(std::shared_ptr<Component> c);
     void SetSceneRecursive(Scene* s);
     void MarkPendingRecursive();
@@ -142,7 +165,7 @@ private:
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
-    std::vector<std::shared_ptr<Component>> components_;
+    ComponentList components_;
     Vec3 localPosition_{};
     float localRotationZ_ = 0;
     Vec3 localScale_ = Vec3::One();

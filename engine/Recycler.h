@@ -6,6 +6,7 @@
 // kept. Main thread only, like the rest of the engine.
 //
 //   auto p = std::allocate_shared<Thing>(engine::RecyclingAllocator<Thing>{}, args...);
+//   engine::RecycledVector<Thing*> few;  // a short list's room, kept the same way
 
 #include <cstddef>
 #include <memory>
@@ -59,6 +60,33 @@ private:
     }
 };
 
+// Free blocks of sizes known only at run time, in steps of 16 bytes up to 512: short lists
+// (an object's components, a routine's scratch lists) that come and go all through play.
+class SizedBlocks {
+public:
+    static constexpr std::size_t kStep = 16, kMax = 512;
+    static void* Take(std::size_t bytes) {
+        const std::size_t bucket = (bytes + kStep - 1) / kStep;
+        std::vector<void*>& free = Lists()[bucket];
+        if (free.empty()) return ::operator new(bucket * kStep);
+        void* p = free.back();
+        free.pop_back();
+        UnpoisonKeptBlock(p, bucket * kStep);
+        return p;
+    }
+    static void Give(void* p, std::size_t bytes) {
+        const std::size_t bucket = (bytes + kStep - 1) / kStep;
+        PoisonKeptBlock(p, bucket * kStep);
+        Lists()[bucket].push_back(p);
+    }
+
+private:
+    static std::vector<void*>* Lists() {
+        static auto* lists = new std::vector<void*>[kMax / kStep + 1];  // never destroyed, as above
+        return lists;
+    }
+};
+
 template <class T>
 struct RecyclingAllocator {
     using value_type = T;
@@ -66,21 +94,34 @@ struct RecyclingAllocator {
     template <class U>
     RecyclingAllocator(const RecyclingAllocator<U>&) noexcept {}  // NOLINT: rebinding
 
+    // One T (an object made with allocate_shared), or a few (the room of a short list).
     T* allocate(std::size_t n) {
-        if (n != 1) return std::allocator<T>().allocate(n);
-        return static_cast<T*>(FreeBlocks<sizeof(T), alignof(T)>::Take());
+        if (n == 1) return static_cast<T*>(FreeBlocks<sizeof(T), alignof(T)>::Take());
+        if (Sized(n)) return static_cast<T*>(SizedBlocks::Take(n * sizeof(T)));
+        return std::allocator<T>().allocate(n);
     }
     void deallocate(T* p, std::size_t n) noexcept {
-        if (n != 1) {
+        if (n == 1) {
+            FreeBlocks<sizeof(T), alignof(T)>::Give(p);
+        } else if (Sized(n)) {
+            SizedBlocks::Give(p, n * sizeof(T));
+        } else {
             std::allocator<T>().deallocate(p, n);
-            return;
         }
-        FreeBlocks<sizeof(T), alignof(T)>::Give(p);
     }
     template <class U>
     bool operator==(const RecyclingAllocator<U>&) const noexcept {
         return true;
     }
+
+private:
+    static bool Sized(std::size_t n) {
+        return alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ && n <= SizedBlocks::kMax / sizeof(T);
+    }
 };
+
+// A vector whose room comes from the blocks above.
+template <class T>
+using RecycledVector = std::vector<T, RecyclingAllocator<T>>;
 
 }  // namespace engine

@@ -28,6 +28,10 @@ RoutineId RoutineScheduler::Start(const void* owner, Routine routine) {
     RoutineEntry* e = entry.get();
     e->id = nextId_++;
     e->owner = owner;
+    size_t word;
+    std::uint64_t bit;
+    OwnerBit(owner, word, bit);
+    owners_[word] |= bit;
     e->root = h;
     e->top = h;
     h.promise().entry = e;
@@ -44,7 +48,12 @@ void RoutineScheduler::SetClock(long frame, double time, double realTime) {
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
+    if (!endOfFrameWaits_) {  // no routine waits for this point
+        Compact();
+        return;
+    }
     inEndOfFrame_ = true;
+    endOfFrameWaits_ = false;
     ResumePass(true);
     inEndOfFrame_ = false;
 }
@@ -53,13 +62,17 @@ void RoutineScheduler::ResumePass(bool endOfFrame) {
     const size_t n = entries_.size();  // routines started during the pass wait their turn
     for (size_t i = 0; i < n; ++i) {
         RoutineEntry* e = entries_[i].get();
-        if (e->done || !Ready(*e, endOfFrame)) continue;
+        if (e->done) continue;
+        if (!Ready(*e, endOfFrame)) {
+            if (e->wait == WaitKind::EndOfFrame) endOfFrameWaits_ = true;  // a later frame's
+            continue;
+        }
         Resume(*e);
     }
     Compact();
 }
 
-bool RoutineScheduler::Ready(const RoutineEntry& e, bool endOfFrame) const {
+inline bool RoutineScheduler::Ready(const RoutineEntry& e, bool endOfFrame) const {
     const long frame = frame_;
     const double time = time_, realTime = realTime_;
     switch (e.wait) {
@@ -86,6 +99,7 @@ void RoutineScheduler::Resume(RoutineEntry& e) {
     e.top.resume();
     --depth_;
     e.running = false;
+    if (e.wait == WaitKind::EndOfFrame) endOfFrameWaits_ = true;
     std::exception_ptr error;
     if (e.done && e.root && e.root.promise().error) error = e.root.promise().error;
     if (e.done || e.stopRequested) Finish(e);
@@ -109,6 +123,7 @@ void RoutineScheduler::Finish(RoutineEntry& e) {
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
+    if (id == 0) return;  // no routine (a start that was refused)
     for (auto& e : entries_)
         if (e->id == id && !e->done) Finish(*e);
     Compact();
@@ -116,6 +131,10 @@ void RoutineScheduler::Stop(RoutineId id) {
 
 void RoutineScheduler::StopAll(const void* owner) {
     if (entries_.empty()) return;
+    size_t word;
+    std::uint64_t bit;
+    OwnerBit(owner, word, bit);
+    if (!(owners_[word] & bit)) return;
     for (auto& e : entries_)
         if (e->owner == owner && !e->done) Finish(*e);
     Compact();
@@ -132,15 +151,21 @@ void RoutineScheduler::Compact() {
     finished_ = false;
     // Finished entries are kept for the next starts.
     size_t kept = 0;
+    std::uint64_t owners[4] = {};
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i]->done && !entries_[i]->running) {
             spare_.push_back(std::move(entries_[i]));
         } else {
+            size_t word;
+            std::uint64_t bit;
+            OwnerBit(entries_[i]->owner, word, bit);
+            owners[word] |= bit;
             if (kept != i) entries_[kept] = std::move(entries_[i]);
             ++kept;
         }
     }
     entries_.resize(kept);
+    std::copy(std::begin(owners), std::end(owners), std::begin(owners_));
 }
 
 void RoutineScheduler::RestartClock() {
@@ -160,6 +185,8 @@ void RoutineScheduler::Clear() {
     }
     entries_.clear();
     finished_ = false;
+    std::fill(std::begin(owners_), std::end(owners_), 0);
+    endOfFrameWaits_ = false;
     frame_ = 0;
     time_ = realTime_ = 0;
     inEndOfFrame_ = false;

@@ -2,6 +2,7 @@
 // Runs the routines of every component in start order, at the two points of the frame where
 // routines resume (after Update, and at the end of the frame).
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -48,7 +49,20 @@ private:
     void Finish(RoutineEntry& e);
     void Compact();
 
+    static void OwnerBit(const void* owner, size_t& word, std::uint64_t& bit) {
+        const std::uint64_t h = (reinterpret_cast<std::uintptr_t>(owner) >> 4) * 0x9E3779B97F4A7C15ull;
+        word = static_cast<size_t>(h >> 62);
+        bit = std::uint64_t{1} << ((h >> 56) & 63);
+    }
+
     std::vector<std::unique_ptr<RoutineEntry>> entries_;
+    // A bit for each owner of a routine held, by a hash of its address (one bit may stand for
+    // several owners): StopAll for an owner whose bit is clear has nothing to stop. Set by
+    // Start, worked out again by Compact.
+    std::uint64_t owners_[4] = {};
+    // Some routine may wait for the end of the frame: set after a resume that began such a
+    // wait, worked out again by each end-of-frame pass, which has nothing to do without one.
+    bool endOfFrameWaits_ = false;
     std::vector<std::unique_ptr<RoutineEntry>> spare_;  // finished entries, reused by Start
     RoutineId nextId_ = 1;
     int depth_ = 0;

@@ -144,7 +144,8 @@ void BoardTemplates::Register() {
     // pieces of every layer; it removes itself once shown.
     Templates::Register("GravityObj", [](GameObject& g) {
         auto* r = g.AddComponent<engine::SpriteRenderer>();
-        r->sprite = engine::Sprite::Make("gravity:DOWN");
+        static const engine::SpritePtr arrow = engine::Sprite::Make("gravity:DOWN");  // one for all
+        r->sprite = arrow;
         r->size = {kCell, kCell};
         r->sortingOrder = static_cast<int>(EDepth::SPECIAL);
         auto* life = g.AddComponent<AutoDestroy>();

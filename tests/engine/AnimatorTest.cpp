@@ -265,6 +265,27 @@ TEST_F(AnimatorTest, EventHandlerThatSwitchesStateCutsTheOldStateShort) {
     EXPECT_EQ(log, (std::vector<std::string>{"First@16", "OtherStart@17"}));
 }
 
+// An event handler may swap the controller in the middle of a step: the step that delivered the
+// event ends on the old one's data (kept until the step returns), and the new one runs from the
+// next frame.
+TEST_F(AnimatorTest, EventHandlerThatSwapsTheControllerEndsTheStepSafely) {
+    struct Swapper : Component {
+        void OnEvent(const std::string& event, const std::string&) override {
+            if (event != "Swap") return;
+            AnimatorController next("Next");
+            next.AddState({"Fresh", 1, false, {{0, "FreshStart", ""}}});
+            gameObject()->GetComponent<Animator>()->SetController(std::make_shared<const AnimatorController>(next));
+        }
+    };
+    obj->AddComponent<Swapper>();
+    AnimatorController c("Old");
+    c.AddState({"Start", 1, false, {{0.25f, "Swap", ""}, {0.25f, "Late", ""}}});
+    Animator* a = Make(c);
+    rt().RunFrames(17);
+    EXPECT_TRUE(a->IsInState("Fresh"));
+    EXPECT_EQ(log, (std::vector<std::string>{"Swap@16", "FreshStart@17"}));
+}
+
 TEST_F(AnimatorTest, RunsAControllerReadFromJson) {
     auto c = AnimatorController::FromJson(R"({
       "parameters": [ {"name": "Damage", "type": "trigger"} ],

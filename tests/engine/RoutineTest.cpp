@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -50,6 +53,38 @@ struct Runner : Component {
         co_await NextFrame();
         throw std::runtime_error("boom");
     }
+};
+
+// Begins a wait for the end of the frame from one hook, and logs where it got to.
+struct EndOfFrameWaiter : Component {
+    enum Where { FromStart, FromUpdate, FromLateUpdate, FromARoutine, FromAnEndOfFrameRoutine } where = FromStart;
+    std::vector<std::string>* log = nullptr;
+    bool armed = false;
+    void Note(const std::string& what) { log->push_back(what + ":" + std::to_string(Time::frameCount())); }
+    Routine WaitForTheEnd() {
+        co_await WaitForEndOfFrame();
+        Note("eof");
+    }
+    Routine AfterAFrame() {
+        co_await NextFrame();
+        StartCoroutine(WaitForTheEnd());
+    }
+    Routine AtAnEnd() {
+        co_await WaitForEndOfFrame();
+        Note("first");
+        co_await WaitForEndOfFrame();
+        Note("eof");
+    }
+    void Arm(Where w) {
+        if (armed || where != w) return;
+        armed = true;
+        if (w == FromARoutine) StartCoroutine(AfterAFrame());
+        else if (w == FromAnEndOfFrameRoutine) StartCoroutine(AtAnEnd());
+        else StartCoroutine(WaitForTheEnd());
+    }
+    void Start() override { Arm(where == FromARoutine || where == FromAnEndOfFrameRoutine ? where : FromStart); }
+    void Update() override { Arm(FromUpdate); }
+    void LateUpdate() override { Arm(FromLateUpdate); }
 };
 
 class RoutineTest : public EngineTest {};
@@ -110,6 +145,54 @@ TEST_F(RoutineTest, StopOneStopAllAndStopOnDisableAndDestroy) {
     GameObject::Destroy(g);
     rt().RunFrames(2);
     EXPECT_EQ(rt().routines().Count(), 0u);
+}
+
+// Many owners: stopping the routines of some, before and after finished ones were cleared
+// away, stops exactly theirs.
+TEST_F(RoutineTest, StopAllReachesEveryOwnerAmongMany) {
+    std::vector<Runner*> runners;
+    for (int i = 0; i < 200; ++i) {
+        auto* r = GameObject::Create("r")->AddComponent<Runner>();
+        r->StartCoroutine(r->Forever());
+        runners.push_back(r);
+    }
+    rt().Step();
+    for (size_t i = 0; i < runners.size(); i += 2) runners[i]->StopAllCoroutines();
+    rt().Step();
+    EXPECT_EQ(rt().routines().Count(), 100u);
+    for (size_t i = 1; i < runners.size(); i += 4) runners[i]->StopAllCoroutines();
+    rt().Step();
+    EXPECT_EQ(rt().routines().Count(), 50u);
+    for (size_t i = 0; i < runners.size(); ++i)
+        EXPECT_EQ(runners[i]->log.size(), i % 2 == 0 ? 1u : i % 4 == 1 ? 2u : 3u) << i;
+}
+
+// A wait for the end of the frame is kept however it began: from a start, an update, a late
+// update, a routine resumed after the update, or a routine resumed at an end of frame (which
+// waits for the next one).
+TEST_F(RoutineTest, AnEndOfFrameWaitIsKeptWhereverItBegins) {
+    using W = EndOfFrameWaiter;
+    const struct {
+        W::Where where;
+        std::vector<std::string> log;
+    } cases[] = {
+        {W::FromStart, {"eof:1"}},
+        {W::FromUpdate, {"eof:1"}},
+        {W::FromLateUpdate, {"eof:1"}},
+        {W::FromARoutine, {"eof:2"}},
+        {W::FromAnEndOfFrameRoutine, {"first:1", "eof:2"}},
+    };
+    for (const auto& c : cases) {
+        Runtime::Reset();
+        rt().SetFrameDelta(1.0f / 64.0f);
+        rt().SetFixedDelta(1.0f / 64.0f);
+        std::vector<std::string> log;
+        auto* w = GameObject::Create("w")->AddComponent<W>();
+        w->where = c.where;
+        w->log = &log;
+        rt().RunFrames(3);
+        EXPECT_EQ(log, c.log) << static_cast<int>(c.where);
+    }
 }
 
 TEST_F(RoutineTest, RoutineMayStopItselfAndInactiveOwnersCannotStart) {

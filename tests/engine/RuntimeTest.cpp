@@ -41,6 +41,12 @@ struct Recorder : Component {
 
 struct Marker : Component {};
 
+// A family of component types for lookups by a base that is not final.
+struct KindBase : Component {};
+template <int N>
+struct Kind : KindBase {};
+struct OtherKind : Component {};
+
 // Works in one hook only; the other two are the empty base ones.
 struct LateOnly : Component {
     void LateUpdate() override {
@@ -463,4 +469,24 @@ TEST_F(RuntimeTest, ComponentLookupByExactTypeSkipsOthersAndTheDestroyed) {
     EXPECT_EQ(g->GetComponent<Camera>(), nullptr);
     GameObject::Destroy(first);
     EXPECT_EQ(g->GetComponent<SpriteRenderer>(), second);
+}
+
+// Whether a component is a T is kept per most derived type: with more types than the kept
+// table has places, every lookup still answers as the cast does, the second time round too.
+TEST_F(RuntimeTest, ComponentLookupByABaseAnswersForEveryTypeAmongMany) {
+    std::vector<GameObject*> kinds;
+    [&]<int... N>(std::integer_sequence<int, N...>) {
+        ((kinds.push_back(GameObject::Create("k")), kinds.back()->AddComponent<Kind<N>>()), ...);
+    }(std::make_integer_sequence<int, 100>{});
+    GameObject* other = GameObject::Create("o");
+    other->AddComponent<Marker>();
+    auto* o = other->AddComponent<OtherKind>();
+    for (int round = 0; round < 2; ++round) {
+        for (GameObject* g : kinds) {
+            EXPECT_EQ(g->GetComponent<KindBase>(), g->components().front().get());
+            EXPECT_EQ(g->GetComponent<OtherKind>(), nullptr);
+        }
+        EXPECT_EQ(other->GetComponent<KindBase>(), nullptr);
+        EXPECT_EQ(other->GetComponent<OtherKind>(), o);
+    }
 }

@@ -22,6 +22,7 @@
 #include "_Module/StageMapData.h"
 #include "_Small Function/PlayerData.h"
 #include "engine/Log.h"
+#include "engine/Recycler.h"
 #include "engine/Random.h"
 
 namespace game {
@@ -624,8 +625,9 @@ void TileManager::CreateGravityCoroutine() {
 }
 
 engine::Routine TileManager::GravityRoutine() {
-    std::vector<engine::Handle<GameTile>> wave = startTiles;
-    std::vector<engine::Handle<GameTile>> next;  // the two trade places, keeping their room
+    // Their room is kept memory: the arrows come back every few seconds.
+    engine::RecycledVector<engine::Handle<GameTile>> wave(startTiles.begin(), startTiles.end());
+    engine::RecycledVector<engine::Handle<GameTile>> next;  // the two trade places, keeping their room
     next.reserve(wave.size());
     // Paths hold each cell once; more waves than cells means the data goes round in a circle.
     for (std::size_t waves = 0; !wave.empty() && waves <= tileDictionary.size(); ++waves) {
