@@ -1,7 +1,7 @@
 // One frame of a stage at rest: stage 8 built and settled, waiting for a swap that never comes
-// (past the 3 s after which the hint shows). Goal: close to nothing, and no heap allocation in
-// such a frame (allocs_per_frame 0). The instructions of a frame, steady on a busy machine, come
-// from bench/callgrind-frames.sh.
+// (past the 3 s after which the hint shows, and the first gravity-arrow waves). Goal: close to
+// nothing, and no heap allocation in such a frame (allocs_per_frame 0). The instructions of a
+// frame, steady on a busy machine, come from bench/callgrind-frames.sh.
 
 #include <benchmark/benchmark.h>
 
@@ -45,7 +45,9 @@ void FrameAtRest(benchmark::State& state) {
         return logic && logic->GetStateName() == std::optional<std::string>("WAITUSERINPUT");
     };
     if (!rt.RunUntil(waiting, 60L * 60)) state.SkipWithError("stage 8 never came to rest");
-    rt.RunFrames(60L * 5);  // past the hint
+    // Past the hint, and past the first waves of gravity arrows (one every 7 s): the memory kept
+    // for reuse grows to its working size in those, and a frame after them allocates nothing.
+    rt.RunFrames(60L * 35);
     const long before = allocations;
     long frames = 0;
     for (auto _ : state) {
