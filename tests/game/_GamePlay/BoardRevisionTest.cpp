@@ -24,10 +24,18 @@ namespace {
 
 class BoardRevisionTest : public BoardTest {
 protected:
-    // A column on the left, a column on the right with a hole in its middle.
     void SetUp() override {
         BoardTest::SetUp();
-        Build("colours: r\nSr Sg\n.b ._\nEy Er\n");
+        BuildColumns();
+    }
+    // A column on the left, a column on the right with a hole in its middle.
+    void BuildColumns() { Build("colours: r\nSr Sg\n.b ._\nEy Er\n"); }
+    // Takes the board down and builds it again, as a new stage does.
+    void Rebuild() {
+        board->Clear();
+        blocks->Clear();
+        rt().RunFrames(1);
+        BuildColumns();
     }
 
     std::map<std::string, std::uint64_t> Stamps() const {
@@ -109,10 +117,7 @@ TEST_F(BoardRevisionTest, EachChangeStampsExactlyTheCellsThatHoldWhatChanged) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        board->Clear();
-        blocks->Clear();
-        rt().RunFrames(1);
-        Build("colours: r\nSr Sg\n.b ._\nEy Er\n");
+        Rebuild();
         c.prepare();
         const auto before = Stamps();
         c.change();
@@ -130,10 +135,7 @@ TEST_F(BoardRevisionTest, StampsAreNeverRepeatedAcrossCellsOrBoards) {
     std::set<std::uint64_t> seen;
     for (int board_ = 0; board_ < 2; ++board_) {
         for (const auto& [cell, stamp] : Stamps()) EXPECT_TRUE(seen.insert(stamp).second) << cell;
-        board->Clear();
-        blocks->Clear();
-        rt().RunFrames(1);
-        Build("colours: r\nSr Sg\n.b ._\nEy Er\n");
+        Rebuild();
     }
 }
 
@@ -150,10 +152,7 @@ TEST_F(BoardRevisionTest, OnlyDestroyedBoardObjectsAreCounted) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        board->Clear();
-        blocks->Clear();
-        rt().RunFrames(1);
-        Build("colours: r\nSr Sg\n.b ._\nEy Er\n");
+        Rebuild();
         rt().RunFrames(1);
         const std::uint64_t before = BoardRevision::DestroyedNow();
         c.destroy();

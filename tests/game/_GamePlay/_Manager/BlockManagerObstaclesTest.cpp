@@ -2,24 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "game/_GamePlay/_Manager/BlockManagerFixture.h"
+#include "_GamePlay/DummyObject.h"
+#include "_GamePlay/GameTile.h"
+#include "_GamePlay/StageManager.h"
+#include "_GamePlay/_GameBlock/BigObject.h"
+#include "_GamePlay/_GameBlock/GameBlock.h"
+#include "_GamePlay/_Manager/AnimationManager.h"
+#include "_GamePlay/LogicStates/ObstacleLogic.h"
+#include "engine/GameObject.h"
+#include "game/_GamePlay/_GameBlock/ObstacleFixture.h"
 
 using namespace game;
-using boardtest::BoardTest;
-using boardtest::ColourLetter;
-using boardtest::Picture;
-using blockmanagertest::BlockManagerTest;
-using blockmanagertest::MatchTest;
 
 namespace {
 
 // ---------------------------------------------------------------- obstacle state services
-
 
 class ObstaclePhaseTest : public obstacletest::ObstacleTest {
 protected:

@@ -9,8 +9,6 @@
 #include "game/_GamePlay/_Manager/BlockManagerFixture.h"
 
 using namespace game;
-using boardtest::BoardTest;
-using boardtest::ColourLetter;
 using boardtest::Picture;
 using blockmanagertest::BlockManagerTest;
 using blockmanagertest::MatchTest;

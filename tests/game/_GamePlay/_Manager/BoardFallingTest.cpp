@@ -62,6 +62,20 @@ protected:
         rt().RunFrames(1);
         return out;
     }
+
+    // Each case's change must make a difference to the fall, and the board's kept instance
+    // must then mark and step exactly as a fresh one.
+    template <class Cases>
+    void ExpectKeptAsFresh(const Cases& cases) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::string unchanged = Run(c.text, [] {}, true);
+            const std::string kept = Run(c.text, c.change, true);
+            const std::string fresh = Run(c.text, c.change, false);
+            EXPECT_EQ(kept, fresh);
+            EXPECT_NE(kept, unchanged) << "the change makes no difference to the fall";
+        }
+    }
 };
 
 // A board of one or four sections with holes, ladders, START and END cells anywhere, drop
@@ -218,14 +232,7 @@ TEST_F(BoardFallingTest, WhatIsKeptFollowsEveryChangeOfTheBoardsShape) {
              Build("colours: r\nSy .b\n.g ._\nE_ E_\n");
          }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string unchanged = Run(c.text, [] {}, true);
-        const std::string kept = Run(c.text, c.change, true);
-        const std::string fresh = Run(c.text, c.change, false);
-        EXPECT_EQ(kept, fresh);
-        EXPECT_NE(kept, unchanged) << "the change makes no difference to the fall";
-    }
+    ExpectKeptAsFresh(cases);
 }
 
 TEST_F(BoardFallingTest, WhatIsKeptFollowsEveryChangeOfThePieces) {
@@ -254,14 +261,7 @@ TEST_F(BoardFallingTest, WhatIsKeptFollowsEveryChangeOfThePieces) {
              rt().RunFrames(1);
          }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string unchanged = Run(c.text, [] {}, true);
-        const std::string kept = Run(c.text, c.change, true);
-        const std::string fresh = Run(c.text, c.change, false);
-        EXPECT_EQ(kept, fresh);
-        EXPECT_NE(kept, unchanged) << "the change makes no difference to the fall";
-    }
+    ExpectKeptAsFresh(cases);
 }
 
 TEST_F(BoardFallingTest, EndOfStepMarksAreWrittenAfreshWhereTheirCellsCannotTell) {
