@@ -331,9 +331,6 @@ TEST_F(RuntimeTest, ActiveInHierarchyFollowsEverySwitchAndMove) {
     }
 }
 
-// The step lists hold plain pointers: a component that goes in the middle of a frame (taken
-// off its object, or its object destroyed) must never be stepped afterwards, and the ones
-// after it keep their order.
 // Components join the step lists only when they start; one that starts late (its object was
 // inactive, as the pool's idle objects are) still runs in the place of the order it was added in.
 TEST_F(RuntimeTest, ComponentsThatStartLateRunInTheOrderTheyWereAdded) {
@@ -417,6 +414,9 @@ TEST_F(RuntimeTest, APauseHoldsFromTheStartAndNothingComesBackAcrossAReset) {
     (void)fresh;
 }
 
+// The step lists hold plain pointers: a component that goes in the middle of a frame (taken
+// off its object, or its object destroyed) must never be stepped afterwards, and the ones
+// after it keep their order.
 TEST_F(RuntimeTest, ComponentsThatGoLeaveTheStepListsSafely) {
     GameObject* a = GameObject::Create("a");
     a->AddComponent<Recorder>("a");
