@@ -99,7 +99,9 @@ public:
     Tracked(OwnerPtr owner, T value)
         requires(!std::is_void_v<Owner>)
         : value_(std::move(value)), owner_(owner) {}
-    Tracked(const Tracked&) = default;
+    // A copy holds the value alone: an owned field's copy must not report to the piece it came
+    // from, which may be gone by the time the copy is written.
+    Tracked(const Tracked& other) : value_(other.value_) {}
     Tracked& operator=(const Tracked& other) { return *this = other.value_; }
     Tracked& operator=(const T& value) {
         if (!(value_ == value)) {
