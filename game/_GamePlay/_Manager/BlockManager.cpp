@@ -126,7 +126,7 @@ void BlockManager::Clear() {
     FireworkCount = 0;
     swapCount = 0;
     rainbowBoxList.clear();
-    blockList.clear();
+    blockList.Clear();
     bigObjList.clear();
     bigSizeDictionary.clear();
     if (AutoTargetGetter* getter = autoTargetGetter.get()) getter->Clear();
@@ -193,7 +193,7 @@ GameBlock* BlockManager::GetGameBlockOrNull(EID id) {
         return nullptr;
     }
     block->Init();
-    blockList.emplace_back(block);
+    blockList.Add(block);
     ++registryJoins_;
     if (id == EID::TIMEBOMB_ICE || id == EID::TIMEBOMB_LAVA) {
         if (engine::GameObject* counter = pool->GetObjectForType("TimeBombText", false)) {
@@ -224,14 +224,12 @@ void BlockManager::AddBlock(GameBlock* block) {
     if (!block) return;
     for (const auto& h : blockList)
         if (h.get() == block) return;
-    blockList.emplace_back(block);
+    blockList.Add(block);
     ++registryJoins_;
 }
 
 void BlockManager::RemoveBlockFromList(GameBlock* block) {
-    if (!block) return;
-    auto it = std::find_if(blockList.begin(), blockList.end(), [block](const auto& h) { return h.get() == block; });
-    if (it != blockList.end()) blockList.erase(it);
+    if (block) blockList.Remove(block);
 }
 
 engine::SpritePtr BlockManager::GetBlockSprite(EID id, EColor color, int hp) const {
@@ -376,18 +374,25 @@ Vector2Int BlockManager::GetAutoTargetVector2Int(bool isFreejam) {
 }
 
 // When no mark has changed and no block has joined the registry since the last walk, every
-// registered block's marks are clear already.
+// registered block's marks are clear already. The match search is told what the walk undid, so
+// that it can keep its answer when the walk undid exactly its own marks.
+bool BlockManager::MarksKnownClear() const {
+    return marksClearAt_ == MarkRevision::Now() && joinsWhenClear_ == registryJoins_;
+}
+
 void BlockManager::ClearPopCondition() {
     popList.clear();
-    if (marksClearAt_ == MarkRevision::Now() && joinsWhenClear_ == registryJoins_) return;
-    for (const auto& h : blockList) {
-        if (GameBlock* b = h.get()) {
+    if (MarksKnownClear()) return;
+    const std::uint64_t before = MarkRevision::Now();
+    for (GameBlock* b : blockList.Pointers()) {
+        if (b) {
             b->isPopConditionClear = false;
             b->IsMatchMark = false;
         }
     }
     marksClearAt_ = MarkRevision::Now();
     joinsWhenClear_ = registryJoins_;
+    match_.MarksCleared(before, marksClearAt_);
 }
 
 // ---------------------------------------------------------------- match finding
@@ -397,16 +402,6 @@ bool BlockManager::NormalPopCheck(const std::vector<GameBlock*>& group, bool isF
     return match_.NormalPopCheck(group, isFirst);
 }
 bool BlockManager::FishCheck(const std::vector<GameBlock*>& group) { return MatchSearch::FishCheck(group); }
-
-
-
-
-
-
-
-
-
-
 
 void BlockManager::ChangeColorToMapSetting(const std::vector<Vector2Int>& fixedCells) {
     const StageManager* stage = StageManager::GetInstance();

@@ -19,6 +19,7 @@
 #include "_Module/ECombine.h"
 #include "_Module/EID.h"
 #include "_GamePlay/HintInfo.h"
+#include "_GamePlay/_Manager/BlockRegistry.h"
 #include "_GamePlay/_Manager/HintSearch.h"
 #include "_GamePlay/_Manager/MatchSearch.h"
 #include "_GamePlay/_Manager/SpecialCreation.h"
@@ -67,7 +68,7 @@ public:
     bool IsSwapHorizontal = false;
     engine::Vec2 SwapPosition;
     std::map<int, ECombine> combines;
-    std::vector<engine::Handle<GameBlock>> blockList;
+    BlockRegistry blockList;  // written through GetGameBlockOrNull, AddBlock, RemoveBlockFromList and Clear
     std::vector<std::vector<engine::Handle<GameBlock>>> popList;
     std::vector<ItemInfo> itemList;  // specials waiting to be created, at most one per cell
     std::vector<EID> bigObjList;
@@ -141,6 +142,9 @@ public:
     // --- match finding. A search is preceded by ClearPopCondition; groups go to popList.
     // isFirst: the start board is being built, so the whole board counts, not only the window.
     virtual bool PopCheck(bool isFirst);
+    // Every registered block's marks are known to be clear: nothing has changed a mark and no
+    // block has joined the registry since ClearPopCondition last cleared them.
+    bool MarksKnownClear() const;
     bool NormalPopCheck(const std::vector<GameBlock*>& group, bool isFirst);
     static bool FishCheck(const std::vector<GameBlock*>& group);
     // Start board only: new colours for the blocks of the found groups, except on fixedCells.

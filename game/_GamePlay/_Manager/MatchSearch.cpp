@@ -72,19 +72,10 @@ inline bool MatchSearch::WillFall(GameBlock* block, Cell& at) {
 bool MatchSearch::AnswerHolds(const TileManager* board, bool isFirst) const {
     const Answer& a = answer_;
     if (!a.valid || a.board != board || a.isFirst != isFirst || a.boardRevision != BoardRevision::Now() ||
-        a.destroyed != BoardRevision::DestroyedNow() || a.searchRevision != SearchRevision::Now())
+        a.destroyed != BoardRevision::DestroyedNow() || a.searchRevision != SearchRevision::Now() ||
+        a.registry != blocks_.blockList.Changes() || a.marksHold != MarkRevision::Now())
         return false;
-    if (board && (a.corner != board->preViewMap_leftTopTile_matrix || a.sections != board->map99Matrix)) return false;
-    const auto& list = blocks_.blockList;
-    if (list.size() != a.registry.size()) return false;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const GameBlock* b = list[i].get();
-        if (b != a.registry[i].block || (b && b->IsMatchMark != a.registry[i].marked)) return false;
-    }
-    // A piece is marked only when it was not; outside the registry nothing clears it again.
-    for (const GameBlock* b : a.marked)
-        if (b->IsMatchMark) return false;
-    return true;
+    return !board || (a.corner == board->preViewMap_leftTopTile_matrix && a.sections == board->map99Matrix);
 }
 
 void MatchSearch::KeepKey(const TileManager* board, bool isFirst) {
@@ -97,19 +88,49 @@ void MatchSearch::KeepKey(const TileManager* board, bool isFirst) {
     a.boardRevision = BoardRevision::Now();
     a.destroyed = BoardRevision::DestroyedNow();
     a.searchRevision = SearchRevision::Now();
-    a.registry.clear();
-    for (const auto& h : blocks_.blockList) {
-        GameBlock* b = h.get();
-        a.registry.push_back({b, b && b->IsMatchMark});
-    }
+    a.registry = blocks_.blockList.Changes();
+    a.startedClear = blocks_.MarksKnownClear();
     a.marked.clear();
-    a.groups.clear();
+    a.members.clear();
+    a.groupEnds.clear();
+}
+
+// Every mark the search set turned an unmarked piece marked.
+void MatchSearch::EndAnswer() {
+    Answer& a = answer_;
+    a.marksAfter = MarkRevision::Now();
+    a.marksHold = a.marked.empty() ? a.marksAfter : Answer::kNever;
+    a.valid = true;
+}
+
+// Nothing but the search changed a mark before the walk, the registry's marks were clear when
+// it began, and the walk cleared one mark for each the search set: every piece the search
+// marked was registered and is clear again, and every other mark is as the search found it.
+void MatchSearch::MarksCleared(std::uint64_t before, std::uint64_t after) {
+    Answer& a = answer_;
+    if (a.valid && a.startedClear && before == a.marksAfter && after - before == a.marked.size()) a.marksHold = after;
 }
 
 bool MatchSearch::Replay() {
     for (GameBlock* b : answer_.marked) b->IsMatchMark = true;
-    for (const auto& group : answer_.groups) blocks_.popList.push_back(group);
+    std::size_t from = 0;
+    for (const std::size_t end : answer_.groupEnds) {
+        auto& kept = blocks_.popList.emplace_back();
+        kept.reserve(end - from);
+        for (; from < end; ++from) kept.emplace_back(answer_.members[from]);
+    }
+    EndAnswer();
     return answer_.found;
+}
+
+void MatchSearch::KeepGroup(const std::vector<Member>& group) {
+    auto& kept = blocks_.popList.emplace_back();
+    kept.reserve(group.size());
+    for (const Member& member : group) {
+        kept.emplace_back(member.block);
+        answer_.members.push_back(member.block);
+    }
+    answer_.groupEnds.push_back(answer_.members.size());
 }
 
 bool MatchSearch::PopCheck(bool isFirst) {
@@ -117,53 +138,93 @@ bool MatchSearch::PopCheck(bool isFirst) {
     if (AnswerHolds(board, isFirst)) return Replay();
     KeepKey(board, isFirst);
     BeginSearch(isFirst);
+    runMasksKnown_ = 0;
+    // Outside the window no cell is usable, unless the whole board counts.
+    const bool windowOnly = !isFirst && searchBoard_;
+    const bool masks = grid_.HasMasks() && grid_.Falls() == 0;
     bool found = false;
-    // The search adds and removes no block, so the registry can be walked by index.
-    for (std::size_t i = 0; i < blocks_.blockList.size(); ++i) {
-        GameBlock* seed = blocks_.blockList[i].get();
+    // The search adds and removes no block, so the registry's pointers stand throughout.
+    for (GameBlock* seed : blocks_.blockList.Pointers()) {
         if (!seed) continue;
-        GameTile* seedCell = seed->Tile();
+        GameTile* seedCell = seed->tile.get();
         if (!seedCell) continue;
-        const int seedEntry = grid_.IndexOf(seedCell);
-        const Cell& at = Probe(seedCell, seedEntry);
-        // Settled: IsDropAbleMaybe cannot hold either when the block cannot fall now.
-        if (!at.usable || (at.handsOn && seed->IsDropAble())) continue;
-        if (seed->IsMatchMark || seed->IsCombine || seed->id == EID::COLOR_BOMB) continue;
+        int seedEntry = grid_.Locate(seedCell);
+        EColor colour;
+        bool onMasks = false;
+        if (seedEntry >= 0 && grid_[seedEntry].normal == seed) {
+            // The cell's own block: normalFalls is handsOn and seed->IsDropAble().
+            const Cell& at = grid_[seedEntry];
+            if (!at.usable || at.normalFalls || !at.plain || seed->IsMatchMark) continue;
+            colour = at.colour;
+            // A standing block: with masks, its colour has a mask.
+            onMasks = masks;
+        } else {
+            if (seedEntry == SearchGrid::kOffArea) {
+                if (windowOnly) continue;
+                seedEntry = -1;
+            }
+            const Cell& at = Probe(seedCell, seedEntry);
+            // Settled: IsDropAbleMaybe cannot hold either when the block cannot fall now.
+            if (!at.usable || (at.handsOn && seed->IsDropAble())) continue;
+            if (seed->IsMatchMark || seed->IsCombine || seed->id == EID::COLOR_BOMB) continue;
+            colour = seed->color;
+        }
 
         Mark(seed);
-        const EColor colour = seed->color;
         // With no block of its colour standing beside it the seed stays alone: its group
         // would be dropped, and the flood would mark nothing more.
         if (seedEntry >= 0 && !SearchGrid::Has(grid_.Beside(colour), seedEntry)) continue;
         std::vector<Member>& group = members_;
         group.clear();
         group.push_back({seed, seedCell, seedEntry});
+        SearchGrid::Mask bits = onMasks ? SearchGrid::Bit(seedEntry) : 0;
         for (std::size_t m = 0; m < group.size(); ++m) {
             const Member member = group[m];
             if (!member.cell) continue;
             for (EDirection d : kStraightDirections) {
                 int entry = member.entry;
-                Cell* e = UsableAlong(entry, member.cell, d);
+                Cell* e;
+                if (const int j = grid_.Step(entry, d); j >= 0) {
+                    // On the grid: the cell's facts answer what the blocks would.
+                    e = &grid_[j];
+                    entry = j;
+                    GameBlock* next = e->normal;
+                    if (!e->usable || !next) continue;
+                    if (e->normalFalls) {
+                        if (next->IsCombine) continue;
+                        if (WillFall(next, *e)) break;
+                        continue;
+                    }
+                    if (!e->plain || e->colour != colour || next->IsMatchMark) continue;
+                    const Member joined = MemberOf(next, entry);
+                    if (onMasks) {
+                        if (joined.entry == entry && joined.cell == e->tile) bits |= SearchGrid::Bit(entry);
+                        else onMasks = false;
+                    }
+                    group.push_back(joined);
+                    Mark(next);
+                    continue;
+                }
+                e = UsableAlong(entry, member.cell, d);
                 GameBlock* next = e ? e->normal : nullptr;
                 if (!next || next->IsCombine) continue;
                 const bool canFall = e->normalFalls;
                 if (canFall && WillFall(next, *e)) break;
                 if (next->id == EID::COLOR_BOMB || canFall || next->color != colour || next->IsMatchMark) continue;
+                onMasks = false;
                 group.push_back(MemberOf(next, entry));
                 Mark(next);
             }
         }
         // Smaller groups are dropped; their marks keep them from seeding again in this search.
-        if (group.size() < 3 || !HasRunOrSquare(group)) continue;
-        auto& kept = blocks_.popList.emplace_back();
-        kept.reserve(group.size());
-        for (const Member& member : group) kept.emplace_back(member.block);
-        answer_.groups.push_back(kept);
+        if (group.size() < 3) continue;
+        if (!(onMasks ? RunOrSquareOfMembers(bits, group.size(), colour) : HasRunOrSquare(group))) continue;
+        KeepGroup(group);
         found = true;
     }
     EndSearch();
     answer_.found = found;
-    answer_.valid = true;
+    EndAnswer();
     return found;
 }
 
@@ -227,6 +288,29 @@ int MatchSearch::RunOrSquareOnMasks(const std::vector<Member>& group) const {
         if (starts & one & grid_.Toward(one, d)) return 1;
     }
     return 0;
+}
+
+SearchGrid::Mask MatchSearch::RunStarts(EColor colour) {
+    const auto c = static_cast<std::size_t>(colour);
+    if (runMasksKnown_ & (1u << c)) return runMasks_[c];
+    const SearchGrid::Mask same = grid_.Masks()[c];
+    SearchGrid::Mask starts = 0;
+    for (EDirection d : kStraightDirections) {
+        const SearchGrid::Mask one = grid_.Toward(same, d);
+        starts |= one & grid_.Toward(one, d);
+    }
+    runMasksKnown_ |= 1u << c;
+    return runMasks_[c] = starts;
+}
+
+// As RunOrSquareOnMasks, the members' bits given.
+bool MatchSearch::RunOrSquareOfMembers(SearchGrid::Mask members, std::size_t size, EColor colour) {
+    if (size >= 4) {
+        const SearchGrid::Mask below = grid_.Toward(members, EDirection::DOWN);
+        if (members & below & grid_.Toward(members, EDirection::RIGHT) & grid_.Toward(below, EDirection::RIGHT))
+            return true;
+    }
+    return (members & grid_.Starts() & RunStarts(colour)) != 0;
 }
 
 bool MatchSearch::HasRunOrSquare(const std::vector<Member>& group) {

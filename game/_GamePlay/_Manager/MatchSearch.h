@@ -15,9 +15,18 @@
 //     behaviour and fall flags: BoardRevision; destroyed pieces, cells and walls (whose handles
 //     then read null): BoardRevision::DestroyedNow;
 //   - the pieces' colour, kind, combination mark and move flags: SearchRevision;
-//   - the registry in its order and every registered piece's match mark, compared one by one,
-//     and the marks of the pieces the last search marked (which may lie outside the registry).
+//   - the registry in its order: its change count (BlockRegistry::Changes);
+//   - the pieces' match marks: MarkRevision. A search that marks nothing leaves the marks as it
+//     found them, so its answer holds while no mark has changed since. One that marks pieces
+//     holds again once ClearPopCondition has undone exactly those marks and no other mark has
+//     changed since: when the registry's marks were all clear before the search, and the walk
+//     cleared as many marks as the search set, every piece it marked was registered.
+//
+// The registry is walked as plain pointers (BlockRegistry::Pointers). A seed whose cell lies
+// outside the window (the other sections of a board of several) is passed over at once: no cell
+// outside the window is usable unless the whole board counts.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +47,9 @@ public:
 
     // isFirst: the start board is being built, so the whole board counts, not only the window.
     bool PopCheck(bool isFirst);
+    // ClearPopCondition walked the registry: MarkRevision was `before` when it began and is
+    // `after` now.
+    void MarksCleared(std::uint64_t before, std::uint64_t after);
     // Keeps the group in popList when it holds a run or a square; a search of its own.
     bool NormalPopCheck(const std::vector<GameBlock*>& group, bool isFirst);
     // The group holds a 2 x 2 square of its members.
@@ -65,6 +77,13 @@ private:
     Cell* Along(int at, const GameTile* from, EDirection d);
     bool WillFall(GameBlock* block, Cell& at);
     bool HasRunOrSquare(const std::vector<Member>& group);
+    // HasRunOrSquare of a group found by the search whose members are all their own cells'
+    // blocks on the grid (bits of `members`), of one colour, on a grid with masks and nothing
+    // about to fall: the masks answer alone.
+    bool RunOrSquareOfMembers(SearchGrid::Mask members, std::size_t size, EColor colour);
+    // The cells with two standing blocks of the colour beyond them in some straight direction;
+    // worked out once a search.
+    SearchGrid::Mask RunStarts(EColor colour);
     // HasRunOrSquare answered on the grid's masks: 1 or 0, or -1 when the masks cannot tell
     // (no masks, a block about to fall in the window, a member that is not its cell's block on
     // the grid, or members of different colours).
@@ -78,6 +97,7 @@ private:
 
     // The last search's answer and what it was read from.
     struct Answer {
+        static constexpr std::uint64_t kNever = ~std::uint64_t{0};
         const TileManager* board = nullptr;
         bool isFirst = false;
         Vector2Int corner{0, 0};
@@ -85,20 +105,22 @@ private:
         std::uint64_t boardRevision = 0;
         std::uint64_t destroyed = 0;
         std::uint64_t searchRevision = 0;
-        struct Entry {
-            GameBlock* block;
-            bool marked;
-        };
-        std::vector<Entry> registry;  // at the search's start
-        std::vector<GameBlock*> marked;  // by the search, in order
-        std::vector<std::vector<engine::Handle<GameBlock>>> groups;
+        std::uint64_t registry = 0;          // BlockRegistry::Changes
+        bool startedClear = false;           // the registry's marks were known clear at the start
+        std::uint64_t marksAfter = 0;        // MarkRevision when the search (or its replay) ended
+        std::uint64_t marksHold = kNever;    // MarkRevision at which the marks are as the search found them
+        std::vector<GameBlock*> marked;      // by the search, in order
+        std::vector<GameBlock*> members;     // of the groups found, one after the other
+        std::vector<std::size_t> groupEnds;  // where each group's members end
         bool found = false;
         bool valid = false;
     };
     // The kept answer holds for the board as it stands now.
     bool AnswerHolds(const TileManager* board, bool isFirst) const;
     void KeepKey(const TileManager* board, bool isFirst);
+    void EndAnswer();
     bool Replay();
+    void KeepGroup(const std::vector<Member>& group);
 
     BlockManager& blocks_;
     // Kept so that a search allocates nothing once warm.
@@ -106,6 +128,8 @@ private:
     std::vector<Member> runStarts_;
     SearchGrid grid_;
     Cell spare_;                                // a cell outside the grid
+    std::array<SearchGrid::Mask, SearchGrid::kColours> runMasks_{};
+    unsigned runMasksKnown_ = 0;                // bit c: runMasks_[c] worked out in this search
     const TileManager* searchBoard_ = nullptr;  // during a search only
     bool searchFirst_ = false;
     Answer answer_;

@@ -24,7 +24,7 @@ bool TakesFalls(ETileKind kind) {
 
 // One walk over the stack answers what GameTile's tests answer one walk each. Each of them
 // holds only when every block of the stack passes, so the order of the blocks does not matter.
-void SearchGrid::Fill(Cell& c, GameTile* cell) {
+inline void SearchGrid::Fill(Cell& c, GameTile* cell) {
     c = Cell{};
     c.tile = cell;
     const bool takes = TakesFalls(cell->TileKind());
@@ -35,6 +35,8 @@ void SearchGrid::Fill(Cell& c, GameTile* cell) {
             const BlockProperty& p = b->property;
             const BlockMoveProperty& move = p.moveProperty;
             c.normal = b;
+            c.plain = !b->IsCombine && b->id != EID::COLOR_BOMB;
+            c.colour = b->color;
             c.popAble = c.usable = (p.popProperty.AnotherPop || p.popProperty.ColorPop) && !b->isMoving && !b->isDropMoving;
             c.swapSides = move.AnotherSwap;
             c.swapAble = move.AnotherSwap && move.Swap;
@@ -56,7 +58,11 @@ void SearchGrid::Fill(Cell& c, GameTile* cell) {
         if (!move.AnotherDrop) dropAll = false;
         switch (p.depth) {
             case EDepth::NORMAL:
-                if (!c.normal) c.normal = b;
+                if (!c.normal) {
+                    c.normal = b;
+                    c.plain = !b->IsCombine && b->id != EID::COLOR_BOMB;
+                    c.colour = b->color;
+                }
                 if (move.Swap) swapper = true;
                 if (!move.Drop) normalsDrop = false;
                 if (!b->IsDropped) undropped = true;
@@ -130,6 +136,7 @@ void SearchGrid::Lay(const TileManager& board, bool wholeBoard) {
     places_.assign(static_cast<std::size_t>(size_), Place{});
     seen_.assign(static_cast<std::size_t>(size_), Seen{});
     cells_.assign(static_cast<std::size_t>(size_), Cell{});
+    ForgetMasks();
     for (const auto& h : board.tileDictionary.Ordered()) {
         GameTile* cell = h.get();
         if (!cell) continue;
@@ -175,6 +182,10 @@ inline void SearchGrid::Fall(Cell& c, const Place& p) const {
     c.normalFalls = on && c.normal && c.normal->IsDropAble();
 }
 
+// A stack read (Fill) takes in the cell's kind and stack, and of each piece in it its layer, its
+// pop, move and fall flags, its move marks (isMoving, isDropMoving) and, of the first
+// NORMAL-layer piece, its colour, kind and combination mark: a change to any of them moves the
+// cell's change stamp (BoardRevision.h).
 // Only the stacks of cells whose change stamp moved since the last read are read again, and
 // only the falls of cells whose own stamp or whose target's moved (all of them where walls
 // stand, since walls stamp no cell). A destroyed piece or cell stamps nothing: after one, the
@@ -193,29 +204,22 @@ void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
         if (p.tile->ChangeStamp() != seen_[static_cast<std::size_t>(i)].own) Fill(c, p.tile);
         else c.willFall = -1;  // asked afresh by every search
     }
-    hasMasks_ = !wholeBoard;
-    masks_.fill(0);
-    falls_ = 0;
-    Mask bit = 1;
-    for (int i = 0; i < size_; ++i, bit <<= 1) {
+    const bool window = !wholeBoard;
+    for (int i = 0; i < size_; ++i) {
         const Place& p = places_[static_cast<std::size_t>(i)];
         if (!p.tile) continue;
-        Cell& c = cells_[static_cast<std::size_t>(i)];
         Seen& seen = seen_[static_cast<std::size_t>(i)];
         const std::uint64_t own = p.tile->ChangeStamp();
         const std::uint64_t to = p.to ? p.to->ChangeStamp() : 0;
-        if (own != seen.own || to != seen.to || barricades_) {
-            Fall(c, p);
-            seen = {own, to};
-        }
-        if (c.normalFalls) falls_ |= bit;
-        if (!hasMasks_) continue;
-        const GameBlock* b = Standing(i);
-        if (!b) continue;
-        const auto colour = static_cast<std::size_t>(b->color);
-        if (colour < masks_.size()) masks_[colour] |= bit;
-        else hasMasks_ = false;
+        if (own == seen.own && to == seen.to && !barricades_) continue;
+        Cell& c = cells_[static_cast<std::size_t>(i)];
+        Fall(c, p);
+        seen = {own, to};
+        if (window) Remask(i, c);
     }
+    hasMasks_ = window && unmasked_ == 0;
+    if (!masksMoved_) return;
+    masksMoved_ = false;
     if (!hasMasks_) {
         beside_.fill(~Mask{0});
         return;
@@ -227,6 +231,39 @@ void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
     }
 }
 
+// The masks follow the cells whose facts were worked out again; the others keep their bits.
+void SearchGrid::Remask(int i, const Cell& c) {
+    MaskBits now;
+    if (Standing(i)) {
+        const auto colour = static_cast<std::size_t>(c.colour);
+        now.colour = colour < masks_.size() ? static_cast<std::int8_t>(colour) : kUnmasked;
+    }
+    now.falls = c.normalFalls;
+    now.starts = c.usable && !c.handsOn;
+    MaskBits& was = maskBits_[static_cast<std::size_t>(i)];
+    if (was == now) return;
+    const Mask bit = Bit(i);
+    if (was.colour != now.colour) {
+        if (was.colour == kUnmasked) --unmasked_;
+        else if (was.colour >= 0) masks_[static_cast<std::size_t>(was.colour)] &= ~bit;
+        if (now.colour == kUnmasked) ++unmasked_;
+        else if (now.colour >= 0) masks_[static_cast<std::size_t>(now.colour)] |= bit;
+        masksMoved_ = true;
+    }
+    falls_ = now.falls ? falls_ | bit : falls_ & ~bit;
+    starts_ = now.starts ? starts_ | bit : starts_ & ~bit;
+    was = now;
+}
+
+void SearchGrid::ForgetMasks() {
+    maskBits_.assign(static_cast<std::size_t>(size_), MaskBits{});
+    masks_.fill(0);
+    falls_ = starts_ = 0;
+    unmasked_ = 0;
+    hasMasks_ = false;
+    masksMoved_ = true;
+}
+
 void SearchGrid::Clear() {
     board_ = nullptr;
     cells_.clear();
@@ -234,9 +271,8 @@ void SearchGrid::Clear() {
     seen_.clear();
     layout_ = Layout{};
     columns_ = rows_ = size_ = 0;
-    hasMasks_ = false;
+    ForgetMasks();
     beside_.fill(~Mask{0});
-    falls_ = 0;
 }
 
 bool SearchGrid::SwapAble(int i, EDirection d) const {

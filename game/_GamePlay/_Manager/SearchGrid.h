@@ -50,7 +50,9 @@ public:
         bool lets = false;            // the stack lets its NORMAL-layer block go (before the target)
         bool handsOn = false;         // IsDropAble(DropDirection())
         bool normalFalls = false;     // handsOn and normal->IsDropAble(): the block is about to fall
+        bool plain = false;           // normal is neither in a combination (IsCombine) nor a COLOR_BOMB
         std::int8_t willFall = -1;    // normal->IsDropAbleMaybe(), asked once; -1 not yet
+        EColor colour = EColor::NONE;  // normal's colour
     };
 
     // Reads the 9 x 9 window of the board (wholeBoard: every cell of the board).
@@ -62,10 +64,17 @@ public:
 
     // The entry of the cell, or -1 when the cell is not the area's own cell at its place.
     int IndexOf(const GameTile* cell) const {
+        const int i = Locate(cell);
+        return i >= 0 ? i : -1;
+    }
+    // As IndexOf, but kOffArea when the cell's place lies outside the area. Read for the window,
+    // the area is the window: its cells are exactly those the board's IsPreViewTile holds.
+    static constexpr int kOffArea = -2;
+    int Locate(const GameTile* cell) const {
         if (!cell) return -1;
         const Vector2Int m = cell->Matrix();
         const int x = m.x - origin_.x, y = m.y - origin_.y;
-        if (x < 0 || y < 0 || x >= columns_ || y >= rows_) return -1;
+        if (x < 0 || y < 0 || x >= columns_ || y >= rows_) return kOffArea;
         const int i = y * stride_ + x;
         return cells_[static_cast<std::size_t>(i)].tile == cell ? i : -1;
     }
@@ -94,6 +103,9 @@ public:
     // Window only (with HasMasks): bit i is set when the block of cell i is about to fall
     // (normalFalls).
     Mask Falls() const { return falls_; }
+    // Window only (with HasMasks): bit i is set when cell i is usable and does not hand its
+    // block on (a run may start there).
+    Mask Starts() const { return starts_; }
     static Mask Bit(int i) { return Mask{1} << i; }
     // Bit i is set when a straight neighbour of cell i holds a standing block of the colour.
     Mask Beside(EColor colour) const {
@@ -148,6 +160,9 @@ private:
     void Lay(const TileManager& board, bool wholeBoard);
     void Fall(Cell& c, const Place& p) const;
     static void Fill(Cell& c, GameTile* cell);
+    // The window's masks: cell i's bits, after its facts were worked out again.
+    void Remask(int i, const Cell& c);
+    void ForgetMasks();
     static void FillFall(Cell& c, const TileManager* board);
 
     const TileManager* board_ = nullptr;
@@ -171,6 +186,19 @@ private:
     std::array<Mask, kColours> masks_{};
     std::array<Mask, kColours> beside_{};
     Mask falls_ = 0;
+    Mask starts_ = 0;
+    // The bits each cell of the window has in the masks: the colour of its standing block
+    // (-1 none, kUnmasked a colour outside EColor), and whether it is in falls_ and starts_.
+    static constexpr std::int8_t kUnmasked = -2;
+    struct MaskBits {
+        std::int8_t colour = -1;
+        bool falls = false;
+        bool starts = false;
+        bool operator==(const MaskBits&) const = default;
+    };
+    std::vector<MaskBits> maskBits_;
+    int unmasked_ = 0;         // cells whose standing block has a colour outside EColor
+    bool masksMoved_ = true;   // a colour's mask changed since beside_ was worked out
 };
 
 }  // namespace game

@@ -365,8 +365,9 @@ TEST_F(SearchGridTest, KeptMatchAnswersFollowEveryKindOfChange) {
                     break;
                 }
                 case REGISTRY:
-                    if (rng.Range(0, 2)) blocks->RemoveBlockFromList(b);
-                    else std::rotate(blocks->blockList.begin(), blocks->blockList.begin() + 1, blocks->blockList.end());
+                    // Out of the registry, or to its end (a new order).
+                    blocks->RemoveBlockFromList(b);
+                    if (rng.Range(0, 2)) blocks->AddBlock(b);
                     break;
                 case CELL_KIND:
                     if (GameTile* cell = anyCell())
