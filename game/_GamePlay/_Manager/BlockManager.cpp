@@ -374,8 +374,9 @@ Vector2Int BlockManager::GetAutoTargetVector2Int(bool isFreejam) {
 }
 
 // When no mark has changed and no block has joined the registry since the last walk, every
-// registered block's marks are clear already. The match search is told what the walk undid, so
-// that it can keep its answer when the walk undid exactly its own marks.
+// registered block's marks are clear already. When the last match search's marks are the only
+// ones set since, the search clears those alone. It is told what the walk undid, so that it can
+// keep its answer when the walk undid exactly its own marks.
 bool BlockManager::MarksKnownClear() const {
     return marksClearAt_ == MarkRevision::Now() && joinsWhenClear_ == registryJoins_;
 }
@@ -384,10 +385,12 @@ void BlockManager::ClearPopCondition() {
     popList.clear();
     if (MarksKnownClear()) return;
     const std::uint64_t before = MarkRevision::Now();
-    for (GameBlock* b : blockList.Pointers()) {
-        if (b) {
-            b->isPopConditionClear = false;
-            b->IsMatchMark = false;
+    if (!match_.ClearOwnMarks()) {
+        for (GameBlock* b : blockList.Pointers()) {
+            if (b) {
+                b->isPopConditionClear = false;
+                b->IsMatchMark = false;
+            }
         }
     }
     marksClearAt_ = MarkRevision::Now();

@@ -1,6 +1,7 @@
 #include "_GamePlay/_Manager/MatchSearch.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
@@ -19,8 +20,8 @@ void MatchSearch::BeginSearch(bool isFirst) {
 
 void MatchSearch::EndSearch() { searchBoard_ = nullptr; }
 
-MatchSearch::Member MatchSearch::MemberOf(GameBlock* block, int hint) const {
-    GameTile* cell = block->Tile();
+[[gnu::always_inline]] inline MatchSearch::Member MatchSearch::MemberOf(GameBlock* block, int hint) const {
+    GameTile* cell = block->tile.get();
     if (hint >= 0 && grid_[hint].tile == cell) return {block, cell, hint};
     return {block, cell, grid_.IndexOf(cell)};
 }
@@ -91,6 +92,8 @@ void MatchSearch::KeepKey(const TileManager* board, bool isFirst) {
     a.registry = blocks_.blockList.Changes();
     a.startedClear = blocks_.MarksKnownClear();
     a.marked.clear();
+    a.registeredMarked.clear();
+    a.stray = false;
     a.members.clear();
     a.groupEnds.clear();
 }
@@ -111,6 +114,20 @@ void MatchSearch::MarksCleared(std::uint64_t before, std::uint64_t after) {
     if (a.valid && a.startedClear && before == a.marksAfter && after - before == a.marked.size()) a.marksHold = after;
 }
 
+// A registered piece the search marked was met as a seed: marked by it, or met marked later.
+// A flood takes in only pieces that would seed (the same facts of the same cell) when they
+// stand in the cell the flood found them in, so one registered before its seed turn was
+// already marked as a seed itself; a registered piece the flood marks is met as a seed later.
+bool MatchSearch::ClearOwnMarks() {
+    const Answer& a = answer_;
+    if (!a.valid || !a.startedClear || a.stray || a.marksAfter != MarkRevision::Now() ||
+        a.registry != blocks_.blockList.Changes() || a.destroyed != BoardRevision::DestroyedNow())
+        return false;
+    // Their other flag is clear: it was at the start, and no mark has changed since but these.
+    for (GameBlock* b : a.registeredMarked) b->IsMatchMark = false;
+    return true;
+}
+
 bool MatchSearch::Replay() {
     for (GameBlock* b : answer_.marked) b->IsMatchMark = true;
     std::size_t from = 0;
@@ -123,7 +140,7 @@ bool MatchSearch::Replay() {
     return answer_.found;
 }
 
-void MatchSearch::KeepGroup(const std::vector<Member>& group) {
+void MatchSearch::KeepGroup(Group group) {
     auto& kept = blocks_.popList.emplace_back();
     kept.reserve(group.size());
     for (const Member& member : group) {
@@ -142,6 +159,7 @@ bool MatchSearch::PopCheck(bool isFirst) {
     // Outside the window no cell is usable, unless the whole board counts.
     const bool windowOnly = !isFirst && searchBoard_;
     const bool masks = grid_.HasMasks() && grid_.Falls() == 0;
+    const std::array<int, 4> steps = grid_.StraightSteps();
     bool found = false;
     // The search adds and removes no block, so the registry's pointers stand throughout.
     for (GameBlock* seed : blocks_.blockList.Pointers()) {
@@ -154,7 +172,11 @@ bool MatchSearch::PopCheck(bool isFirst) {
         if (seedEntry >= 0 && grid_[seedEntry].normal == seed) {
             // The cell's own block: normalFalls is handsOn and seed->IsDropAble().
             const Cell& at = grid_[seedEntry];
-            if (!at.usable || at.normalFalls || !at.plain || seed->IsMatchMark) continue;
+            if (!at.usable || at.normalFalls || !at.plain) continue;
+            if (seed->IsMatchMark) {
+                answer_.registeredMarked.push_back(seed);
+                continue;
+            }
             colour = at.colour;
             // A standing block: with masks, its colour has a mask.
             onMasks = masks;
@@ -166,59 +188,66 @@ bool MatchSearch::PopCheck(bool isFirst) {
             const Cell& at = Probe(seedCell, seedEntry);
             // Settled: IsDropAbleMaybe cannot hold either when the block cannot fall now.
             if (!at.usable || (at.handsOn && seed->IsDropAble())) continue;
-            if (seed->IsMatchMark || seed->IsCombine || seed->id == EID::COLOR_BOMB) continue;
+            if (seed->IsMatchMark) {
+                answer_.registeredMarked.push_back(seed);
+                continue;
+            }
+            if (seed->IsCombine || seed->id == EID::COLOR_BOMB) continue;
             colour = seed->color;
         }
 
         Mark(seed);
+        answer_.registeredMarked.push_back(seed);
         // With no block of its colour standing beside it the seed stays alone: its group
         // would be dropped, and the flood would mark nothing more.
         if (seedEntry >= 0 && !SearchGrid::Has(grid_.Beside(colour), seedEntry)) continue;
-        std::vector<Member>& group = members_;
-        group.clear();
-        group.push_back({seed, seedCell, seedEntry});
+        std::size_t n = 0;
+        Join(n, {seed, seedCell, seedEntry});
         SearchGrid::Mask bits = onMasks ? SearchGrid::Bit(seedEntry) : 0;
-        for (std::size_t m = 0; m < group.size(); ++m) {
-            const Member member = group[m];
+        for (std::size_t m = 0; m < n; ++m) {
+            const Member member = members_[m];
             if (!member.cell) continue;
-            for (EDirection d : kStraightDirections) {
+            for (std::size_t k = 0; k < std::size(kStraightDirections); ++k) {
                 int entry = member.entry;
-                Cell* e;
-                if (const int j = grid_.Step(entry, d); j >= 0) {
+                if (const int j = entry + steps[k]; entry >= 0 && grid_.Holds(j)) {
                     // On the grid: the cell's facts answer what the blocks would.
-                    e = &grid_[j];
-                    entry = j;
-                    GameBlock* next = e->normal;
-                    if (!e->usable || !next) continue;
-                    if (e->normalFalls) {
+                    Cell& e = grid_[j];
+                    GameBlock* next = e.normal;
+                    if (!e.usable || !next) continue;
+                    if (e.normalFalls) {
                         if (next->IsCombine) continue;
-                        if (WillFall(next, *e)) break;
+                        if (WillFall(next, e)) break;
                         continue;
                     }
-                    if (!e->plain || e->colour != colour || next->IsMatchMark) continue;
-                    const Member joined = MemberOf(next, entry);
-                    if (onMasks) {
-                        if (joined.entry == entry && joined.cell == e->tile) bits |= SearchGrid::Bit(entry);
-                        else onMasks = false;
+                    if (!e.plain || e.colour != colour || next->IsMatchMark) continue;
+                    const Member joined = MemberOf(next, j);
+                    if (joined.entry == j) {
+                        if (onMasks) bits |= SearchGrid::Bit(j);
+                    } else {
+                        onMasks = false;
+                        answer_.stray = true;
                     }
-                    group.push_back(joined);
+                    Join(n, joined);
                     Mark(next);
                     continue;
                 }
-                e = UsableAlong(entry, member.cell, d);
+                Cell* e = UsableAlong(entry, member.cell, kStraightDirections[k]);
                 GameBlock* next = e ? e->normal : nullptr;
                 if (!next || next->IsCombine) continue;
                 const bool canFall = e->normalFalls;
                 if (canFall && WillFall(next, *e)) break;
                 if (next->id == EID::COLOR_BOMB || canFall || next->color != colour || next->IsMatchMark) continue;
                 onMasks = false;
-                group.push_back(MemberOf(next, entry));
+                const Member joined = MemberOf(next, entry);
+                if (joined.cell != e->tile) answer_.stray = true;
+                Join(n, joined);
                 Mark(next);
             }
         }
         // Smaller groups are dropped; their marks keep them from seeding again in this search.
-        if (group.size() < 3) continue;
-        if (!(onMasks ? RunOrSquareOfMembers(bits, group.size(), colour) : HasRunOrSquare(group))) continue;
+        if (n < 3) continue;
+        const Group group(members_.data(), n);
+        if (!(onMasks ? RunOrSquareOfMembers(bits, n, colour) : HasRunOrSquare(group))) continue;
         KeepGroup(group);
         found = true;
     }
@@ -230,10 +259,9 @@ bool MatchSearch::PopCheck(bool isFirst) {
 
 bool MatchSearch::NormalPopCheck(const std::vector<GameBlock*>& group, bool isFirst) {
     BeginSearch(isFirst);
-    std::vector<Member>& members = members_;
-    members.clear();
-    for (GameBlock* b : group) members.push_back(MemberOf(b, -1));
-    const bool accepted = HasRunOrSquare(members);
+    std::size_t n = 0;
+    for (GameBlock* b : group) Join(n, MemberOf(b, -1));
+    const bool accepted = HasRunOrSquare(Group(members_.data(), n));
     EndSearch();
     if (!accepted) return false;
     auto& kept = blocks_.popList.emplace_back();
@@ -243,7 +271,7 @@ bool MatchSearch::NormalPopCheck(const std::vector<GameBlock*>& group, bool isFi
 }
 
 // Some member has members below, right and below-right of it: the group holds a 2x2 square.
-bool MatchSearch::HasSquare(const std::vector<Member>& group) {
+bool MatchSearch::HasSquare(Group group) {
     const auto isMember = [&group](const Cell* c) {
         return c && c->popAble && c->normal &&
                std::any_of(group.begin(), group.end(), [c](const Member& m) { return m.block == c->normal; });
@@ -263,7 +291,7 @@ bool MatchSearch::HasSquare(const std::vector<Member>& group) {
 // cell it measures is a usable cell whose block stands: the colour's mask holds them. The
 // members are then the cells of the group's mask, so a square is four of its bits, and a run
 // is a start with two bits of the colour beyond it.
-int MatchSearch::RunOrSquareOnMasks(const std::vector<Member>& group) const {
+int MatchSearch::RunOrSquareOnMasks(Group group) const {
     using Mask = SearchGrid::Mask;
     if (!grid_.HasMasks() || grid_.Falls() != 0 || group.empty()) return -1;
     const auto colour = static_cast<std::size_t>(group.front().block->color);
@@ -313,7 +341,7 @@ bool MatchSearch::RunOrSquareOfMembers(SearchGrid::Mask members, std::size_t siz
     return (members & grid_.Starts() & RunStarts(colour)) != 0;
 }
 
-bool MatchSearch::HasRunOrSquare(const std::vector<Member>& group) {
+bool MatchSearch::HasRunOrSquare(Group group) {
     if (const int known = RunOrSquareOnMasks(group); known >= 0) return known == 1;
     if (group.size() >= 4 && HasSquare(group)) return true;
     // A member about to fall rejects the group in the first direction already, before any

@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "_GamePlay/_GameBlock/GameBlock.h"
@@ -47,8 +48,12 @@ public:
 
     // isFirst: the start board is being built, so the whole board counts, not only the window.
     bool PopCheck(bool isFirst);
-    // ClearPopCondition walked the registry: MarkRevision was `before` when it began and is
-    // `after` now.
+    // ClearPopCondition's walk, when the last search's marks are the only ones set on
+    // registered pieces since the registry's marks were last known clear: clears those and
+    // answers true. False, touching nothing, when that cannot be told.
+    bool ClearOwnMarks();
+    // ClearPopCondition cleared the registry's marks: MarkRevision was `before` when it began
+    // and is `after` now.
     void MarksCleared(std::uint64_t before, std::uint64_t after);
     // Keeps the group in popList when it holds a run or a square; a search of its own.
     bool NormalPopCheck(const std::vector<GameBlock*>& group, bool isFirst);
@@ -63,6 +68,12 @@ private:
         GameTile* cell;
         int entry;
     };
+    using Group = std::span<const Member>;
+    // Adds a member after the first n of members_.
+    [[gnu::always_inline]] void Join(std::size_t& n, const Member& member) {
+        if (n == members_.size()) members_.resize(2 * n + 32);
+        members_[n++] = member;
+    }
     void BeginSearch(bool isFirst);
     void EndSearch();
     Member MemberOf(GameBlock* block, int hint) const;
@@ -76,7 +87,7 @@ private:
     // The cell along d of `from`, whatever it is; null when there is none.
     Cell* Along(int at, const GameTile* from, EDirection d);
     bool WillFall(GameBlock* block, Cell& at);
-    bool HasRunOrSquare(const std::vector<Member>& group);
+    bool HasRunOrSquare(Group group);
     // HasRunOrSquare of a group found by the search whose members are all their own cells'
     // blocks on the grid (bits of `members`), of one colour, on a grid with masks and nothing
     // about to fall: the masks answer alone.
@@ -87,8 +98,8 @@ private:
     // HasRunOrSquare answered on the grid's masks: 1 or 0, or -1 when the masks cannot tell
     // (no masks, a block about to fall in the window, a member that is not its cell's block on
     // the grid, or members of different colours).
-    int RunOrSquareOnMasks(const std::vector<Member>& group) const;
-    bool HasSquare(const std::vector<Member>& group);
+    int RunOrSquareOnMasks(Group group) const;
+    bool HasSquare(Group group);
     // Marks a block of the group being formed, and keeps it in the answer.
     [[gnu::always_inline]] void Mark(GameBlock* block) {
         block->IsMatchMark = true;
@@ -110,6 +121,11 @@ private:
         std::uint64_t marksAfter = 0;        // MarkRevision when the search (or its replay) ended
         std::uint64_t marksHold = kNever;    // MarkRevision at which the marks are as the search found them
         std::vector<GameBlock*> marked;      // by the search, in order
+        // The registered pieces among them: each seed the search marked or met marked. When the
+        // registry's marks were clear at the start and every member a flood took in stands in
+        // the cell it was found in (no stray), these are all of them (ClearOwnMarks).
+        std::vector<GameBlock*> registeredMarked;
+        bool stray = false;
         std::vector<GameBlock*> members;     // of the groups found, one after the other
         std::vector<std::size_t> groupEnds;  // where each group's members end
         bool found = false;
@@ -120,11 +136,11 @@ private:
     void KeepKey(const TileManager* board, bool isFirst);
     void EndAnswer();
     bool Replay();
-    void KeepGroup(const std::vector<Member>& group);
+    void KeepGroup(Group group);
 
     BlockManager& blocks_;
     // Kept so that a search allocates nothing once warm.
-    std::vector<Member> members_;
+    std::vector<Member> members_;  // the group being looked at: its first entries (see Join)
     std::vector<Member> runStarts_;
     SearchGrid grid_;
     Cell spare_;                                // a cell outside the grid

@@ -24,27 +24,32 @@ bool TakesFalls(ETileKind kind) {
 
 // One walk over the stack answers what GameTile's tests answer one walk each. Each of them
 // holds only when every block of the stack passes, so the order of the blocks does not matter.
-inline void SearchGrid::Fill(Cell& c, GameTile* cell) {
-    c = Cell{};
-    c.tile = cell;
-    const bool takes = TakesFalls(cell->TileKind());
+[[gnu::always_inline]] inline void SearchGrid::Fill(Cell& c, GameTile* cell) {
     // Most cells hold one plain block and nothing else.
     if (cell->blocks.size() == 1) {
         GameBlock* b = cell->blocks.front().get();
         if (b && b->property.depth == EDepth::NORMAL) {
             const BlockProperty& p = b->property;
             const BlockMoveProperty& move = p.moveProperty;
+            c.tile = cell;
             c.normal = b;
-            c.plain = !b->IsCombine && b->id != EID::COLOR_BOMB;
+            c.top = c.floor = nullptr;
+            c.plain = !b->IsCombine & (b->id != EID::COLOR_BOMB);
             c.colour = b->color;
-            c.popAble = c.usable = (p.popProperty.AnotherPop || p.popProperty.ColorPop) && !b->isMoving && !b->isDropMoving;
+            c.popAble = c.usable =
+                (p.popProperty.AnotherPop | p.popProperty.ColorPop) & !b->isMoving & !b->isDropMoving;
             c.swapSides = move.AnotherSwap;
-            c.swapAble = move.AnotherSwap && move.Swap;
-            c.droppedAble = takes && move.AnotherDrop && b->IsDropped;
-            c.lets = c.handsOn = move.AnotherDrop && move.Drop;  // the target is asked in Fall
+            c.swapAble = move.AnotherSwap & move.Swap;
+            c.droppedAble = move.AnotherDrop && b->IsDropped && TakesFalls(cell->TileKind());
+            c.lets = c.handsOn = move.AnotherDrop & move.Drop;  // the target is asked in Fall
+            c.normalFalls = false;
+            c.willFall = -1;
             return;
         }
     }
+    c = Cell{};
+    c.tile = cell;
+    const bool takes = TakesFalls(cell->TileKind());
     bool any = false, popAll = true, swapAll = true, swapper = false;
     bool dropAll = true, normalsDrop = true, hasNormal = false, undropped = false;
     for (const auto& h : cell->blocks) {
@@ -165,7 +170,7 @@ void SearchGrid::Lay(const TileManager& board, bool wholeBoard) {
 }
 
 // The part of IsDropAble that asks the cell the block would go to; after every cell is filled.
-inline void SearchGrid::Fall(Cell& c, const Place& p) const {
+[[gnu::always_inline]] inline void SearchGrid::Fall(Cell& c, const Place& p) const {
     if (!c.lets) {
         c.handsOn = c.normalFalls = false;
         return;
@@ -232,31 +237,31 @@ void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
 }
 
 // The masks follow the cells whose facts were worked out again; the others keep their bits.
-void SearchGrid::Remask(int i, const Cell& c) {
-    MaskBits now;
-    if (Standing(i)) {
-        const auto colour = static_cast<std::size_t>(c.colour);
-        now.colour = colour < masks_.size() ? static_cast<std::int8_t>(colour) : kUnmasked;
+[[gnu::always_inline]] inline void SearchGrid::Remask(int i, const Cell& c) {
+    std::uint8_t now = kNoColour;
+    if (c.normal && c.popAble && !c.normalFalls) {  // Standing
+        const auto colour = static_cast<std::uint32_t>(c.colour);
+        now = colour < masks_.size() ? static_cast<std::uint8_t>(colour) : kUnmasked;
     }
-    now.falls = c.normalFalls;
-    now.starts = c.usable && !c.handsOn;
-    MaskBits& was = maskBits_[static_cast<std::size_t>(i)];
+    now |= (c.normalFalls ? kFalls : 0) | (c.usable && !c.handsOn ? kStarts : 0);
+    std::uint8_t& was = maskBits_[static_cast<std::size_t>(i)];
     if (was == now) return;
     const Mask bit = Bit(i);
-    if (was.colour != now.colour) {
-        if (was.colour == kUnmasked) --unmasked_;
-        else if (was.colour >= 0) masks_[static_cast<std::size_t>(was.colour)] &= ~bit;
-        if (now.colour == kUnmasked) ++unmasked_;
-        else if (now.colour >= 0) masks_[static_cast<std::size_t>(now.colour)] |= bit;
+    const std::uint8_t wasColour = was & kColourBits, nowColour = now & kColourBits;
+    if (wasColour != nowColour) {
+        if (wasColour == kUnmasked) --unmasked_;
+        else if (wasColour != kNoColour) masks_[wasColour] &= ~bit;
+        if (nowColour == kUnmasked) ++unmasked_;
+        else if (nowColour != kNoColour) masks_[nowColour] |= bit;
         masksMoved_ = true;
     }
-    falls_ = now.falls ? falls_ | bit : falls_ & ~bit;
-    starts_ = now.starts ? starts_ | bit : starts_ & ~bit;
+    falls_ = now & kFalls ? falls_ | bit : falls_ & ~bit;
+    starts_ = now & kStarts ? starts_ | bit : starts_ & ~bit;
     was = now;
 }
 
 void SearchGrid::ForgetMasks() {
-    maskBits_.assign(static_cast<std::size_t>(size_), MaskBits{});
+    maskBits_.assign(static_cast<std::size_t>(size_), kNoColour);
     masks_.fill(0);
     falls_ = starts_ = 0;
     unmasked_ = 0;

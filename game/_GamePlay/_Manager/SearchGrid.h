@@ -84,6 +84,16 @@ public:
         const int j = i + steps_[static_cast<std::size_t>(d)];
         return j >= 0 && j < size_ && cells_[static_cast<std::size_t>(j)].tile ? j : -1;
     }
+    // The entry steps of the straight directions in kStraightDirections' order: Step(i, d) is
+    // i plus its step when that entry holds a cell (Holds).
+    std::array<int, 4> StraightSteps() const {
+        const auto at = [this](EDirection d) { return steps_[static_cast<std::size_t>(d)]; };
+        return {at(kStraightDirections[0]), at(kStraightDirections[1]), at(kStraightDirections[2]),
+                at(kStraightDirections[3])};
+    }
+    bool Holds(int j) const {
+        return static_cast<unsigned>(j) < static_cast<unsigned>(size_) && cells_[static_cast<std::size_t>(j)].tile;
+    }
     Cell& operator[](int i) { return cells_[static_cast<std::size_t>(i)]; }
     const Cell& operator[](int i) const { return cells_[static_cast<std::size_t>(i)]; }
     int Size() const { return size_; }
@@ -188,15 +198,11 @@ private:
     Mask falls_ = 0;
     Mask starts_ = 0;
     // The bits each cell of the window has in the masks: the colour of its standing block
-    // (-1 none, kUnmasked a colour outside EColor), and whether it is in falls_ and starts_.
-    static constexpr std::int8_t kUnmasked = -2;
-    struct MaskBits {
-        std::int8_t colour = -1;
-        bool falls = false;
-        bool starts = false;
-        bool operator==(const MaskBits&) const = default;
-    };
-    std::vector<MaskBits> maskBits_;
+    // (kNoColour none, kUnmasked a colour outside EColor), and whether it is in falls_ and
+    // starts_.
+    static constexpr std::uint8_t kColourBits = 0x0f, kNoColour = 0x0f, kUnmasked = 0x0e;
+    static constexpr std::uint8_t kFalls = 0x10, kStarts = 0x20;
+    std::vector<std::uint8_t> maskBits_;
     int unmasked_ = 0;         // cells whose standing block has a colour outside EColor
     bool masksMoved_ = true;   // a colour's mask changed since beside_ was worked out
 };

@@ -174,6 +174,66 @@ TEST_F(BlockManagerTest, ClearingMarksAgainClearsWhatCameBackSinceTheLastClear) 
     }
 }
 
+// After a search the clear may undo the search's own marks alone. Whatever came between, it must
+// leave every mark as a walk over the registry would: each registered piece clear, every other
+// piece as it was.
+TEST_F(BlockManagerTest, ClearingMarksAfterASearchLeavesThemAsAWalkOverTheRegistry) {
+    const struct {
+        const char* name;
+        std::function<void()> beforeSearch, afterSearch;
+    } kCases[] = {
+        {"nothing", [] {}, [] {}},
+        {"a piece the search does not mark, marked before it without a clear",
+         [this] { Cell(4, 0)->NormalBlock()->IsMatchMark = true; }, [] {}},
+        {"a piece the search does not mark, marked after it", [] {},
+         [this] { Cell(4, 0)->NormalBlock()->IsMatchMark = true; }},
+        {"a marked piece leaves the registry", [] {}, [this] { blocks->RemoveBlockFromList(Cell(2, 0)->NormalBlock()); }},
+        {"a piece outside the registry taken in by a flood",
+         [this] { blocks->RemoveBlockFromList(Cell(1, 0)->NormalBlock()); }, [] {}},
+        {"a flood takes in a piece that stands in another cell",
+         [this] { Cell(1, 0)->NormalBlock()->tile = engine::Handle<GameTile>(Cell(4, 0)); }, [] {}},
+        {"a marked piece destroyed",
+         [] {},
+         [this] {
+             engine::GameObject::Destroy(Cell(2, 0)->NormalBlock()->gameObject());
+             engine::Runtime::Get().Step();
+         }},
+    };
+    bool first = true;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        Build(".r .r .r .r .b\n.g .y .g .y .g");
+        // The blue piece cannot pop: its cell is of no use to a search.
+        GameBlock* blue = Cell(4, 0)->NormalBlock();
+        blue->property.popProperty.ColorPop = blue->property.popProperty.AnotherPop = false;
+        blue->OnCountedFieldChanged();
+        std::vector<engine::Handle<GameBlock>> pieces;
+        for (int x = 0; x < 5; ++x)
+            for (int y = 0; y < 2; ++y) pieces.emplace_back(Cell(x, y)->NormalBlock());
+        blocks->ClearPopCondition();
+        c.beforeSearch();
+        blocks->PopCheck(false);
+        c.afterSearch();
+        std::vector<bool> want;
+        for (const auto& h : pieces) {
+            const bool registered =
+                std::any_of(blocks->blockList.begin(), blocks->blockList.end(), [&h](const auto& r) { return r == h; });
+            want.push_back(h && !registered && h->IsMatchMark);
+        }
+        blocks->ClearPopCondition();
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            if (GameBlock* b = pieces[i].get()) {
+                EXPECT_EQ(b->IsMatchMark, want[i]) << "piece " << i;
+                EXPECT_FALSE(b->isPopConditionClear);
+            }
+    }
+}
+
 // The two end-of-step sweeps one after the other, and the pop step's single walk that does
 // both: the same marks go, and no other.
 TEST_F(BlockManagerTest, EndOfAStepClearsTheBombAndMasterMarksOfEveryBlock) {
