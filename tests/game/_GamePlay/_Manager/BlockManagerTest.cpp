@@ -217,7 +217,7 @@ TEST_F(BlockManagerTest, ClearingMarksAfterASearchLeavesThemAsAWalkOverTheRegist
             for (int y = 0; y < 2; ++y) pieces.emplace_back(Cell(x, y)->NormalBlock());
         blocks->ClearPopCondition();
         c.beforeSearch();
-        blocks->PopCheck(false);
+        blocks->BlockManager::PopCheck(false);
         c.afterSearch();
         std::vector<bool> want;
         for (const auto& h : pieces) {
