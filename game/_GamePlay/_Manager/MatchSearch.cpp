@@ -331,14 +331,16 @@ SearchGrid::Mask MatchSearch::RunStarts(EColor colour) {
     return runMasks_[c] = starts;
 }
 
-// As RunOrSquareOnMasks, the members' bits given.
+// As RunOrSquareOnMasks, the members' bits given. Each member stands in its own cell and nothing
+// is about to fall, so no member's cell hands its block on: a block that can leave its cell
+// would be about to fall. Every member is a start.
 bool MatchSearch::RunOrSquareOfMembers(SearchGrid::Mask members, std::size_t size, EColor colour) {
     if (size >= 4) {
         const SearchGrid::Mask below = grid_.Toward(members, EDirection::DOWN);
         if (members & below & grid_.Toward(members, EDirection::RIGHT) & grid_.Toward(below, EDirection::RIGHT))
             return true;
     }
-    return (members & grid_.Starts() & RunStarts(colour)) != 0;
+    return (members & RunStarts(colour)) != 0;
 }
 
 bool MatchSearch::HasRunOrSquare(Group group) {

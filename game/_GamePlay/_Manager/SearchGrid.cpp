@@ -243,7 +243,7 @@ void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
         const auto colour = static_cast<std::uint32_t>(c.colour);
         now = colour < masks_.size() ? static_cast<std::uint8_t>(colour) : kUnmasked;
     }
-    now |= (c.normalFalls ? kFalls : 0) | (c.usable && !c.handsOn ? kStarts : 0);
+    if (c.normalFalls) now |= kFalls;
     std::uint8_t& was = maskBits_[static_cast<std::size_t>(i)];
     if (was == now) return;
     const Mask bit = Bit(i);
@@ -256,14 +256,13 @@ void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
         masksMoved_ = true;
     }
     falls_ = now & kFalls ? falls_ | bit : falls_ & ~bit;
-    starts_ = now & kStarts ? starts_ | bit : starts_ & ~bit;
     was = now;
 }
 
 void SearchGrid::ForgetMasks() {
     maskBits_.assign(static_cast<std::size_t>(size_), kNoColour);
     masks_.fill(0);
-    falls_ = starts_ = 0;
+    falls_ = 0;
     unmasked_ = 0;
     hasMasks_ = false;
     masksMoved_ = true;

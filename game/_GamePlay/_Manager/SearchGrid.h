@@ -113,9 +113,6 @@ public:
     // Window only (with HasMasks): bit i is set when the block of cell i is about to fall
     // (normalFalls).
     Mask Falls() const { return falls_; }
-    // Window only (with HasMasks): bit i is set when cell i is usable and does not hand its
-    // block on (a run may start there).
-    Mask Starts() const { return starts_; }
     static Mask Bit(int i) { return Mask{1} << i; }
     // Bit i is set when a straight neighbour of cell i holds a standing block of the colour.
     Mask Beside(EColor colour) const {
@@ -196,12 +193,10 @@ private:
     std::array<Mask, kColours> masks_{};
     std::array<Mask, kColours> beside_{};
     Mask falls_ = 0;
-    Mask starts_ = 0;
     // The bits each cell of the window has in the masks: the colour of its standing block
-    // (kNoColour none, kUnmasked a colour outside EColor), and whether it is in falls_ and
-    // starts_.
+    // (kNoColour none, kUnmasked a colour outside EColor), and whether it is in falls_.
     static constexpr std::uint8_t kColourBits = 0x0f, kNoColour = 0x0f, kUnmasked = 0x0e;
-    static constexpr std::uint8_t kFalls = 0x10, kStarts = 0x20;
+    static constexpr std::uint8_t kFalls = 0x10;
     std::vector<std::uint8_t> maskBits_;
     int unmasked_ = 0;         // cells whose standing block has a colour outside EColor
     bool masksMoved_ = true;   // a colour's mask changed since beside_ was worked out

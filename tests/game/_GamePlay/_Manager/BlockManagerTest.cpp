@@ -208,6 +208,7 @@ TEST_F(BlockManagerTest, ClearingMarksAfterASearchLeavesThemAsAWalkOverTheRegist
         }
         first = false;
         Build(".r .r .r .r .b\n.g .y .g .y .g");
+        for (int x = 0; x < 4; ++x) Cell(x, 0)->NormalBlock()->Setting(EColor::RED, EID::NORMAL, 1, 0);  // the build took the match away
         // The blue piece cannot pop: its cell is of no use to a search.
         GameBlock* blue = Cell(4, 0)->NormalBlock();
         blue->property.popProperty.ColorPop = blue->property.popProperty.AnotherPop = false;
@@ -217,7 +218,7 @@ TEST_F(BlockManagerTest, ClearingMarksAfterASearchLeavesThemAsAWalkOverTheRegist
             for (int y = 0; y < 2; ++y) pieces.emplace_back(Cell(x, y)->NormalBlock());
         blocks->ClearPopCondition();
         c.beforeSearch();
-        blocks->BlockManager::PopCheck(false);
+        EXPECT_TRUE(blocks->BlockManager::PopCheck(false));
         c.afterSearch();
         std::vector<bool> want;
         for (const auto& h : pieces) {

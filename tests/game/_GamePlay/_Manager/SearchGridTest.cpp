@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/_GamePlay/BoardFixture.h"
@@ -175,8 +176,8 @@ protected:
         for (std::size_t i = 0; i < marks.size() && i < pieces.size(); ++i)
             if (GameBlock* b = pieces[i]) b->IsMatchMark = marks[i];
     }
-    // The reference search and ours, each from the marks the pieces had before; the marks are
-    // left as ours set them.
+    // The reference search and ours, each from the marks the pieces have (the reference keeps
+    // its marks to itself); the marks are left as ours set them.
     struct BothSearches {
         std::vector<bool> before;
         MatchResult want, have;
@@ -186,19 +187,22 @@ protected:
         r.before = Marks();
         blocks->popList.clear();
         searchref::ReferenceMatchSearch reference(*blocks);
-        r.want = Take(reference.PopCheck(isFirst));
-        SetMarks(r.before);
+        r.want = Take(reference.PopCheck(isFirst), &reference);
         r.have = Take(blocks->BlockManager::PopCheck(isFirst));
         return r;
     }
-    MatchResult Take(bool found) {
+    // The groups in popList and the marks: the pieces' own, or those the reference search left.
+    MatchResult Take(bool found, const searchref::ReferenceMatchSearch* reference = nullptr) {
         MatchResult r;
         r.found = found;
         for (const auto& g : blocks->popList) {
             auto& out = r.groups.emplace_back();
             for (const auto& b : g) out.push_back(b.get());
         }
-        r.marks = Marks();
+        if (reference)
+            for (const GameBlock* b : Pieces()) r.marks.push_back(reference->Marked(b));
+        else
+            r.marks = Marks();
         blocks->popList.clear();
         return r;
     }
@@ -257,8 +261,7 @@ TEST_F(SearchGridTest, SearchesAnswerAsTheCellsThemselvesOnSeededBoards) {
                 const std::vector<bool> before = Marks();
                 blocks->popList.clear();
                 searchref::ReferenceMatchSearch reference(*blocks);
-                const MatchResult want = Take(reference.PopCheck(isFirst));
-                SetMarks(before);
+                const MatchResult want = Take(reference.PopCheck(isFirst), &reference);
                 const MatchResult have = Take(blocks->BlockManager::PopCheck(isFirst));
                 ASSERT_EQ(Groups(have), Groups(want));
                 ASSERT_TRUE(have == want) << "the marks differ";
@@ -318,6 +321,8 @@ TEST_F(SearchGridTest, KeptMatchAnswersFollowEveryKindOfChange) {
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
         SCOPED_TRACE(seed);
         BuildRandom(seed);
+        // Half the boards settled, where the window's masks answer for the groups.
+        if (seed % 2 == 0) Settle();
         engine::SeededRandom rng(seed * 7919u);
         const auto anyBlock = [&]() -> GameBlock* {
             const auto& list = blocks->blockList;
@@ -328,22 +333,12 @@ TEST_F(SearchGridTest, KeptMatchAnswersFollowEveryKindOfChange) {
         std::string last;
         for (int step = 0; step < 3 * KINDS; ++step) {
             const auto change = static_cast<Change>(step % KINDS);
-            SCOPED_TRACE("step " + std::to_string(step) + ", after change " + std::to_string((step + KINDS - 1) % KINDS));
+            SCOPED_TRACE("step " + std::to_string(step) + ", change " + std::to_string(change));
             const bool isFirst = step % 4 == 3;
-            const auto [before, want, have] = SearchBoth(isFirst);
-            ASSERT_EQ(Groups(have), Groups(want)) << Dump();
-            ASSERT_TRUE(have == want) << "the marks differ";
-            SetMarks(before);
-            const MatchResult again = Take(blocks->BlockManager::PopCheck(isFirst));
-            ASSERT_TRUE(again == want) << "a repeated search: " << Groups(again);
-            replayedGroups += static_cast<int>(again.groups.size());
-            if (!isFirst && Groups(have) != last) ++changedAnswers;
-            if (!isFirst) last = Groups(have);
-            SetMarks(before);
-
-            GameBlock* b = anyBlock();
-            if (!b) continue;
-            switch (change) {
+            // The marks are cleared before every search, as the game does; the change comes
+            // between the clear and the search.
+            blocks->ClearPopCondition();
+            if (GameBlock* b = anyBlock()) switch (change) {
                 case COLOUR: b->Setting(static_cast<EColor>(rng.Range(0, 6)), b->id, b->hp, b->etc); break;
                 case KIND: b->id = b->id == EID::NORMAL ? EID::COLOR_BOMB : EID::NORMAL; break;
                 case MOVING: b->isMoving = !b->isMoving; break;
@@ -411,6 +406,18 @@ TEST_F(SearchGridTest, KeptMatchAnswersFollowEveryKindOfChange) {
                 case NOTHING:
                 case KINDS: break;
             }
+            const auto [before, want, have] = SearchBoth(isFirst);
+            ASSERT_EQ(Groups(have), Groups(want)) << Dump();
+            ASSERT_TRUE(have == want) << "the marks differ";
+            // Again after a clear, with the pieces outside the registry as they were: unless the
+            // search marked one of those, the kept answer is given again.
+            blocks->ClearPopCondition();
+            SetMarks(before);
+            const MatchResult again = Take(blocks->BlockManager::PopCheck(isFirst));
+            ASSERT_TRUE(again == want) << "a repeated search: " << Groups(again);
+            replayedGroups += static_cast<int>(again.groups.size());
+            if (!isFirst && Groups(have) != last) ++changedAnswers;
+            if (!isFirst) last = Groups(have);
         }
     }
     // Repeated searches gave back groups, and the changes changed the answers.
@@ -418,33 +425,60 @@ TEST_F(SearchGridTest, KeptMatchAnswersFollowEveryKindOfChange) {
     EXPECT_GT(changedAnswers, 100);
 }
 
-// A piece the registry lost keeps its match mark through a search; set again as it is, the
-// mark goes, and the next search must see the piece again.
-TEST_F(SearchGridTest, KeptMatchAnswersSeeAMarkClearedOnAPieceOutsideTheRegistry) {
+// A piece the registry lost keeps its match mark through a search and the clear after it: one
+// it had before, cleared then (by setting the piece again as it is, or by hand), or one the
+// search gave it. The next search must see the piece as it stands.
+TEST_F(SearchGridTest, KeptMatchAnswersSeeTheMarkOfAPieceOutsideTheRegistry) {
+    enum Way { SET_AGAIN, BY_HAND, MARKED_BY_THE_SEARCH };
     int compared = 0;
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
-        SCOPED_TRACE(seed);
-        BuildRandom(seed);
-        engine::SeededRandom rng(seed * 104729u);
-        const int side = 9 * board->map99Matrix.x;
-        GameBlock* piece = nullptr;
-        for (int tries = 0; tries < 50 && !piece; ++tries)
-            if (GameTile* cell = Cell(rng.Range(0, side), rng.Range(0, side)))
-                if (GameBlock* b = cell->NormalBlock(); b && b->id == EID::NORMAL) piece = b;
-        if (!piece) continue;
-        blocks->RemoveBlockFromList(piece);
-        piece->IsMatchMark = true;
-        const std::vector<bool> before = Marks();
-        blocks->popList.clear();
-        Take(blocks->BlockManager::PopCheck(false));
-        SetMarks(before);
-        piece->Setting(piece->color, piece->id, piece->hp, piece->etc);
-        const auto [after, want, have] = SearchBoth(false);
-        ASSERT_EQ(Groups(have), Groups(want)) << Dump();
-        ASSERT_TRUE(have == want) << "the marks differ";
-        ++compared;
+        for (const Way way : {SET_AGAIN, BY_HAND, MARKED_BY_THE_SEARCH}) {
+            SCOPED_TRACE(seed);
+            SCOPED_TRACE(way == SET_AGAIN ? "set again" : way == BY_HAND ? "cleared by hand" : "marked by the search");
+            BuildRandom(seed);
+            engine::SeededRandom rng(seed * 104729u);
+            const int side = 9 * board->map99Matrix.x;
+            GameBlock* piece = nullptr;
+            for (int tries = 0; tries < 50 && !piece; ++tries)
+                if (GameTile* cell = Cell(rng.Range(0, side), rng.Range(0, side)))
+                    if (GameBlock* b = cell->NormalBlock(); b && b->id == EID::NORMAL) piece = b;
+            if (!piece) continue;
+            blocks->RemoveBlockFromList(piece);
+            piece->IsMatchMark = way != MARKED_BY_THE_SEARCH;
+            blocks->ClearPopCondition();
+            blocks->popList.clear();
+            Take(blocks->BlockManager::PopCheck(false));
+            blocks->ClearPopCondition();  // the search's own marks undone: its answer holds again
+            if (way == BY_HAND) piece->IsMatchMark = false;
+            if (way == SET_AGAIN) piece->Setting(piece->color, piece->id, piece->hp, piece->etc);
+            const auto [after, want, have] = SearchBoth(false);
+            ASSERT_EQ(Groups(have), Groups(want)) << Dump();
+            ASSERT_TRUE(have == want) << "the marks differ";
+            ++compared;
+        }
     }
-    EXPECT_GT(compared, 50);
+    EXPECT_GT(compared, 150);
+}
+
+// The clear after a search undoes as many marks as the search set, but not the same ones: the
+// search marked a piece outside the registry (which keeps its mark), and the clear took the mark
+// of a registered piece marked before the search. The next search must see the marks as they
+// stand.
+TEST_F(SearchGridTest, KeptMatchAnswersAreNotGivenAfterAClearOfOtherMarks) {
+    Build(".r .r .r .g .b");
+    for (const auto& [x, colour] : {std::pair{0, EColor::RED}, {1, EColor::RED}, {2, EColor::RED}, {3, EColor::GREEN}})
+        Cell(x, 0)->NormalBlock()->Setting(colour, EID::NORMAL, 1, 0);  // the build took the match away
+    GameBlock* outside = Cell(2, 0)->NormalBlock();
+    blocks->RemoveBlockFromList(outside);
+    blocks->ClearPopCondition();
+    Cell(4, 0)->NormalBlock()->IsMatchMark = true;  // not cleared before the search
+    blocks->popList.clear();
+    ASSERT_TRUE(blocks->BlockManager::PopCheck(false));
+    ASSERT_TRUE(outside->IsMatchMark);
+    blocks->ClearPopCondition();
+    const auto [before, want, have] = SearchBoth(false);
+    EXPECT_EQ(Groups(have), Groups(want));
+    EXPECT_TRUE(have == want) << "the marks differ";
 }
 
 // Each shape the hint search tests for, drawn for a swap of the centre toward `ahead`: the

@@ -78,7 +78,14 @@ inline bool ReferenceMatchSearch::WillFall(GameBlock* block, GameTile* cell) {
     return e.willFall == 1;
 }
 
+bool ReferenceMatchSearch::IsMarked(const GameBlock* block) const {
+    return block->IsMatchMark || marked_.contains(block);
+}
+
+bool ReferenceMatchSearch::Marked(const GameBlock* block) const { return block && IsMarked(block); }
+
 bool ReferenceMatchSearch::PopCheck(bool isFirst) {
+    marked_.clear();
     BeginSearch(isFirst);
     inSearch_ = true;
     bool found = false;
@@ -91,12 +98,12 @@ bool ReferenceMatchSearch::PopCheck(bool isFirst) {
         const SearchCell& at = Probe(seedCell);
         // Settled: IsDropAbleMaybe cannot hold either when the block cannot fall now.
         if (!at.usable || (at.handsOn && seed->IsDropAble())) continue;
-        if (seed->IsMatchMark || seed->IsCombine || seed->id == EID::COLOR_BOMB) continue;
+        if (IsMarked(seed) || seed->IsCombine || seed->id == EID::COLOR_BOMB) continue;
 
         std::vector<GameBlock*>& group = groupScratch_;
         group.clear();
         group.push_back(seed);
-        seed->IsMatchMark = true;
+        Mark(seed);
         const EColor colour = seed->color;
         for (std::size_t m = 0; m < group.size(); ++m) {
             const GameTile* memberCell = group[m]->Tile();
@@ -109,9 +116,9 @@ bool ReferenceMatchSearch::PopCheck(bool isFirst) {
                 if (!e.usable || !next || next->IsCombine) continue;
                 const bool canFall = e.handsOn && next->IsDropAble();
                 if (canFall && WillFall(next, cell)) break;
-                if (next->id == EID::COLOR_BOMB || canFall || next->color != colour || next->IsMatchMark) continue;
+                if (next->id == EID::COLOR_BOMB || canFall || next->color != colour || IsMarked(next)) continue;
                 group.push_back(next);
-                next->IsMatchMark = true;
+                Mark(next);
             }
         }
         // Smaller groups are dropped; their marks keep them from seeding again in this search.

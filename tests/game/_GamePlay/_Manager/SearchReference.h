@@ -5,6 +5,7 @@
 // give on any board (see SearchGridTest).
 
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -25,7 +26,11 @@ public:
     explicit ReferenceMatchSearch(game::BlockManager& blocks) : blocks_(blocks) {}
 
     // isFirst: the start board is being built, so the whole board counts, not only the window.
+    // The pieces' own marks are read, never written: the search's marks are its own (Marked),
+    // so that it leaves nothing behind that a kept answer keys on.
     bool PopCheck(bool isFirst);
+    // The piece was marked when the last search ended.
+    bool Marked(const game::GameBlock* block) const;
     // Keeps the group in popList when it holds a run or a square; also outside a search.
     bool NormalPopCheck(const std::vector<game::GameBlock*>& group, bool isFirst);
     // The group holds a 2 x 2 square of its members.
@@ -48,7 +53,11 @@ private:
     bool HasRunOrSquare(const std::vector<game::GameBlock*>& group);
     bool HasSquare(const std::vector<game::GameBlock*>& group);
 
+    bool IsMarked(const game::GameBlock* block) const;
+    void Mark(const game::GameBlock* block) { marked_.insert(block); }
+
     game::BlockManager& blocks_;
+    std::unordered_set<const game::GameBlock*> marked_;  // by the last search
     // Kept so that a search allocates nothing once warm.
     std::vector<game::GameBlock*> groupScratch_;
     std::vector<std::pair<game::GameBlock*, game::GameTile*>> runStarts_;
