@@ -59,6 +59,17 @@ public:
     void RelicRemove();
 
 private:
+    // The relic-target cells in board order, kept while no cell's relic-target flag has changed
+    // and no cell has joined or left the board's dictionary (see BoardFallingRefill.cpp).
+    const std::vector<engine::Handle<GameTile>>& RelicTargets() const;
+    mutable std::vector<engine::Handle<GameTile>> relicTargets_;
+    struct RelicKey {
+        std::uint64_t flags = 0;  // RelicTargetRevision
+        std::uint64_t cells = 0;  // the dictionary's revision
+        bool operator==(const RelicKey&) const = default;
+    };
+    mutable std::optional<RelicKey> relicKey_;
+
     // The cell's first place on the paths (nullptr: on none). The places are rebuilt when the
     // path list is not the one they were taken from.
     const GameTile::PathPlace* PlaceOf(const GameTile* cell) const;
