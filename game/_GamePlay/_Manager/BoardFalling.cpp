@@ -206,30 +206,7 @@ void BoardFalling::EnsureLayout() {
     facts_.assign(layoutCells_.size(), 0);
     read_.assign(layoutCells_.size(), 0);
     seen_.assign(layoutCells_.size(), 0);
-    // Every place's targets by kind of pass: the side neighbours, and where the straight way
-    // leads (the tunnel exit, else past the ladders).
-    for (std::size_t r = 0; r < kPassKinds; ++r) {
-        std::vector<std::pair<int, int>> pairs;  // (target's place in the list, place on the paths)
-        for (std::size_t pi = 0; pi < passPaths_.size(); ++pi) {
-            const PassPath& p = passPaths_[pi];
-            for (std::size_t i = 0; i < p.count; ++i) {
-                const Slot& slot = passSlots_[p.first + i];
-                if (!slot.cell) continue;
-                const GameTile* target = r < 2 ? slot.side[r] : (slot.exit ? slot.exit : slot.straight);
-                const int at = target ? IndexOf(target) : -1;
-                if (at >= 0) pairs.emplace_back(at, static_cast<int>(p.first + i));
-            }
-        }
-        std::vector<int>& start = revStart_[r];
-        std::vector<int>& list = revSlots_[r];
-        start.assign(layoutCells_.size() + 1, 0);
-        for (const auto& [at, g] : pairs) ++start[static_cast<std::size_t>(at) + 1];
-        for (std::size_t c = 0; c < layoutCells_.size(); ++c) start[c + 1] += start[c];
-        list.assign(pairs.size(), 0);
-        std::vector<int> fill(start.begin(), start.end() - 1);
-        for (const auto& [at, g] : pairs) list[static_cast<std::size_t>(fill[static_cast<std::size_t>(at)]++)] = g;
-        takerSlots_[r].assign((passSlots_.size() + 63) / 64, 0);
-    }
+    IndexTargets();
     // The gravity step under way walks the order it has; the next one takes the new order.
     if (dropping_ == 0) BuildDropOrder(dropOrder_);
     dropOrderStale_ = dropping_ != 0;

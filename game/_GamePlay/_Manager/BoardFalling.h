@@ -92,6 +92,7 @@ private:
     // kNormal: the cell holds a normal piece.
     enum Fact : std::uint8_t { kKnown = 1, kHandsOn = 2, kTakes = 4, kAsked = 8, kNormal = 16 };
     static bool TakesNow(std::uint8_t f) { return (f & (kKnown | kTakes)) == (kKnown | kTakes); }
+    static bool HandsOnNow(std::uint8_t f) { return (f & (kKnown | kHandsOn)) == (kKnown | kHandsOn); }
     static std::uint8_t ReadCell(const GameTile* cell);
     // The byte of the cell at this place in the layout's list, read again when its change
     // stamp has moved; SyncReads first drops every byte of another layout or destroy count.
@@ -131,10 +132,27 @@ private:
     void SetFacts(std::size_t i, std::uint8_t f);
     void SetTakes(std::size_t i, bool takes);
     void TakerChanged(std::size_t i, bool takes);
+    void SetBits(std::vector<std::uint64_t>& bits, std::size_t look, std::size_t i, bool on) const;
     // The upstream walk of a side move's test from the cell above its target (false: a block
     // comes down into the target first), and what the run keeps of it.
     bool NothingComesDown(GameTile* up) const;
     bool WalkUp(GameTile* up) const;
+    bool StartLetsNothingIn(const GameTile* cell) const;
+    // The same while every cell is known, by place in the list.
+    bool KnownNothingComesDown(std::size_t at) const;
+    bool KnownSideMoveAllowed(std::size_t target) const;
+    // A cell's links for that walk, by place in the list: the place upstream and where its
+    // straight way leads (kNone: no cell; kOutside: a cell off the list), built with the layout.
+    struct UpLink {
+        static constexpr int kNone = -1, kOutside = -2;
+        int up = kNone;
+        int straight = kNone;
+        EDirection way = EDirection::NONE;
+        bool start = false;
+        bool isVoid = false;
+    };
+    std::vector<UpLink> upLinks_;
+    mutable std::vector<std::size_t> walked_;
     mutable std::vector<std::uint32_t> upRuns_;
     mutable std::vector<std::uint8_t> upAnswers_;
     std::uint32_t upRun_ = 0;
@@ -218,14 +236,18 @@ private:
     std::size_t takers_ = 0;
     std::size_t asked_ = 0;       // of those, the cells asked each time
     bool layoutOutside_ = false;  // a link, a path or the ladders reach a cell outside the list
-    // Where a pass can mark (see BoardFallingPasses.cpp). By kind of pass (side to the left,
-    // to the right, straight): for each cell in the list, the places (in passSlots_) whose
-    // target it is (revStart_ / revSlots_, built with the layout), and a bit per place whose
-    // target takes a piece now, kept with the bytes.
-    static constexpr std::size_t kPassKinds = 3;
-    std::array<std::vector<int>, kPassKinds> revStart_;
-    std::array<std::vector<int>, kPassKinds> revSlots_;
-    std::array<std::vector<std::uint64_t>, kPassKinds> takerSlots_;
+    // Where a pass can mark (see BoardFallingPasses.cpp). For each kind of cell a place looks
+    // at (its side neighbour to the left, to the right, where its straight way leads, the next
+    // cell down its path, the place's own cell): for each cell in the list, the places (in
+    // passSlots_) that look at it that way (revStart_ / revSlots_, built with the layout). And
+    // kept with the bytes: for the first four kinds, a bit per place whose such cell takes a
+    // piece now; a bit per place whose own cell hands its piece on.
+    enum Looks : std::size_t { kLeft, kRight, kStraight, kNext, kSelf, kLooks };
+    std::array<std::vector<int>, kLooks> revStart_;
+    std::array<std::vector<int>, kLooks> revSlots_;
+    std::array<std::vector<std::uint64_t>, kSelf> takerSlots_;
+    std::vector<std::uint64_t> handingSlots_;
+    void IndexTargets();
     bool counting_ = false;  // every cell this run meets is known: the passes go by the bits
     std::vector<GameTile*> dropOrder_;
     bool dropOrderStale_ = true;

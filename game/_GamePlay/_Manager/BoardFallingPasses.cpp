@@ -33,16 +33,18 @@
 namespace game {
 
 namespace {
-// The first set bit at or after `from`, as the words stand now; `size` when there is none.
-std::size_t NextSlot(const std::vector<std::uint64_t>& bits, std::size_t from) {
+// The first place at or after `from` whose bit is set in word(w), the words as they stand
+// now; `words` * 64 when there is none.
+template <class Word>
+std::size_t NextSlot(std::size_t words, std::size_t from, Word word) {
     std::size_t w = from >> 6;
-    if (w >= bits.size()) return bits.size() << 6;
-    std::uint64_t word = bits[w] & (~std::uint64_t{0} << (from & 63));
-    while (!word) {
-        if (++w >= bits.size()) return bits.size() << 6;
-        word = bits[w];
+    if (w >= words) return words << 6;
+    std::uint64_t bits = word(w) & (~std::uint64_t{0} << (from & 63));
+    while (!bits) {
+        if (++w >= words) return words << 6;
+        bits = word(w);
     }
-    return (w << 6) + static_cast<std::size_t>(std::countr_zero(word));
+    return (w << 6) + static_cast<std::size_t>(std::countr_zero(bits));
 }
 }  // namespace
 
@@ -52,7 +54,9 @@ void BoardFalling::BeginPasses() {
     EnsureLayout();
     SyncReads();
     inPasses_ = true;
+    // The board the walls are looked up on, none when it has no walls (every lookup says no).
     walls_ = TileManager::GetInstance();
+    if (walls_ && walls_->barricadesHorizontalObjs.empty() && walls_->barricadesVerticalObjs.empty()) walls_ = nullptr;
     SyncFacts();
     // Cells that can take a piece, or that are asked each time (they might).
     asked_ = askedCells_ + (layoutOutside_ ? 1 : 0);
@@ -79,6 +83,7 @@ void BoardFalling::SyncFacts() {
     if (!same || !CellChangeLog::ForEachSince(factsCursor_, refresh)) {
         std::fill(facts_.begin(), facts_.end(), 0);
         for (auto& bits : takerSlots_) std::fill(bits.begin(), bits.end(), 0);
+        std::fill(handingSlots_.begin(), handingSlots_.end(), 0);
         askedCells_ = takingCells_ = 0;
         for (std::size_t i = 0; i < layoutCells_.size(); ++i) SetFacts(i, FactsAt(i));
     }
@@ -94,6 +99,7 @@ void BoardFalling::SetFacts(std::size_t i, std::uint8_t f) {
     askedCells_ += (f & kAsked) ? 1 : 0;
     askedCells_ -= (old & kAsked) ? 1 : 0;
     if (TakesNow(old) != TakesNow(f)) TakerChanged(i, TakesNow(f));
+    if (HandsOnNow(old) != HandsOnNow(f)) SetBits(handingSlots_, kSelf, i, HandsOnNow(f));
 }
 
 // A mark has made the known cell at place i take a piece, or not.
@@ -103,18 +109,61 @@ void BoardFalling::SetTakes(std::size_t i, bool takes) {
 }
 
 // The cell at place i of the list has started or stopped taking a piece: its count, and the
-// bit of every place whose target it is.
+// bit of every place that looks at it.
 void BoardFalling::TakerChanged(std::size_t i, bool takes) {
     if (takes) ++takingCells_;
     else --takingCells_;
-    for (std::size_t r = 0; r < kPassKinds; ++r) {
-        const std::vector<int>& start = revStart_[r];
-        std::vector<std::uint64_t>& bits = takerSlots_[r];
-        for (int j = start[i]; j < start[i + 1]; ++j) {
-            const auto g = static_cast<std::size_t>(revSlots_[r][static_cast<std::size_t>(j)]);
-            if (takes) bits[g >> 6] |= std::uint64_t{1} << (g & 63);
-            else bits[g >> 6] &= ~(std::uint64_t{1} << (g & 63));
+    for (std::size_t r = 0; r < kSelf; ++r) SetBits(takerSlots_[r], r, i, takes);
+}
+
+void BoardFalling::SetBits(std::vector<std::uint64_t>& bits, std::size_t look, std::size_t i, bool on) const {
+    const std::vector<int>& start = revStart_[look];
+    for (int j = start[i]; j < start[i + 1]; ++j) {
+        const auto g = static_cast<std::size_t>(revSlots_[look][static_cast<std::size_t>(j)]);
+        if (on) bits[g >> 6] |= std::uint64_t{1} << (g & 63);
+        else bits[g >> 6] &= ~(std::uint64_t{1} << (g & 63));
+    }
+}
+
+// Each place's cells by the way it looks at them: the side neighbours, where the straight way
+// leads (the tunnel exit, else past the ladders), the next cell down the path, its own cell.
+void BoardFalling::IndexTargets() {
+    for (std::size_t r = 0; r < kLooks; ++r) {
+        std::vector<std::pair<int, int>> pairs;  // (the cell's place in the list, place on the paths)
+        for (const PassPath& p : passPaths_) {
+            for (std::size_t i = 0; i < p.count; ++i) {
+                const Slot& slot = passSlots_[p.first + i];
+                if (!slot.cell) continue;
+                const GameTile* target = r < kStraight    ? slot.side[r]
+                                         : r == kStraight ? (slot.exit ? slot.exit : slot.straight)
+                                         : r == kNext     ? (i > 0 ? passSlots_[p.first + i - 1].cell : nullptr)
+                                                          : slot.cell;
+                const int at = target ? IndexOf(target) : -1;
+                if (at >= 0) pairs.emplace_back(at, static_cast<int>(p.first + i));
+            }
         }
+        std::vector<int>& start = revStart_[r];
+        std::vector<int>& list = revSlots_[r];
+        start.assign(layoutCells_.size() + 1, 0);
+        for (const auto& [at, g] : pairs) ++start[static_cast<std::size_t>(at) + 1];
+        for (std::size_t c = 0; c < layoutCells_.size(); ++c) start[c + 1] += start[c];
+        list.assign(pairs.size(), 0);
+        std::vector<int> fill(start.begin(), start.end() - 1);
+        for (const auto& [at, g] : pairs) list[static_cast<std::size_t>(fill[static_cast<std::size_t>(at)]++)] = g;
+    }
+    for (auto& bits : takerSlots_) bits.assign((passSlots_.size() + 63) / 64, 0);
+    handingSlots_.assign((passSlots_.size() + 63) / 64, 0);
+    // Each cell's links for the upstream walk of the side move's test.
+    upLinks_.assign(layoutCells_.size(), {});
+    const auto placeOf = [this](const GameTile* c) {
+        if (!c) return static_cast<int>(UpLink::kNone);
+        const int at = IndexOf(c);
+        return at >= 0 ? at : static_cast<int>(UpLink::kOutside);
+    };
+    for (std::size_t i = 0; i < layoutCells_.size(); ++i) {
+        const GameTile* c = layoutCells_[i];
+        upLinks_[i] = {placeOf(c->fallLinks.previous), placeOf(c->fallLinks.straight), c->DropDirection(),
+                       c->TileKind() == ETileKind::START, c->TileKind() == ETileKind::VOID};
     }
 }
 
@@ -175,10 +224,14 @@ bool BoardFalling::CheckDirectionDrop(EDirection side) {
 bool BoardFalling::StraightPass() {
     bool marked = false;
     if (counting_) {
-        // A mark needs the place's destination to take the piece: only those places are looked
-        // at, in path order, each as the bits stand when the walk reaches it.
-        const std::vector<std::uint64_t>& bits = takerSlots_[2];
-        for (std::size_t g = NextSlot(bits, 0); g < passSlots_.size(); g = NextSlot(bits, g + 1)) {
+        // A mark needs the place's cell to hand its piece on and its destination to take it:
+        // only those places are looked at, in path order, each as the bits stand when the walk
+        // reaches it.
+        const std::uint64_t* takes = takerSlots_[kStraight].data();
+        const std::uint64_t* handing = handingSlots_.data();
+        const auto word = [takes, handing](std::size_t w) { return takes[w] & handing[w]; };
+        const std::size_t words = handingSlots_.size();
+        for (std::size_t g = NextSlot(words, 0, word); g < passSlots_.size(); g = NextSlot(words, g + 1, word)) {
             const PassPath& p = passPaths_[passSlots_[g].path];
             const std::size_t i = g - p.first;
             if (i > 0 && StraightAt(passSlots_.data() + p.first, i)) marked = true;
@@ -236,30 +289,38 @@ bool BoardFalling::SidePass(EDirection side) {
         // downstream of step 4 is carried along each path as far as the place looked at, as
         // the walk over every place below carries it (every cell is known, no path has a
         // tunnel exit).
-        const std::vector<std::uint64_t>& bits = takerSlots_[k];
+        // The cell hands its piece on, the next one down takes none, the side neighbour takes one.
+        const std::uint64_t* takes = takerSlots_[k].data();
+        const std::uint64_t* nextTakes = takerSlots_[kNext].data();
+        const std::uint64_t* handing = handingSlots_.data();
+        const auto word = [=](std::size_t w) { return takes[w] & handing[w] & ~nextTakes[w]; };
+        const std::size_t words = handingSlots_.size();
+        const bool walls = !board_.barricadesHorizontalObjs.empty() || !board_.barricadesVerticalObjs.empty();
         std::size_t carryPath = passPaths_.size(), carryAt = 0;
         bool opensBelow = false;
-        for (std::size_t g = NextSlot(bits, 0); g < passSlots_.size(); g = NextSlot(bits, g + 1)) {
+        for (std::size_t g = NextSlot(words, 0, word); g < passSlots_.size(); g = NextSlot(words, g + 1, word)) {
             const Slot& s = passSlots_[g];
             const PassPath& p = passPaths_[s.path];
             const Slot* path = passSlots_.data() + p.first;
             const std::size_t i = g - p.first;
             GameTile* cell = s.cell;
-            if (!cell || (i > 0 && path[i - 1].cell && (facts_[static_cast<std::size_t>(path[i - 1].at)] & kTakes))) continue;
-            if (!(facts_[static_cast<std::size_t>(s.at)] & kHandsOn)) continue;
             if (s.path != carryPath) {
                 carryPath = s.path;
                 carryAt = 0;
                 opensBelow = false;
             }
+            // The side move's test first: with its kept answers it is the cheaper of the two.
+            GameTile* target = s.side[k];
+            const int up = upLinks_[static_cast<std::size_t>(s.sideAt[k])].up;
+            if (walls || up == UpLink::kOutside ? !CheckNotBlockState(target, cell, side)
+                                                : !KnownSideMoveAllowed(static_cast<std::size_t>(s.sideAt[k])))
+                continue;
             for (; carryAt < i; ++carryAt) {
                 const Slot& n = path[carryAt];
                 const std::uint8_t f = n.cell ? facts_[static_cast<std::size_t>(n.at)] : 0;
                 opensBelow = n.cell && ((f & kTakes) || (opensBelow && (f & kHandsOn)));
             }
             if (opensBelow) continue;
-            GameTile* target = s.side[k];
-            if (!CheckNotBlockState(target, cell, side)) continue;
             if (const GameBlock* there = target->NormalBlock(); there && !there->IsDropped) continue;
             SideMark(cell, s, k);
             marked = true;
@@ -331,19 +392,48 @@ bool BoardFalling::CheckNotBlockState(GameTile* target, GameTile* source, EDirec
     return NothingComesDown(up);
 }
 
-// Steps 6 and 7 of the side move's test, from the cell upstream of the target. While every
-// cell is known, the answer follows from the bytes and from the START cell's pieces, which
-// only a mark changes, so it is kept for the cell until the next mark or run.
+// Steps 6 and 7 of the side move's test, from the cell upstream of the target.
 bool BoardFalling::NothingComesDown(GameTile* up) const {
     const int at = inPasses_ && counting_ ? IndexOf(up) : -1;
-    if (at >= 0) {
-        const auto i = static_cast<std::size_t>(at);
-        if (upRuns_[i] == upRun_) return upAnswers_[i] != 0;
-        upRuns_[i] = upRun_;
-        upAnswers_[i] = WalkUp(up) ? 1 : 0;
-        return upAnswers_[i] != 0;
+    return at >= 0 ? KnownNothingComesDown(static_cast<std::size_t>(at)) : WalkUp(up);
+}
+
+// The same, while every cell is known: the walk goes by the bytes and the kept links. Its
+// answer follows from the bytes and the START cell's pieces, which only a mark changes, so
+// it is kept until the next mark or run, for the cell and for every empty cell the walk
+// passed on its way (their answer is the same; a walk that meets a kept answer ends there).
+bool BoardFalling::KnownNothingComesDown(std::size_t at) const {
+    walked_.clear();
+    bool answer = true;
+    for (std::size_t i = at, steps = 0;; ++steps) {
+        if (upRuns_[i] == upRun_) {
+            answer = upAnswers_[i] != 0;
+            break;
+        }
+        const UpLink& u = upLinks_[i];
+        if (u.start) {
+            answer = StartLetsNothingIn(layoutCells_[i]);
+            break;
+        }
+        walked_.push_back(i);
+        const std::uint8_t f = facts_[i];
+        // HandsOnStraight: a block coming down its own path wins the cell.
+        if ((f & kHandsOn) &&
+            (u.way == EDirection::NONE ||
+             (u.straight >= 0 && TakesNow(facts_[static_cast<std::size_t>(u.straight)]) &&
+              !(walls_ && walls_->CheckBarricade(layoutCells_[i]->Matrix(), u.way))))) {
+            answer = false;
+            break;
+        }
+        if (f & kNormal) break;
+        if (u.up < 0 || steps > board_.tileDictionary.size()) break;
+        i = static_cast<std::size_t>(u.up);
     }
-    return WalkUp(up);
+    for (const std::size_t i : walked_) {
+        upRuns_[i] = upRun_;
+        upAnswers_[i] = answer ? 1 : 0;
+    }
+    return answer;
 }
 
 bool BoardFalling::WalkUp(GameTile* up) const {
@@ -356,6 +446,11 @@ bool BoardFalling::WalkUp(GameTile* up) const {
         if (!above || steps > board_.tileDictionary.size()) return true;
         cell = above;
     }
+    return StartLetsNothingIn(cell);
+}
+
+// Step 7: at the START cell.
+bool BoardFalling::StartLetsNothingIn(const GameTile* cell) const {
     if (const GameBlock* b = cell->NormalBlock()) {
         if (!b->IsDropAble() || !HandsOn(cell)) return true;
     }
@@ -364,6 +459,16 @@ bool BoardFalling::WalkUp(GameTile* up) const {
         if (const GameBlock* b = h.get(); b && b->property.depth == EDepth::TOP && !b->property.moveProperty.AnotherDrop)
             return true;
     return false;
+}
+
+// CheckNotBlockState(target, source, side) while every cell is known, on a board without
+// walls (its steps 3 and 5 then never refuse): the target takes a piece (its bit) and is no
+// START cell (which never takes one).
+bool BoardFalling::KnownSideMoveAllowed(std::size_t target) const {
+    const int up = upLinks_[target].up;
+    if (up == UpLink::kNone) return true;
+    const auto u = static_cast<std::size_t>(up);
+    return upLinks_[u].isVoid || KnownNothingComesDown(u);
 }
 
 bool BoardFalling::DropCheck() {
