@@ -303,6 +303,43 @@ TEST_F(BoardFallingTest, WhatIsKeptFollowsEveryChangeOfThePieces) {
     ExpectKeptAsFresh(cases);
 }
 
+TEST_F(BoardFallingTest, SideMovesWhereEveryCellIsKnownFollowTheirTest) {
+    // With every cell known the side move's test goes by kept links and answers; these are its
+    // steps that no other case reaches. Marks list the cells in board order: the fall mark of
+    // the normal piece (D), then the side mark's direction.
+    // the left-top 2 x 4 cells, row by row.
+    const struct {
+        const char* name;
+        const char* text;
+        std::string marks;
+    } cases[] = {
+        // (1, 2) slides into the END (0, 3): the cell upstream of it is a hole, so nothing
+        // comes down into it, whatever falls above the hole.
+        {"into a cell under a hole", ".b Sg\n._ .y\n# .r\nE_ E\n@ 1,3 BOX\n", "D D |_ D |_ D6|_ . |"},
+        // Without the hole the piece above comes down first.
+        {"into a cell a piece comes down into", ".b Sg\n._ .y\n._ .r\nE_ E\n@ 1,3 BOX\n", "D . |_ . |_ . |_ . |"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(std::string("colours: r\n") + c.text);
+        board->DropCheck();
+        std::string marks;
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 2; ++x) {
+                const GameTile* cell = Cell(x, y);
+                const GameBlock* b = cell->NormalBlock();
+                marks += b ? (b->IsDropped ? 'D' : '.') : '_';
+                marks += cell->IsSideDrop ? static_cast<char>('0' + static_cast<int>(cell->SideDropDirection)) : ' ';
+            }
+            marks += '|';
+        }
+        EXPECT_EQ(marks, c.marks);
+        board->Clear();
+        blocks->Clear();
+        rt().RunFrames(1);
+    }
+}
+
 TEST_F(BoardFallingTest, EndOfStepMarksAreWrittenAfreshWhereTheirCellsCannotTell) {
     // A block the walk has looked at keeps its mark while the cells it was read from keep
     // their stamps. A block outside its cell's stack (taken out, its cell still set) moves no
