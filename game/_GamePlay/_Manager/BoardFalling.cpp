@@ -636,8 +636,9 @@ void BoardFalling::Drop() {
         BuildDropOrder(dropOrder_);
         dropOrderStale_ = false;
     }
+    if (slotsStamp_ != layoutStamp_) BuildDropSlots();
     ++dropping_;
-    for (std::size_t i = 0; i < dropOrder_.size(); ++i) DropCell(dropOrder_[i]);
+    StepSlots();
     --dropping_;
 }
 
