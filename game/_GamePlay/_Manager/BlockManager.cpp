@@ -244,10 +244,11 @@ engine::SpritePtr BlockManager::GetMissionSprite(EID id) const {
     return sprites ? sprites->GetMissionImage(id) : nullptr;
 }
 
+// Adds and removes no block: the registry is walked in place.
 std::vector<GameBlock*> BlockManager::GetBlocksToUseID(EID id) const {
     std::vector<GameBlock*> out;
-    for (GameBlock* b : LiveBlocks())
-        if (b->id == id) out.push_back(b);
+    for (const auto& h : blockList)
+        if (GameBlock* b = h.get(); b && b->id == id) out.push_back(b);
     return out;
 }
 
