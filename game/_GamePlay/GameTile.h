@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "_GamePlay/BoardRevision.h"
+#include "_GamePlay/CellChangeLog.h"
 #include "_GamePlay/DirectionTile.h"
 #include "_GamePlay/MarkedCells.h"
 #include "_GamePlay/RaisedMark.h"
@@ -124,9 +125,13 @@ public:
     engine::Vec3 GetWorldPosition() const { return gameObject()->position(); }
 
     // --- change stamp: a new value whenever anything the falling checks or the match search
-    // read of this cell changes (what moves it: BoardRevision.h)
+    // read of this cell changes (what moves it: BoardRevision.h); every move is logged
+    // (CellChangeLog)
     std::uint64_t ChangeStamp() const { return changeStamp_; }
-    void StampChange() { changeStamp_ = BoardRevision::NextStamp(); }
+    void StampChange() {
+        changeStamp_ = BoardRevision::NextStamp();
+        CellChangeLog::Record(this);
+    }
 
     // --- the block stack
     void AddBlock(GameBlock* block);
