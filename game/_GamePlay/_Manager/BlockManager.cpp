@@ -279,7 +279,10 @@ void BlockManager::BombEnd() {
         if (GameBlock* b = h.get()) b->IsBombed = false;
 }
 
+// Every piece with a mark up is listed by MarkedBlocks: with none such, the walk would write
+// nothing.
 void BlockManager::EndBombStep() {
+    if (!MarkedBlocks::AnyUp()) return;
     for (const auto& h : blockList) {
         if (GameBlock* b = h.get()) {
             b->IsBombed = false;

@@ -3,6 +3,7 @@
 // marking passes and the gravity step, the new pieces on the START cells, and the relics (their
 // targets, their spawning on special cells and their leaving at the END cells).
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -58,6 +59,17 @@ public:
     void RelicRemove();
 
 private:
+    // The relic-target cells in board order, kept while no cell's relic-target flag has changed
+    // and no cell has joined or left the board's dictionary (see BoardFallingRefill.cpp).
+    const std::vector<engine::Handle<GameTile>>& RelicTargets() const;
+    mutable std::vector<engine::Handle<GameTile>> relicTargets_;
+    struct RelicKey {
+        std::uint64_t flags = 0;  // RelicTargetRevision
+        std::uint64_t cells = 0;  // the dictionary's revision
+        bool operator==(const RelicKey&) const = default;
+    };
+    mutable std::optional<RelicKey> relicKey_;
+
     // The cell's first place on the paths (nullptr: on none). The places are rebuilt when the
     // path list is not the one they were taken from.
     const GameTile::PathPlace* PlaceOf(const GameTile* cell) const;
@@ -72,13 +84,14 @@ private:
     GameTile* ExitOf(const GameTile* cell) const;
     GameTile* PreviousOf(const GameTile* cell) const;
     GameTile* NextOf(const GameTile* cell) const;
-    // A run of marking passes over the board's picture (see BoardFalling.cpp).
+    // A run of marking passes over the board's picture (see BoardFallingPasses.cpp).
     void BeginPasses();
     void EndPasses();
     // What a run of passes learnt of a cell (by its place in the layout's list), or nothing.
     // kAsked: not known, asked each time (a tunnel exit, or a piece of another cell inside).
     // kNormal: the cell holds a normal piece.
     enum Fact : std::uint8_t { kKnown = 1, kHandsOn = 2, kTakes = 4, kAsked = 8, kNormal = 16 };
+    static bool TakesNow(std::uint8_t f) { return (f & (kKnown | kTakes)) == (kKnown | kTakes); }
     static std::uint8_t ReadCell(const GameTile* cell);
     // The byte of the cell at this place in the layout's list, read again when its change
     // stamp has moved; SyncReads first drops every byte of another layout or destroy count.
@@ -97,6 +110,9 @@ private:
     bool BelowHandsOn(GameTile* cell, GameBlock::FallMemo& memo);
     std::uint64_t memoEpoch_ = 0;  // of the blocks' memos, new with every reset of the readings
     struct Slot;
+    // One place of a pass (marks it when it can, and says so).
+    bool StraightAt(const Slot* path, std::size_t i);
+    void SideMark(GameTile* cell, const Slot& s, std::size_t k);
     int IndexOf(const GameTile* cell) const {
         const GameTile::FallLinks* l = LinksOf(cell);
         return l ? l->index : -1;
@@ -110,6 +126,24 @@ private:
     void Mark(GameTile* cell, GameBlock* block);
     bool StraightPass();
     bool SidePass(EDirection side);
+    // The bytes of a run: those of the last run, read again for the cells whose stamps moved.
+    void SyncFacts();
+    void SetFacts(std::size_t i, std::uint8_t f);
+    void SetTakes(std::size_t i, bool takes);
+    void TakerChanged(std::size_t i, bool takes);
+    // The upstream walk of a side move's test from the cell above its target (false: a block
+    // comes down into the target first), and what the run keeps of it.
+    bool NothingComesDown(GameTile* up) const;
+    bool WalkUp(GameTile* up) const;
+    mutable std::vector<std::uint32_t> upRuns_;
+    mutable std::vector<std::uint8_t> upAnswers_;
+    std::uint32_t upRun_ = 0;
+    void NewUpRun() {
+        if (++upRun_ == 0) {
+            std::fill(upRuns_.begin(), upRuns_.end(), 0);
+            upRun_ = 1;
+        }
+    }
     // Whether a side drop from path[i] waits for the straight way to open further down: the
     // walk downstream of step 4 of the side pass.
     bool StraightWayOpens(const Slot* path, std::size_t i) const;
@@ -161,10 +195,19 @@ private:
         std::array<GameTile*, 2> side{};
         std::array<int, 2> sideAt{-1, -1};
         std::array<EDirection, 2> sideWay{EDirection::NONE, EDirection::NONE};
+        std::size_t path = 0;  // the path it is on
     };
     std::vector<Slot> passSlots_;
     std::vector<PassPath> passPaths_;
-    std::vector<std::uint8_t> facts_;  // by place in the layout's list, during a run
+    // By place in the layout's list: the bytes the passes go by, kept between runs (with the
+    // layout, the count of destroyed board objects and the change log's cursor they were
+    // brought up to date at), and how many of the cells are asked each time or take a piece.
+    std::vector<std::uint8_t> facts_;
+    std::uint64_t factsStamp_ = 0;
+    std::uint64_t factsDestroyed_ = 0;
+    std::uint64_t factsCursor_ = 0;
+    std::size_t askedCells_ = 0;
+    std::size_t takingCells_ = 0;
     // Each cell's byte as last read, the change stamp it was read at (0: not read), and the
     // layout and count of destroyed board objects they belong to.
     std::vector<std::uint8_t> read_;
@@ -175,16 +218,15 @@ private:
     std::size_t takers_ = 0;
     std::size_t asked_ = 0;       // of those, the cells asked each time
     bool layoutOutside_ = false;  // a link, a path or the ladders reach a cell outside the list
-    // Which paths can mark anything in a pass (see BoardFalling.cpp). By kind of pass (side to
-    // the left, to the right, straight): for each cell in the list, the paths with a place
-    // whose target it is (revStart_ / revPaths_, built with the layout), and for each path
-    // the number of such places whose target takes a piece now (during a run).
+    // Where a pass can mark (see BoardFallingPasses.cpp). By kind of pass (side to the left,
+    // to the right, straight): for each cell in the list, the places (in passSlots_) whose
+    // target it is (revStart_ / revSlots_, built with the layout), and a bit per place whose
+    // target takes a piece now, kept with the bytes.
     static constexpr std::size_t kPassKinds = 3;
     std::array<std::vector<int>, kPassKinds> revStart_;
-    std::array<std::vector<int>, kPassKinds> revPaths_;
-    std::array<std::vector<int>, kPassKinds> candidates_;
-    bool counting_ = false;  // this run keeps the counts: every cell it meets is known
-    void CountTaker(int at, int change);
+    std::array<std::vector<int>, kPassKinds> revSlots_;
+    std::array<std::vector<std::uint64_t>, kPassKinds> takerSlots_;
+    bool counting_ = false;  // every cell this run meets is known: the passes go by the bits
     std::vector<GameTile*> dropOrder_;
     bool dropOrderStale_ = true;
     int dropping_ = 0;  // gravity steps under way (one, unless a step starts another)
