@@ -58,6 +58,7 @@ TEST(GameObject, WorldTransformsFollowEveryKindOfChange) {
     GameObject* mid = GameObject::Create("mid", root);
     GameObject* leaf = GameObject::Create("leaf", mid);
     GameObject* other = GameObject::Create("other");
+    GameObject* still = GameObject::Create("still");  // never moves after this
     root->SetLocalPosition({1.5f, -2, 0});
     root->SetLocalRotationZ(30);
     mid->SetLocalPosition({0.25f, 3, 1});
@@ -66,7 +67,9 @@ TEST(GameObject, WorldTransformsFollowEveryKindOfChange) {
     other->SetLocalPosition({4, 4, 0});
     other->SetLocalRotationZ(-45);
     other->SetLocalScale({1.5f, 1.5f, 1});
-    const std::vector<GameObject*> all = {root, mid, leaf, other};
+    still->SetLocalPosition({2, -3, 0});
+    still->SetLocalRotationZ(10);
+    const std::vector<GameObject*> all = {root, mid, leaf, other, still};
     const Vec3 probe{0.3f, -0.7f, 0.1f};
 
     auto check = [&](const char* what) {
@@ -93,6 +96,7 @@ TEST(GameObject, WorldTransformsFollowEveryKindOfChange) {
         {"a new parent, world position kept", [&] { mid->SetParent(other); }},
         {"a new parent, local position kept", [&] { leaf->SetParent(root, false); }},
         {"no parent any more", [&] { mid->SetParent(nullptr); }},
+        {"a root under one that has not moved", [&] { other->SetParent(still, false); }},
         {"under a leaf", [&] { other->SetParent(leaf, false); }},
     };
     check("at first");
