@@ -393,8 +393,9 @@ void BoardFalling::Drop() {
         BuildDropOrder(dropOrder_);
         dropOrderStale_ = false;
     }
+    if (slotsStamp_ != layoutStamp_) BuildDropSlots();
     ++dropping_;
-    for (std::size_t i = 0; i < dropOrder_.size(); ++i) DropCell(dropOrder_[i]);
+    StepSlots();
     --dropping_;
 }
 
@@ -444,9 +445,9 @@ void BoardFalling::EndDrop(const std::vector<engine::Handle<GameBlock>>& blockLi
     for (std::size_t i = 0; i < blockList.size(); ++i) {
         GameBlock* b = blockList[i].get();
         if (!b) continue;
-        GameTile* cell = b->Tile();
+        GameTile* cell = b->tile.get();  // Tile(), read in place
         GameBlock::FallMemo& m = b->fallMemo;
-        if (cell && m.epoch == memoEpoch_ && m.cell == cell && cell->ChangeStamp() == m.cellStamp &&
+        if (cell && m.cell == cell && m.epoch == memoEpoch_ && cell->ChangeStamp() == m.cellStamp &&
             (!m.below || m.below->ChangeStamp() == m.belowStamp) && (!m.target || m.target->ChangeStamp() == m.targetStamp))
             continue;
         b->IsDropped = false;

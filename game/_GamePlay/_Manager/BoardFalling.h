@@ -229,6 +229,19 @@ private:
     bool counting_ = false;  // every cell this run meets is known: the passes go by the bits
     std::vector<GameTile*> dropOrder_;
     bool dropOrderStale_ = true;
+    // The gravity step's walk over dropOrder_ with each cell's places in the layout's list
+    // taken once (see BoardFallingStep.cpp): the cell, where its straight way leads, and both
+    // their places (-1: outside the list, asked each time). Built for the layout of slotsStamp_.
+    struct DropSlot {
+        GameTile* cell = nullptr;
+        const GameTile* target = nullptr;
+        int at = -1;
+        int targetAt = -1;
+    };
+    std::vector<DropSlot> dropSlots_;
+    std::uint64_t slotsStamp_ = 0;
+    void BuildDropSlots();
+    void StepSlots();
     int dropping_ = 0;  // gravity steps under way (one, unless a step starts another)
     // A nested gravity step's lists of cells.
     std::vector<GameTile*> frontierScratch_;

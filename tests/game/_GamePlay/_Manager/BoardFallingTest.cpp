@@ -112,6 +112,16 @@ protected:
             }
             text += "\n";
         }
+        // Relics and relic targets, from a stream of their own so that the rest of the board
+        // stays as it was drawn.
+        engine::SeededRandom relics(seed + 7919);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const std::string at = std::to_string(x) + "," + std::to_string(y);
+                if (relics.Range(0, 100) < 6) objects += "@ " + at + " DROP_RELIC1\n";
+                if (relics.Range(0, 100) < 10) objects += "@ " + at + " TARGET_RELIC\n";
+            }
+        }
         TearDown();
         SetUp();
         Build(text + objects);
@@ -193,12 +203,18 @@ protected:
             if (reference) old.EndDrop(*blocks);
             else blocks->EndDrop();
             out.push_back(Pieces());
+            const bool rests = reference ? old.CheckRelicDrop() : board->CheckRelicDrop();
+            if (reference) old.RelicRemove();
+            else board->RelicRemove();
+            if (reference) relicsRest += rests;
+            out.push_back(std::string(rests ? "relic rests" : "no relic") + Pieces());
             rt().RunFrames(step % 3);
         }
         return out;
     }
     int falling = 0;    // checks of the reference that marked
     int sideDrops = 0;  // side drops they marked
+    int relicsRest = 0;  // steps of the reference after which a relic rested on a target
 };
 
 // Without tunnels every cell is usually known, and the passes look only at the places whose
@@ -227,6 +243,7 @@ TEST_F(SeededFallTest, CheckAndStepDoWhatTheyDidBeforeTheyKeptAnything) {
     // The boards meet what matters: checks that mark, and side drops among them.
     EXPECT_GT(falling, 300) << sideDrops;
     EXPECT_GT(sideDrops, 100) << falling;
+    EXPECT_GT(relicsRest, 50);
 }
 
 TEST_F(BoardFallingTest, WhatIsKeptFollowsEveryChangeOfTheBoardsShape) {
