@@ -189,17 +189,25 @@ private:
             if (Matters(c, d)) Patterns(b, c, d);
     }
 
+    // No pattern of this kind or of a kind the answer prefers has been found: the answer takes
+    // the first found of the most preferred kind.
+    bool Unmatched(int slot) const {
+        for (int k = 0; k <= slot; ++k)
+            if (hasKind_[static_cast<std::size_t>(k)]) return false;
+        return true;
+    }
+
     // Whether the walk of cell c toward d can change the answer: it makes a candidate that Offer
     // keeps. A plain match that scores the minimum never beats the best one found before it.
     bool Matters(int c, EDirection d) {
         if (!useMasks_) return true;
         switch (masks_.At(c, d)) {
             case HintMasks::Kind::None: return false;
-            case HintMasks::Kind::ColourBomb: return !plainOnly_ && !hasKind_[0];
-            case HintMasks::Kind::Rhombus: return !plainOnly_ && !hasKind_[1];
+            case HintMasks::Kind::ColourBomb: return !plainOnly_ && Unmatched(0);
+            case HintMasks::Kind::Rhombus: return !plainOnly_ && Unmatched(1);
             case HintMasks::Kind::Line:
-                return !plainOnly_ && !hasKind_[d == EDirection::LEFT || d == EDirection::RIGHT ? 3 : 4];
-            case HintMasks::Kind::Fish: return !plainOnly_ && !hasKind_[5];
+                return !plainOnly_ && Unmatched(d == EDirection::LEFT || d == EDirection::RIGHT ? 3 : 4);
+            case HintMasks::Kind::Fish: return !plainOnly_ && Unmatched(5);
             case HintMasks::Kind::Plain:
                 // Weighed only once no combination and no pattern kind exists.
                 return plainOnly_ && (!hasPlain_ || !masks_.Cold(c, d));
