@@ -10,8 +10,9 @@ namespace engine {
 
 // ---------------------------------------------------------------- set-up
 
-Runtime& Runtime::Get() {
+Runtime& Runtime::Make() {
     static Runtime* instance = new Runtime();  // never destroyed: objects may outlive main
+    instance_ = instance;
     return *instance;
 }
 
@@ -105,22 +106,23 @@ void Runtime::Step() {
         fixedAccumulator_ -= fixedDelta_;
         fixedTime_ += fixedDelta_;
         inFixed_ = true;
-        ForEachRunning(fixedSteps_);
+        ForEachRunning<&Component::FixedUpdate>(fixedSteps_);
         inFixed_ = false;
     }
 
     Input::Dispatch();
-    ForEachRunning(updateSteps_);
+    ForEachRunning<&Component::Update>(updateSteps_);
     routines_.ResumeAfterUpdate();
     tweens_.Tick(delta_, unscaledDelta_);
     animators_.Tick(delta_);
-    ForEachRunning(lateSteps_);
+    ForEachRunning<&Component::LateUpdate>(lateSteps_);
     routines_.ResumeEndOfFrame();
 
     FlushDestroys();
     CompactStepLists();
 }
 
+template <void (Component::*Hook)()>
 void Runtime::ForEachRunning(StepList& list) {
     // Members that come back during the pass move `at` and `end` (see Enlist); none is added
     // at the end, since components join only when they start, before the passes of a frame.
@@ -131,7 +133,7 @@ void Runtime::ForEachRunning(StepList& list) {
         if (!c || !(c->stepHooks_ & list.bit) || c->pendingDestroy_ || c->IsDestroyed() || !c->enabled_ ||
             !c->gameObject_->activeInHierarchy_)
             continue;
-        (c->*list.hook)();
+        (c->*Hook)();
         if (!(c->stepHooks_ & list.bit)) ++list.gone;
     }
     list.running = false;

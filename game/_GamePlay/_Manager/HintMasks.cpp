@@ -308,7 +308,7 @@ void HintMasks::Heat() {
             if (next && next->GetBlockOrNULL(EDepth::TOP)) hot |= SearchGrid::Bit(i);
         });
     }
-    ForEach(ToMask(others) & ~hot, [&](int i) {
+    ForEach(ToMask(others) & existing & ~hot, [&](int i) {
         const SearchGrid::Cell& f = (*grid_)[i];
         if (!f.normal || f.normal->tile.get() != f.tile) hot |= SearchGrid::Bit(i);
     });
