@@ -1,5 +1,6 @@
 // The hint search on a full 9 x 9 board of plain blocks, once on a board with moves and once on
-// one without (what every shuffle deal meets). Goal: under 20 us per search. Before every search
+// one without (what every shuffle deal meets). Goal: 2 us per search, about 20 thousand
+// instructions under callgrind (steadier than time on a busy machine). Before every search
 // (outside the timing) every cell is stamped, as a new deal stamps them, so that the search reads
 // every cell again.
 
@@ -20,7 +21,7 @@ namespace {
 
 using namespace game;
 
-constexpr double kGoalUs = 20.0;
+constexpr double kGoalUs = 2.0;
 
 // Four colours laid out so that no swap makes a match.
 EColor InertColour(int x, int y) {

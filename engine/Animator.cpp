@@ -37,6 +37,7 @@ Animator::~Animator() { Retire(std::move(controller_)); }
 // ended) is kept until the outermost step returns, so the data a step reads stays valid.
 namespace {
 int g_stepping = 0;
+bool g_retiredAny = false;  // Retired() holds something
 std::vector<std::shared_ptr<const AnimatorController>>& Retired() {
     static auto* kept = new std::vector<std::shared_ptr<const AnimatorController>>();  // never destroyed
     return *kept;
@@ -45,11 +46,17 @@ std::vector<std::shared_ptr<const AnimatorController>>& Retired() {
 
 Animator::Stepping::Stepping() { ++g_stepping; }
 Animator::Stepping::~Stepping() {
-    if (--g_stepping == 0 && !Retired().empty()) Retired().clear();
+    if (--g_stepping == 0 && g_retiredAny) {
+        g_retiredAny = false;
+        Retired().clear();
+    }
 }
 
 void Animator::Retire(std::shared_ptr<const AnimatorController> controller) {
-    if (g_stepping > 0 && controller) Retired().push_back(std::move(controller));
+    if (g_stepping > 0 && controller) {
+        Retired().push_back(std::move(controller));
+        g_retiredAny = true;
+    }
 }
 
 // ---------------------------------------------------------------- controller
@@ -58,6 +65,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     Retire(std::move(controller_));
     controller_ = std::move(controller);
     links_.clear();
+    anyLinks_.clear();
+    stateLinks_.clear();
     if (controller_) {
         const auto& c = *controller_;
         for (const auto& t : c.transitions()) {
@@ -84,12 +93,18 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
                           c.name(), t.from, t.to);
             }
         }
+        stateLinks_.resize(c.states().size());
+        for (size_t i = 0; i < links_.size(); ++i) {
+            const int from = links_[i].from;
+            (from == -1 ? anyLinks_ : stateLinks_[static_cast<size_t>(from)]).push_back(static_cast<int>(i));
+        }
     }
     ResetState();
 }
 
 void Animator::ResetState() {
     ++serial_;
+    ++valuesRevision_;
     values_.clear();
     current_ = -1;
     if (controller_) {
@@ -115,19 +130,24 @@ int Animator::Param(std::string_view name, AnimatorController::ParamType type,
     return p;
 }
 
+void Animator::SetValue(int param, int value) {
+    values_[static_cast<size_t>(param)] = value;
+    ++valuesRevision_;
+}
+
 void Animator::SetTrigger(std::string_view name) {
     const int p = Param(name, AnimatorController::ParamType::Trigger, "SetTrigger");
-    if (p >= 0) values_[static_cast<size_t>(p)] = 1;
+    if (p >= 0) SetValue(p, 1);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     const int p = Param(name, AnimatorController::ParamType::Trigger, "ResetTrigger");
-    if (p >= 0) values_[static_cast<size_t>(p)] = 0;
+    if (p >= 0) SetValue(p, 0);
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
     const int p = Param(name, AnimatorController::ParamType::Bool, "SetBool");
-    if (p >= 0) values_[static_cast<size_t>(p)] = value ? 1 : 0;
+    if (p >= 0) SetValue(p, value ? 1 : 0);
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -137,7 +157,7 @@ bool Animator::GetBool(std::string_view name) const {
 
 void Animator::SetInteger(std::string_view name, int value) {
     const int p = Param(name, AnimatorController::ParamType::Int, "SetInteger");
-    if (p >= 0) values_[static_cast<size_t>(p)] = value;
+    if (p >= 0) SetValue(p, value);
 }
 
 int Animator::GetInteger(std::string_view name) const {
@@ -225,7 +245,9 @@ void Animator::Dispatch(Callback which) {
     ++dispatching_;
     const size_t n = listeners_.size();  // listeners added meanwhile hear the next callback
     for (size_t i = 0; i < n; ++i) {
-        std::shared_ptr<Listener> e = listeners_[i];
+        // Entries leave the list only once no dispatch runs (or with the animator itself, after
+        // which nothing here is touched), so the entry outlives its callback.
+        Listener* e = listeners_[i].get();
         if (e->removed || (!e->state.empty() && e->state != info.name)) continue;
         if (e->isComponent && !e->component) {
             e->removed = true;
@@ -326,15 +348,29 @@ bool Animator::Holds(const Link& l) const {
 }
 
 int Animator::ReadyTransition() const {
-    for (int pass = 0; pass < 2; ++pass) {
-        for (size_t i = 0; i < links_.size(); ++i) {
-            const Link& l = links_[i];
-            if (pass == 0 ? l.from != -1 : l.from != current_) continue;
-            // An any-state transition re-enters its own target only when it uses up a trigger.
-            if (l.from == -1 && l.to == current_ && !l.usesTrigger) continue;
-            if (l.atEnd && !AtEnd()) continue;
-            if (Holds(l)) return static_cast<int>(i);
-        }
+    // The answer reads the parameters, the current state and whether its play is at its end
+    // (the links change only with the controller, which resets the parameters); most frames
+    // change none of them, and then the answer of the last call holds.
+    const bool atEnd = AtEnd();
+    if (ready_.values == valuesRevision_ && ready_.state == current_ && ready_.atEnd == atEnd)
+        return ready_.answer;
+    ready_ = {valuesRevision_, current_, atEnd, FirstHolding(atEnd)};
+    return ready_.answer;
+}
+
+int Animator::FirstHolding(bool atEnd) const {
+    for (const int i : anyLinks_) {
+        const Link& l = links_[static_cast<size_t>(i)];
+        // An any-state transition re-enters its own target only when it uses up a trigger.
+        if (l.to == current_ && !l.usesTrigger) continue;
+        if (l.atEnd && !atEnd) continue;
+        if (Holds(l)) return i;
+    }
+    if (current_ < 0 || static_cast<size_t>(current_) >= stateLinks_.size()) return -1;
+    for (const int i : stateLinks_[static_cast<size_t>(current_)]) {
+        const Link& l = links_[static_cast<size_t>(i)];
+        if (l.atEnd && !atEnd) continue;
+        if (Holds(l)) return i;
     }
     return -1;
 }
@@ -363,12 +399,13 @@ bool Animator::AdvanceClock(double dt) {
         passBegun_ = true;
         const double lo = passTime_;
         const double hi = lo + remaining;
+        const bool events = !st->events.empty();
         if (!st->loop || length <= 0 || hi + kEps < length) {
             passTime_ = hi;
-            return FireEvents(lo, hi, begin);
+            return !events || FireEvents(lo, hi, begin);
         }
         // This play ends within the frame.
-        if (!FireEvents(lo, length, begin)) return false;
+        if (events && !FireEvents(lo, length, begin)) return false;
         passTime_ = length;
         if (ReadyTransition() >= 0) return true;  // leave at the end of the play
         ++passIndex_;
@@ -400,7 +437,7 @@ void Animator::Step(float dt) {
     const Link& l = links_[static_cast<size_t>(t)];
     for (const Cond& c : l.conds)
         if (c.mode == AnimatorController::ConditionMode::Trigger)
-            values_[static_cast<size_t>(c.param)] = 0;
+            SetValue(c.param, 0);
     ChangeState(l.to);
 }
 

@@ -18,6 +18,7 @@
 // (entered again on the first frame it runs). Listener callbacks and events may change the
 // animator; the rest of that frame's work for the old state is then skipped.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,6 +107,8 @@ class Animator final : public Component {
     bool AtEnd() const;
     bool Holds(const Link& l) const;
     int ReadyTransition() const;
+    int FirstHolding(bool atEnd) const;
+    void SetValue(int param, int value);
     // False when the animator stopped or changed state meanwhile.
     bool AdvanceClock(double dt);
     bool FireEvents(double lo, double hi, bool includeLo);
@@ -121,7 +124,20 @@ class Animator final : public Component {
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<int> values_;
+    std::uint64_t valuesRevision_ = 0;  // moves with every write to values_
+    // ReadyTransition's last answer and what it read.
+    struct Ready {
+        std::uint64_t values = ~std::uint64_t{0};
+        int state = -2;
+        bool atEnd = false;
+        int answer = -1;
+    };
+    mutable Ready ready_;
     std::vector<Link> links_;
+    // The links ReadyTransition tries, in its order: the any-state ones (anyLinks_), then
+    // those leaving the current state (stateLinks_[state]), each in the controller's order.
+    std::vector<int> anyLinks_;
+    std::vector<std::vector<int>> stateLinks_;
     std::vector<std::shared_ptr<Listener>> listeners_;
     int dispatching_ = 0;
     int current_ = -1;

@@ -91,6 +91,7 @@ std::shared_ptr<GameObject> GameObject::DetachFromOwner() {
     if (parent_) {
         take(parent_->children_);
         parent_ = nullptr;
+        Moved();
         RefreshActiveInHierarchy();
     } else if (scene_) {
         take(scene_->roots_);
@@ -113,6 +114,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (!owned) return;
     if (newParent) {
         parent_ = newParent;
+        Moved();
         SetSceneRecursive(newParent->scene_);
         newParent->children_.push_back(std::move(owned));
         RefreshActiveInHierarchy();
@@ -147,33 +149,47 @@ void GameObject::SetAsLastSibling() {
     list.push_back(std::move(owned));
 }
 
-Vec3 GameObject::lossyScale() const {
+const GameObject::World& GameObject::WorldNow() const {
+    if (world_.at != 0) {
+        const GameObject* g = this;
+        while (g && g->moved_ <= world_.at) g = g->parent_;
+        if (!g) return world_;
+    }
+    World w;
+    w.at = transformClock_;
     Vec3 s = localScale_;
     for (const GameObject* g = parent_; g; g = g->parent_) {
         s.x *= g->localScale_.x;
         s.y *= g->localScale_.y;
         s.z *= g->localScale_.z;
     }
-    return s;
+    w.scale = s;
+    w.rotation = WorldRotation(this);
+    w.position = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    world_ = w;
+    return world_;
 }
 
+Vec3 GameObject::lossyScale() const { return WorldNow().scale; }
+
 Vec3 GameObject::TransformPoint(Vec3 local) const {
-    const Vec3 s = lossyScale();
-    return position() + Rotate({local.x * s.x, local.y * s.y, local.z * s.z}, WorldRotation(this));
+    const World& w = WorldNow();
+    const Vec3 s = w.scale;
+    return w.position + Rotate({local.x * s.x, local.y * s.y, local.z * s.z}, w.rotation);
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
-    const Vec3 s = lossyScale();
-    Vec3 v = Rotate(world - position(), -WorldRotation(this));
+    const World& w = WorldNow();
+    const Vec3 s = w.scale;
+    Vec3 v = Rotate(world - w.position, -w.rotation);
     return {s.x != 0 ? v.x / s.x : 0, s.y != 0 ? v.y / s.y : 0, s.z != 0 ? v.z / s.z : 0};
 }
 
-Vec3 GameObject::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
+Vec3 GameObject::position() const { return WorldNow().position; }
 
 void GameObject::SetPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Moved();
 }
 
 void GameObject::SendEvent(const std::string& event, const std::string& arg) {

@@ -56,11 +56,20 @@ public:
 
     // --- transform (y grows upward; rotation is about z, in degrees)
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     float localRotationZ() const { return localRotationZ_; }
-    void SetLocalRotationZ(float deg) { localRotationZ_ = deg; }
+    void SetLocalRotationZ(float deg) {
+        localRotationZ_ = deg;
+        Moved();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Moved();
+    }
     Vec3 position() const;  // world
     void SetPosition(Vec3 world);
     Vec3 lossyScale() const;
@@ -158,6 +167,20 @@ private:
     void RefreshActiveInHierarchy();
     std::shared_ptr<GameObject> DetachFromOwner();  // from parent's children or scene roots
 
+    // The world transform, worked out as before and kept until the object's own local
+    // transform or parent, or one of its ancestors', changes: every such change takes a new
+    // value of one clock (`moved_`), and the kept answer holds while nothing on the way up
+    // moved after it was worked out.
+    struct World {
+        std::uint64_t at = 0;  // the clock when worked out; 0: never
+        Vec3 position;
+        Vec3 scale;
+        float rotation = 0;
+    };
+    void Moved() { moved_ = ++transformClock_; }
+    const World& WorldNow() const;
+    static inline std::uint64_t transformClock_ = 1;
+
     std::string tag_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;  // activeSelf_ here and on every ancestor
@@ -169,6 +192,8 @@ private:
     Vec3 localPosition_{};
     float localRotationZ_ = 0;
     Vec3 localScale_ = Vec3::One();
+    std::uint64_t moved_ = 0;
+    mutable World world_;
 };
 
 }  // namespace engine

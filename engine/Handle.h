@@ -57,10 +57,7 @@ public:
     }
     ~Handle() { Release(); }
 
-    T* get() const {
-        if (!life_ || !life_->alive) return nullptr;
-        return static_cast<const Object*>(ptr_)->IsDestroyed() ? nullptr : ptr_;
-    }
+    T* get() const { return life_ && life_->usable ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

@@ -14,7 +14,7 @@ Object::~Object() {
     if (life_->handles == 0) {
         DeleteLiveness(life_);
     } else {
-        life_->alive = false;
+        life_->alive = life_->usable = false;
     }
 }
 

@@ -24,13 +24,18 @@ public:
     bool IsPendingDestroy() const { return pendingDestroy_ || destroyed_; }
 
     // Shared by the object and the handles to it: `alive` until the object's memory goes; the
-    // last of them to go frees it. Made at the first handle.
+    // last of them to go frees it. Made at the first handle. `usable` is what a handle reads:
+    // alive and not destroyed, kept in one place so that asking costs one load.
     struct Liveness {
         std::uint32_t handles = 0;
         bool alive = true;
+        bool usable = true;
     };
     Liveness* liveness() const {
-        if (!life_) life_ = NewLiveness();
+        if (!life_) {
+            life_ = NewLiveness();
+            life_->usable = !destroyed_;
+        }
         return life_;
     }
     static Liveness* NewLiveness();
@@ -42,9 +47,14 @@ protected:
     std::string name_;
     std::uint64_t id_;
     bool pendingDestroy_ = false;
-    bool destroyed_ = false;
 
 private:
+    // The deferred destroy has run: handles read null from now on.
+    void MarkDestroyed() {
+        destroyed_ = true;
+        if (life_) life_->usable = false;
+    }
+    bool destroyed_ = false;  // set through MarkDestroyed
     mutable Liveness* life_ = nullptr;
 };
 

@@ -10,8 +10,9 @@ namespace engine {
 
 // ---------------------------------------------------------------- set-up
 
-Runtime& Runtime::Get() {
+Runtime& Runtime::Make() {
     static Runtime* instance = new Runtime();  // never destroyed: objects may outlive main
+    instance_ = instance;
     return *instance;
 }
 
@@ -71,8 +72,12 @@ void Runtime::ResetState() {
 
 void Runtime::MarkDestroyedRecursive(GameObject* g) {
     ++destroyGeneration_;
-    g->pendingDestroy_ = g->destroyed_ = true;
-    for (auto& c : g->components_) c->pendingDestroy_ = c->destroyed_ = true;
+    g->pendingDestroy_ = true;
+    g->MarkDestroyed();
+    for (auto& c : g->components_) {
+        c->pendingDestroy_ = true;
+        c->MarkDestroyed();
+    }
     for (auto& ch : g->children_) MarkDestroyedRecursive(ch.get());
 }
 
@@ -101,22 +106,23 @@ void Runtime::Step() {
         fixedAccumulator_ -= fixedDelta_;
         fixedTime_ += fixedDelta_;
         inFixed_ = true;
-        ForEachRunning(fixedSteps_);
+        ForEachRunning<&Component::FixedUpdate>(fixedSteps_);
         inFixed_ = false;
     }
 
     Input::Dispatch();
-    ForEachRunning(updateSteps_);
+    ForEachRunning<&Component::Update>(updateSteps_);
     routines_.ResumeAfterUpdate();
     tweens_.Tick(delta_, unscaledDelta_);
     animators_.Tick(delta_);
-    ForEachRunning(lateSteps_);
+    ForEachRunning<&Component::LateUpdate>(lateSteps_);
     routines_.ResumeEndOfFrame();
 
     FlushDestroys();
     CompactStepLists();
 }
 
+template <void (Component::*Hook)()>
 void Runtime::ForEachRunning(StepList& list) {
     // Members that come back during the pass move `at` and `end` (see Enlist); none is added
     // at the end, since components join only when they start, before the passes of a frame.
@@ -124,10 +130,10 @@ void Runtime::ForEachRunning(StepList& list) {
     list.end = list.members.size();
     for (list.at = 0; list.at < list.end; ++list.at) {
         Component* c = list.members[list.at].c;  // read afresh: a hook may add members or remove one
-        if (!c || !(c->stepHooks_ & list.bit) || c->pendingDestroy_ || c->destroyed_ || !c->enabled_ ||
+        if (!c || !(c->stepHooks_ & list.bit) || c->pendingDestroy_ || c->IsDestroyed() || !c->enabled_ ||
             !c->gameObject_->activeInHierarchy_)
             continue;
-        (c->*list.hook)();
+        (c->*Hook)();
         if (!(c->stepHooks_ & list.bit)) ++list.gone;
     }
     list.running = false;
@@ -139,7 +145,7 @@ Runtime::StepList& Runtime::ListOf(std::uint8_t bit) {
 
 void Runtime::Enlist(StepList& list, Component* c) {
     std::uint32_t& slot = c->stepSlots_[list.slot];
-    if (slot != Component::kNoSlot || !(c->stepHooks_ & list.bit) || (c->pausedHooks_ & list.bit) || c->destroyed_)
+    if (slot != Component::kNoSlot || !(c->stepHooks_ & list.bit) || (c->pausedHooks_ & list.bit) || c->IsDestroyed())
         return;
     std::vector<StepList::Member>& m = list.members;
     const std::uint64_t order = c->stepOrder_;
@@ -198,7 +204,7 @@ void Runtime::EnlistStarted() {
                     take(fresh[i], fresh[i]->stepOrder_);
             Component* c = m.c;
             if (!c) continue;
-            if ((c->stepHooks_ & bit) && !c->destroyed_) take(c, m.order);
+            if ((c->stepHooks_ & bit) && !c->IsDestroyed()) take(c, m.order);
             else c->stepSlots_[l->slot] = Component::kNoSlot;
         }
         for (; i < fresh.size(); ++i)
@@ -254,7 +260,7 @@ void Runtime::CompactStepLists() {
         for (const StepList::Member& m : l->members) {
             Component* c = m.c;
             if (!c) continue;
-            if ((c->stepHooks_ & bit) && !c->destroyed_) {
+            if ((c->stepHooks_ & bit) && !c->IsDestroyed()) {
                 c->stepSlots_[l->slot] = static_cast<std::uint32_t>(kept);
                 l->members[kept++] = m;
             } else {
@@ -547,7 +553,8 @@ void Runtime::DestroyComponentNow(Component* c) {
         c->OnDisable();
     }
     if (c->awoken_) c->OnDestroy();
-    c->destroyed_ = c->pendingDestroy_ = true;
+    c->MarkDestroyed();
+    c->pendingDestroy_ = true;
     ++destroyGeneration_;
     GameObject* g = c->gameObject_;
     auto& v = g->components_;
@@ -568,14 +575,14 @@ void Runtime::DestroyTree(GameObject* o) {
     for (size_t i = 0; i < o->components_.size(); ++i) {
         Component* c = o->components_[i].get();
         routines_.StopAll(c);
-        if (c->awoken_ && !c->destroyed_) {
-            c->destroyed_ = true;
+        if (c->awoken_ && !c->IsDestroyed()) {
+            c->MarkDestroyed();
             c->OnDestroy();
         }
-        c->destroyed_ = true;
+        c->MarkDestroyed();
     }
     for (size_t i = 0; i < o->children_.size(); ++i) DestroyTree(o->children_[i].get());
-    o->destroyed_ = true;
+    o->MarkDestroyed();
 }
 
 // ---------------------------------------------------------------- queries

@@ -34,7 +34,7 @@ namespace engine {
 
 class Runtime {
 public:
-    static Runtime& Get();
+    static Runtime& Get() { return instance_ ? *instance_ : Make(); }
     // Destroys every object and routine and restores the clocks (frame 0) and seed 1.
     static void Reset();
     // Starts the clocks over as on a fresh start (frame 0, time 0, the fixed step back in
@@ -130,6 +130,8 @@ public:
 
 private:
     Runtime();
+    static Runtime& Make();
+    static inline Runtime* instance_ = nullptr;
     void ResetState();
     void ProcessSceneLoads();
     bool PerformLoad(const std::string& name);
@@ -146,8 +148,7 @@ private:
             Component* c;
             std::uint64_t order;
         };
-        void (Component::*hook)();
-        std::uint8_t bit;
+            std::uint8_t bit;
         int slot;  // index into Component::stepSlots_
         std::vector<Member> members;
         size_t gone = 0;  // members gone or found idle in this hook since the last compaction
@@ -157,6 +158,7 @@ private:
     };
     // One hook of every listed component that is not being destroyed and is active and
     // enabled, in the order they were added.
+    template <void (Component::*Hook)()>
     void ForEachRunning(StepList& list);
     StepList& ListOf(std::uint8_t bit);
     // Puts a started component into the list in its place, unless it is there already, has
@@ -184,9 +186,9 @@ private:
 
     std::uint64_t nextStepOrder_ = 0;
     std::uint64_t stepEpoch_ = 0;  // goes up at every reset
-    StepList fixedSteps_{&Component::FixedUpdate, Component::kFixedHook, 0, {}};
-    StepList updateSteps_{&Component::Update, Component::kUpdateHook, 1, {}};
-    StepList lateSteps_{&Component::LateUpdate, Component::kLateHook, 2, {}};
+    StepList fixedSteps_{Component::kFixedHook, 0, {}};
+    StepList updateSteps_{Component::kUpdateHook, 1, {}};
+    StepList lateSteps_{Component::kLateHook, 2, {}};
     std::vector<Handle<Component>> pendingStart_;
     // Components that could not start (inactive or switched off) can start only after a wake,
     // a switch-on or a new arrival: RunStarts looks again only then. `startsSeen_` holds the

@@ -30,6 +30,8 @@
 // It does not move for a piece's match marks (IsMatchMark, isPopConditionClear, counted by
 // MarkRevision), hit points, extra value, position or look, nor for the cell's own per-turn
 // flags (IsSideDrop, IsDamagedThisTurn, IsSwap, ...), walls or the drop path list.
+// Every move of a stamp is logged, in order, by CellChangeLog, so that a reader can ask which
+// cells changed since it last looked instead of comparing every cell's stamp.
 // A destroyed piece or cell changes no stamp (its handles just read null): DestroyedNow counts
 // the board objects destroyed (pieces, cells, and the walls the board takes down), so a reader
 // that holds handles re-reads what it kept when that count moves. Unlike the engine's count of

@@ -449,6 +449,7 @@ void GameTile::Clear() {
 void GameTile::OnDestroy() { BoardRevision::BumpDestroyed(); }
 
 GameTile::~GameTile() {
+    CellChangeLog::CellFreed();
     SetBombingCount(0);
     for (const auto& h : blocks)
         if (GameBlock* b = h.get()) b->LeaveStack(this);

@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "_GamePlay/BoardRevision.h"
+#include "_GamePlay/CellChangeLog.h"
 #include "_GamePlay/DirectionTile.h"
+#include "_GamePlay/MarkedCells.h"
+#include "_GamePlay/RaisedMark.h"
+#include "_GamePlay/RelicTargetRevision.h"
 #include "_GamePlay/Tile.h"
 #include "_Module/EColor.h"
 #include "_Module/ECombine.h"
@@ -32,14 +36,15 @@ public:
     engine::Handle<engine::SpriteRenderer> _renderer;
     std::array<engine::Handle<engine::GameObject>, 8> lines;  // index = EDirection
     EDirection SideDropDirection = EDirection::UP;
-    bool IsDamagedThisTurn = false;
+    // The two per-turn marks list their cell when raised (MarkedCells).
+    RaisedMark<GameTile, MarkedCells> IsDamagedThisTurn{this};
     bool IsSideDrop = false;
-    bool IsBombActive = false;
+    RaisedMark<GameTile, MarkedCells> IsBombActive{this};
     bool IsDoubleRainbow = false;
     bool IsSwap = false;
     bool IsSpecialTile = false;
     int SpecialTileValue = -1;
-    bool IsRelicTarget = false;
+    Tracked<bool, RelicTargetRevision> IsRelicTarget = false;  // counted: the board keeps a list
     std::vector<TileList> bombPopList;
     // Changed through AddBlock, RemoveBlock and Clear, which count board changes (BoardRevision).
     std::vector<engine::Handle<GameBlock>> blocks;
@@ -120,9 +125,13 @@ public:
     engine::Vec3 GetWorldPosition() const { return gameObject()->position(); }
 
     // --- change stamp: a new value whenever anything the falling checks or the match search
-    // read of this cell changes (what moves it: BoardRevision.h)
+    // read of this cell changes (what moves it: BoardRevision.h); every move is logged
+    // (CellChangeLog)
     std::uint64_t ChangeStamp() const { return changeStamp_; }
-    void StampChange() { changeStamp_ = BoardRevision::NextStamp(); }
+    void StampChange() {
+        changeStamp_ = BoardRevision::NextStamp();
+        CellChangeLog::Record(this);
+    }
 
     // --- the block stack
     void AddBlock(GameBlock* block);
@@ -188,6 +197,8 @@ public:
     std::vector<DirectionTile> RaysOf(ECombine combine) const;
 
 private:
+    friend class MarkedCells;
+    bool marksListed_ = false;  // kept by MarkedCells
     std::vector<GameBlock*> LiveBlocks() const;
     bool InWindow(const GameTile* cell) const;
     // The cells a ray's own hits and jam travel along: steps 0 .. count - 1 inside the window.

@@ -70,8 +70,10 @@ bool StageInfo::AddMissionEntry(std::int32_t value) {
     return true;
 }
 
-std::vector<EColor> StageInfo::NormalColours() const {
-    std::vector<EColor> colours;
+const std::vector<EColor>& StageInfo::NormalColours() const {
+    // Worked out afresh at every call (the table is open to its users), into room kept for it.
+    static std::vector<EColor> colours;
+    colours.clear();
     for (const auto& e : basicBlocks)
         if (e.info->ID == EID::NORMAL && std::find(colours.begin(), colours.end(), e.info->color) == colours.end())
             colours.push_back(e.info->color);
@@ -90,7 +92,7 @@ int StageInfo::TimeBombTurns(int moves) {
 std::optional<BlockInfo> StageInfo::GetRandomBlock() const {
     float total = 0;
     for (const auto& e : basicBlocks) total += e.weight;
-    const std::vector<EColor> colours = NormalColours();
+    const std::vector<EColor>& colours = NormalColours();
 
     const float r = engine::Random::Range(0.0f, total);
     const BlockInfo* chosen = nullptr;

@@ -56,7 +56,8 @@ public:
     static bool TakesStageColour(EID id);
 
 private:
-    std::vector<EColor> NormalColours() const;
+    // Valid until the next call.
+    const std::vector<EColor>& NormalColours() const;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@
 
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
+#include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
 #include "_GamePlay/_GameBlock/_Editor/EditorToggleManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_Manager/LogicManager.h"
@@ -47,6 +48,7 @@ protected:
         engine::Runtime::Reset();
         engine::PlayerPrefs::Close();
         engine::Screen::Reset();
+        game::EditorAutoModeControll::Reset();  // the hub's toggles are process-wide
     }
     game::EditorToggleManager* Hub() {
         engine::GameObject* g = engine::Runtime::Get().Find("EditorToggleManager");

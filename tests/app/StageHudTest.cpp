@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/StageSession.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
@@ -133,6 +134,7 @@ TEST(StageHud, PiecesComingInShowOnlyInsideTheBoard) {
     ASSERT_TRUE(x >= 0 && x < kW && y >= 0 && y < kH);
     const size_t i = (static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4;
     EXPECT_EQ(px[i] + px[i + 1] + px[i + 2], 0) << "a piece shows above the board at (" << x << ", " << y << ")";
+    game::EditorAutoModeControll::Reset();  // the session turned the automatic player on
     engine::Runtime::Reset();
     engine::PlayerPrefs::Close();
     engine::Screen::Reset();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -325,4 +326,103 @@ TEST_F(AnimatorTest, SceneSwitchFromAnEventTearsTheAnimatorDownSafely) {
     rt().RunFrames(20);
     EXPECT_EQ(log, (std::vector<std::string>{"l enter Go@1", "Leave@8"}));
     EXPECT_EQ(rt().animators().Count(), 0u);
+}
+
+// Which transition a frame takes: the any-state ones come first, then those leaving the current
+// state, each in the order they were added; a transition from another state is never taken.
+TEST_F(AnimatorTest, TransitionsAreTriedAnyStateFirstThenTheCurrentStatesInOrder) {
+    AnimatorController c("Order");
+    for (const char* s : {"A", "B", "C", "D", "E"}) c.AddState({s, 1, true, {}});
+    c.AddBool("ab").AddBool("ac").AddBool("ba").AddBool("any").AddTrigger("go");
+    c.AddTransition({"A", "B", {{"ab", Mode::True, 0}}, false});
+    c.AddTransition({"B", "A", {{"ba", Mode::True, 0}}, false});
+    c.AddTransition({"A", "C", {{"ac", Mode::True, 0}}, false});
+    c.AddTransition({"*", "E", {{"any", Mode::True, 0}}, false});  // added after A's, tried before
+    c.AddTransition({"C", "D", {{"go", Mode::Trigger, 0}}, false});
+    c.AddTransition({"D", "A", {}, true});
+
+    struct Case {
+        const char* name;
+        std::vector<const char*> bools;  // set true before the frame
+        bool trigger;
+        std::vector<const char*> path;  // the state after each frame
+    };
+    const Case cases[] = {
+        {"first of the current state's", {"ab", "ac"}, false, {"B", "B"}},
+        {"a later one when the first fails", {"ac"}, false, {"C", "C"}},
+        {"another state's never from here", {"ba"}, false, {"A", "A"}},
+        {"any-state before the current state's", {"ab", "any"}, false, {"E", "E"}},
+        {"trigger then the end of the play", {"ac"}, true, {"C", "D", "D"}},
+    };
+    for (const Case& k : cases) {
+        Animator* a = Make(c);
+        for (const char* b : k.bools) a->SetBool(b, true);
+        if (k.trigger) a->SetTrigger("go");
+        std::vector<std::string> seen;
+        for (size_t f = 0; f < k.path.size(); ++f) {
+            rt().Step();
+            seen.push_back(a->currentStateName());
+        }
+        EXPECT_EQ(seen, std::vector<std::string>(k.path.begin(), k.path.end())) << k.name;
+        GameObject::Destroy(a);
+        rt().Step();
+    }
+}
+
+// The transition search answers again after each kind of change it reads: a parameter, the
+// current state, the end of the play and the controller. Each case first runs frames in which
+// nothing holds, then makes the change; the next frame must take the transition.
+TEST_F(AnimatorTest, ATransitionIsSoughtAfreshAfterEachKindOfChange) {
+    AnimatorController c("Fresh");
+    c.AddState({"A", 0.25f, true, {}});
+    c.AddState({"B", 1, true, {}});
+    c.AddState({"T", 1, true, {}});
+    c.AddBool("x").AddInt("n").AddTrigger("t").AddBool("atB", true);
+    c.AddTransition({"A", "T", {{"x", Mode::True, 0}}, false});
+    c.AddTransition({"A", "T", {{"n", Mode::Equals, 2}}, false});
+    c.AddTransition({"A", "T", {{"t", Mode::Trigger, 0}}, false});
+    c.AddTransition({"B", "T", {{"atB", Mode::True, 0}}, false});
+    AnimatorController ended("Ended");  // A leaves at the end of its play once x holds
+    ended.AddState({"A", 0.25f, true, {}});
+    ended.AddState({"T", 1, true, {}});
+    ended.AddBool("x");
+    ended.AddTransition({"A", "T", {{"x", Mode::True, 0}}, true});
+    AnimatorController other("Other");  // its first state leaves at once on a default
+    other.AddState({"A", 1, true, {}});
+    other.AddState({"T", 1, true, {}});
+    other.AddBool("on", true);
+    other.AddTransition({"A", "T", {{"on", Mode::True, 0}}, false});
+
+    struct Case {
+        const char* name;
+        const AnimatorController* controller;
+        bool xFirst;  // x holds from the start
+        std::function<void(Animator&)> change;
+        int framesAfter;  // frames until the transition is due
+    };
+    const Case cases[] = {
+        {"a bool", &c, false, [](Animator& a) { a.SetBool("x", true); }, 1},
+        {"an int", &c, false, [](Animator& a) { a.SetInteger("n", 2); }, 1},
+        {"a trigger", &c, false, [](Animator& a) { a.SetTrigger("t"); }, 1},
+        {"the state", &c, false, [](Animator& a) { a.Play("B"); }, 1},
+        // Nothing but time changes: the play of A ends in its sixteenth frame.
+        {"the end of the play", &ended, true, [](Animator&) {}, 13},
+        {"the controller", &c, false,
+         [&other](Animator& a) { a.SetController(std::make_shared<const AnimatorController>(other)); }, 1},
+    };
+    for (const Case& k : cases) {
+        Animator* a = Make(*k.controller);
+        if (k.xFirst) a->SetBool("x", true);
+        rt().RunFrames(3);
+        ASSERT_TRUE(a->IsInState("A")) << k.name;
+        k.change(*a);
+        for (int f = 1; f < k.framesAfter; ++f) {
+            rt().Step();
+            EXPECT_FALSE(a->IsInState("T")) << k.name << ", frame " << f;
+        }
+        rt().Step();
+        EXPECT_TRUE(a->IsInState("T")) << k.name;
+        GameObject::Destroy(a);
+        rt().Step();
+    }
 }

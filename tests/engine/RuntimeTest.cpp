@@ -457,6 +457,29 @@ TEST_F(RuntimeTest, EveryCopyOfAHandleReadsNullOnceTheObjectIsGone) {
     EXPECT_NE(reused.get(), nullptr);
 }
 
+// A handle reads null from the moment the destroy ran, not only once the memory went: here the
+// test keeps both components' memory, one handle was made before the destroy and one after
+// (on a component of an inactive object, which nothing had made a handle to yet).
+TEST_F(RuntimeTest, AHandleReadsNullOnceTheDestroyRanEvenWhileTheMemoryIsKept) {
+    GameObject* g = GameObject::Create("g");
+    auto* seen = g->AddComponent<Marker>();
+    GameObject* idle = GameObject::Create("idle");
+    idle->SetActive(false);
+    auto* unseen = idle->AddComponent<Marker>();
+    const std::shared_ptr<Component> keepSeen = g->components()[0];
+    const std::shared_ptr<Component> keepUnseen = idle->components()[0];
+    Handle<Marker> before(seen);
+    GameObject::Destroy(g);
+    GameObject::Destroy(idle);
+    EXPECT_EQ(before.get(), seen);  // pending until the end of the frame
+    rt().Step();
+    ASSERT_TRUE(keepSeen->IsDestroyed());
+    ASSERT_TRUE(keepUnseen->IsDestroyed());
+    EXPECT_EQ(before.get(), nullptr);
+    EXPECT_EQ(Handle<Marker>(seen).get(), nullptr);
+    EXPECT_EQ(Handle<Marker>(unseen).get(), nullptr);
+}
+
 // Looking a component up by a type no one derives from compares the type only; it must still
 // find exactly that type, skip others and ones being destroyed.
 TEST_F(RuntimeTest, ComponentLookupByExactTypeSkipsOthersAndTheDestroyed) {

@@ -14,6 +14,8 @@
 
 #include "_GamePlay/BoardRevision.h"
 #include "_GamePlay/ItemBlockList.h"
+#include "_GamePlay/RaisedMark.h"
+#include "_GamePlay/_GameBlock/MarkedBlocks.h"
 #include "_GamePlay/_GameBlock/Block.h"
 #include "_GamePlay/_GameBlock/BlockProperty.h"
 #include "_Module/EColor.h"
@@ -79,7 +81,7 @@ public:
     // Colour, kind, combination mark and move flags are counted by SearchRevision.
     Tracked<bool, SearchRevision, GameBlock> IsCombine{this, false};
     int RainbowLightningCount = 0;
-    bool IsBombed = false;
+    RaisedMark<GameBlock, MarkedBlocks> IsBombed{this};  // lists the piece when raised
     std::map<EDirection, int> directionMatchCounts;
     std::vector<engine::Handle<GameBlock>> serventBlocks;
     // The layer and move flags change through Init and SetProperty, which count board changes.
@@ -95,7 +97,7 @@ public:
     bool isMouseDown = false;
     Tracked<bool, SearchRevision, GameBlock> isMoving{this, false};
     bool isTunnel = false;
-    bool isMasterBlock = false;
+    RaisedMark<GameBlock, MarkedBlocks> isMasterBlock{this};  // lists the piece when raised
     bool isRainbowActive = false;
     EID masterID = EID::NORMAL;
     int etc = 0;
@@ -227,6 +229,8 @@ protected:
     engine::RoutineId moveRoutine_ = 0;
 
 private:
+    friend class MarkedBlocks;
+    bool marksListed_ = false;  // kept by MarkedBlocks
     engine::Routine RainbowCoroutine(std::vector<Ref> blocks, EID targetID, bool isJam);
     std::uint32_t generation_ = 0;
     bool pooled_ = false;  // Clear has run since the last Init

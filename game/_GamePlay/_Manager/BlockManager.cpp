@@ -242,10 +242,11 @@ engine::SpritePtr BlockManager::GetMissionSprite(EID id) const {
     return sprites ? sprites->GetMissionImage(id) : nullptr;
 }
 
+// Adds and removes no block: the registry is walked in place.
 std::vector<GameBlock*> BlockManager::GetBlocksToUseID(EID id) const {
     std::vector<GameBlock*> out;
-    for (GameBlock* b : LiveBlocks())
-        if (b->id == id) out.push_back(b);
+    for (const auto& h : blockList)
+        if (GameBlock* b = h.get(); b && b->id == id) out.push_back(b);
     return out;
 }
 
@@ -277,7 +278,10 @@ void BlockManager::BombEnd() {
         if (GameBlock* b = h.get()) b->IsBombed = false;
 }
 
+// Every piece with a mark up is listed by MarkedBlocks: with none such, the walk would write
+// nothing.
 void BlockManager::EndBombStep() {
+    if (!MarkedBlocks::AnyUp()) return;
     for (const auto& h : blockList) {
         if (GameBlock* b = h.get()) {
             b->IsBombed = false;
@@ -559,7 +563,25 @@ bool BlockManager::IsDropMoving() const {
     return false;
 }
 
+// What a block's fall mark is worked out from is counted by BoardRevision (its cell, the
+// stacks and the pieces' layers, move flags and fall marks, the cells' shape and the walls a
+// board puts up) or by the destroys (a piece or cell gone, walls taken down). A walk that changed
+// none of it left every registered block's mark as the walk works it out; with nothing counted
+// since and no block joined, the next walk would change nothing either.
+BlockManager::EndDropKey BlockManager::EndDropNow() const {
+    return {BoardRevision::Now(), BoardRevision::DestroyedNow(), registryJoins_, TileManager::GetInstance()};
+}
+
 void BlockManager::EndDrop() {
+    const EndDropKey before = EndDropNow();
+    if (quietEndDrop_ && *quietEndDrop_ == before) return;
+    EndDropWalk();
+    const EndDropKey after = EndDropNow();
+    if (after == before) quietEndDrop_ = after;
+    else quietEndDrop_.reset();
+}
+
+void BlockManager::EndDropWalk() {
     if (TileManager* board = TileManager::GetInstance()) {
         board->EndDropMarks(blockList);
         return;

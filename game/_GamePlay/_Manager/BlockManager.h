@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -235,6 +236,19 @@ private:
     std::uint64_t marksClearAt_ = ~std::uint64_t{0};
     std::uint64_t registryJoins_ = 0;
     std::uint64_t joinsWhenClear_ = 0;
+
+    // EndDrop: what its walk reads, as counted (see BlockManager.cpp), after a walk that
+    // changed none of it.
+    struct EndDropKey {
+        std::uint64_t board = 0;      // BoardRevision::Now
+        std::uint64_t destroyed = 0;  // BoardRevision::DestroyedNow
+        std::uint64_t joins = 0;      // registryJoins_
+        const void* cells = nullptr;  // the board the walk asks
+        bool operator==(const EndDropKey&) const = default;
+    };
+    EndDropKey EndDropNow() const;
+    void EndDropWalk();
+    std::optional<EndDropKey> quietEndDrop_;
 
     MatchSearch match_{*this};
     HintSearch hint_;

@@ -198,6 +198,7 @@ void BoardFalling::EnsureLayout() {
                 }
                 if (slot.exit) p.plain = false;
             }
+            slot.path = passPaths_.size();
             passSlots_.push_back(slot);
         }
         passPaths_.push_back(p);
@@ -205,30 +206,7 @@ void BoardFalling::EnsureLayout() {
     facts_.assign(layoutCells_.size(), 0);
     read_.assign(layoutCells_.size(), 0);
     seen_.assign(layoutCells_.size(), 0);
-    // Every place's targets by kind of pass: the side neighbours, and where the straight way
-    // leads (the tunnel exit, else past the ladders).
-    for (std::size_t r = 0; r < kPassKinds; ++r) {
-        std::vector<std::pair<int, int>> pairs;  // (target's place in the list, path)
-        for (std::size_t pi = 0; pi < passPaths_.size(); ++pi) {
-            const PassPath& p = passPaths_[pi];
-            for (std::size_t i = 0; i < p.count; ++i) {
-                const Slot& slot = passSlots_[p.first + i];
-                if (!slot.cell) continue;
-                const GameTile* target = r < 2 ? slot.side[r] : (slot.exit ? slot.exit : slot.straight);
-                const int at = target ? IndexOf(target) : -1;
-                if (at >= 0) pairs.emplace_back(at, static_cast<int>(pi));
-            }
-        }
-        std::vector<int>& start = revStart_[r];
-        std::vector<int>& list = revPaths_[r];
-        start.assign(layoutCells_.size() + 1, 0);
-        for (const auto& [at, pi] : pairs) ++start[static_cast<std::size_t>(at) + 1];
-        for (std::size_t c = 0; c < layoutCells_.size(); ++c) start[c + 1] += start[c];
-        list.assign(pairs.size(), 0);
-        std::vector<int> fill(start.begin(), start.end() - 1);
-        for (const auto& [at, pi] : pairs) list[static_cast<std::size_t>(fill[static_cast<std::size_t>(at)]++)] = pi;
-        candidates_[r].assign(passPaths_.size(), 0);
-    }
+    IndexTargets();
     // The gravity step under way walks the order it has; the next one takes the new order.
     if (dropping_ == 0) BuildDropOrder(dropOrder_);
     dropOrderStale_ = dropping_ != 0;
@@ -299,13 +277,12 @@ void BoardFalling::BuildDropOrder(std::vector<GameTile*>& order) {
     }
 }
 
-// ---------------------------------------------------------------- the marking passes
+// ---------------------------------------------------------------- the cells' bytes
 //
-// The passes ask the same two things of every cell over and over: whether it can hand its
-// normal piece on (IsDropAble NONE) and whether it can take a falling one (IsDroppedAble). A
-// run of passes takes both from a byte per cell, read in one walk of its stack, and learns the
-// second again for the cells that hold a piece when the piece is marked: nothing else changes
-// while the passes run. The bytes are kept between runs and a cell is read again only when its
+// The passes (BoardFallingPasses.cpp), the gravity step and the end-of-step walk ask the same
+// two things of every cell over and over: whether it can hand its normal piece on (IsDropAble
+// NONE) and whether it can take a falling one (IsDroppedAble). They take both from a byte per
+// cell, read in one walk of its stack, kept between calls and read again only when the cell's
 // change stamp has moved. Cells with a tunnel exit (their first answer follows the exit's
 // second) and cells holding a piece that belongs to another cell (a piece passing through a
 // tunnel) are always asked.
@@ -326,33 +303,6 @@ void BoardFalling::SyncReads() {
 bool BoardFalling::HoldsNormal(const GameTile* cell) const {
     const int at = IndexOf(cell);
     return Known(at) ? (facts_[static_cast<std::size_t>(at)] & kNormal) != 0 : cell->NormalBlock() != nullptr;
-}
-
-void BoardFalling::BeginPasses() {
-    EnsureLayout();
-    SyncReads();
-    inPasses_ = true;
-    walls_ = TileManager::GetInstance();
-    // Cells that can take a piece, or that are asked each time (they might).
-    takers_ = asked_ = layoutOutside_ ? 1 : 0;
-    for (std::size_t i = 0; i < layoutCells_.size(); ++i) {
-        const std::uint8_t f = FactsAt(i);
-        facts_[i] = f;
-        if (f & kAsked) {
-            ++takers_;
-            ++asked_;
-        } else if (f & kTakes) {
-            ++takers_;
-        }
-    }
-    // With every cell known, a pass can only mark on a path where some place's target takes
-    // a piece: the counts say which paths those are, kept up to date as marks make cells take.
-    counting_ = asked_ == 0;
-    if (counting_) {
-        for (auto& counts : candidates_) std::fill(counts.begin(), counts.end(), 0);
-        for (std::size_t i = 0; i < layoutCells_.size(); ++i)
-            if (facts_[i] & kTakes) CountTaker(static_cast<int>(i), 1);
-    }
 }
 
 std::uint8_t BoardFalling::ReadCell(const GameTile* c) {
@@ -379,222 +329,6 @@ std::uint8_t BoardFalling::ReadCell(const GameTile* c) {
     }
     return static_cast<std::uint8_t>(kKnown | (!blocked && hasNormal && !normalStays ? kHandsOn : 0) | (takes ? kTakes : 0) |
                                      (hasNormal ? kNormal : 0));
-}
-
-void BoardFalling::CountTaker(int at, int change) {
-    const auto c = static_cast<std::size_t>(at);
-    for (std::size_t r = 0; r < kPassKinds; ++r) {
-        const std::vector<int>& start = revStart_[r];
-        for (int j = start[c]; j < start[c + 1]; ++j)
-            candidates_[r][static_cast<std::size_t>(revPaths_[r][static_cast<std::size_t>(j)])] += change;
-    }
-}
-
-void BoardFalling::EndPasses() { inPasses_ = false; }
-
-bool BoardFalling::HandsOn(const GameTile* cell, int index) const {
-    return Known(index) ? (facts_[static_cast<std::size_t>(index)] & kHandsOn) != 0 : cell->IsDropAble(EDirection::NONE);
-}
-
-bool BoardFalling::Takes(const GameTile* cell, int index) const {
-    return Known(index) ? (facts_[static_cast<std::size_t>(index)] & kTakes) != 0 : cell->IsDroppedAble();
-}
-
-// IsDropAble(own drop direction), as GameTile answers it for a cell without a tunnel exit.
-bool BoardFalling::HandsOnStraight(const GameTile* cell) const {
-    const EDirection way = cell->DropDirection();
-    const int at = IndexOf(cell);
-    if (!Known(at)) return cell->IsDropAble(way);
-    if (!(facts_[static_cast<std::size_t>(at)] & kHandsOn)) return false;
-    if (way == EDirection::NONE) return true;
-    const GameTile* target = cell->fallLinks.straight;  // known cells carry links
-    if (!target || !Takes(target)) return false;
-    return !(walls_ && walls_->CheckBarricade(cell->Matrix(), way));
-}
-
-void BoardFalling::Mark(GameTile* cell, GameBlock* block) {
-    block->IsDropped = true;
-    const auto relearn = [this](const GameTile* c, int at) {
-        auto& f = facts_[static_cast<std::size_t>(at)];
-        const bool took = (f & kTakes) != 0;
-        const bool takes = c->IsDroppedAble();
-        f = static_cast<std::uint8_t>((f & ~kTakes) | (takes ? kTakes : 0));
-        if (counting_ && took != takes) CountTaker(at, takes ? 1 : -1);
-    };
-    if (const int at = IndexOf(cell); Known(at)) relearn(cell, at);
-    if (GameTile* owner = block->Tile(); owner && owner != cell)
-        if (const int at = IndexOf(owner); Known(at)) relearn(owner, at);
-}
-
-bool BoardFalling::CheckDrop() {
-    const bool alone = !inPasses_;
-    if (alone) BeginPasses();
-    const bool marked = StraightPass();
-    if (alone) EndPasses();
-    return marked;
-}
-
-bool BoardFalling::CheckDirectionDrop(EDirection side) {
-    const bool alone = !inPasses_;
-    if (alone) BeginPasses();
-    const bool marked = SidePass(side);
-    if (alone) EndPasses();
-    return marked;
-}
-
-bool BoardFalling::StraightPass() {
-    bool marked = false;
-    for (std::size_t pi = 0; pi < passPaths_.size(); ++pi) {
-        // A mark needs the place's destination to take the piece.
-        if (counting_ && candidates_[2][pi] == 0) continue;
-        const PassPath& p = passPaths_[pi];
-        const Slot* path = passSlots_.data() + p.first;
-        // Element 0 is where blocks come to rest.
-        for (std::size_t i = 1; i < p.count; ++i) {
-            const Slot& s = path[i];
-            GameTile* cell = s.cell;
-            if (!cell) continue;
-            // HandsOnStraight(cell), with the slot's links.
-            if (Known(s.at)) {
-                if (!(facts_[static_cast<std::size_t>(s.at)] & kHandsOn)) continue;
-                const EDirection way = cell->DropDirection();
-                if (way != EDirection::NONE) {
-                    if (!s.straight || !Takes(s.straight, s.straightAt)) continue;
-                    if (walls_ && walls_->CheckBarricade(cell->Matrix(), way)) continue;
-                }
-            } else if (!cell->IsDropAble(cell->DropDirection())) {
-                continue;
-            }
-            GameTile* destination = s.exit ? s.exit : s.straight;
-            if (!destination) continue;
-            if (!Takes(destination, destination == s.straight ? s.straightAt : IndexOf(destination))) continue;
-            if (GameBlock* b = cell->NormalBlock()) {
-                Mark(cell, b);
-                marked = true;
-            }
-        }
-    }
-    return marked;
-}
-
-bool BoardFalling::StraightWayOpens(const Slot* path, std::size_t i) const {
-    for (std::size_t j = i; j-- > 0;) {
-        const Slot& down = path[j];
-        if (!down.cell) return false;
-        if (Takes(down.cell, down.at)) return true;
-        if (!HandsOn(down.cell, down.at)) return false;
-    }
-    return false;
-}
-
-bool BoardFalling::SidePass(EDirection side) {
-    const std::size_t k = side == EDirection::RIGHT ? 1 : 0;
-    // Runs inside a run of passes only: what a known cell's byte says is its answer.
-    const std::uint8_t* const facts = facts_.data();
-    const auto takes = [facts](const GameTile* c, int at) {
-        const unsigned f = at >= 0 ? facts[at] : 0u;
-        return (f & kKnown) ? (f & kTakes) != 0 : c->IsDroppedAble();
-    };
-    const auto handsOn = [facts](const GameTile* c, int at) {
-        const unsigned f = at >= 0 ? facts[at] : 0u;
-        return (f & kKnown) ? (f & kHandsOn) != 0 : c->IsDropAble(EDirection::NONE);
-    };
-    bool marked = false;
-    for (std::size_t pi = 0; pi < passPaths_.size(); ++pi) {
-        // A mark needs the place's side neighbour to take the piece; marks only happen on the
-        // path being walked, so a path skipped here would have marked nothing.
-        if (counting_ && candidates_[k][pi] == 0) continue;
-        const PassPath& p = passPaths_[pi];
-        const Slot* path = passSlots_.data() + p.first;
-        // Without tunnel entrances on the path, a cell's answers below change only when the cell
-        // itself is marked, so the walk downstream of step 4 is carried along from cell to cell:
-        // `opensBelow` is its answer from the cell before the one looked at.
-        bool opensBelow = false;
-        for (std::size_t i = 0; i < p.count; ++i) {
-            const Slot& s = path[i];
-            bool nextTakes = false;
-            if (i > 0) {
-                const Slot& n = path[i - 1];
-                if (n.cell) nextTakes = takes(n.cell, n.at);
-                if (p.plain) opensBelow = n.cell && (nextTakes || (opensBelow && handsOn(n.cell, n.at)));
-            }
-            // Every question below is a plain look at the board, so the cheap ones come first.
-            GameTile* cell = s.cell;
-            if (!cell || nextTakes || s.exit) continue;
-            if (p.plain ? opensBelow : StraightWayOpens(path, i)) continue;
-            GameTile* target = s.side[k];
-            if (!target || !takes(target, s.sideAt[k])) continue;
-            if (!handsOn(cell, s.at) || !CheckNotBlockState(target, cell, side)) continue;
-            if (const GameBlock* there = target->NormalBlock(); there && !there->IsDropped) continue;
-            cell->SideDropDirection = s.sideWay[k];
-            cell->IsSideDrop = true;
-            if (GameBlock* b = cell->NormalBlock()) Mark(cell, b);
-            marked = true;
-        }
-    }
-    return marked;
-}
-
-bool BoardFalling::CheckNotBlockState(GameTile* target, GameTile* source, EDirection side) const {
-    if (!target || !source || !Takes(target) || target->TileKind() == ETileKind::START) return false;
-    GameTile* up = PreviousOf(target);
-    if (!up) return true;
-    // A board without barricades answers no to every lookup.
-    const bool walls = !board_.barricadesHorizontalObjs.empty() || !board_.barricadesVerticalObjs.empty();
-    const auto wallOnDrop = [this, walls](const GameTile* c) {
-        return walls && board_.CheckBarricade(c->Matrix(), c->DropDirection());
-    };
-    const auto wallOnSide = [this, side, walls](const GameTile* c) { return walls && board_.CheckBarricade(c->Matrix(), side); };
-    if (const GameTile* next = NextOf(source)) {
-        if (wallOnSide(source) && wallOnSide(next)) return false;
-        if (wallOnDrop(up) && wallOnSide(next)) return false;
-    }
-    if (up->TileKind() == ETileKind::VOID) return true;
-    if (wallOnDrop(source) && wallOnDrop(up)) return false;
-    if (wallOnDrop(source) && wallOnSide(source)) return false;
-    // Upstream of the target: a block coming down its own path wins the cell.
-    GameTile* cell = up;
-    for (std::size_t steps = 0; cell->TileKind() != ETileKind::START; ++steps) {
-        if (HandsOnStraight(cell)) return false;
-        if (HoldsNormal(cell)) return true;
-        GameTile* above = PreviousOf(cell);
-        if (!above || steps > board_.tileDictionary.size()) return true;
-        cell = above;
-    }
-    if (const GameBlock* b = cell->NormalBlock()) {
-        if (!b->IsDropAble() || !HandsOn(cell)) return true;
-    }
-    // Otherwise a new block will come in from the START cell, unless a cover keeps it out.
-    for (const auto& h : cell->blocks)
-        if (const GameBlock* b = h.get(); b && b->property.depth == EDepth::TOP && !b->property.moveProperty.AnotherDrop)
-            return true;
-    return false;
-}
-
-bool BoardFalling::DropCheck() {
-    // A check that marks nothing changes nothing, so its answer holds until the board changes.
-    const auto& paths = board_.endToStartTiles;
-    const NothingFalls now{BoardRevision::Now(), BoardRevision::DestroyedNow(), paths.size(), paths.data()};
-    if (nothingFalls_ && *nothingFalls_ == now) return false;
-    nothingFalls_.reset();
-    BeginPasses();
-    // Every mark needs a cell that takes the piece; without one at the start no pass marks.
-    if (takers_ == 0) {
-        EndPasses();
-        nothingFalls_ = now;
-        return false;
-    }
-    bool any = false;
-    const auto sides = [this] {
-        if (SidePass(EDirection::LEFT)) return true;
-        return SidePass(EDirection::RIGHT);
-    };
-    any = sides() || any;
-    any = StraightPass() || any;
-    any = sides() || any;
-    EndPasses();
-    if (!any) nothingFalls_ = now;
-    return any;
 }
 
 // GameTile::Drop, skipped where the cell's byte says it would do nothing: the cell cannot hand
@@ -636,8 +370,9 @@ void BoardFalling::Drop() {
         BuildDropOrder(dropOrder_);
         dropOrderStale_ = false;
     }
+    if (slotsStamp_ != layoutStamp_) BuildDropSlots();
     ++dropping_;
-    for (std::size_t i = 0; i < dropOrder_.size(); ++i) DropCell(dropOrder_[i]);
+    StepSlots();
     --dropping_;
 }
 
@@ -687,9 +422,9 @@ void BoardFalling::EndDrop(const std::vector<engine::Handle<GameBlock>>& blockLi
     for (std::size_t i = 0; i < blockList.size(); ++i) {
         GameBlock* b = blockList[i].get();
         if (!b) continue;
-        GameTile* cell = b->Tile();
+        GameTile* cell = b->tile.get();  // Tile(), read in place
         GameBlock::FallMemo& m = b->fallMemo;
-        if (cell && m.epoch == memoEpoch_ && m.cell == cell && cell->ChangeStamp() == m.cellStamp &&
+        if (cell && m.cell == cell && m.epoch == memoEpoch_ && cell->ChangeStamp() == m.cellStamp &&
             (!m.below || m.below->ChangeStamp() == m.belowStamp) && (!m.target || m.target->ChangeStamp() == m.targetStamp))
             continue;
         b->IsDropped = false;

@@ -3,6 +3,7 @@
 // marking passes and the gravity step, the new pieces on the START cells, and the relics (their
 // targets, their spawning on special cells and their leaving at the END cells).
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -58,6 +59,17 @@ public:
     void RelicRemove();
 
 private:
+    // The relic-target cells in board order, kept while no cell's relic-target flag has changed
+    // and no cell has joined or left the board's dictionary (see BoardFallingRefill.cpp).
+    const std::vector<engine::Handle<GameTile>>& RelicTargets() const;
+    mutable std::vector<engine::Handle<GameTile>> relicTargets_;
+    struct RelicKey {
+        std::uint64_t flags = 0;  // RelicTargetRevision
+        std::uint64_t cells = 0;  // the dictionary's revision
+        bool operator==(const RelicKey&) const = default;
+    };
+    mutable std::optional<RelicKey> relicKey_;
+
     // The cell's first place on the paths (nullptr: on none). The places are rebuilt when the
     // path list is not the one they were taken from.
     const GameTile::PathPlace* PlaceOf(const GameTile* cell) const;
@@ -72,13 +84,15 @@ private:
     GameTile* ExitOf(const GameTile* cell) const;
     GameTile* PreviousOf(const GameTile* cell) const;
     GameTile* NextOf(const GameTile* cell) const;
-    // A run of marking passes over the board's picture (see BoardFalling.cpp).
+    // A run of marking passes over the board's picture (see BoardFallingPasses.cpp).
     void BeginPasses();
     void EndPasses();
     // What a run of passes learnt of a cell (by its place in the layout's list), or nothing.
     // kAsked: not known, asked each time (a tunnel exit, or a piece of another cell inside).
     // kNormal: the cell holds a normal piece.
     enum Fact : std::uint8_t { kKnown = 1, kHandsOn = 2, kTakes = 4, kAsked = 8, kNormal = 16 };
+    static bool TakesNow(std::uint8_t f) { return (f & (kKnown | kTakes)) == (kKnown | kTakes); }
+    static bool HandsOnNow(std::uint8_t f) { return (f & (kKnown | kHandsOn)) == (kKnown | kHandsOn); }
     static std::uint8_t ReadCell(const GameTile* cell);
     // The byte of the cell at this place in the layout's list, read again when its change
     // stamp has moved; SyncReads first drops every byte of another layout or destroy count.
@@ -97,6 +111,9 @@ private:
     bool BelowHandsOn(GameTile* cell, GameBlock::FallMemo& memo);
     std::uint64_t memoEpoch_ = 0;  // of the blocks' memos, new with every reset of the readings
     struct Slot;
+    // One place of a pass (marks it when it can, and says so).
+    bool StraightAt(const Slot* path, std::size_t i);
+    void SideMark(GameTile* cell, const Slot& s, std::size_t k);
     int IndexOf(const GameTile* cell) const {
         const GameTile::FallLinks* l = LinksOf(cell);
         return l ? l->index : -1;
@@ -110,6 +127,41 @@ private:
     void Mark(GameTile* cell, GameBlock* block);
     bool StraightPass();
     bool SidePass(EDirection side);
+    // The bytes of a run: those of the last run, read again for the cells whose stamps moved.
+    void SyncFacts();
+    void SetFacts(std::size_t i, std::uint8_t f);
+    void SetTakes(std::size_t i, bool takes);
+    void TakerChanged(std::size_t i, bool takes);
+    void SetBits(std::vector<std::uint64_t>& bits, std::size_t look, std::size_t i, bool on) const;
+    // The upstream walk of a side move's test from the cell above its target (false: a block
+    // comes down into the target first), and what the run keeps of it.
+    bool NothingComesDown(GameTile* up) const;
+    bool WalkUp(GameTile* up) const;
+    bool StartLetsNothingIn(const GameTile* cell) const;
+    // The same while every cell is known, by place in the list.
+    bool KnownNothingComesDown(std::size_t at) const;
+    bool KnownSideMoveAllowed(std::size_t target) const;
+    // A cell's links for that walk, by place in the list: the place upstream and where its
+    // straight way leads (kNone: no cell; kOutside: a cell off the list), built with the layout.
+    struct UpLink {
+        static constexpr int kNone = -1, kOutside = -2;
+        int up = kNone;
+        int straight = kNone;
+        EDirection way = EDirection::NONE;
+        bool start = false;
+        bool isVoid = false;
+    };
+    std::vector<UpLink> upLinks_;
+    mutable std::vector<std::size_t> walked_;
+    mutable std::vector<std::uint32_t> upRuns_;
+    mutable std::vector<std::uint8_t> upAnswers_;
+    std::uint32_t upRun_ = 0;
+    void NewUpRun() {
+        if (++upRun_ == 0) {
+            std::fill(upRuns_.begin(), upRuns_.end(), 0);
+            upRun_ = 1;
+        }
+    }
     // Whether a side drop from path[i] waits for the straight way to open further down: the
     // walk downstream of step 4 of the side pass.
     bool StraightWayOpens(const Slot* path, std::size_t i) const;
@@ -161,10 +213,19 @@ private:
         std::array<GameTile*, 2> side{};
         std::array<int, 2> sideAt{-1, -1};
         std::array<EDirection, 2> sideWay{EDirection::NONE, EDirection::NONE};
+        std::size_t path = 0;  // the path it is on
     };
     std::vector<Slot> passSlots_;
     std::vector<PassPath> passPaths_;
-    std::vector<std::uint8_t> facts_;  // by place in the layout's list, during a run
+    // By place in the layout's list: the bytes the passes go by, kept between runs (with the
+    // layout, the count of destroyed board objects and the change log's cursor they were
+    // brought up to date at), and how many of the cells are asked each time or take a piece.
+    std::vector<std::uint8_t> facts_;
+    std::uint64_t factsStamp_ = 0;
+    std::uint64_t factsDestroyed_ = 0;
+    std::uint64_t factsCursor_ = 0;
+    std::size_t askedCells_ = 0;
+    std::size_t takingCells_ = 0;
     // Each cell's byte as last read, the change stamp it was read at (0: not read), and the
     // layout and count of destroyed board objects they belong to.
     std::vector<std::uint8_t> read_;
@@ -175,18 +236,34 @@ private:
     std::size_t takers_ = 0;
     std::size_t asked_ = 0;       // of those, the cells asked each time
     bool layoutOutside_ = false;  // a link, a path or the ladders reach a cell outside the list
-    // Which paths can mark anything in a pass (see BoardFalling.cpp). By kind of pass (side to
-    // the left, to the right, straight): for each cell in the list, the paths with a place
-    // whose target it is (revStart_ / revPaths_, built with the layout), and for each path
-    // the number of such places whose target takes a piece now (during a run).
-    static constexpr std::size_t kPassKinds = 3;
-    std::array<std::vector<int>, kPassKinds> revStart_;
-    std::array<std::vector<int>, kPassKinds> revPaths_;
-    std::array<std::vector<int>, kPassKinds> candidates_;
-    bool counting_ = false;  // this run keeps the counts: every cell it meets is known
-    void CountTaker(int at, int change);
+    // Where a pass can mark (see BoardFallingPasses.cpp). For each kind of cell a place looks
+    // at (its side neighbour to the left, to the right, where its straight way leads, the next
+    // cell down its path, the place's own cell): for each cell in the list, the places (in
+    // passSlots_) that look at it that way (revStart_ / revSlots_, built with the layout). And
+    // kept with the bytes: for the first four kinds, a bit per place whose such cell takes a
+    // piece now; a bit per place whose own cell hands its piece on.
+    enum Looks : std::size_t { kLeft, kRight, kStraight, kNext, kSelf, kLooks };
+    std::array<std::vector<int>, kLooks> revStart_;
+    std::array<std::vector<int>, kLooks> revSlots_;
+    std::array<std::vector<std::uint64_t>, kSelf> takerSlots_;
+    std::vector<std::uint64_t> handingSlots_;
+    void IndexTargets();
+    bool counting_ = false;  // every cell this run meets is known: the passes go by the bits
     std::vector<GameTile*> dropOrder_;
     bool dropOrderStale_ = true;
+    // The gravity step's walk over dropOrder_ with each cell's places in the layout's list
+    // taken once (see BoardFallingStep.cpp): the cell, where its straight way leads, and both
+    // their places (-1: outside the list, asked each time). Built for the layout of slotsStamp_.
+    struct DropSlot {
+        GameTile* cell = nullptr;
+        const GameTile* target = nullptr;
+        int at = -1;
+        int targetAt = -1;
+    };
+    std::vector<DropSlot> dropSlots_;
+    std::uint64_t slotsStamp_ = 0;
+    void BuildDropSlots();
+    void StepSlots();
     int dropping_ = 0;  // gravity steps under way (one, unless a step starts another)
     // A nested gravity step's lists of cells.
     std::vector<GameTile*> frontierScratch_;

@@ -200,8 +200,21 @@ void BoardFalling::RelicException() {
     }
 }
 
+// What the list reads: which cells the dictionary holds and in what order (its revision), and
+// each one's relic-target flag (counted by RelicTargetRevision). A cell destroyed since reads
+// as null, as it does in the dictionary.
+const std::vector<engine::Handle<GameTile>>& BoardFalling::RelicTargets() const {
+    const RelicKey now{RelicTargetRevision::Now(), board_.tileDictionary.Revision()};
+    if (relicKey_ && *relicKey_ == now) return relicTargets_;
+    relicKey_ = now;
+    relicTargets_.clear();
+    for (const auto& h : board_.tileDictionary.Ordered())
+        if (const GameTile* cell = h.get(); cell && cell->IsRelicTarget) relicTargets_.push_back(h);
+    return relicTargets_;
+}
+
 bool BoardFalling::CheckRelicDrop() const {
-    for (const auto& h : board_.tileDictionary.Ordered()) {
+    for (const auto& h : RelicTargets()) {
         const GameTile* cell = h.get();
         if (!cell || !cell->IsRelicTarget) continue;
         if (const GameBlock* b = cell->NormalBlock(); b && IsRelic(b->id) && !b->isDropMoving) return true;
@@ -209,9 +222,11 @@ bool BoardFalling::CheckRelicDrop() const {
     return false;
 }
 
+// By place in the list, which nothing in the walk changes (a relic leaving changes no flag).
 void BoardFalling::RelicRemove() {
-    for (const auto& h : board_.tileDictionary.Ordered()) {
-        GameTile* cell = h.get();
+    const auto& targets = RelicTargets();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        GameTile* cell = targets[i].get();
         if (!cell || !cell->IsRelicTarget) continue;
         GameBlock* relic = cell->NormalBlock();
         if (!relic || !IsRelic(relic->id) || relic->isDropMoving) continue;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/HintInfo.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_Manager/BlockManager.h"
+#include "_GamePlay/_Manager/HintMasks.h"
 #include "_GamePlay/_Manager/SearchGrid.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "_Module/EDirection.h"
@@ -29,7 +31,6 @@ EItem ItemOfKind(EID id) {
     }
 }
 
-bool IsSpecialKind(EID id) { return id >= EID::HORIZONTAL && id <= EID::FISH; }
 bool IsPairKind(EID id) { return id >= EID::NORMAL && id <= EID::FISH; }
 
 // A quarter turn clockwise on screen.
@@ -67,43 +68,71 @@ struct HintCandidate {
     int count = 0;
 };
 
+// The registry's blocks that stand in the cells the masks found, by address: a small open table.
+class BlockSet {
+public:
+    void Add(const GameBlock* b) {
+        for (std::size_t i = Slot(b);; i = (i + 1) % kSlots) {
+            if (slots_[i] == b) return;
+            if (!slots_[i]) {
+                slots_[i] = b;
+                return;
+            }
+        }
+    }
+    bool Has(const GameBlock* b) const {
+        for (std::size_t i = Slot(b);; i = (i + 1) % kSlots) {
+            if (slots_[i] == b) return true;
+            if (!slots_[i]) return false;
+        }
+    }
+
+private:
+    // More slots than a window has cells, so that the table never fills.
+    static constexpr std::size_t kSlots = 256;
+    static std::size_t Slot(const GameBlock* b) {
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(b) * 0x9E3779B97F4A7C15ull) >> 56);
+    }
+    std::array<const GameBlock*, kSlots> slots_{};
+};
+
 // One call of the hint search. Raw pointers are fine: the board does not change during it.
 // The candidates are found among the cells of the shown window, which the grid holds; only the
 // scoring of a plain match also asks cells beside the window, through the cells' own links.
+//
+// The blocks are visited in registry order, as the answer's ties need. Where the masks stand
+// (nearly always), only the blocks of the cells they found are visited, and a block's walk for a
+// direction runs only when the masks found a candidate there that can still change the answer:
+// one of a kind not found yet, or a plain match while nothing better is known that could score
+// above the best so far. Without masks every block and direction is walked.
 class SearchRun {
 public:
-    SearchRun(const BlockManager& manager, const TileManager* board, SearchGrid& grid)
-        : manager_(manager), grid_(grid) {
+    SearchRun(const BlockManager& manager, const TileManager* board, SearchGrid& grid, HintMasks& masks)
+        : manager_(manager), grid_(grid), masks_(masks) {
         if (board) grid_.Read(*board, false);
         else grid_.Clear();
-        PlanPatterns();
+        useMasks_ = board && masks_.Build(grid_, *board);
     }
 
     std::shared_ptr<HintInfo> Run() {
         const auto& list = manager_.blockList;
-        // Only the blocks of the cells found below can give a candidate. When they are few, the
-        // registry is scanned for them alone, in its order.
-        const int found = FindCells();
-        if (found == 0) return Answer();
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            GameBlock* b = list[i].get();
-            if (!b) continue;
-            int c = -1;
-            if (found <= kFewCells) {
-                for (int k = 0; k < found; ++k)
-                    if (cells_[static_cast<std::size_t>(k)].block == b) c = cells_[static_cast<std::size_t>(k)].cell;
-                if (c < 0) continue;
-            } else {
-                c = grid_.IndexOf(b->Tile());
-                // Only the piece that actually swaps stands for its cell.
-                if (c < 0 || grid_[c].normal != b || !grid_.SwapAble(c, EDirection::NONE)) continue;
-            }
-            if (IsSpecialKind(b->id)) Combinations(b, c);
-            // Past a real combination or a colour-bomb pattern no later pattern changes the answer.
-            if (bestRank_ > 0 || hasKind_[0] || !MayMatch(c)) continue;
-            for (EDirection d : kStraightDirections)
-                if (MayMatch(c, d)) Patterns(b, c, d);
+        if (!useMasks_) {
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (GameBlock* b = list[i].get()) {
+                    const int c = grid_.IndexOf(b->Tile());
+                    if (c >= 0 && grid_[c].normal == b && grid_.SwapAble(c, EDirection::NONE)) Visit(b, c);
+                }
+            return Answer();
         }
+        const SearchGrid::Mask seeds = masks_.Seeds();
+        if (!seeds) return nullptr;
+        HintMasks::ForEach(seeds, [&](int i) { wanted_.Add(grid_[i].normal); });
+        // The combinations and the pattern kinds first: a plain match counts only when neither
+        // turns up, and then every plain match is weighed, in registry order.
+        Scan();
+        if (bestRank_ >= 0 || anyKind_ || !masks_.Plain()) return Answer();
+        plainOnly_ = true;
+        Scan();
         return Answer();
     }
 
@@ -117,53 +146,73 @@ private:
         return nullptr;
     }
 
-    // Every pattern needs the block ahead (T) and blocks of T's colour beside the cell, in one
-    // of the shapes Patterns tests first: with the second block ahead (T2) one more at the
-    // start of a run (back, s1 or s2); without it, a line across the cell (s1 and back), or a
-    // square on the s2 side (s2 and its corner, with back or s1). The masks find the cells where
-    // one of these holds, for each direction at once; elsewhere Patterns makes no candidate.
-    void PlanPatterns() {
-        maybe_.fill(~SearchGrid::Mask{0});
-        maybeAny_ = ~SearchGrid::Mask{0};
-        if (!grid_.HasMasks()) return;
-        for (EDirection d : kStraightDirections) {
-            const EDirection s1 = TurnClockwise(d);
-            const EDirection s2 = ReverseOf(s1);
-            SearchGrid::Mask any = 0;
-            for (const SearchGrid::Mask m : grid_.Masks()) {
-                const SearchGrid::Mask t = grid_.Toward(m, d);
-                if (!t) continue;
-                const SearchGrid::Mask t2 = grid_.Toward(t, d);
-                const SearchGrid::Mask rb = grid_.Toward(m, ReverseOf(d));
-                const SearchGrid::Mask r1 = grid_.Toward(m, s1);
-                const SearchGrid::Mask r2 = grid_.Toward(m, s2);
-                const SearchGrid::Mask corner = grid_.Toward(r2, d);
-                any |= t & ((t2 & (rb | r1 | r2)) | (r1 & rb) | (r2 & corner & (rb | r1)));
-            }
-            maybe_[static_cast<std::size_t>(d)] = any;
+    // Visits, in registry order, the blocks of the cells whose visit may still change the
+    // answer, until none is left. Each cell's block is visited once: a block listed twice finds
+    // nothing new the second time (ties keep the first).
+    void Scan() {
+        const auto& list = manager_.blockList;
+        SearchGrid::Mask visited = 0;
+        SearchGrid::Mask needed = Needed();
+        for (std::size_t i = 0; i < list.size() && needed; ++i) {
+            GameBlock* b = list[i].get();
+            if (!b || !wanted_.Has(b)) continue;
+            const int c = grid_.IndexOf(b->Tile());
+            // Only the piece that actually swaps stands for its cell.
+            if (c < 0 || grid_[c].normal != b || !grid_[c].swapAble) continue;
+            if (!HintMasks::Has(needed, c)) continue;
+            visited |= SearchGrid::Bit(c);
+            Visit(b, c);
+            needed = Needed() & ~visited;
         }
-        maybeAny_ = maybe_[0] | maybe_[1] | maybe_[2] | maybe_[3];
     }
-    bool MayMatch(int c, EDirection d) const { return SearchGrid::Has(maybe_[static_cast<std::size_t>(d)], c); }
-    // Any direction at all.
-    bool MayMatch(int c) const { return SearchGrid::Has(maybeAny_, c); }
 
-    // The cells whose block may give a candidate: a special (for a combination) or a cell
-    // where a pattern may start; only cells whose block swaps and belongs to the cell. Their
-    // count; the first kFewCells of them are kept in cells_.
-    int FindCells() {
-        int n = 0;
-        const SearchGrid::Mask patterns = maybeAny_;
-        SearchGrid::Mask bit = 1;
-        for (int i = 0; i < grid_.Size(); ++i, bit <<= 1) {
-            const SearchGrid::Cell& f = grid_[i];
-            if (!f.normal) continue;
-            if (!(patterns & bit) && !IsSpecialKind(f.normal->id)) continue;
-            if (!f.swapAble || f.normal->Tile() != f.tile) continue;
-            if (n < kFewCells) cells_[static_cast<std::size_t>(n)] = {f.normal, i};
-            ++n;
+    // The cells whose visit may still change the answer. First the specials (a combination
+    // ranks by its kind, whatever was found before) and, unless a real combination or a
+    // colour-bomb pattern was found, the cells of pattern kinds better than the best found so
+    // far. Then the plain matches: all of them until the first is found, then those that may
+    // score above the minimum.
+    SearchGrid::Mask Needed() {
+        if (plainOnly_) return hasPlain_ ? masks_.WarmPlain() : masks_.Plain();
+        SearchGrid::Mask needed = masks_.Specials();
+        if (bestRank_ > 0 || hasKind_[0]) return needed;
+        for (int k = 0; k < static_cast<int>(std::size(kPatternOrder)) && !hasKind_[static_cast<std::size_t>(k)]; ++k)
+            needed |= masks_.OfSlot(k);
+        return needed;
+    }
+
+    // A usable block b in cell c.
+    void Visit(GameBlock* b, int c) {
+        if (HintMasks::IsSpecial(b->id) && !plainOnly_) Combinations(b, c);
+        // Past a real combination or a colour-bomb pattern no later pattern changes the answer.
+        if (bestRank_ > 0 || hasKind_[0]) return;
+        for (EDirection d : kStraightDirections)
+            if (Matters(c, d)) Patterns(b, c, d);
+    }
+
+    // No pattern of this kind or of a kind the answer prefers has been found: the answer takes
+    // the first found of the most preferred kind.
+    bool Unmatched(int slot) const {
+        for (int k = 0; k <= slot; ++k)
+            if (hasKind_[static_cast<std::size_t>(k)]) return false;
+        return true;
+    }
+
+    // Whether the walk of cell c toward d can change the answer: it makes a candidate that Offer
+    // keeps. A plain match that scores the minimum never beats the best one found before it.
+    bool Matters(int c, EDirection d) {
+        if (!useMasks_) return true;
+        switch (masks_.At(c, d)) {
+            case HintMasks::Kind::None: return false;
+            case HintMasks::Kind::ColourBomb: return !plainOnly_ && Unmatched(0);
+            case HintMasks::Kind::Rhombus: return !plainOnly_ && Unmatched(1);
+            case HintMasks::Kind::Line:
+                return !plainOnly_ && Unmatched(d == EDirection::LEFT || d == EDirection::RIGHT ? 3 : 4);
+            case HintMasks::Kind::Fish: return !plainOnly_ && Unmatched(5);
+            case HintMasks::Kind::Plain:
+                // Weighed only once no combination and no pattern kind exists.
+                return plainOnly_ && (!hasPlain_ || !masks_.Cold(c, d));
         }
-        return n;
+        return true;
     }
 
     int Next(int i, EDirection d) const { return grid_.Step(i, d); }
@@ -377,14 +426,10 @@ private:
 
     const BlockManager& manager_;
     SearchGrid& grid_;
-    std::array<SearchGrid::Mask, 4> maybe_{};  // by direction: cells where a pattern may start
-    SearchGrid::Mask maybeAny_ = 0;            // in any direction
-    static constexpr int kFewCells = 8;
-    struct Found {
-        GameBlock* block = nullptr;
-        int cell = -1;
-    };
-    std::array<Found, kFewCells> cells_{};
+    HintMasks& masks_;
+    bool useMasks_ = false;
+    BlockSet wanted_;         // the blocks of the cells the masks found
+    bool plainOnly_ = false;  // the second scan: the plain matches
     HintCandidate bestCombine_;
     int bestRank_ = -1;
     std::array<HintCandidate, std::size(kPatternOrder)> firstOfKind_{};
@@ -398,7 +443,7 @@ private:
 }  // namespace
 
 std::shared_ptr<HintInfo> HintSearch::Find(const BlockManager& blocks, const TileManager* board) {
-    return SearchRun(blocks, board, grid_).Run();
+    return SearchRun(blocks, board, grid_, masks_).Run();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "_GamePlay/_Manager/HintMasks.h"
 #include "_GamePlay/_Manager/SearchGrid.h"
 
 namespace game {
@@ -24,6 +25,8 @@ private:
     // Read by every search (again only where a cell changed); kept so that the shuffle's many
     // searches allocate none.
     SearchGrid grid_;
+    // Worked out again by every search from the grid; kept for its memory alone.
+    HintMasks masks_;
 };
 
 }  // namespace game

@@ -97,6 +97,9 @@ public:
     Cell& operator[](int i) { return cells_[static_cast<std::size_t>(i)]; }
     const Cell& operator[](int i) const { return cells_[static_cast<std::size_t>(i)]; }
     int Size() const { return size_; }
+    // Entries from one row to the next, and the board place of entry 0.
+    int Stride() const { return stride_; }
+    Vector2Int Origin() const { return origin_; }
 
     // IsSwapAble(d) of the cell at i, d one of the straight directions.
     bool SwapAble(int i, EDirection d) const;

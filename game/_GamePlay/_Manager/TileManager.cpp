@@ -6,6 +6,7 @@
 #include "_GamePlay/BoardRevision.h"
 #include "_GamePlay/BoardSound.h"
 #include "_GamePlay/GameTile.h"
+#include "_GamePlay/MarkedCells.h"
 #include "_GamePlay/Rail.h"
 #include "_GamePlay/TurnLoopSeam.h"
 #include "_GamePlay/_GameBlock/BigObject.h"
@@ -207,9 +208,12 @@ void TileManager::Clear() {
 
 // ---------------------------------------------------------------- damage routing
 
+// The marks are cleared on the dictionary's cells, which the listed cells cover (every cell with
+// a mark up is listed): nothing reads a mark in between, so the order of the writes is free.
 void TileManager::TileBombEnd() {
-    for (const auto& h : tileDictionary.Ordered())
-        if (GameTile* cell = h.get()) cell->IsDamagedThisTurn = false;
+    MarkedCells::Visit([this](GameTile* cell) {
+        if (tileDictionary.Holds(cell)) cell->IsDamagedThisTurn = false;
+    });
     for (auto& [big, pieces] : bigObjectDictionary)
         if (BigObject* b = big.get()) b->EndBomb();
 }
@@ -222,17 +226,17 @@ bool TileManager::IsBombing() const {
 }
 
 void TileManager::ClearBombCondition() {
-    for (const auto& h : tileDictionary.Ordered())
-        if (GameTile* cell = h.get()) cell->IsBombActive = false;
+    MarkedCells::Visit([this](GameTile* cell) {
+        if (tileDictionary.Holds(cell)) cell->IsBombActive = false;
+    });
 }
 
 void TileManager::EndBombStep() {
-    for (const auto& h : tileDictionary.Ordered()) {
-        if (GameTile* cell = h.get()) {
-            cell->IsDamagedThisTurn = false;
-            cell->IsBombActive = false;
-        }
-    }
+    MarkedCells::Visit([this](GameTile* cell) {
+        if (!tileDictionary.Holds(cell)) return;
+        cell->IsDamagedThisTurn = false;
+        cell->IsBombActive = false;
+    });
     for (auto& [big, pieces] : bigObjectDictionary)
         if (BigObject* b = big.get()) b->EndBomb();
 }

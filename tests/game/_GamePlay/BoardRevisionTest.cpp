@@ -1,6 +1,7 @@
 // The cells' change stamps: each kind of change that a falling check or the match search reads
 // moves the stamps of exactly the cells whose stacks it touches, and nothing else moves any
-// stamp. The count of destroyed board objects moves for pieces and cells, not for effects.
+// stamp; the change log names exactly the cells whose stamps moved. The count of destroyed
+// board objects moves for pieces and cells, not for effects.
 
 #include "_GamePlay/BoardRevision.h"
 
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "_GamePlay/BoardDataSource.h"
+#include "_GamePlay/CellChangeLog.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "engine/GameObject.h"
@@ -120,6 +122,7 @@ TEST_F(BoardRevisionTest, EachChangeStampsExactlyTheCellsThatHoldWhatChanged) {
         Rebuild();
         c.prepare();
         const auto before = Stamps();
+        const CellChangeLog::Cursor cursor = CellChangeLog::Now();
         c.change();
         const auto after = Stamps();
         std::set<std::string> moved;
@@ -128,6 +131,9 @@ TEST_F(BoardRevisionTest, EachChangeStampsExactlyTheCellsThatHoldWhatChanged) {
             if (before.at(cell) != stamp) moved.insert(cell);
         }
         EXPECT_EQ(moved, c.moved);
+        std::set<std::string> logged;
+        ASSERT_TRUE(CellChangeLog::ForEachSince(cursor, [&](const GameTile* cell) { logged.insert(Name(cell)); }));
+        EXPECT_EQ(logged, c.moved);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
 #include "_GamePlay/GameScene.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,7 @@ protected:
     void TearDown() override {
         engine::Runtime::Reset();
         ProcessWide::Reset();
+        EditorAutoModeControll::Reset();  // a session begun with the automatic player sets it
         engine::PlayerPrefs::Close();
     }
     static bool RunToRest(long maxFrames = 6000) {

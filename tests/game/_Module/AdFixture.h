@@ -11,6 +11,7 @@
 #include "_Module/MaxContainer.h"
 #include "_Module/TextLogSink.h"
 #include "_UI/Popup/PopupManager.h"
+#include "_UI/Popup/TextLogPopup.h"
 #include "engine/AdMediation.h"
 #include "engine/Analytics.h"
 #include "engine/Attribution.h"
@@ -28,6 +29,9 @@ protected:
         engine::Attribution::Reset();
         engine::DeviceInfo::Reset();
         game::TextLogSink::Reset();
+        // No message popup here (an earlier test may have registered it): the player's
+        // messages are recorded, where the tests read them.
+        engine::Templates::Unregister(game::TextLogPopup::kTemplate);
         game::ADManager::firebaseEventParamValue.clear();
         game::StageManager::StageNumber = 1;
         engine::Templates::Register("Popup_TestPause", [](engine::GameObject&) {});

@@ -291,6 +291,60 @@ TEST_F(BlockManagerTest, EndDropMarksBlocksWhoseCellBelowHandsOn) {
     EXPECT_FALSE(b->IsDropped);  // nothing below to hand on
 }
 
+// A walk that changed nothing is not walked again until something it reads is counted: after
+// such a walk, each kind of change must still give the marks a walk gives.
+TEST_F(BlockManagerTest, AQuietEndOfStepWalkIsWalkedAgainWhenWhatItReadsChanges) {
+    using Column = std::vector<engine::Handle<GameBlock>>;  // red, green, blue, yellow, top down
+    const struct {
+        const char* name;
+        std::function<void(const Column&)> change;
+        const char* marks;
+    } cases[] = {
+        {"a piece leaves the END cell", [&](const Column& p) { Cell(0, 3)->RemoveBlock(p[3].get()); }, ".D.."},
+        {"the piece on the END cell is destroyed",
+         [&](const Column& p) {
+             engine::GameObject::Destroy(p[3]->gameObject());
+             rt().Step();
+         },
+         ".D.-"},
+        {"a piece marked outside the registry joins it",
+         [&](const Column& p) {
+             blocks->RemoveBlockFromList(p[1].get());
+             p[1]->IsDropped = true;
+             blocks->EndDrop();
+             blocks->EndDrop();
+             ASSERT_TRUE(p[1]->IsDropped);
+             blocks->AddBlock(p[1].get());
+         },
+         "...."},
+        // The red piece is looked at before the blue one, whose stale mark lets it fall: that
+        // walk changes marks, so the next one must look again.
+        {"a walk that changed marks",
+         [&](const Column& p) {
+             p[2]->IsDropped = true;
+             blocks->EndDrop();
+             ASSERT_TRUE(p[0]->IsDropped);
+         },
+         "...."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build("colours: r\n.r\n.g\n.b\nEy\n");
+        Column column;
+        for (int y = 0; y < 4; ++y) column.emplace_back(Cell(0, y)->NormalBlock());
+        blocks->EndDrop();
+        blocks->EndDrop();  // changes nothing: the next one may skip
+        c.change(column);
+        blocks->EndDrop();
+        std::string marks;
+        for (const auto& h : column) marks += !h.get() ? '-' : h->IsDropped ? 'D' : '.';
+        EXPECT_EQ(marks, c.marks);
+        board->Clear();
+        blocks->Clear();
+        rt().RunFrames(1);
+    }
+}
+
 TEST_F(BlockManagerTest, MovingAndFallingQueriesLookAtEveryBlock) {
     Build("colours: r\n.r .g\n");
     EXPECT_TRUE(blocks->IsMovingEnd());

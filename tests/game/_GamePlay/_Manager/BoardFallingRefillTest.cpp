@@ -216,5 +216,37 @@ TEST_F(BoardFallingRefillTest, RelicsAreCollectedOnlyWhenTheyRestOnATarget) {
     EXPECT_TRUE(board->CheckRelicDrop());
 }
 
+// The board keeps its list of relic targets: a cell that becomes one or stops being one, a
+// target that joins the board's cells, and a board cleared are all seen at the next look.
+TEST_F(BoardFallingRefillTest, TheRelicTargetsFollowTheFlagsAndTheBoardsCells) {
+    Build("colours: r\n. . .\n@ 0,0 DROP_RELIC1\n@ 1,0 DROP_RELIC1\n@ 2,0 DROP_RELIC1\n");
+    Missions({{EID::DROP_RELIC1, EColor::NONE, 9}});
+    GameTile* loose = engine::GameObject::Create("Loose")->AddComponent<GameTile>();
+    loose->Setting({20, 0}, ETileKind::NORMAL, EDirection::DOWN);
+    loose->IsRelicTarget = true;
+    Cell(2, 0)->NormalBlock()->SetTile(loose);  // the relic moves over to the loose cell
+    ASSERT_EQ(loose->NormalBlock()->id, EID::DROP_RELIC1);
+    const auto relicsLeft = [&] { return stage->preMissions[0]->count; };
+
+    EXPECT_FALSE(board->CheckRelicDrop()) << "no target on the board yet";
+    Cell(1, 0)->IsRelicTarget = true;
+    EXPECT_TRUE(board->CheckRelicDrop()) << "a cell became a target";
+    Cell(1, 0)->IsRelicTarget = false;
+    EXPECT_FALSE(board->CheckRelicDrop()) << "the cell stopped being one";
+    board->RelicRemove();
+    EXPECT_EQ(relicsLeft(), 9);
+
+    board->tileDictionary.Add({20, 0}, loose);  // a target joins the board's cells (beyond its sections)
+    EXPECT_TRUE(board->CheckRelicDrop());
+    board->RelicRemove();
+    EXPECT_EQ(relicsLeft(), 8);
+    EXPECT_EQ(loose->NormalBlock(), nullptr);
+
+    Cell(0, 0)->IsRelicTarget = true;
+    board->tileDictionary.clear();  // the board's cells are gone from it
+    EXPECT_FALSE(board->CheckRelicDrop());
+    board->RelicRemove();
+    EXPECT_EQ(relicsLeft(), 8);
+}
 
 }  // namespace

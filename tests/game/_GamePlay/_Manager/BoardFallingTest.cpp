@@ -79,11 +79,12 @@ protected:
 };
 
 // A board of one or four sections with holes, ladders, START and END cells anywhere, drop
-// directions of every kind, walls, covers, floors, boxes, tunnels to anywhere and pieces with
-// fall marks, motion or behaviour flags a kind never has.
+// directions of every kind, walls, covers, floors, boxes, tunnels to anywhere (or none) and
+// pieces with fall marks, motion or behaviour flags a kind never has, or in two cells' stacks
+// as in a tunnel.
 class SeededFallTest : public BoardFallingTest {
 protected:
-    void BuildRandom(std::uint32_t seed) {
+    void BuildRandom(std::uint32_t seed, bool tunnels) {
         engine::SeededRandom rng(seed);
         engine::Random::InitState(seed);
         const int sections = rng.Range(0, 10) < 7 ? 1 : 2;
@@ -111,12 +112,24 @@ protected:
             }
             text += "\n";
         }
+        // Relics and relic targets, from a stream of their own so that the rest of the board
+        // stays as it was drawn.
+        engine::SeededRandom relics(seed + 7919);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const std::string at = std::to_string(x) + "," + std::to_string(y);
+                if (relics.Range(0, 100) < 6) objects += "@ " + at + " DROP_RELIC1\n";
+                if (relics.Range(0, 100) < 10) objects += "@ " + at + " TARGET_RELIC\n";
+            }
+        }
         TearDown();
         SetUp();
         Build(text + objects);
-        for (const auto& h : board->tileDictionary.Ordered())
-            if (rng.Range(0, 100) < 3) h->SetExitTunnel(board->GetTileOrNull({rng.Range(0, side), rng.Range(0, side)}));
-        if (rng.Range(0, 3) == 0) board->ConnectEndToStartTile();  // the paths through the new tunnels
+        if (tunnels) {
+            for (const auto& h : board->tileDictionary.Ordered())
+                if (rng.Range(0, 100) < 3) h->SetExitTunnel(board->GetTileOrNull({rng.Range(0, side), rng.Range(0, side)}));
+            if (rng.Range(0, 3) == 0) board->ConnectEndToStartTile();  // the paths through the new tunnels
+        }
         for (const auto& h : blocks->blockList) {
             GameBlock* b = h.get();
             if (!b) continue;
@@ -131,6 +144,25 @@ protected:
         // Some pieces taken out of their cells, as a blast leaves them.
         for (const auto& h : board->tileDictionary.Ordered())
             if (GameBlock* b = h->NormalBlock(); b && rng.Range(0, 100) < 8) h->RemoveBlock(b);
+        // Without tunnels, some pieces stand in their neighbour's stack too, as in a passage.
+        if (!tunnels)
+            for (const auto& h : board->tileDictionary.Ordered())
+                if (GameTile* below = h->GetConnectTileOrNull(h->DropDirection()); below && rng.Range(0, 100) < 2)
+                    if (GameBlock* b = h->NormalBlock(); b && !below->NormalBlock()) below->AddBlock(b);
+    }
+
+    // Between steps, the kinds of change the turn loop makes to pieces: one leaves, one is
+    // marked, one becomes an obstacle, one is recoloured.
+    void Churn(engine::SeededRandom& rng) {
+        const auto& cells = board->tileDictionary.Ordered();
+        GameTile* c = cells[static_cast<std::size_t>(rng.Range(0, static_cast<int>(cells.size())))].get();
+        GameBlock* b = c ? c->NormalBlock() : nullptr;
+        const int kind = rng.Range(0, 6);
+        if (!b || kind >= 4) return;
+        if (kind == 0) c->RemoveBlock(b);
+        else if (kind == 1) b->IsDropped = !b->IsDropped;
+        else if (kind == 2) b->SetProperty(BoardDataSource::ObstacleData(EID::BOX));
+        else b->color = b->Color() == EColor::RED ? EColor::BLUE : EColor::RED;
     }
 
     // Every registered piece: where it is and its fall marks.
@@ -151,11 +183,13 @@ protected:
 
     // Gravity steps as the turn loop runs them, with frames between, by the game's instance
     // or the reference.
-    std::vector<std::string> Play(std::uint32_t seed, bool reference) {
-        BuildRandom(seed);
+    std::vector<std::string> Play(std::uint32_t seed, bool reference, bool tunnels = true) {
+        BuildRandom(seed, tunnels);
         fallref::ReferenceFalling old(*board);
+        engine::SeededRandom churn(seed * 7 + 1);
         std::vector<std::string> out;
-        for (int step = 0; step < 8; ++step) {
+        for (int step = 0; step < (tunnels ? 8 : 12); ++step) {
+            if (!tunnels) Churn(churn);
             const bool falls = reference ? old.DropCheck() : board->DropCheck();
             const bool again = reference ? old.DropCheck() : board->DropCheck();
             out.push_back(Marks(falls) + Marks(again) + Pieces());
@@ -169,13 +203,34 @@ protected:
             if (reference) old.EndDrop(*blocks);
             else blocks->EndDrop();
             out.push_back(Pieces());
+            const bool rests = reference ? old.CheckRelicDrop() : board->CheckRelicDrop();
+            if (reference) old.RelicRemove();
+            else board->RelicRemove();
+            if (reference) relicsRest += rests;
+            out.push_back(std::string(rests ? "relic rests" : "no relic") + Pieces());
             rt().RunFrames(step % 3);
         }
         return out;
     }
     int falling = 0;    // checks of the reference that marked
     int sideDrops = 0;  // side drops they marked
+    int relicsRest = 0;  // steps of the reference after which a relic rested on a target
 };
+
+// Without tunnels every cell is usually known, and the passes look only at the places whose
+// target takes a piece, carrying their walks along; the pieces change between steps, and the
+// board's instance brings its kept bytes up to date from the change log.
+TEST_F(SeededFallTest, PassesByTheTakersMarkWhatEveryPlaceWouldMark) {
+    for (std::uint32_t seed = 1; seed <= 150; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const std::vector<std::string> expected = Play(seed, true, false);
+        const std::vector<std::string> got = Play(seed, false, false);
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t i = 0; i < got.size(); ++i) ASSERT_EQ(got[i], expected[i]) << "entry " << i;
+    }
+    EXPECT_GT(falling, 300) << sideDrops;
+    EXPECT_GT(sideDrops, 100) << falling;
+}
 
 TEST_F(SeededFallTest, CheckAndStepDoWhatTheyDidBeforeTheyKeptAnything) {
     for (std::uint32_t seed = 1; seed <= 150; ++seed) {
@@ -188,6 +243,7 @@ TEST_F(SeededFallTest, CheckAndStepDoWhatTheyDidBeforeTheyKeptAnything) {
     // The boards meet what matters: checks that mark, and side drops among them.
     EXPECT_GT(falling, 300) << sideDrops;
     EXPECT_GT(sideDrops, 100) << falling;
+    EXPECT_GT(relicsRest, 50);
 }
 
 TEST_F(BoardFallingTest, WhatIsKeptFollowsEveryChangeOfTheBoardsShape) {
@@ -262,6 +318,43 @@ TEST_F(BoardFallingTest, WhatIsKeptFollowsEveryChangeOfThePieces) {
          }},
     };
     ExpectKeptAsFresh(cases);
+}
+
+TEST_F(BoardFallingTest, SideMovesWhereEveryCellIsKnownFollowTheirTest) {
+    // With every cell known the side move's test goes by kept links and answers; these are its
+    // steps that no other case reaches. Marks list the cells in board order: the fall mark of
+    // the normal piece (D), then the side mark's direction.
+    // the left-top 2 x 4 cells, row by row.
+    const struct {
+        const char* name;
+        const char* text;
+        std::string marks;
+    } cases[] = {
+        // (1, 2) slides into the END (0, 3): the cell upstream of it is a hole, so nothing
+        // comes down into it, whatever falls above the hole.
+        {"into a cell under a hole", ".b Sg\n._ .y\n# .r\nE_ E\n@ 1,3 BOX\n", "D D |_ D |_ D6|_ . |"},
+        // Without the hole the piece above comes down first.
+        {"into a cell a piece comes down into", ".b Sg\n._ .y\n._ .r\nE_ E\n@ 1,3 BOX\n", "D . |_ . |_ . |_ . |"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(std::string("colours: r\n") + c.text);
+        board->DropCheck();
+        std::string marks;
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 2; ++x) {
+                const GameTile* cell = Cell(x, y);
+                const GameBlock* b = cell->NormalBlock();
+                marks += b ? (b->IsDropped ? 'D' : '.') : '_';
+                marks += cell->IsSideDrop ? static_cast<char>('0' + static_cast<int>(cell->SideDropDirection)) : ' ';
+            }
+            marks += '|';
+        }
+        EXPECT_EQ(marks, c.marks);
+        board->Clear();
+        blocks->Clear();
+        rt().RunFrames(1);
+    }
 }
 
 TEST_F(BoardFallingTest, EndOfStepMarksAreWrittenAfreshWhereTheirCellsCannotTell) {

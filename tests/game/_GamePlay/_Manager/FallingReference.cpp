@@ -246,4 +246,29 @@ void ReferenceFalling::EndDrop(game::BlockManager& blocks) {
     }
 }
 
+namespace {
+bool IsRelic(EID id) { return id == EID::DROP_RELIC1 || id == EID::DROP_RELIC2 || id == EID::DROP_RELIC3; }
+}  // namespace
+
+bool ReferenceFalling::CheckRelicDrop() const {
+    for (const auto& h : board_.tileDictionary.Ordered()) {
+        const GameTile* cell = h.get();
+        if (!cell || !cell->IsRelicTarget) continue;
+        if (const GameBlock* b = cell->NormalBlock(); b && IsRelic(b->id) && !b->isDropMoving) return true;
+    }
+    return false;
+}
+
+void ReferenceFalling::RelicRemove() {
+    for (const auto& h : board_.tileDictionary.Ordered()) {
+        GameTile* cell = h.get();
+        if (!cell || !cell->IsRelicTarget) continue;
+        GameBlock* relic = cell->NormalBlock();
+        if (!relic || !IsRelic(relic->id) || relic->isDropMoving) continue;
+        relic->Remove();
+        cell->RemoveBlock(relic);
+        relic->Clear();
+    }
+}
+
 }  // namespace fallref

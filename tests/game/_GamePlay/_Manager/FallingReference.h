@@ -1,5 +1,5 @@
 #pragma once
-// The drop check, the gravity step and the end-of-step fall marks as they stood before they kept the board's shape
+// The drop check, the gravity step, the end-of-step fall marks and the relics' end of a fall as they stood before they kept the board's shape
 // between calls: every neighbour, path step and tunnel is looked up when asked, and each run
 // of passes learns the cells' two fall answers afresh. Kept for the tests only, as what the
 // game's BoardFalling must do on any board (see BoardFallingTest).
@@ -26,6 +26,9 @@ public:
     void Drop();
     // BlockManager::EndDrop: every registered block's fall mark afresh, in registry order.
     static void EndDrop(game::BlockManager& blocks);
+    // The relics' end of a fall: a walk over every cell for the relics resting on targets.
+    bool CheckRelicDrop() const;
+    void RelicRemove();
 
 private:
     struct Facts {

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/_GamePlay/_Manager/BlockManagerFixture.h"
+#include "game/_GamePlay/_Manager/HintBoardFixture.h"
+#include "game/_GamePlay/_Manager/SearchReference.h"
 
 using namespace game;
 using boardtest::Picture;
@@ -287,5 +290,49 @@ TEST_F(HintTest, NothingOutsideTheWindowOrWithoutAMove) {
     EXPECT_EQ(Hint(), nullptr);
 }
 
+// Everything the hint tells, by the cells of its blocks and by the blocks themselves.
+std::string Describe(const std::shared_ptr<HintInfo>& h) {
+    if (!h) return "no hint";
+    std::string out = "item " + std::to_string(static_cast<int>(h->eItem)) + " combine " +
+                      std::to_string(static_cast<int>(h->combine)) + " centre " + Where(h->centerBlock.get()) + " " +
+                      std::to_string(static_cast<int>(h->centerBlockDirection)) + " mover " +
+                      Where(h->moveBlock.get()) + " " + std::to_string(static_cast<int>(h->moveBlockDirection)) +
+                      " blocks";
+    for (const auto& b : h->blocks) out += " " + Where(b.get());
+    return out;
+}
+bool SameBlocks(const HintInfo& a, const HintInfo& b) {
+    if (a.centerBlock.get() != b.centerBlock.get() || a.moveBlock.get() != b.moveBlock.get() ||
+        a.blocks.size() != b.blocks.size())
+        return false;
+    for (std::size_t i = 0; i < a.blocks.size(); ++i)
+        if (a.blocks[i].get() != b.blocks[i].get()) return false;
+    return true;
+}
+
+using HintRankingTest = hinttest::HintBoardTest;
+
+// On boards where every kind of candidate turns up, ties are many and the registry's order is
+// not the board's, the search gives the hint the walk of every block gives: the same kind,
+// the same blocks in the same order.
+TEST_F(HintRankingTest, SameHintAsTheWalkOfEveryBlockOnSeededBoards) {
+    std::map<std::string, int> met;
+    for (std::uint32_t seed = 1; seed <= 500; ++seed) {
+        SCOPED_TRACE(seed);
+        BuildSeeded(seed);
+        for (const bool settled : {false, true}) {
+            if (settled) Settle();
+            SCOPED_TRACE(settled ? "settled" : "as dealt");
+            const auto want = searchref::ReferenceHintCheck(*blocks, board);
+            const auto got = blocks->BlockManager::HintCheck();
+            ASSERT_EQ(Describe(got), Describe(want)) << Dump();
+            if (got) {
+                ASSERT_TRUE(SameBlocks(*got, *want));
+            }
+            ++met[!got ? "none" : got->combine != ECombine::NONE ? "combination" : got->eItem != EItem::NONE ? "pattern" : "plain"];
+        }
+    }
+    for (const char* kind : {"combination", "pattern", "plain"}) EXPECT_GT(met[kind], 50) << kind;
+}
 
 }  // namespace

@@ -303,8 +303,11 @@ public:
             if (f.normal != b || !f.inWindow || !SwapAble(c, EDirection::NONE)) continue;
             if (IsSpecialKind(b->id)) Combinations(b, c);
             // Past a real combination or a colour-bomb pattern no later pattern changes the answer.
-            if (bestRank_ > 0 || hasKind_[0]) continue;
-            for (EDirection d : kStraightDirections) Patterns(b, c, d);
+            if (!record_ && (bestRank_ > 0 || hasKind_[0])) continue;
+            for (EDirection d : kStraightDirections) {
+                direction_ = d;
+                Patterns(b, c, d);
+            }
         }
         if (bestRank_ > 0) return ToInfo(bestCombine_);
         for (std::size_t k = 0; k < std::size(kPatternOrder); ++k)
@@ -492,6 +495,15 @@ private:
 
     void Offer(EItem item, GameBlock* center, EDirection centerDirection, GameBlock* mover, EDirection moverDirection,
                std::initializer_list<GameBlock*> listed) {
+        if (record_) {
+            HintCandidate c;
+            c.center = center;
+            c.mover = mover;
+            for (GameBlock* k : listed) c.listed[static_cast<std::size_t>(c.count++)] = k;
+            record_->push_back({center, static_cast<int>(direction_), static_cast<int>(item),
+                                item == EItem::NONE ? Score(c) : 0});
+            return;
+        }
         const int slot = PatternSlot(item);
         if (slot >= 0 && hasKind_[static_cast<std::size_t>(slot)]) return;
         // A plain match matters only while nothing better has turned up.
@@ -565,8 +577,14 @@ private:
         return info;
     }
 
+public:
+    // Every candidate made goes here instead of into the answer.
+    std::vector<ReferenceCandidate>* record_ = nullptr;
+
+private:
     const BlockManager& manager_;
     const TileManager* board_;
+    EDirection direction_ = EDirection::NONE;
     int columns_ = 9;
     int rows_ = 9;
     std::vector<HintCellFacts> facts_;
@@ -584,6 +602,14 @@ private:
 
 std::shared_ptr<HintInfo> ReferenceHintCheck(const BlockManager& blocks, const TileManager* board) {
     return hint::SearchRun(blocks, board).Run();
+}
+
+std::vector<ReferenceCandidate> ReferencePatternCandidates(const BlockManager& blocks, const TileManager* board) {
+    std::vector<ReferenceCandidate> out;
+    hint::SearchRun run(blocks, board);
+    run.record_ = &out;
+    run.Run();
+    return out;
 }
 
 }  // namespace searchref

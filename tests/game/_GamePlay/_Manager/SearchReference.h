@@ -73,4 +73,16 @@ private:
 // The hint search; null when the board has no move.
 std::shared_ptr<game::HintInfo> ReferenceHintCheck(const game::BlockManager& blocks, const game::TileManager* board);
 
+// A pattern candidate the hint search's walk makes for a block and a direction.
+struct ReferenceCandidate {
+    const game::GameBlock* centre = nullptr;
+    int direction = 0;  // EDirection
+    int item = 0;       // EItem: the special it makes, NONE for a plain match
+    int score = 0;      // a plain match's score
+};
+// Every pattern candidate the walk makes, for every usable block of the registry and every
+// direction, whether or not the answer would keep it.
+std::vector<ReferenceCandidate> ReferencePatternCandidates(const game::BlockManager& blocks,
+                                                           const game::TileManager* board);
+
 }  // namespace searchref

@@ -7,6 +7,7 @@
 #include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/TabletContainer.h"
+#include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
 #include "_GamePlay/_MapEditor/MapEditor.h"
 #include "_Module/DataContainer.h"
 #include "_Module/ResourceLoader.h"
@@ -47,6 +48,8 @@ protected:
         BoardDataSource::SetCurrent(nullptr);
         ResourceLoader::SetSaveFolder({});
         StageManager::StageNumber = 0;
+        // The hub's automatic-play toggles are process-wide: none outlives its test.
+        EditorAutoModeControll::Reset();
         EngineTest::TearDown();
     }
 

@@ -39,8 +39,10 @@ TEST_F(BuyToRemainMovePopupTest, PriceAndButtonsByContinueCount) {
         EXPECT_EQ(Shown("WatchAd"), !r.single);
         EXPECT_TRUE(Shown("Item0"));
         EXPECT_FALSE(Shown("Item1"));
-        manager->CloseAllPopups();
-        Seconds(0.5f);
+        // Gone without their ways out: closing the offer would open the fail result, and
+        // closing that would leave the stage, so each row starts from the same scene.
+        for (game::PopupSetting* p : manager->Popups()) engine::GameObject::Destroy(p->gameObject());
+        rt().Step();
     }
 }
 

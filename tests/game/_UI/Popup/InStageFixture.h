@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
 #include "_GamePlay/GameUI.h"
 #include "_GamePlay/RecordingStagePopups.h"
 #include "_GamePlay/StageManager.h"
@@ -27,6 +28,9 @@ class InStageTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
+        // A person plays here: the automatic player's switches are process-wide, and a
+        // headless session run earlier in the process may have left them on.
+        game::EditorAutoModeControll::Reset();
         ASSERT_TRUE(engine::PlayerPrefs::Open(dir.path()));
         player = engine::GameObject::Create("PlayerData")->AddComponent<game::PlayerData>();
         engine::GameObject* managers = engine::GameObject::Create("Managers");
