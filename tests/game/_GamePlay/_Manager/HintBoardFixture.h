@@ -11,6 +11,7 @@
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "engine/Random.h"
+#include "game/_GamePlay/_Manager/SeededBoardEdits.h"
 #include "game/_GamePlay/_Manager/BlockManagerFixture.h"
 
 namespace hinttest {
@@ -71,14 +72,7 @@ protected:
             b->isMoving = rng.Range(0, 100) < 2;
             b->isDropMoving = rng.Range(0, 100) < 2;
             b->IsDropped = rng.Range(0, 100) < 20;
-            if (rng.Range(0, 100) < 5) {
-                bool* flags[] = {&b->property.moveProperty.Swap,       &b->property.moveProperty.Drop,
-                                 &b->property.moveProperty.AnotherDrop, &b->property.moveProperty.AnotherSwap,
-                                 &b->property.popProperty.ColorPop,    &b->property.popProperty.AnotherPop};
-                bool* flag = flags[rng.Range(0, 6)];
-                *flag = !*flag;
-                b->OnCountedFieldChanged();  // set by hand: the block's cells are told, as the game's setters do
-            }
+            if (rng.Range(0, 100) < 5) seededboard::FlipBehaviourFlag(*b, rng);
             // The registry's order: some blocks go to its end, one leaves it now and then.
             const int move = rng.Range(0, 100);
             if (move < 15) {
@@ -104,20 +98,7 @@ protected:
         data.blockData[EID::JAM].popProperty.Break = false;
     }
 
-    // No block can fall any more: fall marks cleared, and a block that could still fall into
-    // an empty cell given a behaviour that does not fall (the common case in play).
-    void Settle() {
-        for (const auto& h : blocks->blockList)
-            if (h) h->IsDropped = false;
-        for (const auto& h : board->tileDictionary.Ordered()) {
-            GameBlock* b = h->NormalBlock();
-            if (b && b->IsDropAble() && h->IsDropAble(h->DropDirection())) {
-                b->property.moveProperty.Drop = false;
-                b->OnCountedFieldChanged();  // set by hand: the block's cells are told, as the game's setters do
-            }
-        }
-        BoardRevision::Bump();
-    }
+    void Settle() { seededboard::Settle(*board, *blocks); }
 };
 
 }  // namespace hinttest

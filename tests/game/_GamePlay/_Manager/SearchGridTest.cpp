@@ -20,6 +20,7 @@
 #include "_GamePlay/_Manager/SearchGrid.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "game/_GamePlay/_Manager/SeededBoardEdits.h"
 #include "engine/Runtime.h"
 
 using namespace game;
@@ -133,29 +134,11 @@ protected:
             b->IsDropped = rng.Range(0, 100) < 20;
             b->IsCombine = rng.Range(0, 100) < 3;
             b->IsMatchMark = rng.Range(0, 100) < 3;
-            if (rng.Range(0, 100) < 6) {
-                bool* flags[] = {&b->property.moveProperty.Swap,       &b->property.moveProperty.Drop,
-                                 &b->property.moveProperty.AnotherDrop, &b->property.moveProperty.AnotherSwap,
-                                 &b->property.popProperty.ColorPop,    &b->property.popProperty.AnotherPop};
-                bool* flag = flags[rng.Range(0, 6)];
-                *flag = !*flag;
-                b->OnCountedFieldChanged();  // set by hand: the block's cells are told, as the game's setters do
-            }
+            if (rng.Range(0, 100) < 6) seededboard::FlipBehaviourFlag(*b, rng);
         }
     }
 
-    void Settle() {
-        for (const auto& h : blocks->blockList)
-            if (h) h->IsDropped = false;
-        for (const auto& h : board->tileDictionary.Ordered()) {
-            GameBlock* b = h->NormalBlock();
-            if (b && b->IsDropAble() && h->IsDropAble(h->DropDirection())) {
-                b->property.moveProperty.Drop = false;
-                b->OnCountedFieldChanged();  // set by hand: the block's cells are told, as the game's setters do
-            }
-        }
-        BoardRevision::Bump();  // and the board count moved, as SetProperty moves it
-    }
+    void Settle() { seededboard::Settle(*board, *blocks); }
 
     // The registered pieces, then every piece in the cells (a piece may have left the registry).
     std::vector<GameBlock*> Pieces() const {
