@@ -72,7 +72,7 @@ bool StageInfo::AddMissionEntry(std::int32_t value) {
 
 const std::vector<EColor>& StageInfo::NormalColours() const {
     // Worked out afresh at every call (the table is open to its users), into room kept for it.
-    static std::vector<EColor> colours;
+    std::vector<EColor>& colours = normalColours_;
     colours.clear();
     for (const auto& e : basicBlocks)
         if (e.info->ID == EID::NORMAL && std::find(colours.begin(), colours.end(), e.info->color) == colours.end())

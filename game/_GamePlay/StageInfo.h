@@ -56,8 +56,12 @@ public:
     static bool TakesStageColour(EID id);
 
 private:
-    // Valid until the next call.
+    // The stage's distinct NORMAL colours, in table order; valid until the next call.
     const std::vector<EColor>& NormalColours() const;
+
+    // Room for NormalColours, kept by each stage's info so one stage's answer is never
+    // overwritten by another's.
+    mutable std::vector<EColor> normalColours_;
 };
 
 }  // namespace game
