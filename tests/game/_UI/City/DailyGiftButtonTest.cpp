@@ -55,6 +55,7 @@ TEST_F(DailyGiftButtonTest, TheGiftOpensOnceADayAndTheButtonSaysWhenItIsTaken) {
 }
 
 TEST_F(DailyGiftButtonTest, AvailableOnlyOnADayAfterTheLastOpening) {
+    ASSERT_TRUE(BootToMap());  // the stored values' keys, as the game has them
     EXPECT_TRUE(DailyGiftButton::IsAvailable({2026, 5, 4, 9, 30, 0})) << "never opened";
     PlayerData::SaveGameDateTime(DailyGiftButton::kLastOpenedKey, {2026, 5, 4, 0, 0, 0});
     const struct {
