@@ -3,8 +3,10 @@
 #include "_GamePlay/GameUI.h"
 #include "_GamePlay/StageManager.h"
 #include "_UI/Popup/PopupFrame.h"
+#include "_UI/Popup/PopupManager.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/ui/UiFactory.h"
 
@@ -22,7 +24,7 @@ void BonusPausePopup::Register() {
                                             {0.3f, 0.55f, 0.85f, 1});
         p->Bind(resume, [p] { p->OffPopupSetting(); });
         p->Bind(f.closeButton, [p] { p->OffPopupSetting(); });
-        p->Bind(leave, [p] { p->OnClickGoMain(); }, true);
+        p->Bind(leave, [p] { p->OnClickGoMain(); });  // one leave at a time: OnClickGoMain's own guard
     });
 }
 
@@ -48,9 +50,25 @@ void BonusPausePopup::OffPopupSetting() {
 }
 
 void BonusPausePopup::OnClickGoMain() {
-    StageManager::IsFeverOn = false;
+    if (leaving_) return;
+    const PopupManager* manager = PopupManager::GetInstance();
+    if (manager && manager->IsChangingScene()) return;  // the change under way goes first
+    leaving_ = true;
+    StageManager::IsFeverOn = false;  // the next scene is not a bonus stage
     if (StageManager* stage = StageManager::GetInstance())
-        if (GameUI* ui = stage->gameUI.get()) ui->CallLoadingTutorialPop("ThemeScene", 100);
+        if (GameUI* ui = stage->gameUI.get()) ui->CallLoadingTutorialPop(kLeaveScene, kMapPicture);
+    StartCoroutine(UndoIfRefused());
+}
+
+engine::Routine BonusPausePopup::UndoIfRefused() {
+    // A change that goes through unloads this popup with its scene, and this routine with it.
+    do {
+        co_await engine::NextFrame();
+    } while (PopupManager::GetInstance() && PopupManager::GetInstance()->IsChangingScene());
+    leaving_ = false;
+    StageManager::IsFeverOn = true;
+    if (StageManager* stage = StageManager::GetInstance()) stage->isBonusStageStop = true;  // still paused
+    engine::Log::Warn("Bonus stage: could not leave for '{}'; the stage stays paused", kLeaveScene);
 }
 
 }  // namespace game
