@@ -175,6 +175,12 @@ void StageHud::Draw(engine::Draw2D& d, int width, int height) {
             engine::SpritePainters::Paint(d, slot->sprite->id(),
                                           {MissionIconAt(rank, count, width, height), {unit * 1.15f, unit * 1.15f}, 0, {1, 1, 1, 1}});
         d.Text(slot->checkShown ? "OK" : slot->count.text, {x, y0 + v * 4.65f}, unit * 0.45f, text);
+        if (slot->particleShown) {
+            // A piece was counted: a ring that widens and fades around the icon.
+            const float t = std::clamp(slot->particleAge / game::GameUI::kMissionParticleSeconds, 0.0f, 1.0f);
+            d.Ring(MissionIconAt(rank, count, width, height), unit * (0.55f + 0.35f * t), unit * 0.12f,
+                   {1, 0.9f, 0.45f, 1 - t});
+        }
     }
 }
 

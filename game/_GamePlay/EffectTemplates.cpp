@@ -29,6 +29,8 @@ using engine::GameObject;
 using Controller = std::shared_ptr<const AnimatorController>;
 
 constexpr int kEffectOrder = 2500;
+// What flies to or bursts on the in-stage display is drawn over it.
+constexpr int kOverDisplayOrder = 3100;
 constexpr int kColours = 7;  // RED .. ORANGE and NONE
 
 AnimatorController::Transition OnTrigger(const char* from, const char* to, const char* trigger) {
@@ -198,7 +200,11 @@ void EffectTemplates::Register() {
     }
     Templates::Register("Particle_RainbowSpark",
                         [s = Sprite("effect:spark")](GameObject& g) { Burst(g, s, 0.6f, 0.3f, 0.5f, 1.2f); });
-    Templates::Register("Particle_ScoreStar", [s = Sprite("effect:star")](GameObject& g) { Burst(g, s, 0.6f, 0.5f, 0.6f, 1.6f); });
+    // Bursts on the display's stars and move counter: drawn over the display.
+    Templates::Register("Particle_ScoreStar", [s = Sprite("effect:star")](GameObject& g) {
+        Burst(g, s, 0.6f, 0.5f, 0.6f, 1.6f);
+        g.GetComponent<engine::SpriteRenderer>()->sortingOrder = kOverDisplayOrder;
+    });
     Templates::Register("Particle_TimeBombIce", [s = Sprite("effect:ring:3")](GameObject& g) { Burst(g, s, 0.8f, 0.5f, 1, 5); });
     Templates::Register("Particle_TimeBombLava", [s = Sprite("effect:ring:5")](GameObject& g) { Burst(g, s, 0.8f, 0.5f, 1, 5); });
     Templates::Register("HintArrow", [s = Sprite("effect:arrow")](GameObject& g) { Picture(g, s, 0.3f, 2000); });
@@ -213,7 +219,7 @@ void EffectTemplates::Register() {
         g.AddComponent<ScoreMovement>()->_score = text;
     });
     Templates::Register("MissionItemRootingOb", [blank = Sprite("")](GameObject& g) {
-        auto* image = Picture(g, blank, 0.7f, 3100);
+        auto* image = Picture(g, blank, 0.7f, kOverDisplayOrder);
         auto* flight = g.AddComponent<MissionItemRooting>();
         flight->_mImage = image;
         flight->_listener = g.AddComponent<AnimationListener>();

@@ -1,8 +1,10 @@
 #include "_GamePlay/GameUI.h"
 
 #include "_ControllerEvent/StageClearDelegate.h"
+#include "_GamePlay/_Manager/ParticleManager.h"
 #include "_UI/Popup/BIAnimController.h"
 #include "_UI/RewardAdsButton.h"
+#include "engine/Time.h"
 #include "engine/TimelinePlayer.h"
 
 #include "_Module/SoundManager.h"
@@ -11,6 +13,11 @@ namespace game {
 
 namespace {
 bool InItemRange(int i) { return i >= 0 && i < GameUI::kItemSlots; }
+
+void StarBurstAt(const engine::GameObject* at) {
+    if (!at) return;
+    if (ParticleManager* particles = ParticleManager::GetInstance()) particles->CreateStarPartice(at->position());
+}
 }  // namespace
 
 IStagePopups* GameUI::Popups() const { return dynamic_cast<IStagePopups*>(popupManager.get()); }
@@ -59,7 +66,24 @@ void GameUI::SetMissionCheck(int i) {
 }
 
 void GameUI::ShowParticle_Mission(int i) {
-    if (MissionSlot* slot = Slot(i)) slot->particleShown = true;
+    MissionSlot* slot = Slot(i);
+    if (!slot || slot->particleShown) return;
+    slot->particleShown = true;
+    slot->particleAge = 0;
+    StartCoroutine(HideParticleLater(i));
+}
+
+engine::Routine GameUI::HideParticleLater(int i) {
+    while (MissionSlot* slot = Slot(i)) {
+        co_await engine::NextFrame();
+        slot = Slot(i);  // the slots may have changed meanwhile
+        if (!slot) break;
+        slot->particleAge += engine::Time::deltaTime();
+        if (slot->particleAge >= kMissionParticleSeconds) {
+            slot->particleShown = false;
+            break;
+        }
+    }
 }
 
 engine::GameObject* GameUI::GetMissionTransform(int i) const {
@@ -82,8 +106,14 @@ void GameUI::OffItemOutline() { itemOutlines.fill(false); }
 
 void GameUI::StarOn(int i) {
     if (i < 0 || i >= kStars) return;
+    StarBurstAt(starAnchors[static_cast<std::size_t>(i)].get());
     starsLit[static_cast<std::size_t>(i)] = true;
     if (SoundManager* sound = SoundManager::GetInstance()) sound->Play(sound->GetStarInPlay);
+}
+
+void GameUI::MoveStarOn() {
+    ++moveStars;
+    StarBurstAt(moveCountAnchor.get());
 }
 
 void GameUI::SetActiceFalse() {

@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "engine/Sprite.h"
 
 namespace game {
@@ -26,6 +27,7 @@ public:
     static constexpr int kItemSlots = 4;  // hammer, cross, bomb, colour
     static constexpr int kStars = 3;
     static constexpr int kDefaultMissionSlots = 4;
+    static constexpr float kMissionParticleSeconds = 0.5f;
 
     struct Text {
         bool shown = true;
@@ -38,7 +40,8 @@ public:
         engine::SpritePtr sprite;
         Text count{false, ""};
         bool checkShown = false;
-        bool particleShown = false;
+        bool particleShown = false;  // a piece was just counted: a short burst over the slot
+        float particleAge = 0;       // seconds the burst has shown
         engine::Handle<engine::GameObject> anchor;  // where flying pieces land (scene data)
     };
 
@@ -79,6 +82,7 @@ public:
     void SetMissionImage(int i, engine::SpritePtr sprite);
     void SetMissionCount(int i, int n);
     void SetMissionCheck(int i);
+    // Shows the slot's burst unless it is showing; it hides itself after kMissionParticleSeconds.
     void ShowParticle_Mission(int i);
     engine::GameObject* GetMissionTransform(int i) const;
     engine::GameObject* GetMoveCountTransform() const { return moveCountAnchor.get(); }
@@ -87,8 +91,10 @@ public:
     void OnItemOutline(int i);
     void OffItemOutline();
     void SetScoreBar(float f) { scoreBar = f; }
+    // A star burst at star i's anchor (with a particle manager), its cover hidden, its sound.
     void StarOn(int i);
-    void MoveStarOn() { ++moveStars; }
+    // A star burst at the move counter.
+    void MoveStarOn();
     void SetSkipText(bool b) { skipTextShown = b; }
     void SetActiceFalse();
     void GameClear() { fadedOutForClear = true; }
@@ -117,6 +123,7 @@ public:
 
 private:
     MissionSlot* Slot(int i);
+    engine::Routine HideParticleLater(int i);
 };
 
 }  // namespace game

@@ -52,6 +52,7 @@ void StageManager::Init() {
                   EID::TABLET,       EID::TIMEBOMB_ICE,  EID::TIMEBOMB_LAVA, EID::TURN_BOX,
                   EID::DOUBLE};
     IsShowFiveCount = false;
+    isMissionGuideSeen = false;
     VictoryLogicShow = false;
     BonusBombSettingEnd = false;
     VictoryPopupShow = false;

@@ -59,6 +59,9 @@ public:
     bool VictoryPopupShow = false;
     bool GameClear = false;
     bool IsShowFiveCount = false;
+    // The mission guide that opens the play has closed: the display's button shows it again
+    // as a look at the missions, which starts nothing a second time.
+    bool isMissionGuideSeen = false;
     bool IsSkipOn = false;
     bool IsSkipAble = false;
     int BonusStageNumber = 1;

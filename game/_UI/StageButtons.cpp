@@ -2,6 +2,7 @@
 
 #include "_GamePlay/GameUI.h"
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/_Manager/LogicManager.h"
 #include "_UI/Popup/BoosterSlots.h"
 #include "_UI/Popup/PopupManager.h"
 #include "_UI/Popup/StagePopupDoor.h"
@@ -19,6 +20,9 @@ constexpr float kSize = 170;
 // The play-item button: at the right of the top bar, under the moves and beside the missions.
 constexpr engine::Vec2 kPlayItemAt{405, 505};
 constexpr engine::Vec2 kPlayItemSize{170, 180};
+// The mission guide's button: at the left of the top bar, beside the missions it lists.
+constexpr engine::Vec2 kGuideAt{-405, 505};
+constexpr engine::Vec2 kGuideSize{150, 150};
 // The boosters the button offers, in the order of its draw (0 vertical, 1 horizontal line,
 // 2 rhombus, 3 colour bomb), pictured without a colour: the block keeps its own.
 constexpr const char* kPlayItemIcons[] = {"block:VERTICAL:NONE:1", "block:HORIZONTAL:NONE:1",
@@ -60,6 +64,15 @@ StageButtons* StageButtons::MakeInScene() {
             if (StageManager::IsFeverOn) door->OnBonusGamePause();
             else door->OnGamePause();
         }
+    });
+    auto* guide = UiFactory::MakeButton(root, "MissionGuide", "?", kGuideSize, kGuideAt, false,
+                                        {0.3f, 0.55f, 0.85f, 1});
+    guide->onClick.AddListener([] {
+        // Like a swap, only while the board waits for the player.
+        const LogicManager* logic = LogicManager::GetInstance();
+        const StageManager* stage = StageManager::GetInstance();
+        if (!stage || (logic && !logic->IsState("WAITUSERINPUT"))) return;
+        if (GameUI* ui = stage->gameUI.get()) ui->ShowMissionGuid();
     });
     return view;
 }

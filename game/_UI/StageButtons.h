@@ -1,6 +1,7 @@
 #pragma once
 // The stage's own buttons over the board: the four boosters with their stocks ("+" when
-// empty) and an outline on the armed one, and the pause button. A press goes to the stage
+// empty) and an outline on the armed one, the pause button, and beside the missions at the
+// top the button that shows the mission guide again. A press goes to the stage
 // (arming a booster) or to the popups (pause); the labels follow the in-stage display. A
 // normal stage also gets the rewarded play-item button at the top right, hidden until the
 // display shows it: an advertisement for the booster pictured on it, placed on the board.

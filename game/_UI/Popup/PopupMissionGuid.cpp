@@ -84,8 +84,9 @@ void PopupMissionGuid::OnPopupSetting() {
         swapsLocked_ = true;
     }
     const bool automatic = EditorAutoModeControll::_isAutoMode;
-    FirebaseManager::FirebaseLogEvent(automatic ? "Auto_Stage_Start" : "Stage_Start", "StageNumber",
-                                      std::to_string(number));
+    if (!stage || !stage->isMissionGuideSeen)  // a look again is no new start
+        FirebaseManager::FirebaseLogEvent(automatic ? "Auto_Stage_Start" : "Stage_Start", "StageNumber",
+                                          std::to_string(number));
     if (automatic) OffPopupSetting();
 }
 
@@ -115,6 +116,9 @@ void PopupMissionGuid::SearchTutorial() {
     StageManager* stage = StageManager::GetInstance();
     if (counted_) EndAnimation();
     if (!stage) return;
+    // Shown again from the display's button: the play goes on as it was.
+    if (stage->isMissionGuideSeen) return;
+    stage->isMissionGuideSeen = true;
     stage->TutorialStart();
     // A stage that brings in a new board element explains it on its page first.
     if (PopupManager* manager = PopupManager::GetInstance()) manager->SerchActiveMiniTutorials();

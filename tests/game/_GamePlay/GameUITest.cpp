@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "_GamePlay/EffectTemplates.h"
 #include "_GamePlay/RecordingStagePopups.h"
+#include "_GamePlay/_Manager/ParticleManager.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
 
@@ -85,4 +88,51 @@ TEST_F(GameUITest, EditorResetHidesTextsAndSlots) {
     EXPECT_FALSE(ui->missionSlots[0].count.shown);
     ui->SetMoveCount(4);
     EXPECT_TRUE(ui->moveCountText.shown);
+}
+
+// A reached star bursts on its star, an extra move on the move counter: at the anchors the
+// display places, over the display; without an anchor only the value changes.
+TEST_F(GameUITest, StarsBurstWhereTheDisplayShowsThem) {
+    EffectTemplates::Register();
+    EffectTemplates::FillCatalogue(*engine::GameObject::Create("Particles")->AddComponent<ParticleManager>());
+    auto anchor = [](const char* name, engine::Vec3 at) {
+        engine::GameObject* g = engine::GameObject::Create(name);
+        g->SetPosition(at);
+        return g;
+    };
+    ui->starAnchors[1] = anchor("Star1", {-0.5f, 4.8f, 0});
+    ui->moveCountAnchor = anchor("Moves", {2.7f, 5.6f, 0});
+    auto bursts = [this] {
+        std::vector<engine::Vec3> at;
+        rt().ForEachLiveObject([&at](engine::GameObject& g) {
+            if (g.name().find("Particle_ScoreStar") == std::string::npos) return;
+            EXPECT_GE(g.GetComponent<engine::SpriteRenderer>()->sortingOrder, 3000) << "under the display";
+            at.push_back(g.position());
+        });
+        return at;
+    };
+    ui->StarOn(1);
+    ui->StarOn(0);  // no anchor
+    ui->MoveStarOn();
+    const auto at = bursts();
+    ASSERT_EQ(at.size(), 2u);
+    EXPECT_EQ(at[0], (engine::Vec3{-0.5f, 4.8f, 0}));
+    EXPECT_EQ(at[1], (engine::Vec3{2.7f, 5.6f, 0}));
+    EXPECT_EQ(ui->starsLit, (std::array<bool, 3>{true, true, false}));
+    EXPECT_EQ(ui->moveStars, 1);
+}
+
+// A counted piece shows the slot's burst for a while; a piece counted meanwhile does not
+// start it again.
+TEST_F(GameUITest, MissionSlotBurstShowsForAWhile) {
+    ui->ShowParticle_Mission(2);
+    EXPECT_TRUE(ui->missionSlots[2].particleShown);
+    rt().RunFrames(16);  // 0.25 s
+    ui->ShowParticle_Mission(2);
+    EXPECT_NEAR(ui->missionSlots[2].particleAge, 0.25f, 1e-4f);
+    rt().RunFrames(16);
+    EXPECT_FALSE(ui->missionSlots[2].particleShown);
+    EXPECT_FALSE(ui->missionSlots[1].particleShown);
+    ui->ShowParticle_Mission(2);
+    EXPECT_TRUE(ui->missionSlots[2].particleShown) << "the next piece shows it again";
 }

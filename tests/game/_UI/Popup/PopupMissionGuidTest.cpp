@@ -75,6 +75,7 @@ TEST_F(PopupMissionGuidTest, TheAutomaticRunClosesItAtOnceAndTheRewardAddsMovesA
     EXPECT_EQ(game::AnimationManager::AnimCount, 0);
 
     game::EditorAutoModeControll::_isAutoMode = false;
+    stage->isMissionGuideSeen = false;  // the guide of a new play
     p = Open();
     p->isRewarded = true;
     Seconds(0.6f);
@@ -102,4 +103,33 @@ TEST_F(PopupMissionGuidTest, ClosingItStartsTheStagesPracticeTutorial) {
     EXPECT_EQ(OpenCount(), 0);
     EXPECT_TRUE(stage->IsTutorialActive());
     EXPECT_EQ(UiInspect::TextOf("TutorialCanvas/TextBox/Explanation"), "Line up three blocks of the same colour to pop them.");
+}
+
+// The display's button shows the guide again during the play: a look at the missions. Closing
+// it neither restarts the practice tutorial nor grants the start moves a second time.
+TEST_F(PopupMissionGuidTest, ShownAgainItStartsNothingASecondTime) {
+    game::TutorialController* tutorial = game::TutorialController::MakeInScene();
+    game::TutorialChapter touch;
+    touch.condition = game::ETutorialCondition::TOUCH;
+    tutorial->chapters = {touch};
+    stage->tutorialController = tutorial;
+    ASSERT_NE(Open(), nullptr);
+    Seconds(0.6f);
+    ASSERT_TRUE(Press("Popup_MissionGuid/Screen"));
+    Seconds(0.5f);
+    ASSERT_TRUE(stage->IsTutorialActive());
+    stage->TutorialEnd();
+
+    stage->PreMoveCount = 10;
+    game::PopupMissionGuid* again = Open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->_mTexts[1]->text(), "X 8");
+    again->isRewarded = true;
+    Seconds(0.6f);
+    ASSERT_TRUE(Press("Popup_MissionGuid/Screen"));
+    Seconds(3);
+    EXPECT_EQ(OpenCount(), 0);
+    EXPECT_FALSE(stage->IsTutorialActive());
+    EXPECT_EQ(stage->PreMoveCount, 10);
+    EXPECT_TRUE(blocks->SwapsAllowed());
 }
