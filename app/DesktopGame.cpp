@@ -13,6 +13,7 @@
 #include "app/TitlePainter.h"
 #include "app/PiecePainter.h"
 #include "app/StageHud.h"
+#include "app/StageHudAnchors.h"
 #include "_Module/ADManager.h"
 #include "engine/AdMediation.h"
 #include "engine/TestAdPresenter.h"
@@ -51,6 +52,7 @@ bool DesktopGame::Play(std::uint32_t seed, std::string* why) {
     PromoPainter::Register();
     TestAdPainter::Register();
     engine::Random::InitState(seed);
+    StageHudAnchors::Install();
     game::BootScenes::Launch();
     DesktopWindow::Hooks hooks;
     hooks.view = &StageHud::View;

@@ -9,6 +9,7 @@
 #include "app/PromoPainter.h"
 #include "app/TestAdPainter.h"
 #include "app/StageHud.h"
+#include "app/StageHudAnchors.h"
 #include "_Module/ADManager.h"
 #include "engine/AdMediation.h"
 #include "engine/Input.h"
@@ -32,6 +33,7 @@ bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
     EffectPainter::Register();
     PromoPainter::Register();  // the native-advertisement slots of the results
     TestAdPainter::Register();
+    StageHudAnchors::Install();
     game::StageSession::Begin(stage, seed, false);
     // Advertisements are local test advertisements of a few seconds, drawn as a panel.
     engine::TestAdPresenter::Install();
