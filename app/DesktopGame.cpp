@@ -7,7 +7,9 @@
 #include "app/DesktopStage.h"
 #include "app/DesktopWindow.h"
 #include "app/MapPainter.h"
+#include "app/PromoPainter.h"
 #include "app/RewardPainter.h"
+#include "app/TitlePainter.h"
 #include "app/PiecePainter.h"
 #include "app/StageHud.h"
 #include "_Module/ADManager.h"
@@ -43,6 +45,8 @@ bool DesktopGame::Play(std::uint32_t seed, std::string* why) {
     PiecePainter::RegisterAll();
     MapPainter::Register();
     RewardPainter::Register();
+    TitlePainter::Register();
+    PromoPainter::Register();
     engine::Random::InitState(seed);
     game::BootScenes::Launch();
     DesktopWindow::Hooks hooks;

@@ -7,7 +7,9 @@
 #include "app/DesktopUi.h"
 #include "app/MapPainter.h"
 #include "app/PiecePainter.h"
+#include "app/PromoPainter.h"
 #include "app/RewardPainter.h"
+#include "app/TitlePainter.h"
 #include "app/StageHud.h"
 #include "_UI/City/BootScenes.h"
 #include "_UI/City/MainScene.h"
@@ -42,11 +44,13 @@ bool Save(const std::string& file, bool stage) {
 
 }  // namespace
 
-bool StageScreenshot::WriteMap(const std::string& file, long frames, std::uint32_t seed) {
+bool StageScreenshot::WriteMap(const std::string& file, long frames, std::uint32_t seed, bool firstArrival) {
     engine::Screen::SetSize(kWidth, kHeight);
     PiecePainter::RegisterAll();
     MapPainter::Register();
     RewardPainter::Register();
+    TitlePainter::Register();
+    PromoPainter::Register();
     engine::Random::InitState(seed);
     game::BootScenes::Launch();
     auto onMap = [] {
@@ -57,8 +61,10 @@ bool StageScreenshot::WriteMap(const std::string& file, long frames, std::uint32
         std::fprintf(stderr, "game: the world map did not come up\n");
         return false;
     }
-    game::LoadingImageManager::_isGameStart = false;  // as when back from a stage
-    engine::SceneManager::LoadScene(game::MainScene::kName);
+    if (!firstArrival) {
+        game::LoadingImageManager::_isGameStart = false;  // as when back from a stage
+        engine::SceneManager::LoadScene(game::MainScene::kName);
+    }
     engine::Runtime::Get().RunFrames(frames);
     return Save(file, false);
 }
