@@ -15,6 +15,7 @@
 #include "_Module/ADManager.h"
 #include "engine/AdMediation.h"
 #include "engine/TestAdPresenter.h"
+#include "engine/TestServicesPresenter.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -58,6 +59,7 @@ bool DesktopGame::Play(std::uint32_t seed, std::string* why) {
     };
     hooks.overOverlayOrder = StageHud::kOverDisplayOrder;
     engine::TestAdPresenter::Install();
+    engine::TestServicesPresenter::Install();
     StageVisit visit;
     hooks.finished = [&visit] {
         if (LeavesStage(visit)) game::StageStart::BackToMap();
