@@ -12,6 +12,7 @@
 #include "app/TitlePainter.h"
 #include "app/PiecePainter.h"
 #include "app/StageHud.h"
+#include "app/StageHudAnchors.h"
 #include "_Module/ADManager.h"
 #include "engine/AdMediation.h"
 #include "engine/TestAdPresenter.h"
@@ -49,6 +50,7 @@ bool DesktopGame::Play(std::uint32_t seed, std::string* why) {
     TitlePainter::Register();
     PromoPainter::Register();
     engine::Random::InitState(seed);
+    StageHudAnchors::Install();
     game::BootScenes::Launch();
     DesktopWindow::Hooks hooks;
     hooks.view = &StageHud::View;
