@@ -11,6 +11,7 @@
 #include "app/RewardPainter.h"
 #include "app/TitlePainter.h"
 #include "app/StageHud.h"
+#include "app/StageHudAnchors.h"
 #include "_UI/City/BootScenes.h"
 #include "_UI/City/MainScene.h"
 #include "_UI/Popup/LoadingImageManager.h"
@@ -73,6 +74,7 @@ bool StageScreenshot::Write(const std::string& file, int stage, long frames, std
     engine::Screen::SetSize(kWidth, kHeight);  // the camera fits itself to this screen
     PiecePainter::RegisterAll();
     EffectPainter::Register();
+    StageHudAnchors::Install();
     game::StageSession::Begin(stage, seed, false);  // the board as a player finds it
     engine::Runtime::Get().RunFrames(frames);
     return Save(file, true);
