@@ -244,6 +244,9 @@ void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
         now = colour < masks_.size() ? static_cast<std::uint8_t>(colour) : kUnmasked;
     }
     if (c.normalFalls) now |= kFalls;
+    if (c.swapSides) now |= kSwapSides;
+    // A cell that swaps holds a NORMAL-layer block.
+    if (c.swapAble) now |= IsSpecial(c.normal->id) ? kSwapper | kSpecial : kSwapper;
     std::uint8_t& was = maskBits_[static_cast<std::size_t>(i)];
     if (was == now) return;
     const Mask bit = Bit(i);
@@ -255,14 +258,19 @@ void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
         else if (nowColour != kNoColour) masks_[nowColour] |= bit;
         masksMoved_ = true;
     }
-    falls_ = now & kFalls ? falls_ | bit : falls_ & ~bit;
+    if (const std::uint8_t flipped = static_cast<std::uint8_t>(was ^ now); flipped & ~kColourBits) {
+        if (flipped & kFalls) falls_ ^= bit;
+        if (flipped & kSwapSides) swapSides_ ^= bit;
+        if (flipped & kSwapper) swappers_ ^= bit;
+        if (flipped & kSpecial) specials_ ^= bit;
+    }
     was = now;
 }
 
 void SearchGrid::ForgetMasks() {
     maskBits_.assign(static_cast<std::size_t>(size_), kNoColour);
     masks_.fill(0);
-    falls_ = 0;
+    falls_ = swapSides_ = swappers_ = specials_ = 0;
     unmasked_ = 0;
     hasMasks_ = false;
     masksMoved_ = true;
