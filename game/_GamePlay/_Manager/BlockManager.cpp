@@ -272,6 +272,8 @@ GameBlock* BlockManager::GetRandomNormalBlockOrNull() const {
 
 void BlockManager::AddStartItem(int ranNum) { StartItem::Add(*this, ranNum); }
 
+void BlockManager::AddBoosterItem(EID kind) { StartItem::AddBooster(*this, kind); }
+
 // Clearing a mark adds and removes no block: the registry is walked in place.
 void BlockManager::BombEnd() {
     for (const auto& h : blockList)
@@ -583,7 +585,9 @@ void BlockManager::EndDrop() {
 
 void BlockManager::EndDropWalk() {
     if (TileManager* board = TileManager::GetInstance()) {
-        board->EndDropMarks(blockList);
+        // The plain pointers hold for the walk: it writes fall marks only, which neither
+        // change the registry nor destroy anything.
+        board->EndDropMarks(blockList.Pointers());
         return;
     }
     for (std::size_t i = 0; i < blockList.size(); ++i) {
