@@ -257,6 +257,9 @@ void StageManager::Move() {
     PreMoveCount = std::max(PreMoveCount - 1, 0);
     if (TileManager* board = TileManager::GetInstance()) board->SetDropRelicCount(board->GetDropRelicCount() + 1);
     SetUI();
+    // The few-moves warning: when a spent move leaves five (moves granted or bombed at the
+    // clear never call it).
+    if (PreMoveCount == kFewMovesLeft) ShowFiveCountPopup();
 }
 
 void StageManager::AddPreMoveCount() {

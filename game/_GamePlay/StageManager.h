@@ -39,6 +39,7 @@ class StageManager : public Singleton<StageManager> {
 public:
     static constexpr int kMissileScore = 1500;      // a remaining move turned into a line bomb
     static constexpr int kSkipScorePerMove = 2000;  // a remaining move when the bombing is skipped
+    static constexpr int kFewMovesLeft = 5;         // a spent move that leaves this many warns
     static constexpr float kBonusBombInterval = 0.1f;
     static constexpr int kCoinBoxGold = 10;
 

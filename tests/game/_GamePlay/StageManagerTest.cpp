@@ -272,6 +272,24 @@ TEST_F(StageTest, FewMovesWarningOncePerPlay) {
     EXPECT_EQ(ui->moveCountTriggers.size(), 3u);
 }
 
+// The warning comes from the move that leaves five: the counter's animation each time, the
+// popup once per play; moves granted back up through five do not warn.
+TEST_F(StageTest, ASpentMoveThatLeavesFiveWarns) {
+    Play(1, TwentyMoves());
+    stage->PreMoveCount = 7;
+    stage->Move();
+    EXPECT_TRUE(ui->moveCountTriggers.empty()) << "six left";
+    stage->Move();
+    EXPECT_EQ(ui->moveCountTriggers, (std::vector<std::string>{"Warring"}));
+    EXPECT_EQ(popups->Count("OnMoveWarring"), 1);
+    while (stage->PreMoveCount > 0) stage->Move();
+    for (int i = 0; i < 6; ++i) stage->AddPreMoveCount();  // a continue
+    EXPECT_EQ(ui->moveCountTriggers.size(), 1u);
+    stage->Move();
+    EXPECT_EQ(ui->moveCountTriggers.size(), 2u);
+    EXPECT_EQ(popups->Count("OnMoveWarring"), 1) << "once per play";
+}
+
 // ---------------------------------------------------------------- missions
 
 TEST_F(StageTest, NormalMissionsOfTwoColoursCountApartAndFly) {
