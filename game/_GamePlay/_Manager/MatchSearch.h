@@ -99,18 +99,21 @@ private:
         std::size_t capacity;
         explicit Pile(Room<T>& r) : room(r), first(r.data.get()), capacity(r.capacity) {}
         [[gnu::always_inline]] void Push(const T& v) {
-            if (n == capacity) [[unlikely]]
-                Grow();
+            if (n == capacity) [[unlikely]] {
+                first = Grow(room, n);
+                capacity = room.capacity;
+            }
             first[n++] = v;
         }
         std::size_t Size() const { return n; }
-        [[gnu::noinline]] void Grow() {
-            capacity = 2 * capacity + 64;
-            auto more = std::make_unique<T[]>(capacity);
-            std::copy(first, first + n, more.get());
-            room.data = std::move(more);
-            room.capacity = capacity;
-            first = room.data.get();
+        // Takes no address of the cursor, which may then stay in registers.
+        [[gnu::noinline]] static T* Grow(Room<T>& room, std::size_t n) {
+            const std::size_t more = 2 * room.capacity + 64;
+            auto data = std::make_unique<T[]>(more);
+            std::copy(room.data.get(), room.data.get() + n, data.get());
+            room.data = std::move(data);
+            room.capacity = more;
+            return room.data.get();
         }
         void Done() { room.size = n; }
     };

@@ -178,6 +178,27 @@ void SearchGrid::Lay(const TileManager& board, bool wholeBoard) {
         }
         p.toEntry = IndexOf(p.to);
     }
+    // The cells in an order that puts each cell after the cell its falls go to, so that one walk
+    // fills a cell's target before it asks its fall; none when the falls go round in a ring.
+    order_.clear();
+    ordered_ = true;
+    std::vector<std::uint8_t> state(static_cast<std::size_t>(size_), 0);  // 1 on the way, 2 placed
+    std::vector<int> chain;
+    for (int i = 0; i < size_ && ordered_; ++i) {
+        if (!places_[static_cast<std::size_t>(i)].tile || state[static_cast<std::size_t>(i)]) continue;
+        chain.clear();
+        int j = i;
+        while (j >= 0 && state[static_cast<std::size_t>(j)] == 0) {
+            state[static_cast<std::size_t>(j)] = 1;
+            chain.push_back(j);
+            j = places_[static_cast<std::size_t>(j)].toEntry;
+        }
+        if (j >= 0 && state[static_cast<std::size_t>(j)] == 1) ordered_ = false;
+        for (auto k = chain.rbegin(); k != chain.rend(); ++k) {
+            state[static_cast<std::size_t>(*k)] = 2;
+            order_.push_back(*k);
+        }
+    }
     const std::array<int, 4> straight = StraightSteps();
     for (int i = 0; i < size_; ++i) {
         const GameTile* cell = places_[static_cast<std::size_t>(i)].tile;
@@ -240,28 +261,20 @@ void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
     const Place* const places = places_.data();
     Cell* const cells = cells_.data();
     Seen* const seen = seen_.data();
-    for (int i = 0; i < size; ++i) {
-        GameTile* const tile = places[i].tile;
-        if (!tile) continue;
-        Cell& c = cells[i];
-        if (tile->ChangeStamp() != seen[i].own) Fill(c, tile);
-        else c.willFall = -1;  // asked afresh by every search
-    }
     const bool window = !wholeBoard;
     std::uint8_t* const kinds = kinds_.data() + pad_;
     std::uint8_t* const maskBits = maskBits_.data();
-    for (int i = 0; i < size; ++i) {
+    // The fall of cell i, after its stack and its target's are read, and what follows from it.
+    const auto fall = [&](int i, std::uint64_t own) __attribute__((always_inline)) {
         const Place& p = places[i];
-        if (!p.tile) continue;
-        const std::uint64_t own = p.tile->ChangeStamp();
         const std::uint64_t to = p.to ? p.to->ChangeStamp() : 0;
-        if (own == seen[i].own && to == seen[i].to && !walls) continue;
+        if (own == seen[i].own && to == seen[i].to && !walls) return;
         seen[i] = {own, to};
         Cell& c = cells[i];
         const bool falls = Fall(c, p, cells);
         const bool usable = c.usable;
         kinds[i] = falls && usable ? kSlow : c.kind;
-        if (!window) continue;
+        if (!window) return;
         // The window's masks: the colour of the cell's standing block, and whether it falls.
         std::uint8_t now = falls ? kFalls | kNoColour : kNoColour;
         if (c.normal && c.popAble && !falls) {  // Standing
@@ -269,6 +282,23 @@ void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
             now = colour < kColours ? static_cast<std::uint8_t>(colour) : kUnmasked;
         }
         if (maskBits[i] != now) Remask(i, now);
+    };
+    const auto fill = [&](int i) __attribute__((always_inline)) {
+        GameTile* const tile = places[i].tile;
+        const std::uint64_t own = tile->ChangeStamp();
+        Cell& c = cells[i];
+        if (own != seen[i].own) Fill(c, tile);
+        else c.willFall = -1;  // asked afresh by every search
+        return own;
+    };
+    if (ordered_) {
+        // Each cell's target is read before the cell.
+        for (const int i : order_) fall(i, fill(i));
+    } else {
+        for (int i = 0; i < size; ++i)
+            if (places[i].tile) fill(i);
+        for (int i = 0; i < size; ++i)
+            if (places[i].tile) fall(i, places[i].tile->ChangeStamp());
     }
     hasMasks_ = window && unmasked_ == 0;
     if (!masksMoved_) return;
@@ -317,6 +347,8 @@ void SearchGrid::Clear() {
     seen_.clear();
     kinds_.clear();
     leaves_.clear();
+    order_.clear();
+    ordered_ = false;
     pad_ = 0;
     layout_ = Layout{};
     columns_ = rows_ = size_ = 0;

@@ -220,6 +220,8 @@ private:
         std::uint64_t to = 0;
     };
     std::vector<Seen> seen_;  // forgotten whenever the places are worked out again
+    std::vector<int> order_;  // the cells' entries, each after its target's (when ordered_)
+    bool ordered_ = false;
     Vector2Int origin_{0, 0};
     int columns_ = 0;
     int rows_ = 0;
