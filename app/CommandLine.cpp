@@ -30,6 +30,8 @@ const char* UsageText() {
            "       game --screenshot FILE [--frames N] [--stage N] [--seed S]\n"
            "                                                  write frame N of the stage to a PNG (no display needed)\n"
            "       game --screenshot FILE --map [--frames N]  the same of the world map, as when back from a stage\n"
+           "       game --screenshot FILE --map --intro [--frames N]\n"
+           "                                                  the world map on a run's first arrival, with the title intro\n"
            "       game --editor [--stage N] [--screenshot FILE [--frames N]]\n"
            "                                                  the stage editor on stage N (default 1); stages are saved\n"
            "                                                  into the assets folder's MapData, where the game reads them\n"
@@ -66,6 +68,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.editor = true;
         } else if (a == "--map") {
             o.map = true;
+        } else if (a == "--intro") {
+            o.intro = true;
         } else if (a == "--stage") {
             int n = 0;
             if (!needValue(v)) return {std::nullopt, "missing value for --stage"};
@@ -125,6 +129,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return {std::nullopt, "--auto-test does not go with --headless, --editor, --screenshot or --stage"};
     if (o.map && (!o.screenshot || o.stage || o.editor))
         return {std::nullopt, "--map goes with --screenshot only (it draws the world map, not a stage)"};
+    if (o.intro && !o.map) return {std::nullopt, "--intro goes with --screenshot FILE --map only"};
     if (o.headless && !o.stage) return {std::nullopt, "--headless needs --stage N (the stage to play)"};
     return {o, {}};
 }

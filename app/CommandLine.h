@@ -16,6 +16,7 @@ struct Options {
     std::optional<long> maxFrames;
     std::optional<std::string> screenshot;
     bool map = false;  // the screenshot shows the world map instead of a stage
+    bool intro = false;  // the map's screenshot on the first arrival, with the title intro
     std::optional<long> frames;
     std::optional<std::string> assetsDir;
     std::optional<std::string> dataDir;

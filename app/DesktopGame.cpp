@@ -7,12 +7,16 @@
 #include "app/DesktopStage.h"
 #include "app/DesktopWindow.h"
 #include "app/MapPainter.h"
+#include "app/PromoPainter.h"
 #include "app/RewardPainter.h"
+#include "app/TitlePainter.h"
 #include "app/PiecePainter.h"
 #include "app/StageHud.h"
+#include "app/StageHudAnchors.h"
 #include "_Module/ADManager.h"
 #include "engine/AdMediation.h"
 #include "engine/TestAdPresenter.h"
+#include "engine/TestServicesPresenter.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -43,7 +47,10 @@ bool DesktopGame::Play(std::uint32_t seed, std::string* why) {
     PiecePainter::RegisterAll();
     MapPainter::Register();
     RewardPainter::Register();
+    TitlePainter::Register();
+    PromoPainter::Register();
     engine::Random::InitState(seed);
+    StageHudAnchors::Install();
     game::BootScenes::Launch();
     DesktopWindow::Hooks hooks;
     hooks.view = &StageHud::View;
@@ -54,6 +61,7 @@ bool DesktopGame::Play(std::uint32_t seed, std::string* why) {
     };
     hooks.overOverlayOrder = StageHud::kOverDisplayOrder;
     engine::TestAdPresenter::Install();
+    engine::TestServicesPresenter::Install();
     StageVisit visit;
     hooks.finished = [&visit] {
         if (LeavesStage(visit)) game::StageStart::BackToMap();

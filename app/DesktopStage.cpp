@@ -7,6 +7,7 @@
 #include "app/EffectPainter.h"
 #include "app/PiecePainter.h"
 #include "app/StageHud.h"
+#include "app/StageHudAnchors.h"
 #include "_Module/ADManager.h"
 #include "engine/AdMediation.h"
 #include "engine/Input.h"
@@ -28,6 +29,7 @@ bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
     if (!window.Open("Tile Puzzle - stage " + std::to_string(stage), StageHud::kPhoneAspect, why)) return false;
     PiecePainter::RegisterAll();
     EffectPainter::Register();
+    StageHudAnchors::Install();
     game::StageSession::Begin(stage, seed, false);
     // Advertisements are local test advertisements of a few seconds, drawn as a panel.
     engine::TestAdPresenter::Install();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "_Editor/EditorOrderColors.h"
+#include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/GameScene.h"
 #include "_GamePlay/MissionKind.h"
 #include "_GamePlay/StageManager.h"
@@ -251,6 +252,15 @@ void EditorFrontEnd::Save(MapEditor& editor) {
                                                             : text.substr(nl + 1));
 }
 
+void EditorFrontEnd::ResetToBase(MapEditor& editor) {
+    const bool hasBase = game::BoardDataSource::MapData(-2) != nullptr;
+    editor.LoadBaseMap();
+    saveOk_ = hasBase;
+    saveMessage_ = hasBase ? "Stage " + std::to_string(game::StageManager::StageNumber) +
+                                 " reset to the base record (not saved yet)"
+                           : std::string("No base record: the grid is empty (see the log)");
+}
+
 void EditorFrontEnd::Toolbar(MapEditor& editor, EditorToggleManager& hub) {
     Place(kGridLeft, 6, grid_.Width(), 52);
     ImGui::Begin("Stage", nullptr, kFixed | ImGuiWindowFlags_NoTitleBar);
@@ -270,6 +280,12 @@ void EditorFrontEnd::Toolbar(MapEditor& editor, EditorToggleManager& hub) {
     ImGui::SameLine();
     if (ImGui::ArrowButton("##next", ImGuiDir_Right)) editor.NextStage();
     ImGui::SameLine();
+    if (hub.testButtonShown) {
+        if (ImGui::Button("Reset to base")) ResetToBase(editor);
+        if (ImGui::IsItemHovered())
+            ImGui::SetTooltip("The stage becomes the base record; its missions are removed. What was not saved is lost.");
+        ImGui::SameLine();
+    }
     if (ImGui::Button("Save")) Save(editor);
     ImGui::SameLine();
     if (hub.testButtonShown && ImGui::Button("Test")) hub.ClickGameTest();

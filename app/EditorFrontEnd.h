@@ -45,6 +45,10 @@ public:
 
     const EditorGrid& Grid() const { return grid_; }
     const std::string& SaveMessage() const { return saveMessage_; }
+    // The toolbar's "Reset to base": the stage being edited becomes the base record (its
+    // missions go first); like opening another stage, what was not saved is replaced. The
+    // line under the grid says what happened.
+    void ResetToBase(game::MapEditor& editor);
 
 private:
     void Toolbar(game::MapEditor& editor, game::EditorToggleManager& hub);

@@ -86,6 +86,44 @@ void DrawBonus(engine::Draw2D& d, const game::BonusGameUI& bonus, float x0, floa
 }
 }  // namespace
 
+namespace {
+// The rows of the top bar: the bar in window pixels, a row pitch and the size unit of its texts.
+struct Rows {
+    float x0, y0, w, v, unit;
+};
+Rows RowsOf(int width, int height) {
+    const engine::Rect bar = StageHud::Bar(width, height);
+    const float v = bar.height / 5.4f;  // rows spread over the bar's height
+    return {bar.x, bar.y, bar.width, v, std::min(bar.width / 12, v)};
+}
+float MissionPitch(const Rows& r) { return r.unit * 1.6f; }
+float ScoreBarWidth(const Rows& r) { return r.w * 0.62f; }
+float ScoreBarX(const Rows& r) { return r.x0 + r.unit * 0.4f; }
+float ScoreBarY(const Rows& r) { return r.y0 + r.v * 2.6f; }
+}  // namespace
+
+engine::Vec2 StageHud::MissionIconAt(int rank, int shown, int width, int height) {
+    const Rows r = RowsOf(width, height);
+    const float first = r.x0 + r.w / 2 - MissionPitch(r) * static_cast<float>(std::max(shown - 1, 0)) / 2;
+    return {first + MissionPitch(r) * static_cast<float>(rank), r.y0 + r.v * 3.75f};
+}
+
+engine::Vec2 StageHud::MoveCountAt(int width, int height) {
+    const Rows r = RowsOf(width, height);
+    return {r.x0 + r.w - r.unit * 1.5f, r.y0 + r.v * 1.55f};
+}
+
+engine::Vec2 StageHud::StarAt(int i, int width, int height) {
+    const Rows r = RowsOf(width, height);
+    return {ScoreBarX(r) + ScoreBarWidth(r) * (0.45f + 0.275f * static_cast<float>(i)), ScoreBarY(r)};
+}
+
+engine::Vec2 StageHud::CameraLocal(engine::Vec2 pixel, int width, int height) {
+    const float ppu = View(width, height).PixelsPerUnit();
+    if (ppu <= 0) return {0, 0};
+    return {(pixel.x - static_cast<float>(width) / 2) / ppu, (static_cast<float>(height) / 2 - pixel.y) / ppu};
+}
+
 void StageHud::Draw(engine::Draw2D& d, int width, int height) {
     const game::StageManager* stage = game::StageManager::GetInstance();
     if (const auto refusal = game::StageSession::Refusal()) {
@@ -94,12 +132,11 @@ void StageHud::Draw(engine::Draw2D& d, int width, int height) {
     }
     const game::GameUI* ui = stage ? stage->gameUI.get() : nullptr;
     if (!ui) return;
+    const Rows r = RowsOf(width, height);
+    const float x0 = r.x0, y0 = r.y0, w = r.w, v = r.v, unit = r.unit;
     const engine::Rect bar = Bar(width, height);
-    const float x0 = bar.x, y0 = bar.y, w = bar.width;
-    const float v = bar.height / 5.4f;  // rows spread over the bar's height
-    const float unit = std::min(w / 12, v);
-    d.FillRect({static_cast<float>(width) / 2, (y0 + bar.height) / 2}, {static_cast<float>(width), y0 + bar.height},
-               kBackdrop);
+    const float barBottom = bar.y + bar.height;
+    d.FillRect({static_cast<float>(width) / 2, barBottom / 2}, {static_cast<float>(width), barBottom}, kBackdrop);
     const engine::Rect below = Below(width, height);
     if (below.height > 0)
         d.FillRect({below.x + below.width / 2, below.y + below.height / 2}, {below.width, below.height}, kBackdrop);
@@ -111,35 +148,33 @@ void StageHud::Draw(engine::Draw2D& d, int width, int height) {
            engine::Draw2D::Align::Left);
     d.Text(ui->scoreText.text, {x0 + unit * 0.4f, y0 + v * 1.5f}, unit * 0.65f, text, engine::Draw2D::Align::Left);
     d.Text("Moves", {x0 + w - unit * 1.5f, y0 + v * 0.6f}, unit * 0.4f, dim);
-    d.Text(ui->moveCountText.text, {x0 + w - unit * 1.5f, y0 + v * 1.55f}, unit * 1.0f, text);
+    d.Text(ui->moveCountText.text, MoveCountAt(width, height), unit * 1.0f, text);
     if (const game::BonusGameUI* bonus = stage->bonusGameUI.get()) DrawBonus(d, *bonus, x0, w, y0 + v * 3.2f, unit);
 
     // Score bar with its three stars.
-    const float barW = w * 0.62f, barX = x0 + unit * 0.4f, barY = y0 + v * 2.6f;
+    const float barW = ScoreBarWidth(r), barX = ScoreBarX(r), barY = ScoreBarY(r);
     d.FillRoundRect({barX + barW / 2, barY}, {barW, unit * 0.32f}, unit * 0.16f, {0.2f, 0.22f, 0.3f, 1});
     const float fill = std::clamp(ui->scoreBar, 0.0f, 1.0f);
     if (fill > 0)
         d.FillRoundRect({barX + barW * fill / 2, barY}, {barW * fill, unit * 0.32f}, unit * 0.16f,
                         {0.98f, 0.8f, 0.2f, 1});
-    for (int i = 0; i < game::GameUI::kStars; ++i) {
-        const Vec2 c{barX + barW * (0.45f + 0.275f * static_cast<float>(i)), barY};
-        d.FillCircle(c, unit * 0.24f, ui->starsLit[static_cast<size_t>(i)] ? Color{1, 0.85f, 0.1f, 1}
-                                                                           : Color{0.35f, 0.35f, 0.4f, 1});
-    }
+    for (int i = 0; i < game::GameUI::kStars; ++i)
+        d.FillCircle(StarAt(i, width, height), unit * 0.24f,
+                     ui->starsLit[static_cast<size_t>(i)] ? Color{1, 0.85f, 0.1f, 1} : Color{0.35f, 0.35f, 0.4f, 1});
 
     // Missions in a row of their own: icon and count (a tick when done).
     std::vector<const game::GameUI::MissionSlot*> shown;
     for (const auto& slot : ui->missionSlots)
         if (slot.containerShown) shown.push_back(&slot);
-    const float pitch = unit * 1.6f;
-    float x = x0 + w / 2 - pitch * static_cast<float>(shown.size() - (shown.empty() ? 0 : 1)) / 2;
-    for (const auto* slot : shown) {
+    const int count = static_cast<int>(shown.size());
+    for (int rank = 0; rank < count; ++rank) {
+        const game::GameUI::MissionSlot* slot = shown[static_cast<std::size_t>(rank)];
+        const float x = MissionIconAt(rank, count, width, height).x;
         d.FillRoundRect({x, y0 + v * 4.0f}, {unit * 1.4f, unit * 2.0f}, unit * 0.2f, {0.12f, 0.14f, 0.22f, 1});
         if (slot->sprite)
             engine::SpritePainters::Paint(d, slot->sprite->id(),
-                                          {{x, y0 + v * 3.75f}, {unit * 1.15f, unit * 1.15f}, 0, {1, 1, 1, 1}});
+                                          {MissionIconAt(rank, count, width, height), {unit * 1.15f, unit * 1.15f}, 0, {1, 1, 1, 1}});
         d.Text(slot->checkShown ? "OK" : slot->count.text, {x, y0 + v * 4.65f}, unit * 0.45f, text);
-        x += pitch;
     }
 }
 

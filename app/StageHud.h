@@ -45,6 +45,15 @@ public:
     // under the board's bottom edge to the window's bottom.
     static engine::Rect Below(int width, int height);
     static void Draw(engine::Draw2D& d, int width, int height);
+    // Where the display draws what flies to and from it, in window pixels (y down): the icon
+    // of the mission at `rank` in a row of `shown`, the moves left, star i of the score bar.
+    static engine::Vec2 MissionIconAt(int rank, int shown, int width, int height);
+    static engine::Vec2 MoveCountAt(int width, int height);
+    static engine::Vec2 StarAt(int i, int width, int height);
+    // A window point (y down) as the stage camera's children see it, in world units: the
+    // display's landing points are children of the camera, so they stay under the display
+    // while the camera moves and the board shakes.
+    static engine::Vec2 CameraLocal(engine::Vec2 pixel, int width, int height);
     // The whole stage as the window shows it: the world under the display, the display, the
     // world over it.
     static void DrawStage(engine::Draw2D& d, int width, int height);

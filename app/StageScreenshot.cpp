@@ -7,8 +7,11 @@
 #include "app/DesktopUi.h"
 #include "app/MapPainter.h"
 #include "app/PiecePainter.h"
+#include "app/PromoPainter.h"
 #include "app/RewardPainter.h"
+#include "app/TitlePainter.h"
 #include "app/StageHud.h"
+#include "app/StageHudAnchors.h"
 #include "_UI/City/BootScenes.h"
 #include "_UI/City/MainScene.h"
 #include "_UI/Popup/LoadingImageManager.h"
@@ -42,11 +45,13 @@ bool Save(const std::string& file, bool stage) {
 
 }  // namespace
 
-bool StageScreenshot::WriteMap(const std::string& file, long frames, std::uint32_t seed) {
+bool StageScreenshot::WriteMap(const std::string& file, long frames, std::uint32_t seed, bool firstArrival) {
     engine::Screen::SetSize(kWidth, kHeight);
     PiecePainter::RegisterAll();
     MapPainter::Register();
     RewardPainter::Register();
+    TitlePainter::Register();
+    PromoPainter::Register();
     engine::Random::InitState(seed);
     game::BootScenes::Launch();
     auto onMap = [] {
@@ -57,8 +62,10 @@ bool StageScreenshot::WriteMap(const std::string& file, long frames, std::uint32
         std::fprintf(stderr, "game: the world map did not come up\n");
         return false;
     }
-    game::LoadingImageManager::_isGameStart = false;  // as when back from a stage
-    engine::SceneManager::LoadScene(game::MainScene::kName);
+    if (!firstArrival) {
+        game::LoadingImageManager::_isGameStart = false;  // as when back from a stage
+        engine::SceneManager::LoadScene(game::MainScene::kName);
+    }
     engine::Runtime::Get().RunFrames(frames);
     return Save(file, false);
 }
@@ -67,6 +74,7 @@ bool StageScreenshot::Write(const std::string& file, int stage, long frames, std
     engine::Screen::SetSize(kWidth, kHeight);  // the camera fits itself to this screen
     PiecePainter::RegisterAll();
     EffectPainter::Register();
+    StageHudAnchors::Install();
     game::StageSession::Begin(stage, seed, false);  // the board as a player finds it
     engine::Runtime::Get().RunFrames(frames);
     return Save(file, true);

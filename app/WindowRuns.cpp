@@ -28,7 +28,7 @@ void UseSpeakers() {
 
 int RunScreenshot(const Options& o) {
     if (o.map)
-        return StageScreenshot::WriteMap(*o.screenshot, o.frames.value_or(120), o.seed.value_or(1)) ? 0 : 1;
+        return StageScreenshot::WriteMap(*o.screenshot, o.frames.value_or(120), o.seed.value_or(1), o.intro) ? 0 : 1;
     return StageScreenshot::Write(*o.screenshot, o.stage.value_or(1), o.frames.value_or(120),
                                   o.seed.value_or(1))
                ? 0

@@ -25,6 +25,8 @@ struct State {
     bool signedIn = false;
     std::set<std::string> unlocked;
     std::vector<std::string> reported;
+    std::vector<GameServices::AchievementEntry> described;
+    GameServices::Screen shown = GameServices::Screen::None;
     int achievementScreens = 0;
     int leaderboardScreens = 0;
     bool signInAnswer = true;
@@ -234,17 +236,30 @@ const std::set<std::string>& GameServices::UnlockedAchievements() { return S().u
 
 const std::vector<std::string>& GameServices::ReportedAchievements() { return S().reported; }
 
+void GameServices::DescribeAchievements(std::vector<AchievementEntry> entries) {
+    S().described = std::move(entries);
+}
+
+const std::vector<GameServices::AchievementEntry>& GameServices::DescribedAchievements() {
+    return S().described;
+}
+
 void GameServices::ShowAchievementsUI() {
     ++S().achievementScreens;
+    S().shown = Screen::Achievements;
     Log::Info("Game services (local stand-in): achievements screen, {} unlocked{}",
               S().unlocked.size(), S().signedIn ? "" : " (signed out)");
 }
 
 void GameServices::ShowLeaderboardUI() {
     ++S().leaderboardScreens;
+    S().shown = Screen::Leaderboard;
     Log::Info("Game services (local stand-in): leaderboard screen (no scores are kept){}",
               S().signedIn ? "" : " (signed out)");
 }
+
+GameServices::Screen GameServices::ShownScreen() { return S().shown; }
+void GameServices::CloseScreen() { S().shown = Screen::None; }
 
 int GameServices::AchievementScreensShown() { return S().achievementScreens; }
 int GameServices::LeaderboardScreensShown() { return S().leaderboardScreens; }

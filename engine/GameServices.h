@@ -68,9 +68,22 @@ public:
     // Every report so far, in order (tests).
     static const std::vector<std::string>& ReportedAchievements();
 
-    // --- the platform's own screens (here a log line each, counted)
+    // The account's achievements as the platform's screen lists them, in order: each id with
+    // the title the player reads. The game describes them when it reads its identifiers.
+    struct AchievementEntry {
+        std::string id;
+        std::string title;
+    };
+    static void DescribeAchievements(std::vector<AchievementEntry> entries);
+    static const std::vector<AchievementEntry>& DescribedAchievements();
+
+    // --- the platform's own screens: one is open at a time until the player closes it (drawn
+    // by TestServicesPresenter in the window), each opening logged and counted
+    enum class Screen { None, Achievements, Leaderboard };
     static void ShowAchievementsUI();
     static void ShowLeaderboardUI();
+    static Screen ShownScreen();
+    static void CloseScreen();
     static int AchievementScreensShown();
     static int LeaderboardScreensShown();
 

@@ -1,6 +1,7 @@
 #include "engine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -36,9 +37,18 @@ RoutineId RoutineScheduler::Start(const void* owner, Routine routine) {
     e->top = h;
     h.promise().entry = e;
     entries_.push_back(std::move(entry));
+    due_.push_back(-std::numeric_limits<double>::infinity());
+    // No compaction can run while it resumes (depth_ is up), so its place holds.
+    const size_t at = entries_.size() - 1;
     RoutineId id = e->id;
     Resume(*e);
+    Rekey(at);
     return id;
+}
+
+void RoutineScheduler::Rekey(size_t i) {
+    const RoutineEntry& e = *entries_[i];
+    due_[i] = e.wait == WaitKind::Seconds ? e.until : -std::numeric_limits<double>::infinity();
 }
 
 void RoutineScheduler::SetClock(long frame, double time, double realTime) {
@@ -60,7 +70,10 @@ void RoutineScheduler::ResumeEndOfFrame() {
 
 void RoutineScheduler::ResumePass(bool endOfFrame) {
     const size_t n = entries_.size();  // routines started during the pass wait their turn
+    // Ready's own test of a wait for seconds, on the kept ends.
+    const double now = endOfFrame ? std::numeric_limits<double>::infinity() : time_ + kTimeEpsilon;
     for (size_t i = 0; i < n; ++i) {
+        if (!(now >= due_[i])) continue;
         RoutineEntry* e = entries_[i].get();
         if (e->done) continue;
         if (!Ready(*e, endOfFrame)) {
@@ -68,6 +81,7 @@ void RoutineScheduler::ResumePass(bool endOfFrame) {
             continue;
         }
         Resume(*e);
+        Rekey(i);
     }
     Compact();
 }
@@ -160,11 +174,15 @@ void RoutineScheduler::Compact() {
             std::uint64_t bit;
             OwnerBit(entries_[i]->owner, word, bit);
             owners[word] |= bit;
-            if (kept != i) entries_[kept] = std::move(entries_[i]);
+            if (kept != i) {
+                entries_[kept] = std::move(entries_[i]);
+                due_[kept] = due_[i];
+            }
             ++kept;
         }
     }
     entries_.resize(kept);
+    due_.resize(kept);
     std::copy(std::begin(owners), std::end(owners), std::begin(owners_));
 }
 
@@ -174,6 +192,7 @@ void RoutineScheduler::RestartClock() {
         e->frameSet -= frame_;
         e->fireFrame -= frame_;
     }
+    for (size_t i = 0; i < entries_.size(); ++i) Rekey(i);
     frame_ = 0;
     time_ = realTime_ = 0;
 }
@@ -184,6 +203,7 @@ void RoutineScheduler::Clear() {
         Finish(*e);
     }
     entries_.clear();
+    due_.clear();
     finished_ = false;
     std::fill(std::begin(owners_), std::end(owners_), 0);
     endOfFrameWaits_ = false;

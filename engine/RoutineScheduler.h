@@ -45,6 +45,8 @@ public:
 private:
     void ResumePass(bool endOfFrame);
     bool Ready(const RoutineEntry& e, bool endOfFrame) const;
+    // Works out due_[i] again from the wait entries_[i] holds now.
+    void Rekey(size_t i);
     void Resume(RoutineEntry& e);
     void Finish(RoutineEntry& e);
     void Compact();
@@ -56,6 +58,13 @@ private:
     }
 
     std::vector<std::unique_ptr<RoutineEntry>> entries_;
+    // For each entry, in the same order: a time before which it cannot be ready in a pass
+    // after Update. A wait for seconds of game time keeps its end here, so the pass passes it
+    // over on this number alone; every other wait keeps minus infinity and is asked in full.
+    // It reads the entry's wait and its end, which change only while the entry resumes (its
+    // awaitable writes them), and in RestartClock: both work it out again. A finished entry
+    // is never ready, whatever its number says.
+    std::vector<double> due_;
     // A bit for each owner of a routine held, by a hash of its address (one bit may stand for
     // several owners): StopAll for an owner whose bit is clear has nothing to stop. Set by
     // Start, worked out again by Compact.

@@ -428,7 +428,7 @@ void Runtime::OnAttached(Component* c) {
     c->stepEpoch_ = stepEpoch_;
     GameObject* g = c->gameObject_;
     if (constructing_ > 0) {
-        deferredWake_.emplace_back(g);
+        DeferWake(g);
         return;
     }
     if (g->activeInHierarchy()) {
@@ -456,9 +456,17 @@ void Runtime::EndConstruction() {
     if (wakeRound_.capacity() < wake.capacity()) wakeRound_.swap(wake);
 }
 
+void Runtime::DeferWake(GameObject* g) {
+    // A wake of the object just before would leave nothing for a second one in a row: it
+    // wakes and enables every component and child it finds, and whatever changes during it
+    // (a component added or switched on, an object switched on) is woken by that change.
+    if (!deferredWake_.empty() && deferredWake_.back().get() == g) return;
+    deferredWake_.emplace_back(g);
+}
+
 void Runtime::WakeHierarchy(GameObject* g) {
     if (constructing_ > 0) {
-        deferredWake_.emplace_back(g);
+        DeferWake(g);
         return;
     }
     if (!g || g->IsPendingDestroy() || !g->activeInHierarchy()) return;

@@ -136,6 +136,8 @@ private:
     void ProcessSceneLoads();
     bool PerformLoad(const std::string& name);
     void RunStarts();
+    // Puts an object on the list woken when the construction ends, unless it is the last one.
+    void DeferWake(GameObject* g);
     // The components that may still do work in one per-frame hook, in the order they were
     // added. A component joins when it starts (until then it has nothing to be called for) and
     // leaves while it has paused the hook; one whose hook turned out to be the empty base

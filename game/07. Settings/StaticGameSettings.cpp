@@ -27,6 +27,11 @@ struct StaticGameSettings::Values {
     std::string MoreGameURL = "https://store-page.invalid/developer";
     std::string PromotedGameURL = "https://store-page.invalid/promoted";
     std::string FaceBookURL = "https://social-page.invalid/maker";
+    std::string WordLanternAOSURL = "https://store-page.invalid/word-lantern/android";
+    std::string WordLanternIOSURL = "https://store-page.invalid/word-lantern/ios";
+    std::string PebbleSortAOSURL = "https://store-page.invalid/pebble-sort/android";
+    std::string PebbleSortIOSURL = "https://store-page.invalid/pebble-sort/ios";
+    std::string CrossBannerURL = "https://store-page.invalid/cross-banner";
     std::string PrivacyPolicyURL = "https://maker-site.invalid/privacy";
     std::string TermsOfServiceURL = "https://maker-site.invalid/terms";
     std::string SupportMail = "support@maker-site.invalid";
@@ -74,6 +79,11 @@ const StaticGameSettings::Values& StaticGameSettings::Current() {
                 read("MoreGameURL", v.MoreGameURL);
                 read("PromotedGameURL", v.PromotedGameURL);
                 read("FaceBookURL", v.FaceBookURL);
+                read("WordLanternAOSURL", v.WordLanternAOSURL);
+                read("WordLanternIOSURL", v.WordLanternIOSURL);
+                read("PebbleSortAOSURL", v.PebbleSortAOSURL);
+                read("PebbleSortIOSURL", v.PebbleSortIOSURL);
+                read("CrossBannerURL", v.CrossBannerURL);
                 read("PrivacyPolicyURL", v.PrivacyPolicyURL);
                 read("TermsOfServiceURL", v.TermsOfServiceURL);
                 read("SupportMail", v.SupportMail);
@@ -100,6 +110,11 @@ const std::string& StaticGameSettings::IOSStoreURL() { return Current().IOSStore
 const std::string& StaticGameSettings::MoreGameURL() { return Current().MoreGameURL; }
 const std::string& StaticGameSettings::PromotedGameURL() { return Current().PromotedGameURL; }
 const std::string& StaticGameSettings::FaceBookURL() { return Current().FaceBookURL; }
+const std::string& StaticGameSettings::WordLanternAOSURL() { return Current().WordLanternAOSURL; }
+const std::string& StaticGameSettings::WordLanternIOSURL() { return Current().WordLanternIOSURL; }
+const std::string& StaticGameSettings::PebbleSortAOSURL() { return Current().PebbleSortAOSURL; }
+const std::string& StaticGameSettings::PebbleSortIOSURL() { return Current().PebbleSortIOSURL; }
+const std::string& StaticGameSettings::CrossBannerURL() { return Current().CrossBannerURL; }
 const std::string& StaticGameSettings::PrivacyPolicyURL() { return Current().PrivacyPolicyURL; }
 const std::string& StaticGameSettings::TermsOfServiceURL() { return Current().TermsOfServiceURL; }
 const std::string& StaticGameSettings::SupportMail() { return Current().SupportMail; }

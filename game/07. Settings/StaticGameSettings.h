@@ -27,6 +27,13 @@ public:
     // The short link of the game the more-games popup promotes.
     static const std::string& PromotedGameURL();
     static const std::string& FaceBookURL();
+    // The store pages of the games the lobby's cross-promotion banner shows, per platform.
+    static const std::string& WordLanternAOSURL();
+    static const std::string& WordLanternIOSURL();
+    static const std::string& PebbleSortAOSURL();
+    static const std::string& PebbleSortIOSURL();
+    // The store page the world map's banner row opens.
+    static const std::string& CrossBannerURL();
     static const std::string& PrivacyPolicyURL();
     static const std::string& TermsOfServiceURL();
     static const std::string& SupportMail();

@@ -150,9 +150,20 @@ EditorPaletteData EditorPaletteData::BuiltIn() {
         if (id.value == EID::NONE) continue;
         Entry e;
         e.id = id.value;
-        e.colors = {id.value == EID::NORMAL ? EColor::RED : EColor::NONE};
-        if (id.value == EID::NORMAL)
-            e.colors = {EColor::RED, EColor::YELLOW, EColor::GREEN, EColor::BLUE, EColor::PURPLE, EColor::ORANGE};
+        e.colors = {EColor::NONE};
+        // The kinds whose brush reads the colour get the colours it accepts.
+        switch (id.value) {
+            case EID::NORMAL:
+                e.colors = {EColor::RED, EColor::YELLOW, EColor::GREEN, EColor::BLUE, EColor::PURPLE, EColor::ORANGE};
+                break;
+            case EID::BARRICADE: e.colors = {EColor::RED, EColor::YELLOW, EColor::GREEN, EColor::BLUE}; break;  // the sides
+            case EID::DROP_RELIC1: e.colors = {EColor::RED, EColor::YELLOW, EColor::GREEN}; break;  // the three relics
+            case EID::TUNNEL_ENTRANCE: e.colors = {EColor::RED}; break;  // red marks the entrance
+            // Their hit-point list starts at 2.
+            case EID::CLAM:
+            case EID::DOUBLE: e.hp = 2; break;
+            default: break;
+        }
         all.entries.push_back(e);
     }
     Group cells{"Cells", {}, true};

@@ -3,7 +3,7 @@
 // kind the colours and the number of hit-point pictures its lists offer; the special cells'
 // spawn tables. The tablet shapes are the board's own (TabletContainer::StandardSizes). A
 // missing or broken file is logged and the built-in palette (every kind in one group, one
-// colour, one hit point) is used instead.
+// colour and one hit point, except where a kind's brush needs more) is used instead.
 
 #include <optional>
 #include <string>

@@ -7,6 +7,7 @@
 #include "_GamePlay/CameraWork.h"
 #include "_GamePlay/EffectTemplates.h"
 #include "_GamePlay/GameUI.h"
+#include "_GamePlay/MissionCollectContainer.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/TabletContainer.h"
 #include "_GamePlay/_Manager/LogicManager.h"
@@ -38,11 +39,6 @@
 namespace game {
 
 namespace {
-
-// The display's mission icons seen from the camera, in world units (the window's layout).
-constexpr float kMissionAnchorX = 1.75f;
-constexpr float kMissionAnchorStep = 0.8f;
-constexpr float kMissionAnchorY = 6.2f;
 
 // Effect templates of the stage that the board's own templates do not cover.
 void RegisterEffectTemplates() {
@@ -127,14 +123,20 @@ void Build(bool bonus) {
     GameObject* ui = GameObject::Create("GameUI");
     auto* gameUI = ui->AddComponent<game::GameUI>();
     gameUI->stageClearDelegate = ui->AddComponent<game::StageClearDelegate>();
-    // Where collected pieces land: over the mission icons of the display, which sits above the
-    // board and follows the camera.
-    for (std::size_t i = 0; i < gameUI->missionSlots.size(); ++i) {
-        GameObject* anchor = GameObject::Create("MissionAnchor" + std::to_string(i), cameraObject);
-        anchor->SetLocalPosition({kMissionAnchorX + kMissionAnchorStep * static_cast<float>(i), kMissionAnchorY, 0});
-        gameUI->missionSlots[i].anchor = anchor;
-    }
+    // What flies to and from the display: collected pieces land on the mission icons, the
+    // remaining moves leave from the move counter, reached stars burst on the score bar. The
+    // display sits above the board and follows the camera, so these are the camera's
+    // children; the drawing of the display places them under what it draws.
+    for (std::size_t i = 0; i < gameUI->missionSlots.size(); ++i)
+        gameUI->missionSlots[i].anchor = GameObject::Create("MissionAnchor" + std::to_string(i), cameraObject);
+    gameUI->moveCountAnchor = GameObject::Create("MoveCountAnchor", cameraObject);
+    for (std::size_t i = 0; i < gameUI->starAnchors.size(); ++i)
+        gameUI->starAnchors[i] = GameObject::Create("StarAnchor" + std::to_string(i), cameraObject);
     stage->gameUI = gameUI;
+    // The pictures of the flying pieces: those of their mission slots.
+    auto* flights = parts.managers->AddComponent<game::MissionCollectContainer>();
+    if (const game::SpriteContainer* sprites = game::SpriteContainer::FindInScene()) flights->FillFrom(*sprites);
+    stage->missionCollectContainer = flights;
 
     // The popup layer over the board: the scene's popup registry and its manager; the back
     // key pauses when no popup takes it.

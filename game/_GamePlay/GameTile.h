@@ -14,6 +14,7 @@
 #include "_GamePlay/MarkedCells.h"
 #include "_GamePlay/RaisedMark.h"
 #include "_GamePlay/RelicTargetRevision.h"
+#include "_GamePlay/SideMarkedCells.h"
 #include "_GamePlay/Tile.h"
 #include "_Module/EColor.h"
 #include "_Module/ECombine.h"
@@ -38,7 +39,8 @@ public:
     EDirection SideDropDirection = EDirection::UP;
     // The two per-turn marks list their cell when raised (MarkedCells).
     RaisedMark<GameTile, MarkedCells> IsDamagedThisTurn{this};
-    bool IsSideDrop = false;
+    // Lists its cell when raised (SideMarkedCells), for the gravity step.
+    RaisedMark<GameTile, SideMarkedCells> IsSideDrop{this};
     RaisedMark<GameTile, MarkedCells> IsBombActive{this};
     bool IsDoubleRainbow = false;
     bool IsSwap = false;
@@ -198,7 +200,9 @@ public:
 
 private:
     friend class MarkedCells;
-    bool marksListed_ = false;  // kept by MarkedCells
+    friend class SideMarkedCells;
+    bool marksListed_ = false;     // kept by MarkedCells
+    bool sideMarkListed_ = false;  // kept by SideMarkedCells
     std::vector<GameBlock*> LiveBlocks() const;
     bool InWindow(const GameTile* cell) const;
     // The cells a ray's own hits and jam travel along: steps 0 .. count - 1 inside the window.

@@ -45,6 +45,8 @@ public:
     // --- scene links
     engine::Handle<engine::Component> popupManager;   // a component implementing IStagePopups
     engine::Handle<engine::GameObject> moveCountAnchor;  // start of the remaining-move missiles
+    // Where the score stars sit: a reached star bursts there (scene data, like the anchors).
+    std::array<engine::Handle<engine::GameObject>, kStars> starAnchors;
 
     // --- values
     Text stageNumberText;

@@ -1,5 +1,8 @@
 #include "_GamePlay/MissionCollectContainer.h"
 
+#include "_Module/EnumNames.h"
+#include "_Module/SpriteContainer.h"
+
 namespace game {
 
 engine::SpritePtr MissionCollectContainer::GetSpriteOrNull(EID id, int value) const {
@@ -8,6 +11,18 @@ engine::SpritePtr MissionCollectContainer::GetSpriteOrNull(EID id, int value) co
     for (const auto& entry : missionSprites)
         if (entry.ID == id && at < entry.values.size()) return entry.values[at];
     return nullptr;
+}
+
+void MissionCollectContainer::FillFrom(const SpriteContainer& sprites) {
+    missionSprites.clear();
+    for (const auto& kind : EnumNames::Entries<EID>()) {
+        if (kind.value == EID::NONE) continue;
+        MissionSprite entry{std::string(kind.name), kind.value, {}};
+        for (int v = 0; v < kValues; ++v)
+            entry.values.push_back(kind.value == EID::NORMAL ? sprites.GetSpriteOrNull(EID::NORMAL, static_cast<EColor>(v), 1)
+                                                             : sprites.GetMissionImage(kind.value));
+        missionSprites.push_back(std::move(entry));
+    }
 }
 
 }  // namespace game

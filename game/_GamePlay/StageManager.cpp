@@ -11,6 +11,7 @@
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
+#include "_Module/EnumNames.h"
 #include "_Module/ServiceSeams.h"
 #include "_Module/SoundManager.h"
 #include "_Module/StageMapData.h"
@@ -64,6 +65,7 @@ void StageManager::Init() {
     refusal_.clear();
     clearResultShown_ = false;
     autoTryRecorded_ = false;
+    picturesMissed_.clear();
 }
 
 void StageManager::GameStart() {
@@ -405,9 +407,16 @@ void StageManager::ShowCollectBlockAnim(EID id, EColor color, int value, int ind
 }
 
 engine::SpritePtr StageManager::MissionPicture(EID id, EColor color, int value) const {
+    const int pick = color == EColor::NONE ? value : static_cast<int>(color);
     const MissionCollectContainer* pictures = missionCollectContainer.get();
-    if (!pictures) return nullptr;
-    return pictures->GetSpriteOrNull(id, color == EColor::NONE ? value : static_cast<int>(color));
+    engine::SpritePtr sprite = pictures ? pictures->GetSpriteOrNull(id, pick) : nullptr;
+    if (!sprite && std::find(picturesMissed_.begin(), picturesMissed_.end(), std::pair{id, pick}) == picturesMissed_.end()) {
+        picturesMissed_.emplace_back(id, pick);
+        engine::Log::Warn("Stage {}: a collected {} (picture {}) flies unseen: {}", StageNumber,
+                          EnumNames::NameOf(id).value_or("piece"), pick,
+                          pictures ? "the flight pictures have none for it" : "the scene has no flight pictures");
+    }
+    return sprite;
 }
 
 void StageManager::CollectMovingMissionItem(int index) {

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "_GamePlay/BlockInfo.h"
@@ -137,7 +138,8 @@ public:
         float time = 0;
     };
     static MissionFlight FlightOf(EID id);
-    // The picture of a flying piece: by colour, or by `value` for colourless pieces.
+    // The picture of a flying piece: by colour, or by `value` for colourless pieces. A piece
+    // without one still flies (unseen); each such kind and value is logged once.
     engine::SpritePtr MissionPicture(EID id, EColor color, int value) const;
 
     // --- stage end
@@ -193,6 +195,7 @@ private:
     std::string refusal_;
     bool clearResultShown_ = false;
     bool autoTryRecorded_ = false;  // this play's try is counted by the automatic run
+    mutable std::vector<std::pair<EID, int>> picturesMissed_;  // logged already
 };
 
 }  // namespace game

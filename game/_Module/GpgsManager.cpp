@@ -60,6 +60,14 @@ void GpgsManager::LoadIdentifiers() {
     };
     fill("clearStage", StageThresholds(), clearStage_achieveIDAOS_lst);
     fill("collectStars", StarThresholds(), collectStars_achieveIDAOS_lst);
+
+    // The account's list as the platform's achievements screen shows it.
+    std::vector<GameServices::AchievementEntry> entries;
+    for (const int t : StageThresholds())
+        entries.push_back({clearStage_achieveIDAOS_lst[t], "Clear stage " + std::to_string(t)});
+    for (const int t : StarThresholds())
+        entries.push_back({collectStars_achieveIDAOS_lst[t], "Collect " + std::to_string(t) + " stars"});
+    GameServices::DescribeAchievements(std::move(entries));
 }
 
 void GpgsManager::InitGPGS() {

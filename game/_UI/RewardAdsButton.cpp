@@ -7,6 +7,7 @@
 #include "_Small Function/PlayerData.h"
 #include "_Small Function/RewardTransaction.h"
 #include "_UI/City/MainScene.h"
+#include "_UI/Popup/NotRewardedAdsPopup.h"
 #include "_UI/Popup/PopupList.h"
 #include "_UI/Popup/PopupManager.h"
 #include "engine/Animator.h"
@@ -78,10 +79,9 @@ void RewardAdsButton::ShowAds() {
     if (RewardType == ERewardType::MOVE) FirebaseManager::FirebaseLogEvent("Move_reward");
     if (RewardType == ERewardType::PLAY) FirebaseManager::FirebaseLogEvent("Item_reward");
     engine::Handle<RewardAdsButton> self(this);
-    // The notice that no advertisement can be shown now (when nothing else is open).
+    // No advertisement can be shown now: the no-reward popup tells it, over any popup.
     auto refused = [self] {
-        if (RewardAdsButton* b = self.get())
-            if (PopupManager* manager = b->Manager()) manager->ExceptionPopup();
+        if (RewardAdsButton* b = self.get()) NotRewardedAdsPopup::ReportFailure(b);
     };
     if (!ads) {
         if (RewardType != ERewardType::CONTINUE) refused();

@@ -4,8 +4,8 @@
 // (MOVE, through its animator), the roulette's own spin (ROULETTE pays here nothing) or a
 // continue (CONTINUE, behind an interstitial, through the popup manager's reward continue). It
 // pays at most once per showing and hides; its owner shows it again. Without internet at its
-// creation it hides for good. A press whose advertisement cannot be shown opens the popup
-// manager's notice (when no popup is open).
+// creation it hides for good. A press whose advertisement cannot be shown opens the no-reward
+// popup in its failure state, over whatever is open.
 
 #include <string>
 #include <vector>

@@ -9,6 +9,7 @@
 #include "_Small Function/RewardTransaction.h"
 #include "_UI/City/LoadManager.h"
 #include "_UI/City/MainScene.h"
+#include "_UI/Popup/NotRewardedAdsPopup.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/UiFactory.h"
@@ -106,7 +107,7 @@ void WorldMapReward::ShowAd() {
     engine::Handle<WorldMapReward> self(this);
     ads->ShowReward(ERewardedKind::REWARD, [self] {
         if (WorldMapReward* r = self.get()) r->Rewarded();
-    });
+    }, [] { NotRewardedAdsPopup::ReportFailure(); });
 }
 
 bool WorldMapReward::Rewarded() {

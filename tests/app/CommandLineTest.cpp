@@ -32,6 +32,10 @@ TEST(CommandLine, AcceptsTheWholeStageRange) {
     auto map = ParseCommandLine({"--screenshot", "m.png", "--map"});
     ASSERT_TRUE(map.options) << map.error;
     EXPECT_TRUE(map.options->map);
+    EXPECT_FALSE(map.options->intro);
+    auto intro = ParseCommandLine({"--screenshot", "m.png", "--map", "--intro"});
+    ASSERT_TRUE(intro.options) << intro.error;
+    EXPECT_TRUE(intro.options->intro);
 }
 
 TEST(CommandLine, RejectsBadArgumentsWithOneLineNamingThem) {
@@ -55,6 +59,7 @@ TEST(CommandLine, RejectsBadArgumentsWithOneLineNamingThem) {
         {{"--headless", "--stage", "1", "--screenshot", "a.png"}, "--screenshot does not go with --headless"},
         {{"--stage", "2", "--stage", "5"}, "--stage given twice"},
         {{"--map"}, "--map goes with --screenshot only"},
+        {{"--screenshot", "a.png", "--intro"}, "--intro goes with --screenshot FILE --map only"},
         {{"--screenshot", "a.png", "--map", "--stage", "3"}, "--map goes with --screenshot only"},
         {{"--headless", "--headless", "--stage", "1"}, "--headless given twice"},
         {{"--data-dir", "a", "--data-dir", "b"}, "--data-dir given twice"},

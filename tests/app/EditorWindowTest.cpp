@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "_GamePlay/BoardDataSource.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
@@ -23,6 +24,7 @@
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_Manager/LogicManager.h"
 #include "_GamePlay/_MapEditor/MapEditor.h"
+#include "_Module/ResourceLoader.h"
 #include "app/EditorFrontEnd.h"
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
@@ -49,6 +51,7 @@ protected:
         engine::PlayerPrefs::Close();
         engine::Screen::Reset();
         game::EditorAutoModeControll::Reset();  // the hub's toggles are process-wide
+        game::ResourceLoader::SetSaveFolder({});  // the scene saves into its assets folder
     }
     game::EditorToggleManager* Hub() {
         engine::GameObject* g = engine::Runtime::Get().Find("EditorToggleManager");
@@ -205,6 +208,37 @@ TEST_F(EditorWindowTest, ScreenShowsTheGridAndThePanels) {
     EXPECT_GT(lightIn(688, 6, 1060, 120), 150);   // palette: brush line and group buttons
     EXPECT_GT(lightIn(1068, 6, 1434, 200), 150);  // stage values: moves, missions
     EXPECT_GT(lightIn(1068, 572, 1434, 700), 150);  // sections
+}
+
+// The toolbar's reset: the stage's own cells, objects and missions give way to the base
+// record's (the spawn mix keeps its rows, as the panels do on every load), nothing is written,
+// and the line under the grid says the stage is not saved yet.
+TEST_F(EditorWindowTest, ResetToBaseReplacesTheStageWithTheBaseRecordUnsaved) {
+    TempDir saves;
+    app::EditorWindow::StartScene(3);
+    game::ResourceLoader::SetSaveFolder(saves.path());
+    engine::Runtime::Get().RunFrames(3);
+    game::MapEditor* editor = game::MapEditor::GetInstance();
+    game::EditorToggleManager* hub = Hub();
+    ASSERT_TRUE(editor && hub);
+    hub->SetObjectID(EID::BOX);
+    Sweep(*editor, 4, 2, 4);
+    hub->ItemAdd();
+    hub->SetMoveCount(9);
+
+    app::EditorFrontEnd front(nullptr);
+    front.ResetToBase(*editor);
+    ASSERT_FALSE(editor->ApplyData());
+    const game::StageMapData* base = game::BoardDataSource::MapData(-2);
+    ASSERT_TRUE(base);
+    EXPECT_EQ(editor->Record().tiles, base->tiles);
+    EXPECT_TRUE(editor->Record().object_XY.empty()) << "the painted boxes are gone";
+    EXPECT_EQ(editor->Record().missions, base->missions) << "the stage's and the added missions are gone";
+    EXPECT_EQ(editor->Record().moveCount, base->moveCount);
+    EXPECT_EQ(editor->Record().stageNum, 3) << "it is still stage 3 that is edited";
+    EXPECT_NE(front.SaveMessage().find("reset to the base record (not saved yet)"), std::string::npos)
+        << front.SaveMessage();
+    EXPECT_TRUE(std::filesystem::is_empty(saves.path())) << "nothing is written until Save";
 }
 
 // The window itself under the offscreen driver (whose display is smaller than the layout, so

@@ -186,14 +186,14 @@ TEST(StageHud, PlayItemButtonSitsInTheTopBarAndItsIconFliesOntoTheBoard) {
     draw("playitem-flight.png");
     EXPECT_NE(engine::Runtime::Get().FindObjectOfType<game::RewardAdsGetItem>(), nullptr) << "the icon is flying";
 
-    // With no advertisement ready the press brings the notice instead.
+    // With no advertisement ready the press brings the no-reward popup instead.
     engine::Runtime::Get().RunFrames(200);
     stage->ShowReward_PlayAdButton();
     engine::Runtime::Get().RunFrames(2);
     ASSERT_TRUE(engine::ui::UiInspect::Press("PlayItemAds"));
     engine::Runtime::Get().RunFrames(2);
     draw("reward-notice.png");
-    EXPECT_NE(engine::ui::UiInspect::Find("Pop_RewardExcption"), nullptr);
+    EXPECT_TRUE(engine::ui::UiInspect::IsShown("Popup_NotRewardedAds/Panel/CloseButton"));
     engine::Runtime::Reset();
     engine::PlayerPrefs::Close();
     engine::Screen::Reset();

@@ -49,6 +49,19 @@ struct Runner : Component {
         co_await NextFrame();
         log.push_back("never");
     }
+    Routine Waits(float seconds, bool real) {
+        if (real) co_await WaitForSecondsRealtime(seconds);
+        else co_await WaitForSeconds(seconds);
+        log.push_back("waited:" + std::to_string(Time::frameCount()));
+    }
+    Routine SecondsThenFrameThenSeconds() {
+        co_await WaitForSeconds(0.25f);
+        log.push_back("a:" + std::to_string(Time::frameCount()));
+        co_await NextFrame();
+        log.push_back("b:" + std::to_string(Time::frameCount()));
+        co_await WaitForSeconds(0.25f);
+        log.push_back("c:" + std::to_string(Time::frameCount()));
+    }
     Routine Throws() {
         co_await NextFrame();
         throw std::runtime_error("boom");
@@ -220,4 +233,61 @@ TEST_F(RoutineTest, ExceptionsReachTheFrameStep) {
     r->StartCoroutine(r->Throws());
     EXPECT_THROW(rt().Step(), std::runtime_error);
     EXPECT_EQ(rt().routines().Count(), 0u);
+}
+
+// The pass after Update passes over a routine waiting for seconds of game time on its wait's
+// end alone. After each kind of change that end is taken afresh: the clocks starting over,
+// finished routines cleared away from before it, a wait of another kind, a new wait after a
+// resume. Each row resumes exactly where a full test of every routine resumes it.
+TEST_F(RoutineTest, AWaitForSecondsResumesOnTimeAfterEachKindOfChange) {
+    const struct {
+        const char* change;
+        void (*play)(Runtime& rt, Runner& r);
+        std::vector<std::string> log;
+    } cases[] = {
+        {"the clocks start over with a wait under way",
+         [](Runtime& rt, Runner& r) {
+             rt.RunFrames(3);
+             r.StartCoroutine(r.Waits(0.5f, false));  // ends at 35/64 s
+             rt.RunFrames(10);
+             rt.RestartClocks();  // 22/64 s left
+             rt.RunFrames(40);
+         },
+         {"waited:22"}},
+        {"a routine ahead of it is stopped and cleared away",
+         [](Runtime& rt, Runner& r) {
+             const RoutineId first = r.StartCoroutine(r.Waits(100.0f, false));
+             r.StartCoroutine(r.Waits(0.25f, false));  // ends at frame 16
+             r.StartCoroutine(r.Forever());
+             rt.RunFrames(2);
+             r.StopCoroutine(first);
+             rt.RunFrames(3);
+             r.log.push_back("then");
+             rt.RunFrames(12);
+         },
+         {"tick", "tick", "tick", "tick", "tick", "then", "tick", "tick", "tick", "tick", "tick", "tick",
+          "tick", "tick", "tick", "tick", "waited:16", "tick", "tick"}},
+        {"a wait for real seconds while game time stands still",
+         [](Runtime& rt, Runner& r) {
+             rt.RunFrames(3);
+             rt.SetTimeScale(0);
+             r.StartCoroutine(r.Waits(0.25f, true));
+             rt.RunFrames(20);
+         },
+         {"waited:19"}},
+        {"a routine waits again after it resumed",
+         [](Runtime& rt, Runner& r) {
+             r.StartCoroutine(r.SecondsThenFrameThenSeconds());
+             rt.RunFrames(40);
+         },
+         {"a:16", "b:17", "c:33"}},
+    };
+    for (const auto& c : cases) {
+        Runtime::Reset();
+        rt().SetFrameDelta(1.0f / 64.0f);
+        rt().SetFixedDelta(1.0f / 64.0f);
+        auto* r = GameObject::Create("r")->AddComponent<Runner>();
+        c.play(rt(), *r);
+        EXPECT_EQ(r->log, c.log) << c.change;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -233,6 +234,43 @@ TEST_F(RuntimeTest, TemplatesInstantiateByNameAndUnknownNamesAnswerNull) {
     EXPECT_EQ(calls, (std::vector<std::string>{"t:Awake", "t:OnEnable"}));
     EXPECT_EQ(Templates::Instantiate("NoSuchThing"), nullptr);
     Templates::Unregister("Thing");
+}
+
+// Every component a template builds is woken once, in the order of the objects and their
+// components, however often the building put an object on the wake list, and whatever the
+// callbacks switch on or add while the wake runs.
+TEST_F(RuntimeTest, ATemplateWakesEachComponentOnceInOrder) {
+    struct Switcher : Recorder {
+        std::function<void()> onAwake;
+        explicit Switcher(std::string t) : Recorder(std::move(t)) {}
+        void Awake() override {
+            Recorder::Awake();
+            if (onAwake) onAwake();
+        }
+    };
+    Templates::Register("Built", [](GameObject& g) {
+        auto* a = g.AddComponent<Recorder>("a");
+        a->SetEnabled(false);
+        auto* b = g.AddComponent<Switcher>("b");
+        b->onAwake = [a, &g] {
+            a->SetEnabled(true);
+            GameObject::Create("late", &g)->AddComponent<Recorder>("c");
+        };
+        GameObject* kid = GameObject::Create("kid", &g);
+        kid->AddComponent<Recorder>("d");
+        kid->AddComponent<Recorder>("e");
+        GameObject::Create("grandchild", kid)->AddComponent<Recorder>("f");
+        kid->AddComponent<Recorder>("g");
+    });
+    ASSERT_NE(Templates::Instantiate("Built"), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:Awake", "b:Awake", "a:OnEnable", "c:Awake", "c:OnEnable",
+                                               "b:OnEnable", "d:Awake", "d:OnEnable", "e:Awake", "e:OnEnable",
+                                               "g:Awake", "g:OnEnable", "f:Awake", "f:OnEnable"}));
+    calls.clear();
+    rt().Step();
+    for (const char* tag : {"a", "b", "c", "d", "e", "f", "g"})
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), std::string(tag) + ":Start"), 1) << tag;
+    Templates::Unregister("Built");
 }
 
 TEST_F(RuntimeTest, FixedStepsAccumulateScaledTime) {

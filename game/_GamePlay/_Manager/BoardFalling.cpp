@@ -366,6 +366,8 @@ void BoardFalling::Drop() {
         --dropping_;
         return;
     }
+    // The walk goes by the passes' bytes, brought up to date first (see BoardFallingStep.cpp).
+    SyncFacts();
     if (dropOrderStale_) {
         BuildDropOrder(dropOrder_);
         dropOrderStale_ = false;

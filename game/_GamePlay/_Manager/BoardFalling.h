@@ -264,6 +264,19 @@ private:
     std::uint64_t slotsStamp_ = 0;
     void BuildDropSlots();
     void StepSlots();
+    // Which places of that walk DropCell may not pass by, as bits per place kept with the bytes
+    // of the passes (valid while slotsStamp_ is the layout's): the place's cell is asked each
+    // time; it is known and hands its piece on; where its straight way leads is asked each time
+    // or takes a piece; and places always looked at (outside the list, no drop direction, a
+    // target outside the list). By place in the layout's list, the walk's places of the cell
+    // (stepSelf*) and the places whose straight way leads to it (stepTarget*).
+    std::vector<std::uint64_t> stepAsked_, stepHands_, stepTakes_, stepAlways_, stepOpen_;
+    // (stepOpens*: both lists in one.)
+    std::vector<int> stepSelfStart_, stepSelf_, stepTargetStart_, stepTarget_, stepOpensStart_, stepOpens_;
+    void StepFactsChanged(std::size_t i, std::uint8_t old, std::uint8_t f);
+    void StepFactsSet(std::size_t i, std::uint8_t f);
+    void StepTakesChanged(std::size_t i, bool takes);
+    void RecomputeStepBits();
     int dropping_ = 0;  // gravity steps under way (one, unless a step starts another)
     // A nested gravity step's lists of cells.
     std::vector<GameTile*> frontierScratch_;

@@ -86,6 +86,7 @@ void BoardFalling::SyncFacts() {
         std::fill(handingSlots_.begin(), handingSlots_.end(), 0);
         askedCells_ = takingCells_ = 0;
         for (std::size_t i = 0; i < layoutCells_.size(); ++i) SetFacts(i, FactsAt(i));
+        if (slotsStamp_ == layoutStamp_) RecomputeStepBits();
     }
     factsCursor_ = CellChangeLog::Now();
     factsStamp_ = layoutStamp_;
@@ -96,6 +97,7 @@ void BoardFalling::SetFacts(std::size_t i, std::uint8_t f) {
     const std::uint8_t old = facts_[i];
     if (old == f) return;
     facts_[i] = f;
+    if (slotsStamp_ == layoutStamp_) StepFactsChanged(i, old, f);
     askedCells_ += (f & kAsked) ? 1 : 0;
     askedCells_ -= (old & kAsked) ? 1 : 0;
     if (TakesNow(old) != TakesNow(f)) TakerChanged(i, TakesNow(f));
@@ -105,6 +107,7 @@ void BoardFalling::SetFacts(std::size_t i, std::uint8_t f) {
 // A mark has made the known cell at place i take a piece, or not.
 void BoardFalling::SetTakes(std::size_t i, bool takes) {
     facts_[i] = static_cast<std::uint8_t>((facts_[i] & ~kTakes) | (takes ? kTakes : 0));
+    if (slotsStamp_ == layoutStamp_) StepTakesChanged(i, takes);
     TakerChanged(i, takes);
 }
 
@@ -169,7 +172,13 @@ void BoardFalling::IndexTargets() {
 
 // ---------------------------------------------------------------- the passes
 
-void BoardFalling::EndPasses() { inPasses_ = false; }
+// The passes change the board only by their marks, and each mark brings the byte of every
+// known cell it stamps up to date (see Mark): the bytes hold as they stand, so the next run
+// need not read those cells again.
+void BoardFalling::EndPasses() {
+    inPasses_ = false;
+    if (factsStamp_ == layoutStamp_ && factsDestroyed_ == BoardRevision::DestroyedNow()) factsCursor_ = CellChangeLog::Now();
+}
 
 bool BoardFalling::HandsOn(const GameTile* cell, int index) const {
     return Known(index) ? (facts_[static_cast<std::size_t>(index)] & kHandsOn) != 0 : cell->IsDropAble(EDirection::NONE);

@@ -1,5 +1,6 @@
 #include "_UI/City/DailyRewards.h"
 
+#include "_UI/City/DailyGiftButton.h"
 #include "_UI/City/LobbyButtons.h"
 #include "_UI/City/MainScene.h"
 #include "_UI/Popup/PopupManager.h"
@@ -74,6 +75,7 @@ void DailyRewards::Register() {
         if (PopupManager* pm = PopupManager::GetInstance()) HotTimeSystem::Install(*pm);
     });
     MainScene::AddBuildStep("GoldDisplay", [] { AddGoldDisplay(); });
+    MainScene::AddBuildStep("DailyGift", [] { DailyGiftButton::AddToMap(); });
     MainScene::AddBuildStep("Roulette", [] { RouletteStatus::AddToMap(); });
     MainScene::AddBuildStep("WorldMapReward", [] { WorldMapReward::AddToMap(); });
     MainScene::AddBuildStep("RewardAds", [] { RewardAdsButton::AddToMap(); });

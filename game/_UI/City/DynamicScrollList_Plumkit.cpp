@@ -11,6 +11,7 @@
 #include "_UI/City/StageScrollBar.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/UrlOpener.h"
 
 namespace game {
 
@@ -190,6 +191,8 @@ void DynamicScrollList_Plumkit::ScrollTo(float viewBottom) {
     content->SetAnchoredPosition({content->anchoredPosition().x, -std::clamp(viewBottom, 0.0f, ScrollRange())});
     CheckRecycle();
 }
+
+void DynamicScrollList_Plumkit::OnClickCrossBanner() { engine::UrlOpener::Open(StaticGameSettings::CrossBannerURL()); }
 
 void DynamicScrollList_Plumkit::ScrollBarValueChange(float value) {
     ScrollTo((1 - std::clamp(value, 0.0f, 1.0f)) * ScrollRange());

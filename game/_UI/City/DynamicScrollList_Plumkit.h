@@ -71,6 +71,8 @@ public:
     float ViewBottom() const;
     // Scrolls so the view's bottom edge is at `viewBottom` (kept inside the map).
     void ScrollTo(float viewBottom);
+    // The banner row's button: the store page of the promoted game (a setting).
+    void OnClickCrossBanner();
     // The scroll bar moved: 0 the map's top, 1 its bottom (stage 1).
     void ScrollBarValueChange(float value);
     // The value the scroll bar shows for the view now.

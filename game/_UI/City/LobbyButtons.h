@@ -1,6 +1,7 @@
 #pragma once
 // The lobby's ways into its popups on the main scene: the settings button in the left widget
-// column, the shop button in the right one, and the exit popup as the scene's back-key popup.
+// column, the shop button in the right one, the achievements button in the top bar, the
+// package offers' button in the bottom bar, and the exit popup as the scene's back-key popup.
 
 namespace engine::ui {
 class Button;

@@ -5,6 +5,8 @@
 
 #include "_Module/SpriteCatalogueDefaults.h"
 #include "_Module/SpriteContainer.h"
+#include "_UI/City/BISpriteChanger.h"
+#include "_UI/City/BannerManager.h"
 #include "_UI/City/BackgroundStorage.h"
 #include "_UI/City/BonusBoxStatus.h"
 #include "_UI/City/DynamicScrollList_Plumkit.h"
@@ -29,6 +31,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiStatePose.h"
@@ -112,9 +115,20 @@ void BuildMap(GameObject* root) {
     list->_stageButton_Tint = tint->gameObject();
 
     const float pathW = 2 * MainScene::kPathHalfWidth;
+    // The banner row below the current stage: a button to the store page of a promoted game.
     auto* banner = UiFactory::Panel(content, "Banner", {pathW, 200}, {0, 0}, {0.16f, 0.2f, 0.34f, 0.9f}, 30);
-    banner->raycastTarget = false;
-    auto* bannerText = UiFactory::Label(banner->gameObject(), "Text", "", {pathW - 60, 150}, {0, 0}, 46, {1, 0.92f, 0.6f, 1});
+    auto* bannerButton = banner->gameObject()->AddComponent<engine::ui::Button>();
+    bannerButton->targetGraphic = banner;
+    engine::Handle<DynamicScrollList_Plumkit> listHandle(list);
+    bannerButton->onClick.AddListener([listHandle] {
+        if (DynamicScrollList_Plumkit* l = listHandle.get()) l->OnClickCrossBanner();
+    });
+    const float iconSize = 160;
+    auto* bannerIcon = UiFactory::Picture(banner->gameObject(), "Icon", "promo:store", {iconSize, iconSize},
+                                          {-pathW / 2 + 20 + iconSize / 2, 0});
+    bannerIcon->raycastTarget = false;
+    auto* bannerText = UiFactory::Label(banner->gameObject(), "Text", "", {pathW - iconSize - 70, 160},
+                                        {iconSize / 2 + 5, 0}, 44, {1, 0.92f, 0.6f, 1});
     bannerText->SetTerm("Map_Banner");
     list->bannerParent = banner->gameObject();
 
@@ -200,8 +214,14 @@ void BuildIntro(GameObject* root, PopupManager* popups) {
     GameObject* intro = node->gameObject();
     UiFactory::Blocker(intro, "Dim", {0.08f, 0.1f, 0.2f, 0.94f});
     engine::ui::RectTransform* body = UiFactory::Node(intro, "Body", {kScreenW, 1200});
-    auto* title = UiFactory::Label(body->gameObject(), "Title", "", {1000, 260}, {0, 260}, 130, {1, 0.85f, 0.3f, 1});
-    title->SetTerm("Intro_Title");
+    // The title logo: the scene's lettered badge, or the player's own script's (see BISpriteChanger).
+    auto* title = UiFactory::Picture(body->gameObject(), "Title", "logo:title", {900, 400}, {0, 280});
+    title->raycastTarget = false;
+    auto* logo = title->gameObject()->AddComponent<BISpriteChanger>();
+    logo->_biImage = title;
+    logo->_japaneseBI = engine::Sprite::Make("logo:title:Japanese");
+    logo->_chineseBI_SW = engine::Sprite::Make("logo:title:Chinese (SW)");
+    logo->_chineseBI_TW = engine::Sprite::Make("logo:title:Chinese (TW)");
     auto* play = UiFactory::MakeButton(body->gameObject(), "IntroPlay", "Intro_Play", {520, 180}, {0, -240}, true,
                                        {0.98f, 0.6f, 0.15f, 1});
     auto* controller = intro->AddComponent<IntroController>();
@@ -242,6 +262,7 @@ void Build(engine::Scene&) {
     PrimiumTicketPopup::Register();
     PrimiumTicket::Register();
     BonusBoxStatus::Register();
+    BannerManager::Register();
 
     GameObject* catalogue = GameObject::Create(SpriteContainer::kObjectName);
     SpriteCatalogueDefaults::Fill(*catalogue->AddComponent<SpriteContainer>());

@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "07. Settings/StaticGameSettings.h"
+#include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
+#include "_Module/FirebaseManager.h"
 #include "_Small Function/PlayerData.h"
 #include "_UI/City/StageStart.h"
 
@@ -28,7 +30,16 @@ void MainStageButton::Start() {
     if (engine::ui::Text* t = stageText.get()) t->SetText(Label(Present()));
 }
 
-void MainStageButton::GameStart() { StageStart::Play(NextStage(Present())); }
+void MainStageButton::GameStart() {
+    if (EditorAutoModeControll::_isAutoMode) {
+        // The listed run starts at its first stage; with nothing listed there is nothing to play.
+        const auto& list = EditorAutoModeControll::TestStageList;
+        if (!list.empty()) StageStart::Play(list.front());
+        return;
+    }
+    FirebaseManager::FirebaseLogEvent("Play_button");
+    StageStart::Play(NextStage(Present()));
+}
 
 void MainStageButton::GameStartEditMode() { StageStart::Play(testStageValue); }
 

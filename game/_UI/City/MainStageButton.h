@@ -1,7 +1,8 @@
 #pragma once
 // The main PLAY button: "PLAY " and the next stage, or "MAX LEVEL" once every stage is cleared;
-// a press starts that stage (the last one again at the end). The edit form starts the stage
-// typed into its field (a test switch).
+// a press starts that stage (the last one again at the end). In automatic mode a press starts
+// the first stage listed for the listed run instead (nothing when none is listed). The edit
+// form starts the stage typed into its field (a test switch).
 
 #include "engine/Component.h"
 #include "engine/Handle.h"

@@ -1,7 +1,10 @@
 #include "_UI/City/StageButton.h"
 
+#include <algorithm>
 #include <string>
 
+#include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
+#include "_Module/FirebaseManager.h"
 #include "engine/GameObject.h"
 
 namespace game {
@@ -48,6 +51,16 @@ void StageButton::ApplyTextColors(const TextColorList& colors) {
 }
 
 void StageButton::StageStart() {
+    if (EditorAutoModeControll::_isAutoMode) {
+        // Choosing stages for the listed run: a press lists the stage, a second press unlists it.
+        auto& list = EditorAutoModeControll::TestStageList;
+        if (const auto it = std::find(list.begin(), list.end(), _stageNum); it != list.end())
+            list.erase(it);
+        else
+            list.push_back(_stageNum);
+        return;
+    }
+    FirebaseManager::FirebaseLogEvent("Stage_button");
     if (onPressed) onPressed(_stageNum);
 }
 

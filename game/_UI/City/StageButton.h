@@ -1,7 +1,8 @@
 #pragma once
 // One stage button of a stage list: its number, picture by state (locked, current, cleared),
 // the stars of a cleared stage, the mission icon and the colours of its number. The lists set
-// it up; a press asks the list what to do with its stage.
+// it up; a press asks the list what to do with its stage, except in automatic mode, where it
+// chooses the stage for the listed run.
 
 #include <functional>
 
@@ -48,7 +49,8 @@ public:
     const TextColorList& GetTextColors(int num) const;
     void ApplyTextColors(const TextColorList& colors);
 
-    // The press: the list's action for this stage.
+    // The press: the list's action for this stage; in automatic mode it lists the stage for
+    // the listed run instead, or takes it off the list when it is there.
     void StageStart();
 };
 

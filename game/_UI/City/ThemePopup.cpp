@@ -3,6 +3,7 @@
 #include "_Small Function/PlayerData.h"
 #include "_UI/City/ThemeController.h"
 #include "_UI/Popup/PopupFrame.h"
+#include "_UI/Popup/ThemePackageSetting.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UiFactory.h"
@@ -13,7 +14,7 @@ using engine::ui::UiFactory;
 
 void ThemePopup::Register() {
     engine::Templates::Register(kTemplate, [](engine::GameObject& g) {
-        PopupFrame f = PopupFrame::Build(g, {900, 1250}, "Theme_Title");
+        PopupFrame f = PopupFrame::Build(g, {900, 1400}, "Theme_Title");
         auto* popup = g.AddComponent<ThemePopup>();
         engine::GameObject* panel = f.panel->gameObject();
         for (int i = 0; i < kThemes; ++i) {
@@ -32,6 +33,14 @@ void ThemePopup::Register() {
             theme->closeObjects.emplace_back(closed->gameObject());
             popup->themeControllers.emplace_back(theme);
         }
+        // Under the themes, the way to the package offers.
+        auto* packages = UiFactory::MakeButton(panel, "PackageButton", "Packages", {360, 100}, {0, -610}, true,
+                                               {0.95f, 0.6f, 0.2f, 1});
+        auto* package = packages->gameObject()->AddComponent<ThemePackageSetting>();
+        engine::Handle<ThemePackageSetting> packageHandle(package);
+        popup->Bind(packages, [packageHandle] {
+            if (ThemePackageSetting* p = packageHandle.get()) p->OnClickBuyPackage();
+        });
         if (f.closeButton) {
             engine::Handle<ThemePopup> self(popup);
             popup->Bind(f.closeButton, [self] {

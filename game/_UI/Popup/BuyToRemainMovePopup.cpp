@@ -8,6 +8,7 @@
 #include "_Module/FirebaseManager.h"
 #include "_Module/SoundManager.h"
 #include "_Small Function/PlayerData.h"
+#include "_UI/Popup/NotRewardedAdsPopup.h"
 #include "_UI/Popup/PopupFrame.h"
 #include "_UI/Popup/PopupManager.h"
 #include "_UI/Popup/StageEndPopups.h"
@@ -131,7 +132,7 @@ void BuyToRemainMovePopup::ShowAdMoveReward() {
             FirebaseManager::FirebaseLogEvent("Continue_IS");
             p->RewardContinue();
         }
-    });
+    }, [] { NotRewardedAdsPopup::ReportFailure(); });
 }
 
 void BuyToRemainMovePopup::RewardContinue() {
@@ -154,7 +155,7 @@ void BuyToRemainMovePopup::ShowAdGetGold() {
             if (engine::GameObject* coin = m->GetCoin(p->RewardCoinValue))
                 if (auto* a = coin->GetComponent<engine::Animator>()) a->SetTrigger("Normal");
         p->rewardAdsButton->SetActive(false);
-    });
+    }, [] { NotRewardedAdsPopup::ReportFailure(); });
 }
 
 void BuyToRemainMovePopup::OnClickShopButton() {

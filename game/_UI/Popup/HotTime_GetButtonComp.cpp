@@ -4,6 +4,7 @@
 #include "_UI/Popup/GetCoinPopup.h"
 #include "_UI/Popup/HotTimePopup.h"
 #include "_UI/Popup/HotTimeSystem.h"
+#include "_UI/Popup/NotRewardedAdsPopup.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -33,7 +34,7 @@ void HotTime_GetButtonComp::OnClickGetButton() {
             engine::Handle<HotTime_GetButtonComp> self(this);
             ads->ShowReward(ERewardedKind::REWARD, [self] {
                 if (HotTime_GetButtonComp* b = self.get()) b->PayNow();
-            });
+            }, [] { NotRewardedAdsPopup::ReportFailure(); });
             return;
         }
         case GETBUTTONTYPE::NORMAL: PayNow(); return;

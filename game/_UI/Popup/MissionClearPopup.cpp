@@ -19,6 +19,7 @@
 #include "_Small Function/DailyClock.h"
 #include "_Small Function/PlayerData.h"
 #include "_Small Function/RewardTransaction.h"
+#include "_UI/Popup/NotRewardedAdsPopup.h"
 #include "_UI/Popup/PopupFrame.h"
 #include "_UI/Popup/PopupList.h"
 #include "_UI/Popup/PopupManager.h"
@@ -271,7 +272,7 @@ void MissionClearPopup::ShowRewardAD() {
     engine::Handle<MissionClearPopup> self(this);
     ads->ShowReward(ERewardedKind::REWARD, [self] {
         if (MissionClearPopup* p = self.get()) p->GoldAdReward();
-    });
+    }, [] { NotRewardedAdsPopup::ReportFailure(); });
 }
 
 void MissionClearPopup::GoldAdReward() {
@@ -290,7 +291,7 @@ void MissionClearPopup::ShowSRewardAD() {
     engine::Handle<MissionClearPopup> self(this);
     ads->ShowReward(ERewardedKind::REWARD, [self] {
         if (MissionClearPopup* p = self.get()) p->SpecialReward();
-    });
+    }, [] { NotRewardedAdsPopup::ReportFailure(); });
 }
 
 void MissionClearPopup::SpecialReward() {

@@ -9,6 +9,7 @@
 #include "_Module/FirebaseManager.h"
 #include "_Module/SoundManager.h"
 #include "_Small Function/PlayerData.h"
+#include "_UI/Popup/NotRewardedAdsPopup.h"
 #include "_UI/Popup/PopupFrame.h"
 #include "_UI/Popup/PopupList.h"
 #include "_UI/Popup/PopupManager.h"
@@ -126,7 +127,7 @@ void MissionFailPopup::ShowAd() {
             if (engine::GameObject* coin = m->GetCoin(p->RewardCoinValue))
                 if (auto* a = coin->GetComponent<engine::Animator>()) a->SetTrigger("Normal");
         p->AdsBtn->SetActive(false);
-    });
+    }, [] { NotRewardedAdsPopup::ReportFailure(); });
 }
 
 void MissionFailPopup::OnClickShopButton() {

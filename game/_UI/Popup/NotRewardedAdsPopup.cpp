@@ -1,6 +1,7 @@
 #include "_UI/Popup/NotRewardedAdsPopup.h"
 
 #include "_GamePlay/_Manager/BlockManager.h"
+#include "_UI/Popup/PopupManager.h"
 #include "_UI/Popup/RoulettePopup.h"
 #include "_UI/RewardAdsButton.h"
 #include "_UI/Popup/PopupFrame.h"
@@ -38,7 +39,8 @@ void NotRewardedAdsPopup::SetRequestAdsButton(RoulettePopup* roulette) {
 }
 
 void NotRewardedAdsPopup::OnPopupSetting() {
-    if (engine::GameObject* c = CloseButton.get()) c->SetActive(false);
+    // Told the failure before its first frame: the close button stays.
+    if (engine::GameObject* c = CloseButton.get()) c->SetActive(isLoaded);
     if (BlockManager* b = BlockManager::GetInstance()) {
         ++b->popupSwapLocks;  // the board's count of popups over it
         locked_ = true;
@@ -51,6 +53,20 @@ void NotRewardedAdsPopup::LoadFail() {
     if (auto* t = localize_0.get()) t->SetTerm("NoReward_0");
     if (auto* t = localize_1.get()) t->SetTerm("NoReward_1");
 }
+
+namespace {
+template <class Requester>
+NotRewardedAdsPopup* Report(Requester* requester) {
+    PopupManager* manager = PopupManager::GetInstance();
+    engine::GameObject* g = manager ? manager->CallRewardLoadingPop(requester) : nullptr;
+    auto* p = g ? g->GetComponent<NotRewardedAdsPopup>() : nullptr;
+    if (p) p->LoadFail();
+    return p;
+}
+}  // namespace
+
+NotRewardedAdsPopup* NotRewardedAdsPopup::ReportFailure(RewardAdsButton* requester) { return Report(requester); }
+NotRewardedAdsPopup* NotRewardedAdsPopup::ReportFailure(RoulettePopup* requester) { return Report(requester); }
 
 void NotRewardedAdsPopup::CancelShowReward() {
     if (RewardAdsButton* b = requestAdsButton.get()) b->CancelReward();

@@ -4,6 +4,10 @@
 // the failure has been reported (LoadFail), which also shows the close button. Giving up
 // (CancelShowReward) stops the requester's wait (the advertisement button or the roulette),
 // then closes; a requesting button is also told when the popup closes.
+//
+// Every place that asks for a rewarded advertisement reports one that cannot be shown (none
+// ready, or its display failed) through ReportFailure: the popup opens over everything in its
+// failure state, with its close button.
 
 #include "_UI/Popup/PopupSetting.h"
 #include "engine/GameObject.h"
@@ -35,6 +39,11 @@ public:
     void SetRequestAdsButton(RewardAdsButton* button);
     void SetRequestAdsButton(RoulettePopup* roulette);
     void LoadFail();
+    // Opens the popup for `requester` (may be null) through the scene's popup manager and tells
+    // it the failure at once; null without a popup manager.
+    static NotRewardedAdsPopup* ReportFailure(RewardAdsButton* requester);
+    static NotRewardedAdsPopup* ReportFailure(RoulettePopup* requester);
+    static NotRewardedAdsPopup* ReportFailure() { return ReportFailure(static_cast<RewardAdsButton*>(nullptr)); }
     void CancelShowReward();
 
     void PressedBackKey() override {

@@ -6,6 +6,7 @@
 #include "_Small Function/PlayerData.h"
 #include "_Small Function/RewardTransaction.h"
 #include "_UI/Popup/AnimationGetItem.h"
+#include "_UI/Popup/NotRewardedAdsPopup.h"
 #include "_UI/Popup/PopupList.h"
 #include "_UI/Popup/PopupManager.h"
 #include "_UI/Popup/RouletteItemStatus.h"
@@ -212,7 +213,7 @@ void RoulettePopup::OnClickAdsOneMore() {
     engine::Handle<RoulettePopup> self(this);
     ads->ShowReward(ERewardedKind::REWARD, [self] {
         if (RoulettePopup* r = self.get()) r->AdSpinRewarded();
-    });
+    }, [self] { NotRewardedAdsPopup::ReportFailure(self.get()); });
 }
 
 void RoulettePopup::AdSpinRewarded() {

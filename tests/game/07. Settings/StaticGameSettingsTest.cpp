@@ -47,7 +47,9 @@ TEST_F(StaticGameSettingsTest, FileValuesReplaceTheBuiltInOnes) {
                    "MediationServiceKey":"k_1","AOSStoreURL":"https://a.invalid","IOSStoreURL":"https://i.invalid",
                    "MoreGameURL":"https://m.invalid","PromotedGameURL":"https://g.invalid","FaceBookURL":"https://f.invalid",
                    "PrivacyPolicyURL":"https://p.invalid","TermsOfServiceURL":"https://t.invalid",
-                   "SupportMail":"help@s.invalid","extra":5})");
+                   "SupportMail":"help@s.invalid","WordLanternAOSURL":"https://wa.invalid","WordLanternIOSURL":"https://wi.invalid",
+                   "PebbleSortAOSURL":"https://pa.invalid","PebbleSortIOSURL":"https://pi.invalid",
+                   "CrossBannerURL":"https://c.invalid","extra":5})");
     engine::LogCapture log;
     StaticGameSettings::Reload();
     EXPECT_TRUE(log.Lines().empty());
@@ -57,6 +59,8 @@ TEST_F(StaticGameSettingsTest, FileValuesReplaceTheBuiltInOnes) {
     EXPECT_EQ(StaticGameSettings::MediationServiceKey(), "k_1");
     EXPECT_EQ(StaticGameSettings::IOSStoreURL(), "https://i.invalid");
     EXPECT_EQ(StaticGameSettings::SupportMail(), "help@s.invalid");
+    EXPECT_EQ(StaticGameSettings::PebbleSortAOSURL(), "https://pa.invalid");
+    EXPECT_EQ(StaticGameSettings::CrossBannerURL(), "https://c.invalid");
     // Read once: a later change of the file is not seen until a reload.
     root.Write("Settings/StaticGameSettings.json", R"({"AOSBannerKey":"ffffffffffffffff"})");
     EXPECT_EQ(StaticGameSettings::AOSBannerKey(), "00000000000000aa");

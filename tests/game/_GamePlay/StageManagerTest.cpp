@@ -462,6 +462,25 @@ TEST_F(StageTest, MissionSlotPictures) {
     EXPECT_EQ(stage->MissionPicture(EID::GOLD, EColor::NONE, 0), nullptr);
 }
 
+// A piece without a picture still flies, unseen: that is logged, once for each kind and picture.
+TEST_F(StageTest, AMissingFlightPictureIsLoggedOnce) {
+    engine::LogCapture log;
+    EXPECT_EQ(stage->MissionPicture(EID::GOLD, EColor::NONE, 0), nullptr);
+    EXPECT_TRUE(log.Contains("GOLD (picture 0) flies unseen: the scene has no flight pictures"));
+    auto catalogue = engine::GameObject::Create("MissionCollectContainer")->AddComponent<MissionCollectContainer>();
+    catalogue->missionSprites.push_back({"gold", EID::GOLD, {engine::Sprite::Make("gold")}});
+    stage->missionCollectContainer = catalogue;
+    log.Clear();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(stage->MissionPicture(EID::GOLD, EColor::NONE, 0), nullptr);
+        EXPECT_EQ(stage->MissionPicture(EID::GOLD, EColor::NONE, 1), nullptr);
+        EXPECT_EQ(stage->MissionPicture(EID::CLAM, EColor::BLUE, 0), nullptr);
+    }
+    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_TRUE(log.Contains("GOLD (picture 1) flies unseen: the flight pictures have none for it"));
+    EXPECT_TRUE(log.Contains("CLAM (picture 3)"));
+}
+
 // ---------------------------------------------------------------- stage end
 
 TEST_F(StageTest, VictoryAsksForTheBanner) {

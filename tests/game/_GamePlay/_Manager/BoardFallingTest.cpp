@@ -182,11 +182,12 @@ protected:
     }
 
     // Gravity steps as the turn loop runs them, with frames between, by the game's instance
-    // or the reference.
-    std::vector<std::string> Play(std::uint32_t seed, bool reference, bool tunnels = true) {
+    // or the reference; with `between`, the pieces also change between a check and its step.
+    std::vector<std::string> Play(std::uint32_t seed, bool reference, bool tunnels = true, bool between = false) {
         BuildRandom(seed, tunnels);
         fallref::ReferenceFalling old(*board);
         engine::SeededRandom churn(seed * 7 + 1);
+        engine::SeededRandom churnBetween(seed * 13 + 5);
         std::vector<std::string> out;
         for (int step = 0; step < (tunnels ? 8 : 12); ++step) {
             if (!tunnels) Churn(churn);
@@ -197,6 +198,8 @@ protected:
                 falling += falls;
                 for (const auto& h : board->tileDictionary.Ordered()) sideDrops += h.get() && h->IsSideDrop;
             }
+            if (between)
+                for (int i = 0; i < 4; ++i) Churn(churnBetween);
             if (reference) old.Drop();
             else board->Drop();
             out.push_back(Dump() + Pieces());
@@ -230,6 +233,18 @@ TEST_F(SeededFallTest, PassesByTheTakersMarkWhatEveryPlaceWouldMark) {
     }
     EXPECT_GT(falling, 300) << sideDrops;
     EXPECT_GT(sideDrops, 100) << falling;
+}
+
+// The gravity step goes by the drop check's kept bytes: pieces that leave, are marked or turn
+// into obstacles after the check must be seen by the step that follows it.
+TEST_F(SeededFallTest, AStepSeesWhatChangedSinceTheCheckBeforeIt) {
+    for (std::uint32_t seed = 1; seed <= 150; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const std::vector<std::string> expected = Play(seed, true, false, true);
+        const std::vector<std::string> got = Play(seed, false, false, true);
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t i = 0; i < got.size(); ++i) ASSERT_EQ(got[i], expected[i]) << "entry " << i;
+    }
 }
 
 TEST_F(SeededFallTest, CheckAndStepDoWhatTheyDidBeforeTheyKeptAnything) {

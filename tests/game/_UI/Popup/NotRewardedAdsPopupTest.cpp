@@ -1,5 +1,7 @@
 #include "_UI/Popup/NotRewardedAdsPopup.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "_GamePlay/_Manager/BlockManager.h"
@@ -80,4 +82,74 @@ TEST_F(NotRewardedAdsPopupTest, GivingUpStopsTheRequestersWait) {
     ASSERT_TRUE(Press("Popup_Roulette/Panel/X_Button"));
     Seconds(1);
     EXPECT_EQ(Count<game::RoulettePopup>(), 0) << "the wheel closes";
+}
+
+// Every place that asks for a rewarded advertisement: one that cannot be shown (none ready, its
+// display failed, no advertisement service) opens the popup in its failure state over whatever
+// is open, pays nothing, and the popup closes by its close button. A watched one opens nothing.
+TEST_F(NotRewardedAdsPopupTest, AnAdvertisementThatIsNotDeliveredOpensTheFailureFromEveryRequester) {
+    enum class Failure { NoService, NoneReady, DisplayFails };
+    struct Case {
+        const char* name;
+        Failure failure;
+        std::function<void()> ask;
+        bool tellsTheRoulette = false;
+    };
+    const auto button = [this] {
+        engine::Canvas* canvas = engine::ui::UiFactory::MakeCanvas("Lobby");
+        auto* b = engine::ui::UiFactory::MakeButton(canvas->gameObject(), "Ads", "", {200, 200});
+        auto* r = b->gameObject()->AddComponent<game::RewardAdsButton>();
+        rt().Step();
+        r->ShowAds();
+    };
+    const auto roulette = [this] {
+        game::PlayerData::GetInstance()->SetIsDailyRoulette(true);
+        auto* wheel = game::RoulettePopup::OnClickRoulette(manager, true)->GetComponent<game::RoulettePopup>();
+        rt().Step();
+        wheel->OnClickAdsOneMore();
+    };
+    const Case cases[] = {
+        {"button, no service", Failure::NoService, button},
+        {"button, none ready", Failure::NoneReady, button},
+        {"button, display fails", Failure::DisplayFails, button},
+        {"roulette, none ready", Failure::NoneReady, roulette, true},
+        {"roulette, display fails", Failure::DisplayFails, roulette, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::AdMediation::Reset();
+        if (c.failure == Failure::NoneReady)
+            engine::AdMediation::SetLoadAnswer(engine::AdFormat::Rewarded, engine::AdMediation::LoadAnswer::StaysUnloaded);
+        game::ADManager* ads = c.failure == Failure::NoService ? nullptr : StartAds();
+        if (c.failure == Failure::DisplayFails) engine::AdMediation::FailNextShow(engine::AdFormat::Rewarded, "no fill");
+        const int gold = player->Gold();
+        const int bombs = player->ItemBomb();
+        c.ask();
+        Seconds(0.3f);
+        auto* p = Find<game::NotRewardedAdsPopup>();
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(p->isLoaded);
+        EXPECT_EQ(p->localize_0->term(), "NoReward_0");
+        EXPECT_EQ(p->localize_1->term(), "NoReward_1");
+        EXPECT_TRUE(p->CloseButton->activeInHierarchy()) << "its first frame keeps the close button";
+        EXPECT_EQ(p->requestRouletteButton.get() != nullptr, c.tellsTheRoulette);
+        EXPECT_EQ(manager->TopPopup(), p) << "over the requester";
+        EXPECT_EQ(player->Gold(), gold);
+        EXPECT_EQ(player->ItemBomb(), bombs);
+        ASSERT_TRUE(Press("Popup_NotRewardedAds/Panel/CloseButton"));
+        Seconds(1);
+        EXPECT_EQ(Count<game::NotRewardedAdsPopup>(), 0);
+        manager->CloseAllPopups();
+        Seconds(1);
+        if (ads) engine::GameObject::Destroy(ads->gameObject());
+        rt().Step();
+    }
+
+    // Delivered: it pays and nothing opens.
+    engine::AdMediation::Reset();
+    StartAds();
+    button();
+    Seconds(0.2f);
+    EXPECT_EQ(Count<game::NotRewardedAdsPopup>(), 0);
+    EXPECT_EQ(player->Gold(), 100);
 }

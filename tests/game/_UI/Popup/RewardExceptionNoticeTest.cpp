@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "_UI/Popup/PopupManager.h"
-#include "_UI/RewardAdsButton.h"
 #include "engine/ui/UiFactory.h"
 #include "game/_UI/Popup/DailyRewardsFixture.h"
 
@@ -11,13 +10,6 @@ using engine::ui::UiInspect;
 
 class RewardExceptionNoticeTest : public DailyRewardsTest {
 protected:
-    game::RewardAdsButton* MainButton() {
-        engine::Canvas* canvas = engine::ui::UiFactory::MakeCanvas("Lobby");
-        auto* b = engine::ui::UiFactory::MakeButton(canvas->gameObject(), "Ads", "", {200, 200});
-        auto* r = b->gameObject()->AddComponent<game::RewardAdsButton>();
-        rt().Step();
-        return r;
-    }
     bool NoticeShown() const { return UiInspect::Find(game::RewardExceptionNotice::kTemplate) != nullptr; }
 };
 
@@ -40,19 +32,4 @@ TEST_F(RewardExceptionNoticeTest, OpensOnlyWhenNoPopupIsOpenAndGoesByItsButtonOr
     manager->OnBackKey();
     rt().Step();
     EXPECT_FALSE(NoticeShown()) << "the back key removes a child that is no popup";
-}
-
-TEST_F(RewardExceptionNoticeTest, AButtonPressWithNoAdvertisementToShowOpensIt) {
-    game::RewardAdsButton* b = MainButton();
-    b->ShowAds();  // no advertisement service at all
-    rt().Step();
-    EXPECT_TRUE(NoticeShown());
-    Press("Pop_RewardExcption/Panel/OK");
-    rt().Step();
-
-    StartAds();
-    b->ShowAds();  // one is ready: it plays and pays, no notice
-    Seconds(0.2f);
-    EXPECT_FALSE(NoticeShown());
-    EXPECT_EQ(player->Gold(), 100);
 }

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
+#include "_Module/EnumNames.h"
+#include "_Module/StageMapCodec.h"
 #include "engine/LogCapture.h"
 #include "game/_GamePlay/_GameBlock/_Editor/HubFixture.h"
 
@@ -83,6 +88,74 @@ TEST_F(HubTest, ARelicColourWithoutARelicLeavesTheBrush) {
     hub.LogMessage();
     EXPECT_EQ(editor_->PreID(), EID::DROP_RELIC1);
     EXPECT_EQ(editor_->PreColor(), EColor::RED);
+}
+
+// A tunnel drawn as an author draws it: the entrance, then the exit, each kind chosen in the
+// palette with the colour the hub chooses for it; saved to its file and opened again.
+TEST_F(HubTest, ATunnelIsDrawnWithThePalettesBrushesSavedAndOpenedAgain) {
+    OpenHub();
+    Choose(EID::TUNNEL_ENTRANCE);
+    Stroke({2, 2});
+    Choose(EID::TUNNEL_EXIT);
+    Stroke({6, 5});
+    const auto& links = editor_->Links();
+    ASSERT_EQ(links.TunnelEntrances().size(), 1u) << "the entrance brush places an entrance";
+    ASSERT_EQ(links.TunnelExits().size(), 1u) << "the exit pairs with it";
+    EXPECT_EQ(links.TunnelEntrances()[0]->Matrix, Vector2Int(2, 2));
+    EXPECT_EQ(links.TunnelExits()[0]->OppenentTunnel, links.TunnelEntrances()[0].get());
+
+    ASSERT_TRUE(editor_->SaveData()) << editor_->SaveText();
+    std::ifstream file(saveDir_.path() / "0012.json", std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto saved = StageMapData::Load(text.str(), "0012.json");
+    ASSERT_TRUE(saved) << saved.error;
+    CloseHub();
+    OpenHub(*saved.value);
+    const auto& back = editor_->Links();
+    ASSERT_EQ(back.TunnelEntrances().size(), 1u);
+    ASSERT_EQ(back.TunnelExits().size(), 1u);
+    EXPECT_EQ(back.TunnelEntrances()[0]->Matrix, Vector2Int(2, 2));
+    EXPECT_EQ(back.TunnelExits()[0]->Matrix, Vector2Int(6, 5));
+    EXPECT_EQ(back.TunnelExits()[0]->OppenentTunnel, back.TunnelEntrances()[0].get());
+}
+
+// Every kind of the shipped and the built-in palette, in every colour its list offers, paints
+// something on an empty cell: a colour the stroke never accepts (an entrance that is no
+// entrance, a barricade with no side, a relic of no colour) would leave the cell as it was.
+TEST_F(HubTest, EveryColourThePaletteOffersPaintsItsKind) {
+    // What a stroke can change: the written rows, and the entrances (written only when paired).
+    const auto content = [&] {
+        const auto refused = editor_->ApplyData();
+        EXPECT_FALSE(refused) << *refused;
+        return std::pair{StageMapCodec::ObjectRowCount(editor_->Record()), editor_->Links().TunnelEntrances().size()};
+    };
+    // Spaced so that the largest footprint (3 x 3) fits at each.
+    const Vector2Int cells[] = {{0, 0}, {3, 0}, {6, 0}, {0, 3}, {3, 3}, {6, 3}, {0, 6}, {3, 6}};
+    for (const auto& [paletteName, palette] :
+         {std::pair{"shipped", EditorPaletteData::Load()}, std::pair{"built-in", EditorPaletteData::BuiltIn()}}) {
+        for (const auto& group : palette.groups)
+            for (const auto& entry : group.entries) {
+                if (entry.kind != EditorPaletteData::Entry::Kind::OBJECT) continue;
+                const std::string what = std::string(paletteName) + " " + std::string(*EnumNames::NameOf(entry.id));
+                EditorToggleManager& hub = OpenHub(Plain(), palette);
+                // An exit needs a free entrance to pair with.
+                if (entry.id == EID::TUNNEL_EXIT) editor_->Links().AddTunnelInfo({8, 8}, true);
+                // The rail and the tablet bring their own panels; their colour list is not refilled.
+                const bool ownPanel = entry.id == EID::RAIL || entry.id == EID::TABLET;
+                const std::size_t colours = ownPanel ? 1 : entry.colors.size();
+                ASSERT_LE(colours, std::size(cells)) << what;
+                for (std::size_t c = 0; c < colours; ++c) {
+                    Choose(entry.id);
+                    if (!ownPanel) hub.SelectColorGroup.Click(static_cast<int>(c), ToggleListControll::Role::COLOR);
+                    const auto before = content();
+                    Stroke(cells[c]);
+                    EXPECT_NE(content(), before)
+                        << what << " in " << *EnumNames::NameOf(entry.colors[c]) << " paints nothing";
+                }
+                CloseHub();
+            }
+    }
 }
 
 TEST_F(HubTest, RailBrushCarriesThePanelsValuesAndLeavesTheListsAlone) {

@@ -15,10 +15,11 @@ namespace game::test {
 class HubTest : public EditorTest {
 protected:
     // A fresh editor and hub on the record (the plain record when none is given), after the
-    // hub's first frame.
-    EditorToggleManager& OpenHub(std::optional<StageMapData> record = Plain()) {
+    // hub's first frame; the palette is the shipped one unless another is given.
+    EditorToggleManager& OpenHub(std::optional<StageMapData> record = Plain(),
+                                 std::optional<EditorPaletteData> paletteData = std::nullopt) {
         source_.record = std::move(record);
-        const EditorPaletteData palette = EditorPaletteData::Load();
+        const EditorPaletteData palette = paletteData ? std::move(*paletteData) : EditorPaletteData::Load();
         auto* catalogueObject = engine::GameObject::Create("EditorSpriteContainer");
         catalogue_ = catalogueObject->AddComponent<SpriteContainer>();
         palette.FillCatalogue(*catalogue_);
@@ -36,6 +37,18 @@ protected:
         editor_->Init();
         rt().Step();  // the hub's first frame
         return *hub_;
+    }
+
+    // Closes the hub and editor opened last, so the next OpenHub starts afresh.
+    void CloseHub() {
+        engine::GameObject::Destroy(hub_->gameObject());
+        engine::GameObject::Destroy(editor_->gameObject());
+        rt().Step();
+    }
+    // A press and release on the cell's view tile, as one click of the mouse.
+    void Stroke(Vector2Int cell) {
+        editor_->PointerPress(ViewIndex(*editor_, cell));
+        editor_->PointerRelease();
     }
 
     // Chooses the object as its palette toggle would.
