@@ -8,6 +8,7 @@
 #include "app/DesktopWindow.h"
 #include "app/MapPainter.h"
 #include "app/PromoPainter.h"
+#include "app/TestAdPainter.h"
 #include "app/RewardPainter.h"
 #include "app/TitlePainter.h"
 #include "app/PiecePainter.h"
@@ -49,6 +50,7 @@ bool DesktopGame::Play(std::uint32_t seed, std::string* why) {
     RewardPainter::Register();
     TitlePainter::Register();
     PromoPainter::Register();
+    TestAdPainter::Register();
     engine::Random::InitState(seed);
     StageHudAnchors::Install();
     game::BootScenes::Launch();

@@ -6,6 +6,8 @@
 #include "app/DesktopWindow.h"
 #include "app/EffectPainter.h"
 #include "app/PiecePainter.h"
+#include "app/PromoPainter.h"
+#include "app/TestAdPainter.h"
 #include "app/StageHud.h"
 #include "app/StageHudAnchors.h"
 #include "_Module/ADManager.h"
@@ -29,6 +31,8 @@ bool DesktopStage::Play(int stage, std::uint32_t seed, std::string* why) {
     if (!window.Open("Tile Puzzle - stage " + std::to_string(stage), StageHud::kPhoneAspect, why)) return false;
     PiecePainter::RegisterAll();
     EffectPainter::Register();
+    PromoPainter::Register();  // the native-advertisement slots of the results
+    TestAdPainter::Register();
     StageHudAnchors::Install();
     game::StageSession::Begin(stage, seed, false);
     // Advertisements are local test advertisements of a few seconds, drawn as a panel.

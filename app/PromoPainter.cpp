@@ -70,6 +70,21 @@ void Bag(engine::Draw2D& d, Vec2 c, float s, Color tint) {
     Star(d, {c.x, c.y + s * 0.13f}, s * 0.16f, K::Mul({1, 0.95f, 0.6f, 1}, tint));
 }
 
+// Another game of ours, as a native-advertisement slot shows it while it has no advertisement:
+// a wide card with a row of coloured pieces under a star.
+void OurGame(engine::Draw2D& d, const engine::PaintArgs& a) {
+    const Vec2 c = a.center;
+    const float w = a.size.x, h = a.size.y, s = std::min(w, h);
+    d.FillRoundRect(c, a.size, s * 0.14f, K::Mul({0.95f, 0.62f, 0.22f, 1}, a.tint));
+    d.FillRoundRect(c, {w - s * 0.1f, h - s * 0.1f}, s * 0.11f, K::Mul({0.16f, 0.2f, 0.42f, 1}, a.tint));
+    Star(d, {c.x, c.y - h * 0.16f}, s * 0.2f, K::Mul({1, 0.9f, 0.45f, 1}, a.tint));
+    const char* colours[4] = {"RED", "BLUE", "GREEN", "YELLOW"};
+    const float r = std::min(w * 0.08f, h * 0.12f);
+    for (int i = 0; i < 4; ++i)
+        K::ColourShape(d, colours[i], {c.x + (static_cast<float>(i) - 1.5f) * r * 2.6f, c.y + h * 0.24f}, r,
+                       K::Mul(K::ColourOf(colours[i]), a.tint));
+}
+
 }  // namespace
 
 void PromoPainter::Register() { engine::SpritePainters::Register("promo", &PromoPainter::Paint); }
@@ -79,6 +94,8 @@ void PromoPainter::Paint(engine::Draw2D& d, const std::string& id, const engine:
     if (p.size() < 2) return;
     if (p[1] == "store") {
         Bag(d, a.center, std::min(a.size.x, a.size.y), a.tint);
+    } else if (p[1] == "ourgame") {
+        OurGame(d, a);
     } else if (p[1] == "game" && p.size() > 2 && p[2] == "WORD_LANTERN") {
         Card(d, a, {0.13f, 0.14f, 0.32f, 1}, {1, 0.72f, 0.3f, 1}, "Word", "Lantern",
              [&](Vec2 c, float s) { Lantern(d, c, s, a.tint); });

@@ -1,7 +1,8 @@
 #pragma once
 // Paints the pictures of the lobby's cross promotion from their names: "promo:game:WORD_LANTERN"
 // and "promo:game:PEBBLE_SORT" (the promoted games' cards: the game's motif over its name) and
-// "promo:store" (the world map's banner row: a shopping bag with a star).
+// "promo:store" (the world map's banner row: a shopping bag with a star) and "promo:ourgame"
+// (another game of ours, in a native-advertisement slot without an advertisement).
 
 #include <string>
 

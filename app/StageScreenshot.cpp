@@ -8,6 +8,7 @@
 #include "app/MapPainter.h"
 #include "app/PiecePainter.h"
 #include "app/PromoPainter.h"
+#include "app/TestAdPainter.h"
 #include "app/RewardPainter.h"
 #include "app/TitlePainter.h"
 #include "app/StageHud.h"
@@ -52,6 +53,7 @@ bool StageScreenshot::WriteMap(const std::string& file, long frames, std::uint32
     RewardPainter::Register();
     TitlePainter::Register();
     PromoPainter::Register();
+    TestAdPainter::Register();
     engine::Random::InitState(seed);
     game::BootScenes::Launch();
     auto onMap = [] {

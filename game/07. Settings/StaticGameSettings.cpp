@@ -31,6 +31,7 @@ struct StaticGameSettings::Values {
     std::string WordLanternIOSURL = "https://store-page.invalid/word-lantern/ios";
     std::string PebbleSortAOSURL = "https://store-page.invalid/pebble-sort/android";
     std::string PebbleSortIOSURL = "https://store-page.invalid/pebble-sort/ios";
+    std::string OurGameURL = "https://store-page.invalid/our-game";
     std::string CrossBannerURL = "https://store-page.invalid/cross-banner";
     std::string PrivacyPolicyURL = "https://maker-site.invalid/privacy";
     std::string TermsOfServiceURL = "https://maker-site.invalid/terms";
@@ -83,6 +84,7 @@ const StaticGameSettings::Values& StaticGameSettings::Current() {
                 read("WordLanternIOSURL", v.WordLanternIOSURL);
                 read("PebbleSortAOSURL", v.PebbleSortAOSURL);
                 read("PebbleSortIOSURL", v.PebbleSortIOSURL);
+                read("OurGameURL", v.OurGameURL);
                 read("CrossBannerURL", v.CrossBannerURL);
                 read("PrivacyPolicyURL", v.PrivacyPolicyURL);
                 read("TermsOfServiceURL", v.TermsOfServiceURL);
@@ -108,6 +110,7 @@ const std::string& StaticGameSettings::MediationServiceKey() { return Current().
 const std::string& StaticGameSettings::AOSStoreURL() { return Current().AOSStoreURL; }
 const std::string& StaticGameSettings::IOSStoreURL() { return Current().IOSStoreURL; }
 const std::string& StaticGameSettings::MoreGameURL() { return Current().MoreGameURL; }
+const std::string& StaticGameSettings::OurGameURL() { return Current().OurGameURL; }
 const std::string& StaticGameSettings::PromotedGameURL() { return Current().PromotedGameURL; }
 const std::string& StaticGameSettings::FaceBookURL() { return Current().FaceBookURL; }
 const std::string& StaticGameSettings::WordLanternAOSURL() { return Current().WordLanternAOSURL; }

@@ -32,6 +32,9 @@ public:
     static const std::string& WordLanternIOSURL();
     static const std::string& PebbleSortAOSURL();
     static const std::string& PebbleSortIOSURL();
+    // The store page of another game of ours that a native-advertisement slot promotes while it
+    // has no advertisement to show.
+    static const std::string& OurGameURL();
     // The store page the world map's banner row opens.
     static const std::string& CrossBannerURL();
     static const std::string& PrivacyPolicyURL();

@@ -73,15 +73,28 @@ V Onto(V m) {
     return Step<Back(D)>(m);
 }
 
-// The colour's masks that every direction shares: one[d], the cell one step along d stands in
-// the colour; two[d], so does the one after it; and the four diagonals (every use of a diagonal
-// also needs both cells between it and the centre, so either path reads the same).
-struct Steps {
-    std::array<V, 4> one, two;
-    V upLeft, upRight, downLeft, downRight;
+// Every colour at once: each cell carries a colour code in three bit planes, 7 - colour for a
+// standing block and 0 for none, so that a cell off the grid (shifted in as zeros) or one whose
+// block does not stand never has the code of a standing block. Two cells hold standing blocks of
+// one colour exactly when their codes are equal and one of them is not 0.
+struct Codes {
+    V z[3];
+};
+template <int D>
+Codes StepCodes(const Codes& c) {
+    return {{Step<D>(c.z[0]), Step<D>(c.z[1]), Step<D>(c.z[2])}};
+}
+V Same(const Codes& a, const Codes& b) { return ~((a.z[0] ^ b.z[0]) | (a.z[1] ^ b.z[1]) | (a.z[2] ^ b.z[2])); }
+V Stands(const Codes& c) { return c.z[0] | c.z[1] | c.z[2]; }
+
+// The codes of the cells around each cell that every direction shares: one[d] of the cell one
+// step along d, two[d] of the one after it, and the four diagonals.
+struct Around {
+    std::array<Codes, 4> one, two;
+    Codes upLeft, upRight, downLeft, downRight;
 };
 
-// What the walk makes toward each direction, by kind, for the blocks of every colour.
+// What the walk makes toward each direction, by kind.
 struct Kinds {
     std::array<V, 4> colourBomb{}, rhombus{}, line{}, fish{}, plainAcross{}, plainAhead{};
 };
@@ -92,28 +105,35 @@ struct Moves {
     std::array<V, 4> back, side1, side2;
 };
 
-// The walk of the centres of `base` toward D, for the blocks of one colour.
+// The walk of the centres toward D. The colour of a candidate is that of the block ahead, so
+// each test "the cell holds a standing block of the colour" is "its code is that of the cell
+// ahead"; every answer is taken together with t, where the cell ahead holds a standing block.
+// A cell read two steps from the centre is only ever used together with the cell between.
 template <int D>
-void Direction(const Steps& s, V base, const Moves& moves, Kinds& out) {
+void Direction(const Around& a, const Codes& centreCodes, V centres, const Moves& moves, Kinds& out) {
     constexpr int back = Back(D), s1 = S1(D), s2 = S2(D);
-    const V t = s.one[D] & base;
+    const Codes& ahead = a.one[D];
+    // The block ahead stands and its colour is not the centre block's.
+    const V t = Stands(ahead) & centres & ~Same(centreCodes, ahead);
     if (!Any(t)) return;
-    const V rb1 = s.one[back], rb2 = rb1 & s.two[back];
-    const V r11 = s.one[s1], r12 = r11 & s.two[s1];
-    const V r21 = s.one[s2];
+    const auto same = [&ahead](const Codes& c) { return Same(c, ahead); };
+    const V rb1 = same(a.one[back]), rb2 = rb1 & same(a.two[back]);
+    const V r11 = same(a.one[s1]), r12 = r11 & same(a.two[s1]);
+    const V r21 = same(a.one[s2]);
+    const V two = same(a.two[D]);
     // The cells beside the one ahead, on the s1 and the s2 side.
-    const V d1 = D == kUp ? s.upRight : D == kLeft ? s.upLeft : D == kRight ? s.downRight : s.downLeft;
-    const V d2 = D == kUp ? s.upLeft : D == kLeft ? s.downLeft : D == kRight ? s.upRight : s.downRight;
+    const V d1 = same(D == kUp ? a.upRight : D == kLeft ? a.upLeft : D == kRight ? a.downRight : a.downLeft);
+    const V d2 = same(D == kUp ? a.upLeft : D == kLeft ? a.downLeft : D == kRight ? a.upRight : a.downRight);
     const V ab = rb1 & moves.back[D], a1 = r11 & moves.side1[D], a2 = r21 & moves.side2[D];
 
     // One block ahead: a square on the s2 side, else a line across the centre.
-    const V oneAhead = t & ~s.two[D];
+    const V oneAhead = t & ~two;
     const V square = r21 & d2 & (ab | (~rb1 & a1));
-    out.fish[D] |= oneAhead & square;
-    out.plainAcross[D] |= oneAhead & ~square & rb1 & a1;
+    out.fish[D] = oneAhead & square;
+    out.plainAcross[D] = oneAhead & ~square & rb1 & a1;
 
     // Two ahead, the cases in the walk's order.
-    const V twoAhead = t & s.two[D];
+    const V twoAhead = t & two;
     if (!Any(twoAhead)) return;
     const V neither = ~rb2 & ~r12;
     const V tee = neither & r11 & rb1 & r21 & ab;
@@ -123,11 +143,11 @@ void Direction(const Steps& s, V base, const Moves& moves, Kinds& out) {
     const V corner = (~rb2 & r12 & (ab | a2)) | tee;
     const V lined = four & (a1 | a2);
     const V squared = sides & ((d1 & a2) | (d2 & a1));
-    out.colourBomb[D] |= twoAhead & five;
-    out.rhombus[D] |= twoAhead & corner;
-    out.line[D] |= twoAhead & lined;
+    out.colourBomb[D] = twoAhead & five;
+    out.rhombus[D] = twoAhead & corner;
+    out.line[D] = twoAhead & lined;
     out.fish[D] |= twoAhead & squared;
-    out.plainAhead[D] |= twoAhead & ~(five | corner | lined | squared) & (a1 | a2 | ab);
+    out.plainAhead[D] = twoAhead & ~(five | corner | lined | squared) & (a1 | a2 | ab);
 }
 
 }  // namespace
@@ -141,41 +161,28 @@ bool HintMasks::Build(const SearchGrid& grid, const TileManager& board) {
     if (!grid.HasMasks() || grid.Stride() != kStride || grid.Size() > SearchGrid::kMaskBits) return false;
 
     // Centres: cells whose block swaps (whether it is the cell's own block is asked when the
-    // block is visited). Each half of the grid in a word of its own.
-    std::uint64_t swapSides[2] = {}, centres[2] = {}, specials[2] = {};
-    for (int half = 0; half < 2; ++half) {
-        std::uint64_t sides = 0, centre = 0, special = 0;
-        const int end = std::min(grid.Size(), 64 * half + 64);
-        std::uint64_t bit = 1;
-        for (int i = 64 * half; i < end; ++i, bit <<= 1) {
-            const SearchGrid::Cell& f = grid[i];
-            sides |= f.swapSides ? bit : 0;
-            if (!f.normal || !f.swapAble) continue;
-            centre |= bit;
-            special |= IsSpecial(f.normal->id) ? bit : 0;
-        }
-        swapSides[half] = sides;
-        centres[half] = centre;
-        specials[half] = special;
-    }
-    const auto mask = [](const std::uint64_t (&w)[2]) { return Mask{w[0]} | (Mask{w[1]} << 64); };
-    specials_ = mask(specials);
-    const Mask centreMask = mask(centres);
-    allowed_.fill(mask(swapSides));
+    // block is visited).
+    const Mask centreMask = grid.Swappers();
+    specials_ = centreMask & grid.Specials();
+    allowed_.fill(grid.SwapSides());
     Walls(board);
 
-    // By colour, the centres whose block has it: they cannot make room for a line of their own
-    // colour. A standing block's colour is in the colour masks; the others are asked.
+    // The colour codes of the standing blocks (from the colour masks) and of the centres' blocks,
+    // which the masks hold when they stand and which are asked otherwise. A centre block of a
+    // colour outside EColor keeps the code 0, equal to no standing block's.
     const auto& colours = grid.Masks();
-    std::array<Mask, SearchGrid::kColours> centreColour{};
-    Mask standing = 0;
-    for (std::size_t k = 0; k < colours.size(); ++k) {
-        centreColour[k] = colours[k] & centreMask;
-        standing |= colours[k];
-    }
+    static_assert(SearchGrid::kColours == 7, "the codes 1 to 7 in three bit planes");
+    const Mask standing = colours[0] | colours[1] | colours[2] | colours[3] | colours[4] | colours[5] | colours[6];
+    // Bit b of the code 7 - k of colour k.
+    const Mask planes[3] = {colours[0] | colours[2] | colours[4] | colours[6],
+                            colours[0] | colours[1] | colours[4] | colours[5],
+                            colours[0] | colours[1] | colours[2] | colours[3]};
+    Mask centrePlanes[3] = {planes[0] & centreMask, planes[1] & centreMask, planes[2] & centreMask};
     ForEach(centreMask & ~standing, [&](int i) {
         const auto colour = static_cast<std::size_t>(static_cast<EColor>(grid[i].normal->color));
-        if (colour < centreColour.size()) centreColour[colour] |= SearchGrid::Bit(i);
+        if (colour >= colours.size()) return;
+        for (int b = 0; b < 3; ++b)
+            if ((7 - colour) >> b & 1u) centrePlanes[b] |= SearchGrid::Bit(i);
     });
 
     Moves moves;
@@ -191,25 +198,22 @@ bool HintMasks::Build(const SearchGrid& grid, const TileManager& board) {
                        Step<S2(kRight)>(allowed[S1(kRight)]), Step<S2(kDown)>(allowed[S1(kDown)])};
     }
 
+    const Codes codes{{ToV(planes[0]), ToV(planes[1]), ToV(planes[2])}};
+    const Codes centreCodes{{ToV(centrePlanes[0]), ToV(centrePlanes[1]), ToV(centrePlanes[2])}};
+    const V centreBits = ToV(centreMask);
+    Around a;
+    a.one = {StepCodes<kUp>(codes), StepCodes<kLeft>(codes), StepCodes<kRight>(codes), StepCodes<kDown>(codes)};
+    a.two = {StepCodes<kUp>(a.one[kUp]), StepCodes<kLeft>(a.one[kLeft]), StepCodes<kRight>(a.one[kRight]),
+             StepCodes<kDown>(a.one[kDown])};
+    a.upLeft = StepCodes<kUp>(a.one[kLeft]);
+    a.upRight = StepCodes<kUp>(a.one[kRight]);
+    a.downLeft = StepCodes<kDown>(a.one[kLeft]);
+    a.downRight = StepCodes<kDown>(a.one[kRight]);
     Kinds kinds;
-    for (std::size_t k = 0; k < colours.size(); ++k) {
-        if (!colours[k]) continue;
-        const V m = ToV(colours[k]);
-        const V base = ToV(centreMask & ~centreColour[k]);
-        Steps s;
-        s.one = {Step<kUp>(m), Step<kLeft>(m), Step<kRight>(m), Step<kDown>(m)};
-        if (!Any((s.one[0] | s.one[1] | s.one[2] | s.one[3]) & base)) continue;
-        s.two = {Step<kUp>(s.one[kUp]), Step<kLeft>(s.one[kLeft]), Step<kRight>(s.one[kRight]),
-                 Step<kDown>(s.one[kDown])};
-        s.upLeft = Step<kUp>(s.one[kLeft]);
-        s.upRight = Step<kUp>(s.one[kRight]);
-        s.downLeft = Step<kDown>(s.one[kLeft]);
-        s.downRight = Step<kDown>(s.one[kRight]);
-        Direction<kUp>(s, base, moves, kinds);
-        Direction<kLeft>(s, base, moves, kinds);
-        Direction<kRight>(s, base, moves, kinds);
-        Direction<kDown>(s, base, moves, kinds);
-    }
+    Direction<kUp>(a, centreCodes, centreBits, moves, kinds);
+    Direction<kLeft>(a, centreCodes, centreBits, moves, kinds);
+    Direction<kRight>(a, centreCodes, centreBits, moves, kinds);
+    Direction<kDown>(a, centreCodes, centreBits, moves, kinds);
 
     V slots[6] = {}, plain = {};
     for (std::size_t d = 0; d < 4; ++d) {

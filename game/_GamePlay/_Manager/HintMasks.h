@@ -35,7 +35,7 @@ public:
     enum class Kind : std::uint8_t { None, ColourBomb, Rhombus, Line, Fish, Plain };
 
     // The kinds a combination starts from: the line bombs, rhombus, X, colour bomb and fish.
-    static bool IsSpecial(EID id) { return id >= EID::HORIZONTAL && id <= EID::FISH; }
+    static bool IsSpecial(EID id) { return SearchGrid::IsSpecial(id); }
     static bool Has(Mask m, int i) {
         std::uint64_t w[2];
         std::memcpy(w, &m, sizeof w);

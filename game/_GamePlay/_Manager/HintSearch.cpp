@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <vector>
 
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/HintInfo.h"
@@ -68,34 +69,6 @@ struct HintCandidate {
     int count = 0;
 };
 
-// The registry's blocks that stand in the cells the masks found, by address: a small open table.
-class BlockSet {
-public:
-    void Add(const GameBlock* b) {
-        for (std::size_t i = Slot(b);; i = (i + 1) % kSlots) {
-            if (slots_[i] == b) return;
-            if (!slots_[i]) {
-                slots_[i] = b;
-                return;
-            }
-        }
-    }
-    bool Has(const GameBlock* b) const {
-        for (std::size_t i = Slot(b);; i = (i + 1) % kSlots) {
-            if (slots_[i] == b) return true;
-            if (!slots_[i]) return false;
-        }
-    }
-
-private:
-    // More slots than a window has cells, so that the table never fills.
-    static constexpr std::size_t kSlots = 256;
-    static std::size_t Slot(const GameBlock* b) {
-        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(b) * 0x9E3779B97F4A7C15ull) >> 56);
-    }
-    std::array<const GameBlock*, kSlots> slots_{};
-};
-
 // One call of the hint search. Raw pointers are fine: the board does not change during it.
 // The candidates are found among the cells of the shown window, which the grid holds; only the
 // scoring of a plain match also asks cells beside the window, through the cells' own links.
@@ -107,8 +80,9 @@ private:
 // above the best so far. Without masks every block and direction is walked.
 class SearchRun {
 public:
-    SearchRun(const BlockManager& manager, const TileManager* board, SearchGrid& grid, HintMasks& masks)
-        : manager_(manager), grid_(grid), masks_(masks) {
+    SearchRun(const BlockManager& manager, const TileManager* board, SearchGrid& grid, HintMasks& masks,
+              HintSearch::BlockSet& wanted)
+        : manager_(manager), grid_(grid), masks_(masks), wanted_(wanted) {
         if (board) grid_.Read(*board, false);
         else grid_.Clear();
         useMasks_ = board && masks_.Build(grid_, *board);
@@ -150,11 +124,11 @@ private:
     // answer, until none is left. Each cell's block is visited once: a block listed twice finds
     // nothing new the second time (ties keep the first).
     void Scan() {
-        const auto& list = manager_.blockList;
+        const std::vector<GameBlock*>& list = manager_.blockList.Pointers();
         SearchGrid::Mask visited = 0;
         SearchGrid::Mask needed = Needed();
         for (std::size_t i = 0; i < list.size() && needed; ++i) {
-            GameBlock* b = list[i].get();
+            GameBlock* b = list[i];
             if (!b || !wanted_.Has(b)) continue;
             const int c = grid_.IndexOf(b->Tile());
             // Only the piece that actually swaps stands for its cell.
@@ -428,7 +402,7 @@ private:
     SearchGrid& grid_;
     HintMasks& masks_;
     bool useMasks_ = false;
-    BlockSet wanted_;         // the blocks of the cells the masks found
+    HintSearch::BlockSet& wanted_;  // the blocks of the cells the masks found
     bool plainOnly_ = false;  // the second scan: the plain matches
     HintCandidate bestCombine_;
     int bestRank_ = -1;
@@ -443,7 +417,9 @@ private:
 }  // namespace
 
 std::shared_ptr<HintInfo> HintSearch::Find(const BlockManager& blocks, const TileManager* board) {
-    return SearchRun(blocks, board, grid_, masks_).Run();
+    std::shared_ptr<HintInfo> hint = SearchRun(blocks, board, grid_, masks_, wanted_).Run();
+    wanted_.Clear();
+    return hint;
 }
 
 }  // namespace game

@@ -275,12 +275,17 @@ void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
         const bool usable = c.usable;
         kinds[i] = falls && usable ? kSlow : c.kind;
         if (!window) return;
-        // The window's masks: the colour of the cell's standing block, and whether it falls.
-        std::uint8_t now = falls ? kFalls | kNoColour : kNoColour;
+        // The window's masks: the colour of the cell's standing block, whether it falls, and
+        // how it swaps.
+        std::uint8_t now = kNoColour;
         if (c.normal && c.popAble && !falls) {  // Standing
             const auto colour = static_cast<std::uint32_t>(c.colour);
             now = colour < kColours ? static_cast<std::uint8_t>(colour) : kUnmasked;
         }
+        if (falls) now |= kFalls;
+        if (c.swapSides) now |= kSwapSides;
+        // A cell that swaps holds a NORMAL-layer block.
+        if (c.swapAble) now |= IsSpecial(c.normal->id) ? kSwapper | kSpecial : kSwapper;
         if (maskBits[i] != now) Remask(i, now);
     };
     const auto fill = [&](int i) __attribute__((always_inline)) {
@@ -327,14 +332,19 @@ void SearchGrid::Remask(int i, std::uint8_t now) {
         else if (nowColour != kNoColour) masks_[nowColour] |= bit;
         masksMoved_ = true;
     }
-    falls_ = now & kFalls ? falls_ | bit : falls_ & ~bit;
+    if (const std::uint8_t flipped = static_cast<std::uint8_t>(was ^ now); flipped & ~kColourBits) {
+        if (flipped & kFalls) falls_ ^= bit;
+        if (flipped & kSwapSides) swapSides_ ^= bit;
+        if (flipped & kSwapper) swappers_ ^= bit;
+        if (flipped & kSpecial) specials_ ^= bit;
+    }
     was = now;
 }
 
 void SearchGrid::ForgetMasks() {
     maskBits_.assign(static_cast<std::size_t>(size_), kNoColour);
     masks_.fill(0);
-    falls_ = 0;
+    falls_ = swapSides_ = swappers_ = specials_ = 0;
     unmasked_ = 0;
     hasMasks_ = false;
     masksMoved_ = true;

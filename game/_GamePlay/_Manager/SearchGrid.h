@@ -29,6 +29,7 @@
 #include "_GamePlay/GameTile.h"
 #include "_Module/EColor.h"
 #include "_Module/EDirection.h"
+#include "_Module/EID.h"
 #include "_Module/Vector2Int.h"
 
 namespace game {
@@ -125,6 +126,14 @@ public:
     // Window only (with HasMasks): bit i is set when the block of cell i is about to fall
     // (normalFalls).
     Mask Falls() const { return falls_; }
+    // Window only: bit i is set when the stack of cell i lets a swap toward a side before its
+    // walls are asked (swapSides), when its NORMAL-layer block swaps (swapAble), and when that
+    // block swaps and is a special (IsSpecial).
+    Mask SwapSides() const { return swapSides_; }
+    Mask Swappers() const { return swappers_; }
+    Mask Specials() const { return specials_; }
+    // The kinds a combination starts from: the line bombs, rhombus, X, colour bomb and fish.
+    static bool IsSpecial(EID id) { return id >= EID::HORIZONTAL && id <= EID::FISH; }
     static Mask Bit(int i) { return Mask{1} << i; }
     // Bit i is set when a straight neighbour of cell i holds a standing block of the colour.
     Mask Beside(EColor colour) const {
@@ -233,10 +242,12 @@ private:
     std::array<Mask, kColours> masks_{};
     std::array<Mask, kColours> beside_{};
     Mask falls_ = 0;
+    Mask swapSides_ = 0, swappers_ = 0, specials_ = 0;
     // The bits each cell of the window has in the masks: the colour of its standing block
-    // (kNoColour none, kUnmasked a colour outside EColor), and whether it is in falls_.
+    // (kNoColour none, kUnmasked a colour outside EColor), and whether it is in falls_,
+    // swapSides_, swappers_ and specials_.
     static constexpr std::uint8_t kColourBits = 0x0f, kNoColour = 0x0f, kUnmasked = 0x0e;
-    static constexpr std::uint8_t kFalls = 0x10;
+    static constexpr std::uint8_t kFalls = 1 << 4, kSwapSides = 1 << 5, kSwapper = 1 << 6, kSpecial = 1 << 7;
     std::vector<std::uint8_t> maskBits_;
     std::vector<std::uint8_t> kinds_;   // Kinds(), from pad_ entries before entry 0
     std::vector<std::uint8_t> leaves_;  // Leaves()

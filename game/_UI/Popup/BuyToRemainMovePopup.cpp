@@ -8,6 +8,7 @@
 #include "_Module/FirebaseManager.h"
 #include "_Module/SoundManager.h"
 #include "_Small Function/PlayerData.h"
+#include "_UI/Popup/NativeAdController.h"
 #include "_UI/Popup/NotRewardedAdsPopup.h"
 #include "_UI/Popup/PopupFrame.h"
 #include "_UI/Popup/PopupManager.h"
@@ -58,6 +59,7 @@ void BuyToRemainMovePopup::Register() {
         auto* shop = UiFactory::MakeButton(panel, "Shop", "Result_Shop", {360, 110}, {190, -320}, true,
                                            {0.3f, 0.55f, 0.85f, 1});
         p->rewardAdsButton = adGold->gameObject();
+        NativeAdController::Build(panel, EUnifiedNativeKind::CONTINUE, {0, -500 - 20 - NativeAdController::kSize.y / 2});
         p->Bind(payPair, [p] { p->OnClickContinueStage(); });
         p->Bind(pay, [p] { p->OnClickContinueStage(); });
         p->Bind(watch, [p] { p->ShowAdMoveReward(); });

@@ -4,6 +4,7 @@
 #include "_Module/FirebaseManager.h"
 #include "_UI/City/LoadManager.h"
 #include "_UI/Popup/PopupFrame.h"
+#include "_UI/Popup/NativeAdController.h"
 #include "_UI/Popup/PopupManager.h"
 #include "engine/Application.h"
 #include "engine/Templates.h"
@@ -26,6 +27,7 @@ void GameExitPopup::Register() {
         p->Bind(exit, [p] { p->OnClickGameExit(); }, true);
         p->Bind(more, [p] { p->OnClickMoreGame(); }, true);
         p->Bind(f.closeButton, [p] { p->OffPopupSetting(); }, true);
+        NativeAdController::Build(panel, EUnifiedNativeKind::EXIT, {0, -350 - 20 - NativeAdController::kSize.y / 2});
     });
 }
 

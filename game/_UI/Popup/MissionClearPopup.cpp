@@ -19,6 +19,7 @@
 #include "_Small Function/DailyClock.h"
 #include "_Small Function/PlayerData.h"
 #include "_Small Function/RewardTransaction.h"
+#include "_UI/Popup/NativeAdController.h"
 #include "_UI/Popup/NotRewardedAdsPopup.h"
 #include "_UI/Popup/PopupFrame.h"
 #include "_UI/Popup/PopupList.h"
@@ -125,6 +126,7 @@ void MissionClearPopup::Register() {
                                              {0.95f, 0.6f, 0.2f, 1});
         auto* next = UiFactory::MakeButton(panel, "Next", "Result_Next", {250, 130}, {280, -420}, true);
         p->NextButton = next->gameObject();
+        NativeAdController::Build(panel, EUnifiedNativeKind::CLEAR, {0, -690 - 12 - NativeAdController::kSize.y / 2});
         p->Bind(map, [p] { p->OnClickGoMain(); });
         p->Bind(replay, [p] { p->OnClickRePlay(); });
         p->Bind(next, [p] { p->OnClickNextStage(); });

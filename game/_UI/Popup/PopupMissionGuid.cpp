@@ -8,8 +8,11 @@
 #include "_Module/SpriteContainer.h"
 #include "_UI/Popup/PopupFrame.h"
 #include "_UI/Popup/PopupManager.h"
+#include "_UI/RewardAdsButton.h"
+#include "engine/Animator.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 
 namespace game {
@@ -18,7 +21,7 @@ using engine::ui::UiFactory;
 
 void PopupMissionGuid::Register() {
     engine::Templates::Register("Popup_MissionGuid", [](engine::GameObject& g) {
-        PopupFrame f = PopupFrame::Build(g, {900, 760}, "Mission", false);
+        PopupFrame f = PopupFrame::Build(g, {900, 760}, "Mission", false, kTimeline);
         auto* p = g.AddComponent<PopupMissionGuid>();
         engine::GameObject* panel = f.panel->gameObject();
         const float pitch = 200;
@@ -30,12 +33,32 @@ void PopupMissionGuid::Register() {
             p->_mImages.emplace_back(picture);
             p->_mTexts.emplace_back(count);
         }
-        UiFactory::Label(panel, "Hint", "", {800, 70}, {0, -250}, 34, {0.45f, 0.4f, 0.35f, 1})->SetTerm("TapToStart");
+        UiFactory::Label(panel, "Hint", "", {800, 70}, {0, -310}, 34, {0.45f, 0.4f, 0.35f, 1})->SetTerm("TapToStart");
         // The whole screen is the close button (over the backdrop, under the panel's texts).
         auto* screen = UiFactory::MakeButton(&g, "Screen", "", {100, 100}, {0, 0}, false, {0, 0, 0, 0});
         screen->gameObject()->GetComponent<engine::ui::RectTransform>()->Stretch();
         p->Bind(screen, [p] { p->OnClickScreen(); });
+        p->adsButton = BuildAdsButton(g);
     });
+}
+
+// Extra start moves for a watched advertisement: a MOVE reward button that marks the guide's
+// animator; the moves come when the guide closes. It lies over the full-screen close button
+// (placed on the panel's lower part, fading with the guide), so pressing it never closes the guide.
+engine::GameObject* PopupMissionGuid::BuildAdsButton(engine::GameObject& root) {
+    auto* b = UiFactory::MakeButton(&root, "AdsButton", "", {500, 110}, {0, -175}, false, {0.45f, 0.35f, 0.85f, 1});
+    b->gameObject()->FindChild("Label")->GetComponent<engine::ui::Text>()->SetTerm("MovesPlus");
+    auto* badge = UiFactory::Panel(b->gameObject(), "Badge", {64, 52}, {-205, 0}, {0.95f, 0.3f, 0.35f, 1}, 20);
+    badge->raycastTarget = false;
+    UiFactory::Label(badge->gameObject(), "Play", "\u25B6", {64, 52}, {0, 0}, 34, {1, 1, 1, 1});
+    auto* reward = b->gameObject()->AddComponent<RewardAdsButton>();
+    reward->RewardType = ERewardType::MOVE;
+    reward->animator = root.GetComponent<engine::Animator>();
+    engine::Handle<RewardAdsButton> self(reward);
+    b->onClick.AddListener([self] {
+        if (RewardAdsButton* r = self.get()) r->ShowAds();
+    });
+    return b->gameObject();
 }
 
 void PopupMissionGuid::Start() {
@@ -119,6 +142,8 @@ void PopupMissionGuid::SearchTutorial() {
     // A stage that brings in a new board element explains it on its page first.
     if (PopupManager* manager = PopupManager::GetInstance()) manager->SerchActiveMiniTutorials();
     if (BlockManager::GetInstance()) stage->ShowReward_PlayAdButton();
+    if (const engine::Animator* a = gameObject()->GetComponent<engine::Animator>(); a && a->GetBool("IsRewarded"))
+        isRewarded = true;
     if (isRewarded) stage->AddStartMoveCount();
 }
 

@@ -3,6 +3,7 @@
 // counts. It holds the bonus clock and the board's swaps until closed; a tap closes it, but
 // only after half a second, and only once. Its opening animation counts as a running effect,
 // so the board's first state waits for it. In the automatic run it closes on its first frame.
+// Its advertisement button earns extra start moves, granted when it closes.
 
 #include <vector>
 
@@ -22,13 +23,14 @@ class PopupMissionGuid : public PopupSetting {
 public:
     static constexpr float kTouchDelay = 0.5f;
     static constexpr int kPictures = 4;
+    static constexpr const char* kTimeline = "MissionGuid";  // the popup timeline with "IsRewarded"
 
     std::vector<engine::Handle<engine::ui::Image>> _mImages;
     std::vector<engine::Handle<engine::ui::Text>> _mTexts;
     engine::Handle<engine::GameObject> adsButton;
     bool _isTouchable = true;  // taps are ignored while set
     float delayTime = 0;
-    bool isRewarded = false;  // the guide's advertisement paid the extra start moves
+    bool isRewarded = false;  // the extra start moves are earned (also read from the animator's "IsRewarded")
 
     static void Register();
 
@@ -47,6 +49,7 @@ public:
     void EndAnimation();
 
 private:
+    static engine::GameObject* BuildAdsButton(engine::GameObject& root);
     engine::Routine TouchGuard();
     bool counted_ = false;  // StartAnimation raised the effect counter
     bool swapsLocked_ = false;

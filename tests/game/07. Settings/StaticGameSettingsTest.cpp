@@ -49,7 +49,7 @@ TEST_F(StaticGameSettingsTest, FileValuesReplaceTheBuiltInOnes) {
                    "PrivacyPolicyURL":"https://p.invalid","TermsOfServiceURL":"https://t.invalid",
                    "SupportMail":"help@s.invalid","WordLanternAOSURL":"https://wa.invalid","WordLanternIOSURL":"https://wi.invalid",
                    "PebbleSortAOSURL":"https://pa.invalid","PebbleSortIOSURL":"https://pi.invalid",
-                   "CrossBannerURL":"https://c.invalid","extra":5})");
+                   "CrossBannerURL":"https://c.invalid","OurGameURL":"https://o.invalid","extra":5})");
     engine::LogCapture log;
     StaticGameSettings::Reload();
     EXPECT_TRUE(log.Lines().empty());
@@ -61,6 +61,7 @@ TEST_F(StaticGameSettingsTest, FileValuesReplaceTheBuiltInOnes) {
     EXPECT_EQ(StaticGameSettings::SupportMail(), "help@s.invalid");
     EXPECT_EQ(StaticGameSettings::PebbleSortAOSURL(), "https://pa.invalid");
     EXPECT_EQ(StaticGameSettings::CrossBannerURL(), "https://c.invalid");
+    EXPECT_EQ(StaticGameSettings::OurGameURL(), "https://o.invalid");
     // Read once: a later change of the file is not seen until a reload.
     root.Write("Settings/StaticGameSettings.json", R"({"AOSBannerKey":"ffffffffffffffff"})");
     EXPECT_EQ(StaticGameSettings::AOSBannerKey(), "00000000000000aa");

@@ -335,4 +335,33 @@ TEST_F(HintRankingTest, SameHintAsTheWalkOfEveryBlockOnSeededBoards) {
     for (const char* kind : {"combination", "pattern", "plain"}) EXPECT_GT(met[kind], 50) << kind;
 }
 
+// The search keeps its grid, whose masks follow the cells read again, from one search to the
+// next: after each kind of change it gives the hint the walk of every block gives.
+TEST_F(HintRankingTest, SameHintAsTheWalkAfterEveryKindOfChange) {
+    using seededboard::Change;
+    int changed = 0;
+    for (std::uint32_t seed = 1; seed <= 80; ++seed) {
+        SCOPED_TRACE(seed);
+        BuildSeeded(seed);
+        if (seed % 2 == 0) Settle();
+        engine::SeededRandom rng(seed * 7919u);
+        std::string last = Describe(blocks->BlockManager::HintCheck());
+        for (int step = 0; step < 3 * static_cast<int>(Change::KINDS); ++step) {
+            const auto change = static_cast<Change>(step % static_cast<int>(Change::KINDS));
+            SCOPED_TRACE("step " + std::to_string(step) + ", change " + std::to_string(static_cast<int>(change)));
+            seededboard::Make(change, *board, *blocks, rng);
+            const auto want = searchref::ReferenceHintCheck(*blocks, board);
+            const auto got = blocks->BlockManager::HintCheck();
+            ASSERT_EQ(Describe(got), Describe(want)) << Dump();
+            if (got) {
+                ASSERT_TRUE(SameBlocks(*got, *want));
+            }
+            changed += Describe(got) != last;
+            last = Describe(got);
+        }
+    }
+    // The changes changed the answers often enough to mean something.
+    EXPECT_GT(changed, 100);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -579,6 +580,44 @@ TEST_F(SearchGridTest, StepTakesOnlyTheEightDirections) {
     EXPECT_EQ(grid.Step(middle, EDirection::DOWN_RIGHT), grid.IndexOf(Cell(2, 2)));
     for (EDirection none : {EDirection::NONE, static_cast<EDirection>(-1), static_cast<EDirection>(12)})
         EXPECT_EQ(grid.Step(middle, none), -1) << static_cast<int>(none);
+}
+
+// The window's masks are kept from read to read and follow the cells read again: after each
+// kind of change, a grid kept from the start has the masks of a grid that reads the board
+// afresh.
+TEST_F(SearchGridTest, KeptMasksFollowEveryKindOfChange) {
+    using seededboard::Change;
+    const auto same = [](const SearchGrid& kept, const SearchGrid& fresh) -> testing::AssertionResult {
+        if (kept.HasMasks() != fresh.HasMasks()) return testing::AssertionFailure() << "HasMasks";
+        if (kept.Masks() != fresh.Masks()) return testing::AssertionFailure() << "the colour masks";
+        if (kept.Falls() != fresh.Falls()) return testing::AssertionFailure() << "Falls";
+        if (kept.SwapSides() != fresh.SwapSides()) return testing::AssertionFailure() << "SwapSides";
+        if (kept.Swappers() != fresh.Swappers()) return testing::AssertionFailure() << "Swappers";
+        if (kept.Specials() != fresh.Specials()) return testing::AssertionFailure() << "Specials";
+        return testing::AssertionSuccess();
+    };
+    int moved = 0;
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        BuildRandom(seed);
+        if (seed % 2 == 0) Settle();
+        engine::SeededRandom rng(seed * 7919u);
+        SearchGrid kept;
+        kept.Read(*board, false);
+        for (int step = 0; step < 4 * static_cast<int>(Change::KINDS); ++step) {
+            const auto change = static_cast<Change>(step % static_cast<int>(Change::KINDS));
+            SCOPED_TRACE("step " + std::to_string(step) + ", change " + std::to_string(static_cast<int>(change)));
+            const auto before = std::make_tuple(kept.SwapSides(), kept.Swappers(), kept.Specials());
+            seededboard::Make(change, *board, *blocks, rng);
+            kept.Read(*board, false);
+            SearchGrid fresh;
+            fresh.Read(*board, false);
+            ASSERT_TRUE(same(kept, fresh)) << Dump();
+            moved += before != std::make_tuple(kept.SwapSides(), kept.Swappers(), kept.Specials());
+        }
+    }
+    // The changes moved these masks often enough to mean something.
+    EXPECT_GT(moved, 200);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
 #include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Tutorial/TutorialController.h"
+#include "_Module/ADManager.h"
+#include "_UI/Popup/NotRewardedAdsPopup.h"
+#include "engine/AdMediation.h"
 #include "game/_UI/Popup/InStageFixture.h"
 
 using engine::ui::UiInspect;
@@ -102,4 +105,40 @@ TEST_F(PopupMissionGuidTest, ClosingItStartsTheStagesPracticeTutorial) {
     EXPECT_EQ(OpenCount(), 0);
     EXPECT_TRUE(stage->IsTutorialActive());
     EXPECT_EQ(UiInspect::TextOf("TutorialCanvas/TextBox/Explanation"), "Line up three blocks of the same colour to pop them.");
+}
+
+// The guide's advertisement button: pressing it never closes the guide; a watched advertisement
+// hides the button and earns the start moves, granted only when the guide closes; one that is
+// not delivered tells so and earns nothing.
+TEST_F(PopupMissionGuidTest, ItsAdvertisementButtonEarnsTheStartMovesAtTheClose) {
+    for (const bool delivered : {true, false}) {
+        SCOPED_TRACE(delivered ? "delivered" : "not delivered");
+        engine::AdMediation::Reset();
+        if (!delivered)
+            engine::AdMediation::SetLoadAnswer(engine::AdFormat::Rewarded, engine::AdMediation::LoadAnswer::StaysUnloaded);
+        auto* ads = engine::GameObject::Create("Ads")->AddComponent<game::ADManager>();
+        rt().RunFrames(4);
+        game::PopupMissionGuid* p = Open();
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(UiInspect::IsShown("Popup_MissionGuid/AdsButton"));
+        stage->PreMoveCount = 10;
+        Seconds(0.6f);
+        ASSERT_TRUE(Press("Popup_MissionGuid/AdsButton"));
+        Seconds(0.3f);
+        EXPECT_FALSE(p->IsClosing()) << "the press is the button's, not the screen's";
+        EXPECT_EQ(stage->PreMoveCount, 10) << "not at the reward";
+        EXPECT_EQ(UiInspect::IsShown("Popup_MissionGuid/AdsButton"), !delivered) << "paid once, then hidden";
+        if (auto* failure = dynamic_cast<game::NotRewardedAdsPopup*>(manager->TopPopup())) {
+            EXPECT_FALSE(delivered);
+            failure->OffPopupSetting();
+            Seconds(0.5f);
+        }
+        ASSERT_TRUE(Press("Popup_MissionGuid/Screen"));
+        Seconds(3);
+        EXPECT_EQ(stage->PreMoveCount, delivered ? 13 : 10);
+        EXPECT_EQ(OpenCount(), 0);
+        engine::GameObject::Destroy(ads->gameObject());
+        rt().Step();
+    }
+    engine::AdMediation::Reset();
 }
