@@ -210,7 +210,7 @@ bool GameBlock::Drop(GameTile* target) {
 }
 
 void GameBlock::FallTo(GameTile* target) {
-    tile.reset();
+    // SetTile moves the block's cell to the target in one write (the target is never null).
     SetTile(target);
     destination.push_back(target->GetPosition());
     if (!isDropMoving) {

@@ -583,7 +583,9 @@ void BlockManager::EndDrop() {
 
 void BlockManager::EndDropWalk() {
     if (TileManager* board = TileManager::GetInstance()) {
-        board->EndDropMarks(blockList);
+        // The plain pointers hold for the walk: it writes fall marks only, which neither
+        // change the registry nor destroy anything.
+        board->EndDropMarks(blockList.Pointers());
         return;
     }
     for (std::size_t i = 0; i < blockList.size(); ++i) {

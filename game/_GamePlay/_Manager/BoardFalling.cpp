@@ -418,17 +418,23 @@ bool BoardFalling::BelowHandsOn(GameTile* cell, GameBlock::FallMemo& memo) {
 // the walk would write the same (what it reads of those cells has not changed, the layout
 // and the destroyed objects are those of the same epoch, and the block stands in its cell's
 // stack alone, so its own mark moves that cell's stamp).
-void BoardFalling::EndDrop(const std::vector<engine::Handle<GameBlock>>& blockList) {
+//
+// Nor can its cell have changed while that cell's stamp stands: a memo is kept only for a
+// block that stood in its cell's stack alone, and the block cannot leave the stack (RemoveBlock
+// and Clear stamp the cell) nor change its cell (`tile` is a counted field, which stamps the
+// cells whose stacks hold the block) without moving that stamp; a destroyed block or cell
+// starts a new epoch. So the kept cell stands for `tile` while the memo holds.
+void BoardFalling::EndDrop(const std::vector<GameBlock*>& blocks) {
     EnsureLayout();
     SyncReads();
-    for (std::size_t i = 0; i < blockList.size(); ++i) {
-        GameBlock* b = blockList[i].get();
+    const std::uint64_t epoch = memoEpoch_;
+    for (GameBlock* b : blocks) {
         if (!b) continue;
-        GameTile* cell = b->tile.get();  // Tile(), read in place
         GameBlock::FallMemo& m = b->fallMemo;
-        if (cell && m.cell == cell && m.epoch == memoEpoch_ && cell->ChangeStamp() == m.cellStamp &&
+        if (m.epoch == epoch && m.cell->ChangeStamp() == m.cellStamp &&
             (!m.below || m.below->ChangeStamp() == m.belowStamp) && (!m.target || m.target->ChangeStamp() == m.targetStamp))
             continue;
+        GameTile* cell = b->tile.get();  // Tile(), read in place
         b->IsDropped = false;
         if (!cell) {
             m.epoch = 0;

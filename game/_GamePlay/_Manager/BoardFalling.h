@@ -43,8 +43,9 @@ public:
     bool DropCheck();
     // One gravity step: every block that can fall moves at most one cell, nearest the END cells first.
     void Drop();
-    // BlockManager::EndDrop over its registry: every block's fall mark afresh, in order.
-    void EndDrop(const std::vector<engine::Handle<GameBlock>>& blockList);
+    // BlockManager::EndDrop over its registry (as plain pointers, null where a block has gone):
+    // every block's fall mark afresh, in order.
+    void EndDrop(const std::vector<GameBlock*>& blocks);
     bool IsAbleToCreateBlock() const;
     // Takes a new block of the kind onto the START cell; null when the factory has none.
     GameBlock* MakeStartBlock(GameTile* cell, EColor color, EID id, int hp, int etc);

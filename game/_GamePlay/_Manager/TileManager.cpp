@@ -588,7 +588,7 @@ bool TileManager::CheckNotBlockState(GameTile* target, GameTile* source, EDirect
 }
 bool TileManager::DropCheck() { return falling_.DropCheck(); }
 void TileManager::Drop() { falling_.Drop(); }
-void TileManager::EndDropMarks(const std::vector<engine::Handle<GameBlock>>& blockList) { falling_.EndDrop(blockList); }
+void TileManager::EndDropMarks(const std::vector<GameBlock*>& blocks) { falling_.EndDrop(blocks); }
 bool TileManager::IsAbleToCreateBlock() const { return falling_.IsAbleToCreateBlock(); }
 
 

@@ -178,7 +178,7 @@ public:
     void Drop();
     bool IsAbleToCreateBlock() const;
     // BlockManager::EndDrop's walk over its registry, with what the board keeps.
-    void EndDropMarks(const std::vector<engine::Handle<GameBlock>>& blockList);
+    void EndDropMarks(const std::vector<GameBlock*>& blocks);
 
     // --- refill and relics
     // One refill pass: at most one new piece on each START cell that can take one.

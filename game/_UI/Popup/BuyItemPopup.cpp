@@ -6,8 +6,10 @@
 #include "_UI/Popup/BoosterSlots.h"
 #include "_UI/Popup/PopupFrame.h"
 #include "_UI/Popup/PopupManager.h"
+#include "_UI/RewardAdsButton.h"
 #include "_UI/UserGold.h"
 #include "engine/Templates.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 
 namespace game {
@@ -61,14 +63,27 @@ void BuyItemPopup::Register() {
         p->_itemInfomation = UiFactory::Label(panel, "Info", "", {720, 160}, {0, 0}, 38);
         auto* buy = UiFactory::MakeButton(panel, "Buy", "", {520, 130}, {0, -170});
         p->_itemPayGold = buy->gameObject()->FindChild("Label")->GetComponent<engine::ui::Text>();
-        auto* shop = UiFactory::MakeButton(panel, "Shop", "Shop", {380, 110}, {0, -330}, true,
+        auto* shop = UiFactory::MakeButton(panel, "Shop", "Shop", {340, 110}, {-190, -320}, true,
                                            {0.3f, 0.55f, 0.85f, 1});
+        auto* coinShop = UiFactory::MakeButton(panel, "CoinShop", "", {340, 110}, {190, -320}, true,
+                                               {0.98f, 0.6f, 0.15f, 1});
+        coinShop->gameObject()->FindChild("Label")->GetComponent<engine::ui::Text>()->SetTerm("Shop_CoinShop");
+        auto* ads = UiFactory::MakeButton(panel, "RewardAds", "", {520, 110}, {0, -450}, false,
+                                          {0.45f, 0.35f, 0.85f, 1});
+        ads->gameObject()->FindChild("Label")->GetComponent<engine::ui::Text>()->SetTerm("RewardAds_Gold", {"100"});
+        auto* reward = ads->gameObject()->AddComponent<RewardAdsButton>();
+        reward->RewardType = ERewardType::SHOP;
+        p->rewardAdsButton = reward;
         auto* goldText = UiFactory::Label(panel, "Gold", "0", {360, 80}, {-220, 440}, 40);
         auto* gold = goldText->gameObject()->AddComponent<UserGold>();
         gold->goldText = goldText;
         p->Gold = gold;
         p->Bind(buy, [p] { p->BuyItem(); });
         p->Bind(shop, [p] { p->OnClickShopButton(); });
+        p->Bind(coinShop, [p] { p->OnClickCoinShopButton(); });
+        p->Bind(ads, [p] {
+            if (RewardAdsButton* r = p->rewardAdsButton.get()) r->ShowAds();
+        });
         p->Bind(f.closeButton, [p] { p->OffPopupSetting(); });
     });
 }
@@ -83,7 +98,10 @@ void BuyItemPopup::ItemSetting(int slot) {
     ShowOnly(_itemShadow, shown);
 }
 
-void BuyItemPopup::OnPopupSetting() { OpenCommon(true, Gold.get()); }
+void BuyItemPopup::OnPopupSetting() {
+    OpenCommon(true, Gold.get());
+    if (RewardAdsButton* r = rewardAdsButton.get()) r->SetActiveMode(true);
+}
 
 void BuyItemPopup::OffPopupSetting() {
     if (IsClosing()) return;
@@ -116,7 +134,7 @@ void BuyItemPopup::OnClickShopButton() {
 
 void BuyItemPopup::OnClickCoinShopButton() {
     FirebaseManager::FirebaseLogEvent("Play_item_shop");
-    if (PopupManager* m = PopupManager::GetInstance()) m->OpenListed("Popup_Shop_Coin");
+    if (PopupManager* m = PopupManager::GetInstance()) m->OnClickShopCoinButton();
 }
 
 }  // namespace game

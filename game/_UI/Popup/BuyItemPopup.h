@@ -1,6 +1,7 @@
 #pragma once
 // Opens when an empty booster is pressed in a stage: a pack of four of that booster for gold,
-// or the way to the shop. One gold short opens the in-stage shop and charges nothing.
+// or the way to the in-stage shop or the coin shop, and gold for a watched advertisement. One
+// gold short opens the in-stage shop and charges nothing.
 
 #include <array>
 #include <vector>
@@ -15,6 +16,7 @@ class Text;
 
 namespace game {
 
+class RewardAdsButton;
 class UserGold;
 
 class BuyItemPopup : public PopupSetting {
@@ -30,6 +32,7 @@ public:
     engine::Handle<engine::ui::Text> _itemInfomation;
     engine::Handle<engine::ui::Text> _itemPayGold;
     engine::Handle<UserGold> Gold;
+    engine::Handle<RewardAdsButton> rewardAdsButton;  // gold for an advertisement (SHOP)
     int _itemValues = 0;
 
     static void Register();

@@ -188,7 +188,10 @@ GameObject* PopupManager::OnClickLanguage() { return OpenListed("Popup_Language"
 GameObject* PopupManager::OnClickTutorial() { return OpenListed("Popup_Tutorial"); }
 GameObject* PopupManager::OnClickRateUs() { return OpenListed("Popup_Rate_Us"); }
 GameObject* PopupManager::OnPackagePopup() { return OpenListed("Popup_Packages"); }
-GameObject* PopupManager::OnClickShopCoinButton() { return OpenListed("Popup_Shop_Coin"); }
+GameObject* PopupManager::OnClickShopCoinButton() {
+    FirebaseManager::FirebaseLogEvent("WorldMap_coinshop_Top");
+    return OpenListed("Popup_Shop_Coin");
+}
 
 GameObject* PopupManager::OnClickSetup() {
     using Korv_Tools::Utils::DEBUG::DebugUtils;

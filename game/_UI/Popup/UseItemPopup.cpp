@@ -3,15 +3,42 @@
 #include "_GamePlay/StageManager.h"
 #include "_UI/Popup/BoosterSlots.h"
 #include "_UI/Popup/PopupFrame.h"
+#include "_UI/RewardAdsButton.h"
 #include "engine/Templates.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 
 namespace game {
 
 using engine::ui::UiFactory;
 
-// The popup sits low on the screen with nothing that takes the pointer but its close button:
-// the board above stays open for the tap that uses the booster.
+namespace {
+constexpr const char* kPlayItemIcons[] = {"block:VERTICAL:NONE:1", "block:HORIZONTAL:NONE:1", "block:RHOMBUS:NONE:1",
+                                          "block:COLOR_BOMB:NONE:1"};
+
+// The advertisement button at the panel's right, under the close button: the booster it places
+// on the board is pictured, over a play badge.
+engine::ui::Button* BuildRewardAd(UseItemPopup& p, engine::GameObject* panel) {
+    auto* b = UiFactory::MakeButton(panel, "RewardAds", "", {120, 120}, {385, -60}, false, {0.45f, 0.35f, 0.85f, 1});
+    engine::GameObject* g = b->gameObject();
+    if (auto* label = g->FindChild("Label")) label->SetActive(false);
+    auto* reward = g->AddComponent<RewardAdsButton>();
+    reward->RewardType = ERewardType::PLAY;
+    for (const char* icon : kPlayItemIcons) {
+        auto* picture = UiFactory::Picture(g, "Icon", icon, {80, 80}, {0, 12});
+        picture->raycastTarget = false;
+        reward->rewardItemObj.emplace_back(picture->gameObject());
+    }
+    auto* badge = UiFactory::Panel(g, "Badge", {52, 40}, {0, -42}, {0.95f, 0.3f, 0.35f, 1}, 16);
+    badge->raycastTarget = false;
+    UiFactory::Label(badge->gameObject(), "Play", "\u25B6", {52, 40}, {0, 0}, 26, {1, 1, 1, 1});
+    p.rewardAdsButton = reward;
+    return b;
+}
+}  // namespace
+
+// The popup sits low on the screen with nothing that takes the pointer but its buttons: the
+// board above stays open for the tap that uses the booster.
 void UseItemPopup::Register() {
     engine::Templates::Register("Popup_ItemUse", [](engine::GameObject& g) {
         PopupFrame f = PopupFrame::BuildBanner(g, {900, 300}, "", {0, -760});
@@ -32,10 +59,11 @@ void UseItemPopup::Register() {
             p->_itemShadow.emplace_back(shadow->gameObject());
             p->_itemList.emplace_back(picture->gameObject());
         }
-        p->_itemInfomation = UiFactory::Label(panel, "Info", "", {620, 120}, {90, -40}, 34, {1, 1, 1, 1});
+        p->_itemInfomation = UiFactory::Label(panel, "Info", "", {560, 120}, {50, -40}, 34, {1, 1, 1, 1});
         auto* close = UiFactory::MakeButton(panel, "CloseButton", "X", {90, 90}, {400, 100}, false,
                                             {0.85f, 0.3f, 0.25f, 1});
         p->Bind(close, [p] { p->OffPopupSetting(); });
+        p->Bind(BuildRewardAd(*p, panel), [p] { p->OnClickRewardAd(); });
     });
 }
 
@@ -48,6 +76,10 @@ void UseItemPopup::ItemSetting(int slot) {
         if (engine::GameObject* g = _itemList[i].get()) g->SetActive(static_cast<int>(i) == slot);
     for (std::size_t i = 0; i < _itemShadow.size(); ++i)
         if (engine::GameObject* g = _itemShadow[i].get()) g->SetActive(static_cast<int>(i) == slot);
+}
+
+void UseItemPopup::OnClickRewardAd() {
+    if (RewardAdsButton* r = rewardAdsButton.get()) r->ShowAds();
 }
 
 void UseItemPopup::OffPopupSetting() {

@@ -387,3 +387,18 @@ TEST_F(BoardFallingTest, EndOfStepMarksAreWrittenAfreshWhereTheirCellsCannotTell
 }
 
 }  // namespace
+
+// The gravity step passes by cells whose straight way is shut, but a side mark raised anywhere
+// (here by hand, after the step has looked at the board) lists its cell and is still followed.
+TEST_F(BoardFallingTest, AStepFollowsASideMarkRaisedOutsideTheCheck) {
+    Build("colours: r\n.r ._\nE E_\n");
+    board->Drop();
+    ASSERT_NE(Cell(0, 0)->NormalBlock(), nullptr) << "the straight way is shut";
+    ASSERT_NE(Cell(0, 1)->NormalBlock(), nullptr);
+    Cell(0, 0)->SideDropDirection = EDirection::DOWN_RIGHT;
+    Cell(0, 0)->IsSideDrop = true;
+    board->Drop();
+    EXPECT_EQ(Cell(0, 0)->NormalBlock(), nullptr);
+    EXPECT_NE(Cell(1, 1)->NormalBlock(), nullptr);
+    EXPECT_FALSE(Cell(0, 0)->IsSideDrop);
+}

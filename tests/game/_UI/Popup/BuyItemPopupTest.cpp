@@ -7,6 +7,9 @@
 
 #include "game/_UI/Popup/InStageFixture.h"
 #include "engine/Templates.h"
+#include "_Module/ADManager.h"
+#include "engine/AdMediation.h"
+#include "engine/Analytics.h"
 
 using engine::ui::UiInspect;
 
@@ -73,4 +76,41 @@ TEST_F(BuyItemPopupTest, EachSlotShowsItsOwnPictureAndTextsAndLateSlotsReadAsEar
         engine::GameObject::Destroy(p->gameObject());
         rt().Step();
     }
+}
+
+// The way to the coin shop, and gold for a watched advertisement: paid once per opening, the
+// button hidden once it paid and shown again by the next opening.
+TEST_F(BuyItemPopupTest, TheCoinShopButtonAndTheAdvertisementForGold) {
+    engine::Templates::Register("Popup_Shop_Coin", [](engine::GameObject&) {});
+    engine::Analytics::Reset();
+    ASSERT_NE(Open(2), nullptr);
+    ASSERT_TRUE(Press("Popup_ItemBuy/Panel/CoinShop"));
+    EXPECT_NE(UiInspect::Find("Popup_Shop_Coin"), nullptr);
+    int shopEvents = 0;
+    for (const auto& e : engine::Analytics::Events()) shopEvents += e.name == "Play_item_shop" || e.name == "WorldMap_coinshop_Top";
+    EXPECT_EQ(shopEvents, 2);
+    manager->CloseAllPopups();
+    Seconds(0.5f);
+    engine::Templates::Unregister("Popup_Shop_Coin");
+
+    engine::AdMediation::Reset();
+    auto* ads = engine::GameObject::Create("Ads")->AddComponent<game::ADManager>();
+    rt().RunFrames(4);
+    player->SetGold(0);
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        ASSERT_NE(Open(0), nullptr);
+        ASSERT_TRUE(UiInspect::IsShown("Popup_ItemBuy/Panel/RewardAds"));
+        ASSERT_TRUE(Press("Popup_ItemBuy/Panel/RewardAds"));
+        Seconds(0.3f);
+        EXPECT_EQ(player->Gold(), 100 * (opening + 1));
+        EXPECT_FALSE(UiInspect::IsShown("Popup_ItemBuy/Panel/RewardAds")) << "paid once, then hidden";
+        EXPECT_NE(UiInspect::Find("Popup_ItemBuy"), nullptr) << "the offer stays";
+        manager->CloseAllPopups();
+        Seconds(2);
+    }
+    engine::GameObject::Destroy(ads->gameObject());
+    rt().Step();
+    engine::AdMediation::Reset();
+    engine::Analytics::Reset();
 }

@@ -12,6 +12,7 @@
 #include "_Module/ADManager.h"
 #include "_UI/Popup/NotRewardedAdsPopup.h"
 #include "engine/AdMediation.h"
+#include "engine/Templates.h"
 #include "game/_UI/Popup/InStageFixture.h"
 
 using engine::ui::UiInspect;
@@ -111,6 +112,7 @@ TEST_F(PopupMissionGuidTest, ClosingItStartsTheStagesPracticeTutorial) {
 // hides the button and earns the start moves, granted only when the guide closes; one that is
 // not delivered tells so and earns nothing.
 TEST_F(PopupMissionGuidTest, ItsAdvertisementButtonEarnsTheStartMovesAtTheClose) {
+    game::NotRewardedAdsPopup::Register();  // the stage scene has it with the lobby's popups
     for (const bool delivered : {true, false}) {
         SCOPED_TRACE(delivered ? "delivered" : "not delivered");
         engine::AdMediation::Reset();
@@ -128,8 +130,9 @@ TEST_F(PopupMissionGuidTest, ItsAdvertisementButtonEarnsTheStartMovesAtTheClose)
         EXPECT_FALSE(p->IsClosing()) << "the press is the button's, not the screen's";
         EXPECT_EQ(stage->PreMoveCount, 10) << "not at the reward";
         EXPECT_EQ(UiInspect::IsShown("Popup_MissionGuid/AdsButton"), !delivered) << "paid once, then hidden";
-        if (auto* failure = dynamic_cast<game::NotRewardedAdsPopup*>(manager->TopPopup())) {
-            EXPECT_FALSE(delivered);
+        auto* failure = dynamic_cast<game::NotRewardedAdsPopup*>(manager->TopPopup());
+        EXPECT_EQ(failure != nullptr, !delivered);
+        if (failure) {
             failure->OffPopupSetting();
             Seconds(0.5f);
         }
@@ -141,4 +144,5 @@ TEST_F(PopupMissionGuidTest, ItsAdvertisementButtonEarnsTheStartMovesAtTheClose)
         rt().Step();
     }
     engine::AdMediation::Reset();
+    engine::Templates::Unregister(game::NotRewardedAdsPopup::kTemplate);
 }

@@ -6,6 +6,11 @@
 #include "engine/ui/Text.h"
 
 #include "_UI/Popup/BuyItemPopup.h"
+#include "_UI/Popup/NotRewardedAdsPopup.h"
+#include "_UI/RewardAdsButton.h"
+#include "_Module/ADManager.h"
+#include "engine/AdMediation.h"
+#include "engine/Templates.h"
 #include "game/_UI/Popup/InStageFixture.h"
 
 class UseItemPopupTest : public InStageTest {};
@@ -40,4 +45,36 @@ TEST_F(UseItemPopupTest, AnEmptyBoosterOpensTheBuyPopupUnlessInTestPlay) {
     rt().Step();
     EXPECT_EQ(stage->SelectItem, game::EUseItem::HAMMER);
     EXPECT_NE(manager->TopPopup()->gameObject()->GetComponent<game::UseItemPopup>(), nullptr);
+}
+
+// The use popup's advertisement button: a watched advertisement pays the board booster once and
+// hides the button; one that is not delivered opens the failure over the popup. Either way the
+// armed booster stays armed.
+TEST_F(UseItemPopupTest, ItsAdvertisementButtonPaysOnceAndKeepsTheBoosterArmed) {
+    game::NotRewardedAdsPopup::Register();  // the stage scene has it with the lobby's popups
+    for (const bool delivered : {true, false}) {
+        SCOPED_TRACE(delivered ? "delivered" : "not delivered");
+        engine::AdMediation::Reset();
+        if (!delivered)
+            engine::AdMediation::SetLoadAnswer(engine::AdFormat::Rewarded, engine::AdMediation::LoadAnswer::StaysUnloaded);
+        auto* ads = engine::GameObject::Create("Ads")->AddComponent<game::ADManager>();
+        rt().RunFrames(4);
+        player->SetItemBomb(1);
+        stage->ClickItemButton(3);
+        rt().Step();
+        auto* p = manager->TopPopup()->gameObject()->GetComponent<game::UseItemPopup>();
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(engine::ui::UiInspect::Press("Popup_ItemUse/Panel/RewardAds"));
+        Seconds(0.3f);
+        EXPECT_EQ(p->rewardAdsButton->paidThisShowing(), delivered);
+        EXPECT_EQ(engine::ui::UiInspect::IsShown("Popup_ItemUse/Panel/RewardAds"), !delivered);
+        EXPECT_EQ(dynamic_cast<game::NotRewardedAdsPopup*>(manager->TopPopup()) != nullptr, !delivered);
+        EXPECT_EQ(stage->SelectItem, game::EUseItem::BOMB);
+        manager->CloseAllPopups();
+        Seconds(0.5f);
+        engine::GameObject::Destroy(ads->gameObject());
+        rt().Step();
+    }
+    engine::AdMediation::Reset();
+    engine::Templates::Unregister(game::NotRewardedAdsPopup::kTemplate);
 }
