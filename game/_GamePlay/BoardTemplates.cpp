@@ -3,6 +3,8 @@
 #include "_GamePlay/ArrowController.h"
 #include "_GamePlay/BigObjectTemplates.h"
 #include "_GamePlay/AutoTargetBomb.h"
+#include "_GamePlay/BoosterController.h"
+#include "_GamePlay/EffectFade.h"
 #include "_GamePlay/DummyObject.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/MissileParticleCreater.h"
@@ -26,6 +28,8 @@
 #include "_GamePlay/_GameBlock/Tablet.h"
 #include "_GamePlay/_Tutorial/Highlight.h"
 #include "_Module/AutoDestroy.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteMask.h"
@@ -41,6 +45,9 @@ using engine::GameObject;
 
 constexpr float kCell = 0.8f;
 constexpr float kGravityArrowSeconds = 1.0f;
+// The board booster's animation onto its block; the practice tutorial's short one.
+constexpr float kBoosterLanding = 0.6f;
+constexpr float kBoosterLandingSkip = 0.05f;
 
 // Pieces show only inside the board's mask (its cells), so a piece coming in above a start
 // cell appears at the cell's edge.
@@ -75,6 +82,18 @@ void Marker(GameObject& g, const char* sprite) {
     auto* highlight = g.AddComponent<Highlight>();
     highlight->depth = 0;
     highlight->targets.emplace_back(r);
+}
+
+// Waits for "Start" or "StartSkip"; each ends in the "EndAnimation" event.
+std::shared_ptr<const engine::AnimatorController> BoosterLanding() {
+    using C = engine::AnimatorController;
+    auto c = std::make_shared<C>(BlockManager::kBoosterChangeItem);
+    c->AddTrigger("Start").AddTrigger("StartSkip");
+    c->AddState({"Idle", 1.0f, true, {}});
+    c->AddState({"Start", kBoosterLanding, false, {{kBoosterLanding, "EndAnimation", {}}}});
+    c->AddState({"StartSkip", kBoosterLandingSkip, false, {{kBoosterLandingSkip, "EndAnimation", {}}}});
+    for (const char* t : {"Start", "StartSkip"}) c->AddTransition({"Idle", t, {{t, C::ConditionMode::Trigger, 0}}, false});
+    return c;
 }
 
 template <class T>
@@ -162,6 +181,20 @@ void BoardTemplates::Register() {
         item->scaleCurve = engine::AnimationCurve({{0, 1.7f}, {0.15f, 2.1f}, {0.3f, 1.7f}});
         item->scaleCurve_End = engine::AnimationCurve({{0, 1.2f}, {0.08f, 1.45f}, {0.2f, 1.0f}});
         item->endSound = engine::AudioClip::Effect("BlockCreateItem");
+    });
+    // The board booster: drawn over the board, it shrinks onto its block and fades as the block
+    // takes its picture.
+    Templates::Register(BlockManager::kBoosterChangeItem, [controller = BoosterLanding()](GameObject& g) {
+        auto* r = g.AddComponent<engine::SpriteRenderer>();
+        r->size = {kCell, kCell};
+        r->sortingOrder = 3000;
+        auto* fade = g.AddComponent<EffectFade>();
+        fade->duration = kBoosterLanding;
+        fade->startScale = 2.2f;
+        fade->endScale = 1.0f;
+        auto* booster = g.AddComponent<BoosterController>();
+        booster->animator = g.AddComponent<engine::Animator>(controller);
+        booster->renderer = r;
     });
     // The flash where a new special appears; it removes itself.
     Templates::Register("Particle_ChangeItem", [](GameObject& g) {

@@ -1,5 +1,6 @@
 #include "_GamePlay/BoosterController.h"
 
+#include "_GamePlay/CountedEffect.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/LogicStates/WaitUserInputLogic.h"
 #include "_GamePlay/StageManager.h"
@@ -42,6 +43,8 @@ void BoosterController::EndAnimation() {
                 flash->SetPosition(cell->GetWorldPosition());
         }
     }
+    // The board stops waiting for the animation before the turn goes back to the player.
+    if (auto* hold = gameObject()->GetComponent<CountedEffect>()) hold->ReleaseAll();
     BlockManager* blocks = BlockManager::GetInstance();
     if (blocks) blocks->ClearPopCondition();
     if (!TutorialActive())

@@ -1,7 +1,8 @@
 #pragma once
 // A booster granted on the board: its animation plays over the chosen block ("Start", or
 // "StartSkip" during the practice tutorial), and its end event (EndAnimation) turns the block
-// into the special, hands the turn back to the player and removes the animation.
+// into the special, hands the turn back to the player and removes the animation. The template
+// (BoardTemplates, "BoosterChangeItem") shows the booster shrinking onto the block.
 
 #include "_GamePlay/_GameBlock/GameBlock.h"
 #include "_Module/EID.h"

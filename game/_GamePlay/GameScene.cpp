@@ -1,6 +1,7 @@
 #include "_GamePlay/GameScene.h"
 
 #include "_ControllerEvent/StageClearDelegate.h"
+#include "_GamePlay/BoardBoosterKeys.h"
 #include "_GamePlay/BoardTemplates.h"
 #include "_GamePlay/CameraShake.h"
 #include "_GamePlay/BonusGameUI.h"
@@ -137,6 +138,7 @@ void Build(bool bonus) {
     auto* flights = parts.managers->AddComponent<game::MissionCollectContainer>();
     if (const game::SpriteContainer* sprites = game::SpriteContainer::FindInScene()) flights->FillFrom(*sprites);
     stage->missionCollectContainer = flights;
+    parts.managers->AddComponent<game::BoardBoosterKeys>();
 
     // The popup layer over the board: the scene's popup registry and its manager; the back
     // key pauses when no popup takes it.

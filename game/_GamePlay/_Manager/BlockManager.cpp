@@ -272,6 +272,8 @@ GameBlock* BlockManager::GetRandomNormalBlockOrNull() const {
 
 void BlockManager::AddStartItem(int ranNum) { StartItem::Add(*this, ranNum); }
 
+void BlockManager::AddBoosterItem(EID kind) { StartItem::AddBooster(*this, kind); }
+
 // Clearing a mark adds and removes no block: the registry is walked in place.
 void BlockManager::BombEnd() {
     for (const auto& h : blockList)

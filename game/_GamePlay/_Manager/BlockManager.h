@@ -59,6 +59,9 @@ public:
     // is made from kRewardChangeItem when none is held.
     engine::Handle<RewardAdsGetItem> rewardChangeItem;
     static constexpr const char* kRewardChangeItem = "RewardChangeItem";
+    // The template of the booster that AddBoosterItem flies onto its block (BoosterController).
+    static constexpr const char* kBoosterChangeItem = "BoosterChangeItem";
+    std::string BoosterChangeItem = kBoosterChangeItem;
     bool IsSwapAble = false;
     // Popups open over the board that hold its swaps; swaps act only at 0, so closing one
     // popup never frees the board under another.
@@ -115,6 +118,9 @@ public:
     GameBlock* GetRandomNormalBlockOrNull() const;
     // The rewarded start item (StartItem).
     void AddStartItem(int ranNum);
+    // A random plain block becomes the board booster (BOOSTER_GREATBOMB or BOOSTER_ASTERISK)
+    // at once, shown by the booster's animation onto it (StartItem::AddBooster).
+    void AddBoosterItem(EID kind);
 
     // --- rewards of opened gift boxes: the first per cell is kept
     void AddOpenBox(GameTile* tile, const BlockInfo& info);

@@ -3,9 +3,12 @@
 #include <utility>
 #include <vector>
 
+#include "_GamePlay/BoosterController.h"
+#include "_GamePlay/CountedEffect.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/RewardAdsGetItem.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
+#include "_GamePlay/_Manager/AnimationManager.h"
 #include "_GamePlay/_Manager/BlockManager.h"
 #include "_GamePlay/_Manager/TileManager.h"
 #include "engine/GameObject.h"
@@ -68,6 +71,37 @@ void StartItem::Add(BlockManager& blocks, int ranNum) {
     item->SetProperty(target, kind, target->color);
     const engine::Vec3 end = target->Tile()->GetWorldPosition();
     item->StartAnim(std::move(sprite), {0, 0.4f}, end.xy(), 0.5f);
+}
+
+void StartItem::AddBooster(BlockManager& blocks, EID kind) {
+    if (!IsBoardBooster(kind)) {
+        engine::Log::Warn("Board booster {} refused: only the great bomb and the asterisk are placed", static_cast<int>(kind));
+        return;
+    }
+    GameBlock* target = PickTarget(blocks);
+    if (!target) {
+        engine::Log::Warn("Board booster {} lost: no plain block to place it on", static_cast<int>(kind));
+        return;
+    }
+    // The block is the booster from now on; it keeps its picture until the animation ends.
+    target->Setting(target->color, kind, 1, 0);
+    engine::SpritePtr sprite = blocks.GetBlockSprite(kind, EColor::NONE, 1);
+    engine::GameObject* flight = nullptr;
+    if (sprite && engine::Templates::Has(blocks.BoosterChangeItem))
+        flight = engine::Templates::Instantiate(blocks.BoosterChangeItem, blocks.gameObject());
+    BoosterController* booster = flight ? flight->GetComponent<BoosterController>() : nullptr;
+    if (!booster) {
+        engine::Log::Warn("Board booster {}: no {} to show it; the block shows it at once", static_cast<int>(kind),
+                          sprite ? "\"" + blocks.BoosterChangeItem + "\" template" : std::string("sprite"));
+        if (flight) engine::GameObject::Destroy(flight);
+        target->ApplySprite();
+        return;
+    }
+    // No swap and no hint while it plays: its end gives the board back.
+    blocks.IsSwapAble = false;
+    ++AnimationManager::AnimCount;
+    CountedEffect::Hold(flight);
+    booster->StartAnimation(target, kind, std::move(sprite));
 }
 
 }  // namespace game

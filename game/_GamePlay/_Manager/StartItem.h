@@ -5,6 +5,12 @@
 // and swap is taken, and on landing only while it is still on the cell it was taken on;
 // otherwise another such block is taken then. Nothing for another number, without such a
 // block, without the icon's sprite or a flying object.
+//
+// The board booster (AddBooster) takes such a block the same way, but turns it into
+// BOOSTER_GREATBOMB or BOOSTER_ASTERISK at once; the booster's animation (BoosterController)
+// then plays over it and shows the new piece at its end. Swaps are off and the board waits
+// until then. Nothing for another kind or without such a block; without the booster's sprite or
+// its template the block stays turned and the board is handed back at once.
 
 #include "_Module/EID.h"
 
@@ -19,6 +25,9 @@ public:
     static EID Kind(int ranNum);
     // Starts the icon's flight onto a random block that qualifies.
     static void Add(BlockManager& blocks, int ranNum);
+    static bool IsBoardBooster(EID kind) { return kind == EID::BOOSTER_GREATBOMB || kind == EID::BOOSTER_ASTERISK; }
+    // Turns a random block that qualifies into the booster and starts its animation.
+    static void AddBooster(BlockManager& blocks, EID kind);
     // A random block that qualifies; null when there is none.
     static GameBlock* PickTarget(const BlockManager& blocks);
     // The block may take the item, standing on `cell`.

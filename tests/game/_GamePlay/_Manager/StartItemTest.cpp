@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "_GamePlay/BoosterController.h"
 #include "_GamePlay/GameTile.h"
 #include "_GamePlay/RewardAdsGetItem.h"
 #include "_GamePlay/_GameBlock/GameBlock.h"
@@ -13,6 +14,7 @@
 #include "_Module/SpriteContainer.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/SpriteRenderer.h"
 #include "game/_GamePlay/BoardFixture.h"
 
 using namespace game;
@@ -31,6 +33,11 @@ protected:
         SpriteCatalogueDefaults::Fill(*sprites);
         blocks->spriteContainer = sprites;
     }
+    static std::string Picture(const GameBlock& b) {
+        const auto* r = b.gameObject()->GetComponent<engine::SpriteRenderer>();
+        return r && r->sprite ? r->sprite->id() : std::string();
+    }
+    static BoosterController* Booster() { return engine::Runtime::Get().FindObjectOfType<BoosterController>(); }
 };
 
 TEST_F(StartItemTest, TurnsTheOnlyPlainUncoveredBlockWhenItsIconLands) {
@@ -133,6 +140,83 @@ TEST_F(StartItemTest, ABlockThatLeftItsCellIsNotTurnedOnLanding) {
     ASSERT_TRUE(RunUntilSettled());
     EXPECT_EQ(target->id, EID::NORMAL) << "moved off the cell it was taken on";
     EXPECT_EQ(stays->id, EID::COLOR_BOMB) << "taken on landing instead";
+}
+
+// --- the board boosters
+
+// A red under a jail and a plain green: the green becomes the booster at once, keeps its picture
+// while the booster's animation plays over it (swaps off, the board waiting), and shows the
+// booster when it ends; then the board is the player's again.
+TEST_F(StartItemTest, ABoardBoosterTurnsThePlainBlockAtOnceAndShowsItWhenItsAnimationEnds) {
+    for (const EID kind : {EID::BOOSTER_GREATBOMB, EID::BOOSTER_ASTERISK}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TearDown();
+        SetUp();
+        GiveSprites();
+        Build(".r .g\n@ 0,0 JAIL");
+        blocks->IsSwapAble = true;
+        GameBlock* green = Cell(1, 0)->NormalBlock();
+        const std::string plainPicture = Picture(*green);
+
+        blocks->AddBoosterItem(kind);
+        EXPECT_EQ(green->id, kind) << "turned at once";
+        EXPECT_EQ(green->color, EColor::GREEN);
+        EXPECT_EQ(Cell(0, 0)->NormalBlock()->id, EID::NORMAL) << "the covered block is never taken";
+        ASSERT_NE(Booster(), nullptr);
+        EXPECT_EQ(Booster()->block.get(), green);
+        EXPECT_FALSE(blocks->SwapOkay());
+        rt().RunFrames(5);
+        EXPECT_EQ(Picture(*green), plainPicture) << "the picture waits for the animation";
+
+        ASSERT_TRUE(RunUntilSettled());
+        EXPECT_EQ(Booster(), nullptr) << "the animation removed itself";
+        EXPECT_EQ(green->id, kind);
+        EXPECT_NE(Picture(*green), plainPicture);
+        EXPECT_EQ(Picture(*green), blocks->GetBlockSprite(kind, EColor::GREEN, 1)->id());
+        EXPECT_TRUE(blocks->SwapOkay());
+    }
+}
+
+TEST_F(StartItemTest, ABoardBoosterOfAnotherKindOrWithoutAPlainBlockChangesNothing) {
+    struct Case {
+        const char* board;
+        EID kind;
+    };
+    const Case cases[] = {
+        {".r .g", EID::HORIZONTAL},
+        {".r .g", EID::NONE},
+        {".r .g", EID::COLOR_BOMB},
+        {".r .g\n@ 0,0 JAIL\n@ 1,0 JAIL", EID::BOOSTER_GREATBOMB},  // every plain block covered
+        {"._ ._\n@ 1,0 HORIZONTAL b", EID::BOOSTER_ASTERISK},        // no plain block at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.board);
+        TearDown();
+        SetUp();
+        GiveSprites();
+        Build(c.board);
+        blocks->IsSwapAble = true;
+        const std::string before = Dump(2, 1);
+        blocks->AddBoosterItem(c.kind);
+        EXPECT_EQ(Dump(2, 1), before);
+        EXPECT_TRUE(blocks->GetBlocksToUseID(EID::BOOSTER_GREATBOMB).empty());
+        EXPECT_TRUE(blocks->GetBlocksToUseID(EID::BOOSTER_ASTERISK).empty());
+        EXPECT_EQ(Booster(), nullptr);
+        EXPECT_EQ(AnimationManager::AnimCount, 0);
+        EXPECT_TRUE(blocks->SwapOkay());
+    }
+}
+
+// Without the booster's picture nothing can be shown flying: the block is the booster at once
+// and shows whatever the catalogue has for it, and the board never waits.
+TEST_F(StartItemTest, ABoardBoosterWithoutItsPictureIsPlacedWithoutTheAnimation) {
+    Build(".g");
+    blocks->IsSwapAble = true;
+    blocks->AddBoosterItem(EID::BOOSTER_GREATBOMB);
+    EXPECT_EQ(Cell(0, 0)->NormalBlock()->id, EID::BOOSTER_GREATBOMB);
+    EXPECT_EQ(Booster(), nullptr);
+    EXPECT_EQ(AnimationManager::AnimCount, 0);
+    EXPECT_TRUE(blocks->SwapOkay());
 }
 
 }  // namespace
