@@ -264,6 +264,7 @@ void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
     const bool window = !wholeBoard;
     std::uint8_t* const kinds = kinds_.data() + pad_;
     std::uint8_t* const maskBits = maskBits_.data();
+    const bool swaps = masksSwaps_;
     // The fall of cell i, after its stack and its target's are read, and what follows from it.
     const auto fall = [&](int i, std::uint64_t own) __attribute__((always_inline)) {
         const Place& p = places[i];
@@ -283,9 +284,11 @@ void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
             now = colour < kColours ? static_cast<std::uint8_t>(colour) : kUnmasked;
         }
         if (falls) now |= kFalls;
-        if (c.swapSides) now |= kSwapSides;
-        // A cell that swaps holds a NORMAL-layer block.
-        if (c.swapAble) now |= IsSpecial(c.normal->id) ? kSwapper | kSpecial : kSwapper;
+        if (swaps) {
+            if (c.swapSides) now |= kSwapSides;
+            // A cell that swaps holds a NORMAL-layer block.
+            if (c.swapAble) now |= IsSpecial(c.normal->id) ? kSwapper | kSpecial : kSwapper;
+        }
         if (maskBits[i] != now) Remask(i, now);
     };
     const auto fill = [&](int i) __attribute__((always_inline)) {
