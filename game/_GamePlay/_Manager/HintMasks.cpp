@@ -158,7 +158,8 @@ bool HintMasks::Build(const SearchGrid& grid, const TileManager& board) {
     specials_ = patterns_ = plain_ = 0;
     slots_ = {};
     kindBits_ = {};
-    if (!grid.HasMasks() || grid.Stride() != kStride || grid.Size() > SearchGrid::kMaskBits) return false;
+    if (!grid.HasMasks() || !grid.MasksSwaps() || grid.Stride() != kStride || grid.Size() > SearchGrid::kMaskBits)
+        return false;
 
     // Centres: cells whose block swaps (whether it is the cell's own block is asked when the
     // block is visited).

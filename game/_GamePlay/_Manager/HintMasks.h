@@ -51,8 +51,8 @@ public:
     }
 
     // Works the masks out for the grid as just read. False when they cannot stand in for the
-    // walk (no colour masks, or a grid of another shape than one window): then every cell and
-    // direction must be walked.
+    // walk (no colour masks, a grid that does not keep the masks of what swaps, or one of
+    // another shape than one window): then every cell and direction must be walked.
     bool Build(const SearchGrid& grid, const TileManager& board);
 
     Kind At(int cell, EDirection d) const {

@@ -100,7 +100,6 @@ public:
         }
         const SearchGrid::Mask seeds = masks_.Seeds();
         if (!seeds) return nullptr;
-        HintMasks::ForEach(seeds, [&](int i) { wanted_.Add(grid_[i].normal); });
         // The combinations and the pattern kinds first: a plain match counts only when neither
         // turns up, and then every plain match is weighed, in registry order.
         Scan();
@@ -127,6 +126,9 @@ private:
         const std::vector<GameBlock*>& list = manager_.blockList.Pointers();
         SearchGrid::Mask visited = 0;
         SearchGrid::Mask needed = Needed();
+        // What a scan needs only ever narrows: the blocks of the cells it needs at its start.
+        wanted_.Clear();
+        HintMasks::ForEach(needed, [&](int i) { wanted_.Add(grid_[i].normal); });
         for (std::size_t i = 0; i < list.size() && needed; ++i) {
             GameBlock* b = list[i];
             if (!b || !wanted_.Has(b)) continue;
@@ -402,7 +404,7 @@ private:
     SearchGrid& grid_;
     HintMasks& masks_;
     bool useMasks_ = false;
-    HintSearch::BlockSet& wanted_;  // the blocks of the cells the masks found
+    HintSearch::BlockSet& wanted_;  // the blocks of the cells the scan needs
     bool plainOnly_ = false;  // the second scan: the plain matches
     HintCandidate bestCombine_;
     int bestRank_ = -1;

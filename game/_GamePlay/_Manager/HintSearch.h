@@ -64,7 +64,7 @@ public:
 private:
     // Read by every search (again only where a cell changed); kept so that the shuffle's many
     // searches allocate none.
-    SearchGrid grid_;
+    SearchGrid grid_{true};
     // Worked out again by every search from the grid; kept for its memory alone.
     HintMasks masks_;
     // Empty between searches; kept for its memory alone.

@@ -244,9 +244,11 @@ void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
         now = colour < masks_.size() ? static_cast<std::uint8_t>(colour) : kUnmasked;
     }
     if (c.normalFalls) now |= kFalls;
-    if (c.swapSides) now |= kSwapSides;
-    // A cell that swaps holds a NORMAL-layer block.
-    if (c.swapAble) now |= IsSpecial(c.normal->id) ? kSwapper | kSpecial : kSwapper;
+    if (masksSwaps_) {
+        if (c.swapSides) now |= kSwapSides;
+        // A cell that swaps holds a NORMAL-layer block.
+        if (c.swapAble) now |= IsSpecial(c.normal->id) ? kSwapper | kSpecial : kSwapper;
+    }
     std::uint8_t& was = maskBits_[static_cast<std::size_t>(i)];
     if (was == now) return;
     const Mask bit = Bit(i);

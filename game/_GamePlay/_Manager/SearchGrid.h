@@ -56,6 +56,11 @@ public:
         EColor colour = EColor::NONE;  // normal's colour
     };
 
+    // masksSwaps: the window's reads also keep SwapSides, Swappers and Specials, which the hint
+    // search asks and the match search does not.
+    explicit SearchGrid(bool masksSwaps = false) : masksSwaps_(masksSwaps) {}
+    bool MasksSwaps() const { return masksSwaps_; }
+
     // Reads the 9 x 9 window of the board (wholeBoard: every cell of the board).
     void Read(const TileManager& board, bool wholeBoard);
     // No cell at all: every question goes to the cells themselves.
@@ -117,9 +122,9 @@ public:
     // Window only (with HasMasks): bit i is set when the block of cell i is about to fall
     // (normalFalls).
     Mask Falls() const { return falls_; }
-    // Window only: bit i is set when the stack of cell i lets a swap toward a side before its
-    // walls are asked (swapSides), when its NORMAL-layer block swaps (swapAble), and when that
-    // block swaps and is a special (IsSpecial).
+    // Window only, with MasksSwaps: bit i is set when the stack of cell i lets a swap toward a
+    // side before its walls are asked (swapSides), when its NORMAL-layer block swaps (swapAble),
+    // and when that block swaps and is a special (IsSpecial).
     Mask SwapSides() const { return swapSides_; }
     Mask Swappers() const { return swappers_; }
     Mask Specials() const { return specials_; }
@@ -205,6 +210,7 @@ private:
     std::array<Mask, kColours> masks_{};
     std::array<Mask, kColours> beside_{};
     Mask falls_ = 0;
+    bool masksSwaps_ = false;
     Mask swapSides_ = 0, swappers_ = 0, specials_ = 0;
     // The bits each cell of the window has in the masks: the colour of its standing block
     // (kNoColour none, kUnmasked a colour outside EColor), and whether it is in falls_,

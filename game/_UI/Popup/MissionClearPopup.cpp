@@ -29,6 +29,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
+#include "engine/UrlOpener.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -127,6 +128,13 @@ void MissionClearPopup::Register() {
         auto* next = UiFactory::MakeButton(panel, "Next", "Result_Next", {250, 130}, {280, -420}, true);
         p->NextButton = next->gameObject();
         NativeAdController::Build(panel, EUnifiedNativeKind::CLEAR, {0, -690 - 12 - NativeAdController::kSize.y / 2});
+        // The star chest and the developer page, at the title's two sides.
+        auto* chest = UiFactory::MakeButton(panel, "StarChest", "StarChest_Title", {170, 100}, {-355, 600}, true,
+                                            {0.95f, 0.6f, 0.2f, 1});
+        auto* pellan = UiFactory::MakeButton(panel, "Pellan", "MoreGame", {170, 100}, {355, 600}, true,
+                                             {0.3f, 0.55f, 0.85f, 1});
+        p->Bind(chest, [p] { p->OnClickStarChest(); });
+        p->Bind(pellan, [p] { p->OnClickPellan(); });
         p->Bind(map, [p] { p->OnClickGoMain(); });
         p->Bind(replay, [p] { p->OnClickRePlay(); });
         p->Bind(next, [p] { p->OnClickNextStage(); });
@@ -267,6 +275,13 @@ void MissionClearPopup::FreeGold() {
     if (auto* t = rewardText.get()) t->SetText("+" + std::to_string(MissionClearGold));
     UseButton(0);
 }
+
+void MissionClearPopup::OnClickStarChest() {
+    if (GetButton) return;
+    if (PopupManager* m = PopupManager::GetInstance()) m->OnClickStarChest();
+}
+
+void MissionClearPopup::OnClickPellan() { engine::UrlOpener::Open(StaticGameSettings::MoreGameURL()); }
 
 void MissionClearPopup::ShowRewardAD() {
     ADManager* ads = ADManager::GetInstance();

@@ -88,6 +88,8 @@ public:
     void OnClickGoMain() { LeaveButton(0); }
     void OnClickRePlay() { LeaveButton(1); }
     void OnClickNextStage() { LeaveButton(2); }
+    void OnClickStarChest();  // the star chest, over the result (not once leaving)
+    void OnClickPellan();     // the maker's developer page in the store
     void FreeGold();
     void ShowRewardAD();
     void ShowSRewardAD();

@@ -10,6 +10,7 @@
 #include "_UI/Popup/MissionClearPopup.h"
 #include "_UI/Popup/MissionFailPopup.h"
 #include "_UI/Popup/PopupManager.h"
+#include "_UI/Popup/StarChestPopup.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -19,6 +20,7 @@ namespace game {
 void StageEndPopups::Register() {
     BIAnimController::Register();  // the victory template carries the clear banner
     MissionClearPopup::Register();
+    StarChestPopup::Register();  // the result's star-chest button opens it over the result
     BuyToRemainMovePopup::Register();
     MissionFailPopup::Register();
     BonusStageClearPopup::Register();

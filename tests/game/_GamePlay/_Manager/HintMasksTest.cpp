@@ -42,7 +42,7 @@ TEST_F(HintMasksTest, EveryCellAndDirectionAnswersAsTheWalk) {
         for (const bool settled : {false, true}) {
             if (settled) Settle();
             SCOPED_TRACE(settled ? "settled" : "as dealt");
-            SearchGrid grid;
+            SearchGrid grid(true);
             grid.Read(*board, false);
             HintMasks masks;
             if (!masks.Build(grid, *board)) continue;
@@ -107,7 +107,7 @@ TEST_F(HintMasksTest, APlainMatchIsColdOnlyWhereNothingScores) {
         const bool moved = c.objects.rfind("tile", 0) == 0;
         Build(boardtest::Picture({". . . . .", "r r . r .", ". . r . .", ". . . . ."}) + (moved ? "" : c.objects));
         if (moved) Cell(1, 1)->NormalBlock()->tile = Cell(1, 0);
-        SearchGrid grid;
+        SearchGrid grid(true);
         grid.Read(*board, false);
         HintMasks masks;
         ASSERT_TRUE(masks.Build(grid, *board));
@@ -127,7 +127,7 @@ TEST_F(HintMasksTest, APlainMatchIsColdOnlyWhereNothingScores) {
         rows[2] = ". . . . r . . . . . . . . . . . . .";
         Build("order: 0 1\n" + boardtest::Picture(rows) + (covered ? "@ 2,1 ICE\n" : ""));
         board->SetPreViewLeftTopTileMatrix({3, 0});  // the block behind stands on its left edge
-        SearchGrid grid;
+        SearchGrid grid(true);
         grid.Read(*board, false);
         HintMasks masks;
         ASSERT_TRUE(masks.Build(grid, *board));

@@ -586,7 +586,7 @@ TEST_F(SearchGridTest, KeptMasksFollowEveryKindOfChange) {
         BuildRandom(seed);
         if (seed % 2 == 0) Settle();
         engine::SeededRandom rng(seed * 7919u);
-        SearchGrid kept;
+        SearchGrid kept(true);
         kept.Read(*board, false);
         for (int step = 0; step < 4 * static_cast<int>(Change::KINDS); ++step) {
             const auto change = static_cast<Change>(step % static_cast<int>(Change::KINDS));
@@ -594,7 +594,7 @@ TEST_F(SearchGridTest, KeptMasksFollowEveryKindOfChange) {
             const auto before = std::make_tuple(kept.SwapSides(), kept.Swappers(), kept.Specials());
             seededboard::Make(change, *board, *blocks, rng);
             kept.Read(*board, false);
-            SearchGrid fresh;
+            SearchGrid fresh(true);
             fresh.Read(*board, false);
             ASSERT_TRUE(same(kept, fresh)) << Dump();
             moved += before != std::make_tuple(kept.SwapSides(), kept.Swappers(), kept.Specials());

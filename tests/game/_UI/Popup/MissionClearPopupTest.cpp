@@ -7,8 +7,10 @@
 #include "_PremiumTicket/PrimiumTicketSystem.h"
 #include "_UI/City/GetStarManager.h"
 #include "_UI/Popup/PopupFrame.h"
+#include "_UI/Popup/StarChestPopup.h"
 #include "engine/Templates.h"
 #include "engine/PrefsWriteFault.h"
+#include "engine/UrlOpener.h"
 #include "engine/WallClock.h"
 #include "game/_UI/Popup/StageEndFixture.h"
 
@@ -363,4 +365,29 @@ TEST_F(MissionClearPopupTest, ReviewPromptRule) {
 TEST(MissionClearPopupRules, ItemDrawWeights) {
     const int expected[11] = {0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4};
     for (int r = 1; r <= 10; ++r) EXPECT_EQ(MissionClearPopup::ItemForRoll(r), expected[r]) << r;
+}
+
+// The star chest opens over the result until a leave button was pressed; the developer-page
+// button opens the maker's page in the store.
+TEST_F(MissionClearPopupTest, TheStarChestAndTheDeveloperPageButtons) {
+    for (int stage = 1; stage <= 7; ++stage) player->SetLevelStartCount(stage, 3);  // 21 stars
+    engine::UrlOpener::Reset();
+    ASSERT_NE(Result(8, 2), nullptr);
+    ASSERT_TRUE(Press("Popup_MissionClear/Panel/Pellan"));
+    ASSERT_EQ(engine::UrlOpener::Opened().size(), 1u);
+    EXPECT_EQ(engine::UrlOpener::Opened()[0], game::StaticGameSettings::MoreGameURL());
+    ASSERT_TRUE(Press("Popup_MissionClear/Panel/StarChest"));
+    EXPECT_NE(Open<game::StarChestPopup>(), nullptr);
+    EXPECT_NE(Open<MissionClearPopup>(), nullptr) << "the result stays beneath";
+    manager->CloseAllPopups();
+    Seconds(3);
+
+    for (int stage = 9; stage <= 15; ++stage) player->SetLevelStartCount(stage, 3);  // a second chest's stars
+    MissionClearPopup* p = Result(8, 2);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(Press("Popup_MissionClear/Panel/Map"));
+    p->OnClickStarChest();  // the loading cover takes the presses by now; the popup refuses it too
+    rt().Step();
+    EXPECT_EQ(Open<game::StarChestPopup>(), nullptr) << "leaving: no chest";
+    engine::UrlOpener::Reset();
 }
