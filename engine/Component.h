@@ -68,8 +68,11 @@ private:
     static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
     std::uint8_t stepHooks_ = kFixedHook | kUpdateHook | kLateHook;  // hooks that may do work
     std::uint8_t pausedHooks_ = 0;  // hooks left for now (PauseFixedUpdate)
-    // Where the runtime's three step lists hold this component (kNoSlot: not listed); the
-    // destructor clears those places, so the lists can hold plain pointers.
+    // Whether the runtime's three step lists hold this component (kNoSlot: not listed), and
+    // where they last put it. A member coming back in the middle of a list moves those after
+    // it on without writing their places here, so a place is a first guess, checked before
+    // use (Runtime::PlaceOf). The destructor clears the places, so the lists can hold plain
+    // pointers.
     std::uint32_t stepSlots_[3] = {kNoSlot, kNoSlot, kNoSlot};
     // Its place in the step lists' order (they are kept in the order components were added),
     // and the runtime's reset count when it was added: one from before a reset is never listed.

@@ -21,7 +21,7 @@ public:
     std::uint64_t GetInstanceID() const { return id_; }
 
     bool IsDestroyed() const { return destroyed_; }
-    bool IsPendingDestroy() const { return pendingDestroy_ || destroyed_; }
+    bool IsPendingDestroy() const { return pendingDestroy_; }  // also once destroyed
 
     // Shared by the object and the handles to it: `alive` until the object's memory goes; the
     // last of them to go frees it. Made at the first handle. `usable` is what a handle reads:
@@ -46,12 +46,13 @@ protected:
     friend class GameObject;
     std::string name_;
     std::uint64_t id_;
-    bool pendingDestroy_ = false;
+    bool pendingDestroy_ = false;  // a destroy is queued or has run (MarkDestroyed sets it too)
 
 private:
     // The deferred destroy has run: handles read null from now on.
     void MarkDestroyed() {
         destroyed_ = true;
+        pendingDestroy_ = true;
         if (life_) life_->usable = false;
     }
     bool destroyed_ = false;  // set through MarkDestroyed

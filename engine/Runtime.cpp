@@ -130,7 +130,8 @@ void Runtime::ForEachRunning(StepList& list) {
     list.end = list.members.size();
     for (list.at = 0; list.at < list.end; ++list.at) {
         Component* c = list.members[list.at].c;  // read afresh: a hook may add members or remove one
-        if (!c || !(c->stepHooks_ & list.bit) || c->pendingDestroy_ || c->IsDestroyed() || !c->enabled_ ||
+        // (A destroyed component is pending its destroy too.)
+        if (!c || !(c->stepHooks_ & list.bit) || c->pendingDestroy_ || !c->enabled_ ||
             !c->gameObject_->activeInHierarchy_)
             continue;
         (c->*Hook)();
@@ -158,9 +159,8 @@ void Runtime::Enlist(StepList& list, Component* c) {
     } else if (p > 0 && !m[p - 1].c && !(list.running && p - 1 == list.at)) {
         --p;
     } else {
+        // The members after it move on by one; their kept places go stale (see PlaceOf).
         m.insert(m.begin() + static_cast<std::ptrdiff_t>(p), StepList::Member{c, order});
-        for (size_t i = p + 1; i < m.size(); ++i)
-            if (m[i].c) m[i].c->stepSlots_[list.slot] = static_cast<std::uint32_t>(i);
         if (list.running) {
             // The pass calls it when its place is still ahead, as if it had stayed.
             if (p <= list.at) ++list.at;
@@ -217,14 +217,26 @@ void Runtime::EnlistStarted() {
     fresh.clear();
 }
 
+size_t Runtime::PlaceOf(const StepList& list, const Component* c) {
+    const std::vector<StepList::Member>& m = list.members;
+    const std::uint32_t slot = c->stepSlots_[list.slot];
+    if (slot < m.size() && m[slot].c == c) return slot;
+    // The list is sorted by order, and one place at most holds a component's order.
+    const std::uint64_t order = c->stepOrder_;
+    const size_t p = static_cast<size_t>(
+        std::lower_bound(m.begin(), m.end(), order, [](const StepList::Member& a, std::uint64_t o) { return a.order < o; }) -
+        m.begin());
+    return p < m.size() && m[p].c == c ? p : m.size();
+}
+
 void Runtime::PauseHook(Component* c, std::uint8_t bit) {
     if (c->pausedHooks_ & bit) return;
     c->pausedHooks_ |= bit;
     StepList& list = ListOf(bit);
     std::uint32_t& slot = c->stepSlots_[list.slot];
     if (slot == Component::kNoSlot) return;
-    if (slot < list.members.size() && list.members[slot].c == c) {
-        list.members[slot].c = nullptr;
+    if (const size_t p = PlaceOf(list, c); p < list.members.size()) {
+        list.members[p].c = nullptr;
         ++list.gone;
     }
     slot = Component::kNoSlot;
@@ -241,8 +253,8 @@ void Runtime::Unlist(Component* c) {
     for (StepList* l : {&fixedSteps_, &updateSteps_, &lateSteps_}) {
         std::uint32_t& slot = c->stepSlots_[l->slot];
         if (slot == Component::kNoSlot) continue;
-        if (slot < l->members.size() && l->members[slot].c == c) {
-            l->members[slot].c = nullptr;
+        if (const size_t p = PlaceOf(*l, c); p < l->members.size()) {
+            l->members[p].c = nullptr;
             ++l->gone;
         }
         slot = Component::kNoSlot;

@@ -166,6 +166,9 @@ private:
     // Puts a started component into the list in its place, unless it is there already, has
     // paused the hook or found it empty.
     void Enlist(StepList& list, Component* c);
+    // The place of a listed component in the list (members.size() when it holds none): its
+    // kept place when that still holds it, else found by its order.
+    static size_t PlaceOf(const StepList& list, const Component* c);
     // Lists the components RunStarts has just started.
     void EnlistStarted();
     void CompactStepLists();

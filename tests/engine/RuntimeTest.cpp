@@ -425,6 +425,38 @@ TEST_F(RuntimeTest, APausedFixedStepComesBackInItsPlace) {
     EXPECT_EQ(step(), (V{"s", "z"}));
 }
 
+// A member that comes back in the middle of a list moves those behind it on: each of them can
+// still be paused, destroyed or taken off its object, and comes back in its own place.
+TEST_F(RuntimeTest, MembersBehindOneThatCameBackLeaveAndComeBackInTheirPlaces) {
+    std::vector<Stepper*> s;
+    for (const char* tag : {"a", "b", "c", "d", "e", "f"})
+        s.push_back(GameObject::Create(tag)->AddComponent<Stepper>(tag));
+    const auto step = [&] {
+        calls.clear();
+        rt().Step();
+        return calls;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(step(), (V{"a", "b", "c", "d", "e", "f"}));
+    s[1]->PauseFixedUpdate();
+    EXPECT_EQ(step(), (V{"a", "c", "d", "e", "f"}));  // compacted: b's place is gone
+    s[1]->ResumeFixedUpdate();                         // back in the middle, c..f move on
+    EXPECT_EQ(step(), (V{"a", "b", "c", "d", "e", "f"}));
+    s[3]->PauseFixedUpdate();
+    EXPECT_EQ(step(), (V{"a", "b", "c", "e", "f"}));
+    GameObject::Destroy(s[4]);  // the component alone
+    EXPECT_EQ(step(), (V{"a", "b", "c", "f"}));
+    GameObject::Destroy(s[5]->gameObject());
+    s[2]->PauseFixedUpdate();
+    EXPECT_EQ(step(), (V{"a", "b"}));
+    s[3]->ResumeFixedUpdate();
+    s[2]->ResumeFixedUpdate();
+    EXPECT_EQ(step(), (V{"a", "b", "c", "d"}));
+    s[0]->PauseFixedUpdate();
+    s[3]->PauseFixedUpdate();
+    EXPECT_EQ(step(), (V{"b", "c"}));
+}
+
 // Pausing before the start holds the component out of the fixed step from its start on, and
 // one paused before a reset is never stepped again, whoever resumes it.
 TEST_F(RuntimeTest, APauseHoldsFromTheStartAndNothingComesBackAcrossAReset) {

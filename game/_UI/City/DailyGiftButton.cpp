@@ -39,12 +39,20 @@ bool DailyGiftButton::IsAvailable(const DateTime& today) {
 }
 
 void DailyGiftButton::OnClick() {
-    const DateTime now = engine::WallClock::Now();
     PopupManager* popups = PopupManager::GetInstance();
-    if (!popups || !IsAvailable(now)) return;
-    PlayerData::SaveGameDateTime(kLastOpenedKey, now.Date());
-    DailyBonusPopup::OnClickDailyBonus(popups);
-    Refresh();
+    if (!popups || open_.get() || !IsAvailable(engine::WallClock::Now())) return;
+    engine::GameObject* g = DailyBonusPopup::OnClickDailyBonus(popups);
+    auto* popup = g ? g->GetComponent<DailyBonusPopup>() : nullptr;
+    if (!popup) return;
+    open_ = g;
+    engine::Handle<DailyGiftButton> self(this);
+    popup->claim = [self](PlayerData&) {
+        const DateTime today = engine::WallClock::Now();
+        if (!IsAvailable(today)) return false;
+        PlayerData::SaveGameDateTime(kLastOpenedKey, today.Date());
+        if (DailyGiftButton* b = self.get()) b->Refresh();
+        return true;
+    };
 }
 
 void DailyGiftButton::Refresh() {

@@ -1,11 +1,13 @@
 #pragma once
 // The lobby's way to the daily gift: a button at the left of the bottom bar that opens the gift
-// popup once a calendar day. The popup keeps no date of its own, so the day of the last opening
-// is stored here (the popup pays as it closes, by either button or the back key). Until the
-// next day the button reads that the gift was taken and opens nothing; a stored day later than
-// today (the clock set back) also waits until that day has passed.
+// popup once a calendar day. The popup keeps no date of its own, so the day the gift was taken
+// is stored here, in the same commit as its gold (the popup pays as it closes, by either button
+// or the back key): a gift left unpaid (the game quit with it open) can be opened again. Until
+// the next day the button reads that the gift was taken and opens nothing; a stored day later
+// than today (the clock set back) also waits until that day has passed.
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/WallClock.h"
 
@@ -33,6 +35,7 @@ public:
 
 private:
     void Refresh();
+    engine::Handle<engine::GameObject> open_;  // the gift popup this button opened, while it lasts
 };
 
 }  // namespace game

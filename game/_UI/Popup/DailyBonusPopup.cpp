@@ -53,7 +53,7 @@ void DailyBonusPopup::Take(const char* trigger, int gold) {
     GetTouch = true;  // before anything else: one gift per opening, across both buttons
     if (engine::Animator* a = CoinAnimator.get()) a->SetTrigger(trigger);
     if (SoundManager* s = SoundManager::GetInstance()) s->Play(s->GetCoin);
-    if (RewardTransaction::PayGold(nullptr, gold)) RewardTransaction::ShowCoins(gold);
+    if (RewardTransaction::PayGold(claim, gold)) RewardTransaction::ShowCoins(gold);
     OffPopupSetting();
 }
 

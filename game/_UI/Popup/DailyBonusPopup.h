@@ -1,6 +1,9 @@
 #pragma once
 // The daily gift: 200 gold, or 400 through its second button, once per opening; the back key
-// takes the plain gift. It keeps no date: how often it may appear is for its opener to decide.
+// takes the plain gift. It keeps no date: how often it may appear is for its opener to decide,
+// through the claim it gives the popup (committed with the payment, see RewardTransaction).
+
+#include <functional>
 
 #include "_UI/Popup/PopupSetting.h"
 #include "engine/Handle.h"
@@ -12,6 +15,7 @@ class GameObject;
 
 namespace game {
 
+class PlayerData;
 class PopupManager;
 
 class DailyBonusPopup : public PopupSetting {
@@ -22,6 +26,8 @@ public:
 
     engine::Handle<engine::Animator> CoinAnimator;
     bool GetTouch = false;
+    // The opener's check and mark of what is due, written with the gold (none: always due).
+    std::function<bool(PlayerData&)> claim;
 
     static void Register();
     // The popup manager's opener.

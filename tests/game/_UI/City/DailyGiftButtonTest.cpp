@@ -72,3 +72,26 @@ TEST_F(DailyGiftButtonTest, AvailableOnlyOnADayAfterTheLastOpening) {
         EXPECT_EQ(DailyGiftButton::IsAvailable(r.today), r.available);
     }
 }
+
+TEST_F(DailyGiftButtonTest, AGiftLeftOpenWhenTheGameQuitsIsStillThereAndPaysOnce) {
+    ASSERT_TRUE(BootToMap());
+    ReturnToMap();
+    const int gold = PlayerData::GetInstance()->Gold();
+    ASSERT_TRUE(UiInspect::Press(kButton));
+    rt().RunFrames(3);
+    ASSERT_TRUE(UiInspect::IsShown("Popup_DailyBonus"));
+    UiInspect::Press(kButton);  // under the open gift: no second one
+    rt().RunFrames(3);
+    EXPECT_EQ(UiInspect::FindAll("Popup_DailyBonus").size(), 1u);
+
+    // The scene goes (as when the game quits) while the gift waits to be taken.
+    ReturnToMap();
+    EXPECT_EQ(PlayerData::GetInstance()->Gold(), gold);
+    EXPECT_EQ(UiInspect::TextOf(std::string(kButton) + "/Label"), "Daily gift");
+    ASSERT_TRUE(UiInspect::Press(kButton));
+    rt().RunFrames(3);
+    ASSERT_TRUE(UiInspect::Press("Popup_DailyBonus/Panel/TwiceButton"));
+    Seconds(2.0f);
+    EXPECT_EQ(PlayerData::GetInstance()->Gold(), gold + 400);
+    EXPECT_EQ(UiInspect::TextOf(std::string(kButton) + "/Label"), "Back tomorrow");
+}
