@@ -96,6 +96,13 @@ void RandomColours() {
 
 enum class Change { kEveryCell, kOneCell, kNothing };
 
+// One search, out of line so that a profiler can count it alone (callgrind --toggle-collect),
+// without the board's build.
+[[gnu::noinline]] bool SearchOnce(BlockManager* blocks) {
+    blocks->ClearPopCondition();
+    return blocks->PopCheck(false);
+}
+
 void Run(benchmark::State& state, bool withMatches, Change change) {
     BenchData data;
     BuildBoard(data);
@@ -111,8 +118,7 @@ void Run(benchmark::State& state, bool withMatches, Change change) {
         if (change == Change::kOneCell) cells[next++ % cells.size()]->StampChange();
         if (change != Change::kNothing) BoardRevision::Bump();
         const auto start = std::chrono::steady_clock::now();
-        blocks->ClearPopCondition();
-        const bool found = blocks->PopCheck(false);
+        const bool found = SearchOnce(blocks);
         benchmark::DoNotOptimize(found);
         totalUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         groups = blocks->popList.size();

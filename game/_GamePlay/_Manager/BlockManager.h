@@ -23,6 +23,7 @@
 #include "_GamePlay/_Manager/BlockRegistry.h"
 #include "_GamePlay/_Manager/HintSearch.h"
 #include "_GamePlay/_Manager/MatchSearch.h"
+#include "_GamePlay/_Manager/PopList.h"
 #include "_GamePlay/_Manager/SpecialCreation.h"
 #include "_Module/Singleton.h"
 #include "_Module/SpriteContainer.h"
@@ -73,7 +74,7 @@ public:
     engine::Vec2 SwapPosition;
     std::map<int, ECombine> combines;
     BlockRegistry blockList;  // written through GetGameBlockOrNull, AddBlock, RemoveBlockFromList and Clear
-    std::vector<std::vector<engine::Handle<GameBlock>>> popList;
+    PopList popList;
     std::vector<ItemInfo> itemList;  // specials waiting to be created, at most one per cell
     std::vector<EID> bigObjList;
     std::map<EID, Vector2Int> bigSizeDictionary;

@@ -9,18 +9,21 @@ namespace game {
 
 void BlockRegistry::Add(GameBlock* block) {
     list_.emplace_back(block);
+    hints_.push_back(-1);
     ++changes_;
 }
 
 void BlockRegistry::Remove(const GameBlock* block) {
     auto it = std::find_if(list_.begin(), list_.end(), [block](const auto& h) { return h.get() == block; });
     if (it == list_.end()) return;
+    hints_.erase(hints_.begin() + (it - list_.begin()));
     list_.erase(it);
     ++changes_;
 }
 
 void BlockRegistry::Clear() {
     list_.clear();
+    hints_.clear();
     ++changes_;
 }
 

@@ -8,6 +8,10 @@
 // neither the registry nor the count of destroyed board objects (BoardRevision::DestroyedNow)
 // has moved: a block's handle reads null only once the block is destroyed, and every destroyed
 // block moves that count.
+//
+// Each entry also carries a number a reader may keep with it (Hints): the match search keeps
+// there the grid entry it last found the block at, and checks it before it trusts it. A new
+// entry's number is -1; an entry's number moves with it when an entry before it is removed.
 
 #include <cstdint>
 #include <vector>
@@ -41,9 +45,12 @@ public:
     std::uint64_t Changes() const { return changes_; }
 
     const std::vector<GameBlock*>& Pointers() const;
+    // One number per entry, in the registry's order (see above).
+    std::int32_t* Hints() const { return hints_.data(); }
 
 private:
     List list_;
+    mutable std::vector<std::int32_t> hints_;  // as long as list_
     std::uint64_t changes_ = 0;
     // Pointers, and the change count and destroyed count they were read at.
     mutable std::vector<GameBlock*> pointers_;

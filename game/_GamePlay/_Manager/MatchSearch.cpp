@@ -111,7 +111,7 @@ void MatchSearch::EndAnswer() {
 // marked was registered and is clear again, and every other mark is as the search found it.
 void MatchSearch::MarksCleared(std::uint64_t before, std::uint64_t after) {
     Answer& a = answer_;
-    if (a.valid && a.startedClear && before == a.marksAfter && after - before == a.marked.size()) a.marksHold = after;
+    if (a.valid && a.startedClear && before == a.marksAfter && after - before == a.marked.size) a.marksHold = after;
 }
 
 // A registered piece the search marked was met as a seed: marked by it, or met marked later.
@@ -150,6 +150,87 @@ void MatchSearch::KeepGroup(Group group) {
     answer_.groupEnds.push_back(answer_.members.size());
 }
 
+// A step of the flood onto the grid entry j whose facts must be asked in full (kSlow). True
+// when a block about to fall there ends the member's steps.
+[[gnu::always_inline]] inline bool MatchSearch::FullStep(Run& r, int j) {
+    // On the grid: the cell's facts answer what the blocks would.
+    Cell& e = grid_[j];
+    GameBlock* next = e.normal;
+    if (!e.usable || !next) return false;
+    if (e.normalFalls) return !next->IsCombine && WillFall(next, e);
+    if (!e.plain || e.colour != r.colour || next->IsMatchMark) return false;
+    const Member joined = MemberOf(next, j);
+    if (joined.entry == j) {
+        if (r.onMasks) r.bits |= SearchGrid::Bit(j);
+    } else {
+        r.onMasks = false;
+        answer_.stray = true;
+    }
+    r.members.Push(joined);
+    Mark(r, next);
+    return false;
+}
+
+// A step of the flood that leaves the grid (or starts off it): the cell's own link. True when
+// a block about to fall there ends the member's steps.
+[[gnu::always_inline]] inline bool MatchSearch::OffGridStep(Run& r, int entry, const GameTile* from, EDirection d) {
+    Cell* e = UsableAlong(entry, from, d);
+    GameBlock* next = e ? e->normal : nullptr;
+    if (!next || next->IsCombine) return false;
+    const bool canFall = e->normalFalls;
+    if (canFall && WillFall(next, *e)) return true;
+    if (next->id == EID::COLOR_BOMB || canFall || next->color != r.colour || next->IsMatchMark) return false;
+    r.onMasks = false;
+    const Member joined = MemberOf(next, entry);
+    if (joined.cell != e->tile) answer_.stray = true;
+    r.members.Push(joined);
+    Mark(r, next);
+    return false;
+}
+
+// The members of the seed's group, from the first on, in the order the flood takes them: each
+// member's straight neighbours in kStraightDirections' order. A neighbour joins when it is
+// usable, its block stands, is plain, of the seed's colour and not marked yet; a block about to
+// fall beside a member ends that member's steps.
+[[gnu::always_inline]] inline void MatchSearch::FloodFrom(Run& r) {
+    const std::array<int, 4> steps = grid_.StraightSteps();
+    const std::uint8_t* const kinds = grid_.Kinds();
+    Cell* const cells = grid_.Entries();
+    const auto c = static_cast<std::uint32_t>(r.colour);
+    // A colour from kSlow on is never a kind: its cells are all asked in full.
+    const std::uint8_t want = c < SearchGrid::kSlow ? static_cast<std::uint8_t>(c) : std::uint8_t{0xff};
+    // One straight step from the member at entry `at`; true when it ends the member's steps.
+    const auto step = [&](int at, const GameTile* from, std::size_t k) __attribute__((always_inline)) {
+        const int j = at + steps[k];
+        const std::uint8_t kind = kinds[j];
+        if (kind == want) {
+            GameBlock* next = cells[j].normal;
+            if (next->IsMatchMark) return false;
+            if (r.onMasks) r.bits |= SearchGrid::Bit(j);
+            r.members.Push({next, cells[j].tile, j});
+            Mark(r, next);
+            return false;
+        }
+        if (!(kind & SearchGrid::kSlow)) return false;
+        if (kind == SearchGrid::kOff)
+            return (grid_.Leaves(at) & (1u << k)) && OffGridStep(r, at, from, kStraightDirections[k]);
+        return FullStep(r, j);
+    };
+    for (std::size_t m = 0; m < r.members.Size(); ++m) {
+        const Member member = r.members.first[m];
+        if (!member.cell) continue;
+        const int at = member.entry;
+        if (at < 0) {
+            for (EDirection d : kStraightDirections)
+                if (OffGridStep(r, at, member.cell, d)) break;
+            continue;
+        }
+        static_assert(std::size(kStraightDirections) == 4);
+        if (step(at, member.cell, 0) || step(at, member.cell, 1) || step(at, member.cell, 2)) continue;
+        step(at, member.cell, 3);
+    }
+}
+
 bool MatchSearch::PopCheck(bool isFirst) {
     const TileManager* board = TileManager::GetInstance();
     if (AnswerHolds(board, isFirst)) return Replay();
@@ -159,27 +240,41 @@ bool MatchSearch::PopCheck(bool isFirst) {
     // Outside the window no cell is usable, unless the whole board counts.
     const bool windowOnly = !isFirst && searchBoard_;
     const bool masks = grid_.HasMasks() && grid_.Falls() == 0;
-    const std::array<int, 4> steps = grid_.StraightSteps();
+    const auto size = static_cast<unsigned>(grid_.Size());
+    Cell* const cells = grid_.Entries();
     bool found = false;
+    Run r(flooded_, answer_.marked, answer_.registeredMarked);
     // The search adds and removes no block, so the registry's pointers stand throughout.
-    for (GameBlock* seed : blocks_.blockList.Pointers()) {
+    const std::vector<GameBlock*>& seeds = blocks_.blockList.Pointers();
+    GameBlock* const* const seedList = seeds.data();
+    const std::size_t seedCount = seeds.size();
+    std::int32_t* const hints = blocks_.blockList.Hints();
+    for (std::size_t s = 0; s < seedCount; ++s) {
+        GameBlock* seed = seedList[s];
         if (!seed) continue;
-        GameTile* seedCell = seed->tile.get();
-        if (!seedCell) continue;
-        int seedEntry = grid_.Locate(seedCell);
-        EColor colour;
-        bool onMasks = false;
-        if (seedEntry >= 0 && grid_[seedEntry].normal == seed) {
+        GameTile* seedCell;
+        int seedEntry = hints[s];
+        // Where the search found the seed last time: when it is still that cell's own block,
+        // that cell is its cell (a change of its cell field would have stamped the cell).
+        if (static_cast<unsigned>(seedEntry) < size && cells[seedEntry].normal == seed && cells[seedEntry].own) {
+            seedCell = cells[seedEntry].tile;
+        } else {
+            seedCell = seed->tile.get();
+            if (!seedCell) continue;
+            seedEntry = grid_.Locate(seedCell);
+            hints[s] = seedEntry;
+        }
+        if (seedEntry >= 0 && cells[seedEntry].normal == seed) {
             // The cell's own block: normalFalls is handsOn and seed->IsDropAble().
-            const Cell& at = grid_[seedEntry];
+            const Cell& at = cells[seedEntry];
             if (!at.usable || at.normalFalls || !at.plain) continue;
             if (seed->IsMatchMark) {
-                answer_.registeredMarked.push_back(seed);
+                r.registered.Push(seed);
                 continue;
             }
-            colour = at.colour;
+            r.colour = at.colour;
             // A standing block: with masks, its colour has a mask.
-            onMasks = masks;
+            r.onMasks = masks;
         } else {
             if (seedEntry == SearchGrid::kOffArea) {
                 if (windowOnly) continue;
@@ -189,68 +284,34 @@ bool MatchSearch::PopCheck(bool isFirst) {
             // Settled: IsDropAbleMaybe cannot hold either when the block cannot fall now.
             if (!at.usable || (at.handsOn && seed->IsDropAble())) continue;
             if (seed->IsMatchMark) {
-                answer_.registeredMarked.push_back(seed);
+                r.registered.Push(seed);
                 continue;
             }
             if (seed->IsCombine || seed->id == EID::COLOR_BOMB) continue;
-            colour = seed->color;
+            r.colour = seed->color;
+            r.onMasks = false;
         }
 
-        Mark(seed);
-        answer_.registeredMarked.push_back(seed);
+        Mark(r, seed);
+        r.registered.Push(seed);
         // With no block of its colour standing beside it the seed stays alone: its group
         // would be dropped, and the flood would mark nothing more.
-        if (seedEntry >= 0 && !SearchGrid::Has(grid_.Beside(colour), seedEntry)) continue;
-        std::size_t n = 0;
-        Join(n, {seed, seedCell, seedEntry});
-        SearchGrid::Mask bits = onMasks ? SearchGrid::Bit(seedEntry) : 0;
-        for (std::size_t m = 0; m < n; ++m) {
-            const Member member = members_[m];
-            if (!member.cell) continue;
-            for (std::size_t k = 0; k < std::size(kStraightDirections); ++k) {
-                int entry = member.entry;
-                if (const int j = entry + steps[k]; entry >= 0 && grid_.Holds(j)) {
-                    // On the grid: the cell's facts answer what the blocks would.
-                    Cell& e = grid_[j];
-                    GameBlock* next = e.normal;
-                    if (!e.usable || !next) continue;
-                    if (e.normalFalls) {
-                        if (next->IsCombine) continue;
-                        if (WillFall(next, e)) break;
-                        continue;
-                    }
-                    if (!e.plain || e.colour != colour || next->IsMatchMark) continue;
-                    const Member joined = MemberOf(next, j);
-                    if (joined.entry == j) {
-                        if (onMasks) bits |= SearchGrid::Bit(j);
-                    } else {
-                        onMasks = false;
-                        answer_.stray = true;
-                    }
-                    Join(n, joined);
-                    Mark(next);
-                    continue;
-                }
-                Cell* e = UsableAlong(entry, member.cell, kStraightDirections[k]);
-                GameBlock* next = e ? e->normal : nullptr;
-                if (!next || next->IsCombine) continue;
-                const bool canFall = e->normalFalls;
-                if (canFall && WillFall(next, *e)) break;
-                if (next->id == EID::COLOR_BOMB || canFall || next->color != colour || next->IsMatchMark) continue;
-                onMasks = false;
-                const Member joined = MemberOf(next, entry);
-                if (joined.cell != e->tile) answer_.stray = true;
-                Join(n, joined);
-                Mark(next);
-            }
-        }
+        if (seedEntry >= 0 && !grid_.HasBeside(r.colour, seedEntry)) continue;
+        r.members.n = 0;
+        r.members.Push({seed, seedCell, seedEntry});
+        r.bits = r.onMasks ? SearchGrid::Bit(seedEntry) : 0;
+        FloodFrom(r);
         // Smaller groups are dropped; their marks keep them from seeding again in this search.
+        const std::size_t n = r.members.Size();
         if (n < 3) continue;
-        const Group group(members_.data(), n);
-        if (!(onMasks ? RunOrSquareOfMembers(bits, n, colour) : HasRunOrSquare(group))) continue;
+        const Group group(r.members.first, n);
+        if (!(r.onMasks ? RunOrSquareOfMembers(r.bits, n, r.colour) : HasRunOrSquare(group))) continue;
         KeepGroup(group);
         found = true;
     }
+    r.members.Done();
+    r.marked.Done();
+    r.registered.Done();
     EndSearch();
     answer_.found = found;
     EndAnswer();

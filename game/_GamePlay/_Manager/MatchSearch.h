@@ -26,8 +26,10 @@
 // outside the window (the other sections of a board of several) is passed over at once: no cell
 // outside the window is usable unless the whole board counts.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -69,11 +71,72 @@ private:
         int entry;
     };
     using Group = std::span<const Member>;
-    // Adds a member after the first n of members_.
-    [[gnu::always_inline]] void Join(std::size_t& n, const Member& member) {
+    // Adds a member after the first n of members_ (NormalPopCheck).
+    void Join(std::size_t& n, const Member& member) {
         if (n == members_.size()) members_.resize(2 * n + 32);
         members_[n++] = member;
     }
+    // Room for a list that a search writes through a cursor of its own (Pile). It grows, and is
+    // never filled ahead.
+    template <class T>
+    struct Room {
+        std::unique_ptr<T[]> data;
+        std::size_t size = 0;
+        std::size_t capacity = 0;
+        T* begin() const { return data.get(); }
+        T* end() const { return data.get() + size; }
+        bool empty() const { return size == 0; }
+        void clear() { size = 0; }
+    };
+    // The cursor: held in the search's own locals, so that a push costs a test for the end of
+    // the room and a store (a store to a flag could otherwise be any field it would read again).
+    // Done hands the list back to its room.
+    template <class T>
+    struct Pile {
+        Room<T>& room;
+        T* first;
+        std::size_t n = 0;
+        std::size_t capacity;
+        explicit Pile(Room<T>& r) : room(r), first(r.data.get()), capacity(r.capacity) {}
+        [[gnu::always_inline]] void Push(const T& v) {
+            if (n == capacity) [[unlikely]] {
+                first = Grow(room, n);
+                capacity = room.capacity;
+            }
+            first[n++] = v;
+        }
+        std::size_t Size() const { return n; }
+        // Takes no address of the cursor, which may then stay in registers.
+        [[gnu::noinline]] static T* Grow(Room<T>& room, std::size_t n) {
+            const std::size_t more = 2 * room.capacity + 64;
+            auto data = std::make_unique<T[]>(more);
+            std::copy(room.data.get(), room.data.get() + n, data.get());
+            room.data = std::move(data);
+            room.capacity = more;
+            return room.data.get();
+        }
+        void Done() { room.size = n; }
+    };
+    // What a search writes as it goes: the group being flooded (its members, colour, and its
+    // members' bits while the masks may answer for it), and the marks.
+    struct Run {
+        Pile<Member> members;
+        Pile<GameBlock*> marked;
+        Pile<GameBlock*> registered;
+        EColor colour = EColor::NONE;
+        bool onMasks = false;
+        SearchGrid::Mask bits = 0;
+        Run(Room<Member>& m, Room<GameBlock*>& marks, Room<GameBlock*>& seeds)
+            : members(m), marked(marks), registered(seeds) {}
+    };
+    // Marks a block of the group being formed, and keeps it in the answer.
+    [[gnu::always_inline]] static void Mark(Run& r, GameBlock* block) {
+        block->IsMatchMark = true;
+        r.marked.Push(block);
+    }
+    void FloodFrom(Run& r);
+    bool FullStep(Run& r, int j);
+    bool OffGridStep(Run& r, int entry, const GameTile* from, EDirection d);
     void BeginSearch(bool isFirst);
     void EndSearch();
     Member MemberOf(GameBlock* block, int hint) const;
@@ -100,12 +163,6 @@ private:
     // the grid, or members of different colours).
     int RunOrSquareOnMasks(Group group) const;
     bool HasSquare(Group group);
-    // Marks a block of the group being formed, and keeps it in the answer.
-    [[gnu::always_inline]] void Mark(GameBlock* block) {
-        block->IsMatchMark = true;
-        answer_.marked.push_back(block);
-    }
-
     // The last search's answer and what it was read from.
     struct Answer {
         static constexpr std::uint64_t kNever = ~std::uint64_t{0};
@@ -120,11 +177,11 @@ private:
         bool startedClear = false;           // the registry's marks were known clear at the start
         std::uint64_t marksAfter = 0;        // MarkRevision when the search (or its replay) ended
         std::uint64_t marksHold = kNever;    // MarkRevision at which the marks are as the search found them
-        std::vector<GameBlock*> marked;      // by the search, in order
+        Room<GameBlock*> marked;             // by the search, in order
         // The registered pieces among them: each seed the search marked or met marked. When the
         // registry's marks were clear at the start and every member a flood took in stands in
         // the cell it was found in (no stray), these are all of them (ClearOwnMarks).
-        std::vector<GameBlock*> registeredMarked;
+        Room<GameBlock*> registeredMarked;
         bool stray = false;
         std::vector<GameBlock*> members;     // of the groups found, one after the other
         std::vector<std::size_t> groupEnds;  // where each group's members end
@@ -140,7 +197,8 @@ private:
 
     BlockManager& blocks_;
     // Kept so that a search allocates nothing once warm.
-    std::vector<Member> members_;  // the group being looked at: its first entries (see Join)
+    std::vector<Member> members_;  // the group NormalPopCheck looks at: its first entries (see Join)
+    Room<Member> flooded_;         // the group being flooded
     std::vector<Member> runStarts_;
     SearchGrid grid_;
     Cell spare_;                                // a cell outside the grid

@@ -31,17 +31,23 @@ bool TakesFalls(ETileKind kind) {
         if (b && b->property.depth == EDepth::NORMAL) {
             const BlockProperty& p = b->property;
             const BlockMoveProperty& move = p.moveProperty;
+            const bool plain = !b->IsCombine & (b->id != EID::COLOR_BOMB);
+            const bool own = b->tile.value().get() == cell;
+            const EColor colour = b->color;
+            const bool pop = (p.popProperty.AnotherPop | p.popProperty.ColorPop) & !b->isMoving & !b->isDropMoving;
             c.tile = cell;
             c.normal = b;
             c.top = c.floor = nullptr;
-            c.plain = !b->IsCombine & (b->id != EID::COLOR_BOMB);
-            c.colour = b->color;
-            c.popAble = c.usable =
-                (p.popProperty.AnotherPop | p.popProperty.ColorPop) & !b->isMoving & !b->isDropMoving;
+            c.plain = plain;
+            c.own = own;
+            c.colour = colour;
+            c.popAble = c.usable = pop;
             c.swapSides = move.AnotherSwap;
             c.swapAble = move.AnotherSwap & move.Swap;
             c.droppedAble = move.AnotherDrop && b->IsDropped && TakesFalls(cell->TileKind());
             c.lets = c.handsOn = move.AnotherDrop & move.Drop;  // the target is asked in Fall
+            const auto k = static_cast<std::uint32_t>(colour);
+            c.kind = !(pop & plain) ? kNone : own & (k < kSlow) ? static_cast<std::uint8_t>(k) : kSlow;
             c.normalFalls = false;
             c.willFall = -1;
             return;
@@ -66,6 +72,7 @@ bool TakesFalls(ETileKind kind) {
                 if (!c.normal) {
                     c.normal = b;
                     c.plain = !b->IsCombine && b->id != EID::COLOR_BOMB;
+                    c.own = b->tile.value().get() == cell;
                     c.colour = b->color;
                 }
                 if (move.Swap) swapper = true;
@@ -87,6 +94,7 @@ bool TakesFalls(ETileKind kind) {
     c.swapAble = c.swapSides && swapper;
     c.droppedAble = takes && dropAll && !undropped;
     c.lets = c.handsOn = dropAll && hasNormal && normalsDrop;  // the target is asked in Fall
+    c.kind = KindOf(c);
 }
 
 // The part of IsDropAble that asks the cell the block would go to, for a cell off the grid.
@@ -141,6 +149,9 @@ void SearchGrid::Lay(const TileManager& board, bool wholeBoard) {
     places_.assign(static_cast<std::size_t>(size_), Place{});
     seen_.assign(static_cast<std::size_t>(size_), Seen{});
     cells_.assign(static_cast<std::size_t>(size_), Cell{});
+    pad_ = stride_ + 1;
+    kinds_.assign(static_cast<std::size_t>(size_ + 2 * pad_), kOff);
+    leaves_.assign(static_cast<std::size_t>(size_), 0);
     ForgetMasks();
     for (const auto& h : board.tileDictionary.Ordered()) {
         GameTile* cell = h.get();
@@ -167,24 +178,66 @@ void SearchGrid::Lay(const TileManager& board, bool wholeBoard) {
         }
         p.toEntry = IndexOf(p.to);
     }
+    // The cells in an order that puts each cell after the cell its falls go to, so that one walk
+    // fills a cell's target before it asks its fall; none when the falls go round in a ring.
+    order_.clear();
+    ordered_ = true;
+    std::vector<std::uint8_t> state(static_cast<std::size_t>(size_), 0);  // 1 on the way, 2 placed
+    std::vector<int> chain;
+    for (int i = 0; i < size_ && ordered_; ++i) {
+        if (!places_[static_cast<std::size_t>(i)].tile || state[static_cast<std::size_t>(i)]) continue;
+        chain.clear();
+        int j = i;
+        while (j >= 0 && state[static_cast<std::size_t>(j)] == 0) {
+            state[static_cast<std::size_t>(j)] = 1;
+            chain.push_back(j);
+            j = places_[static_cast<std::size_t>(j)].toEntry;
+        }
+        if (j >= 0 && state[static_cast<std::size_t>(j)] == 1) ordered_ = false;
+        for (auto k = chain.rbegin(); k != chain.rend(); ++k) {
+            state[static_cast<std::size_t>(*k)] = 2;
+            order_.push_back(*k);
+        }
+    }
+    const std::array<int, 4> straight = StraightSteps();
+    for (int i = 0; i < size_; ++i) {
+        const GameTile* cell = places_[static_cast<std::size_t>(i)].tile;
+        if (!cell) continue;
+        std::uint8_t leaves = 0;
+        for (std::size_t k = 0; k < straight.size(); ++k) {
+            if (Holds(i + straight[k])) continue;
+            const GameTile* link = cell->GetConnectTileOrNull(kStraightDirections[k]);
+            if (link && (wholeBoard || board.IsPreViewTile(link))) leaves |= static_cast<std::uint8_t>(1u << k);
+        }
+        leaves_[static_cast<std::size_t>(i)] = leaves;
+    }
+}
+
+// The kind as the stack alone tells it (before the fall is asked).
+inline std::uint8_t SearchGrid::KindOf(const Cell& c) {
+    if (!c.usable || !c.normal || !c.plain) return kNone;
+    const auto colour = static_cast<std::uint32_t>(c.colour);
+    return c.own && colour < kSlow ? static_cast<std::uint8_t>(colour) : kSlow;
 }
 
 // The part of IsDropAble that asks the cell the block would go to; after every cell is filled.
-[[gnu::always_inline]] inline void SearchGrid::Fall(Cell& c, const Place& p) const {
+// Answers normalFalls.
+[[gnu::always_inline]] inline bool SearchGrid::Fall(Cell& c, const Place& p, const Cell* cells) const {
     if (!c.lets) {
         c.handsOn = c.normalFalls = false;
-        return;
+        return false;
     }
     bool on = true;
     if (p.way == Way::Exit) {
-        on = p.toEntry >= 0 ? cells_[static_cast<std::size_t>(p.toEntry)].droppedAble : p.to->IsDroppedAble();
+        on = p.toEntry >= 0 ? cells[p.toEntry].droppedAble : p.to->IsDroppedAble();
     } else if (p.way == Way::Drop) {
-        const bool dropped =
-            p.toEntry >= 0 ? cells_[static_cast<std::size_t>(p.toEntry)].droppedAble : p.to && p.to->IsDroppedAble();
+        const bool dropped = p.toEntry >= 0 ? cells[p.toEntry].droppedAble : p.to && p.to->IsDroppedAble();
         on = dropped && !(barricades_ && board_->CheckBarricade(p.tile->Matrix(), p.dir));
     }
+    const bool falls = on && c.normal && c.normal->IsDropAble();
     c.handsOn = on;
-    c.normalFalls = on && c.normal && c.normal->IsDropAble();
+    c.normalFalls = falls;
+    return falls;
 }
 
 // A stack read (Fill) takes in the cell's kind and stack, and of each piece in it its layer, its
@@ -202,25 +255,58 @@ void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
     // Walls stamp no cell: when they come or go, every fall is asked again.
     if (walls != barricades_) std::fill(seen_.begin(), seen_.end(), Seen{});
     barricades_ = walls;
-    for (int i = 0; i < size_; ++i) {
-        const Place& p = places_[static_cast<std::size_t>(i)];
-        if (!p.tile) continue;
-        Cell& c = cells_[static_cast<std::size_t>(i)];
-        if (p.tile->ChangeStamp() != seen_[static_cast<std::size_t>(i)].own) Fill(c, p.tile);
-        else c.willFall = -1;  // asked afresh by every search
-    }
+    // The entries through pointers of our own: the stores to the cells' flags could otherwise
+    // be any of the vectors' own fields, which would then be read again after each.
+    const int size = size_;
+    const Place* const places = places_.data();
+    Cell* const cells = cells_.data();
+    Seen* const seen = seen_.data();
     const bool window = !wholeBoard;
-    for (int i = 0; i < size_; ++i) {
-        const Place& p = places_[static_cast<std::size_t>(i)];
-        if (!p.tile) continue;
-        Seen& seen = seen_[static_cast<std::size_t>(i)];
-        const std::uint64_t own = p.tile->ChangeStamp();
+    std::uint8_t* const kinds = kinds_.data() + pad_;
+    std::uint8_t* const maskBits = maskBits_.data();
+    const bool swaps = masksSwaps_;
+    // The fall of cell i, after its stack and its target's are read, and what follows from it.
+    const auto fall = [&](int i, std::uint64_t own) __attribute__((always_inline)) {
+        const Place& p = places[i];
         const std::uint64_t to = p.to ? p.to->ChangeStamp() : 0;
-        if (own == seen.own && to == seen.to && !barricades_) continue;
-        Cell& c = cells_[static_cast<std::size_t>(i)];
-        Fall(c, p);
-        seen = {own, to};
-        if (window) Remask(i, c);
+        if (own == seen[i].own && to == seen[i].to && !walls) return;
+        seen[i] = {own, to};
+        Cell& c = cells[i];
+        const bool falls = Fall(c, p, cells);
+        const bool usable = c.usable;
+        kinds[i] = falls && usable ? kSlow : c.kind;
+        if (!window) return;
+        // The window's masks: the colour of the cell's standing block, whether it falls, and
+        // how it swaps.
+        std::uint8_t now = kNoColour;
+        if (c.normal && c.popAble && !falls) {  // Standing
+            const auto colour = static_cast<std::uint32_t>(c.colour);
+            now = colour < kColours ? static_cast<std::uint8_t>(colour) : kUnmasked;
+        }
+        if (falls) now |= kFalls;
+        if (swaps) {
+            if (c.swapSides) now |= kSwapSides;
+            // A cell that swaps holds a NORMAL-layer block.
+            if (c.swapAble) now |= IsSpecial(c.normal->id) ? kSwapper | kSpecial : kSwapper;
+        }
+        if (maskBits[i] != now) Remask(i, now);
+    };
+    const auto fill = [&](int i) __attribute__((always_inline)) {
+        GameTile* const tile = places[i].tile;
+        const std::uint64_t own = tile->ChangeStamp();
+        Cell& c = cells[i];
+        if (own != seen[i].own) Fill(c, tile);
+        else c.willFall = -1;  // asked afresh by every search
+        return own;
+    };
+    if (ordered_) {
+        // Each cell's target is read before the cell.
+        for (const int i : order_) fall(i, fill(i));
+    } else {
+        for (int i = 0; i < size; ++i)
+            if (places[i].tile) fill(i);
+        for (int i = 0; i < size; ++i)
+            if (places[i].tile) fall(i, places[i].tile->ChangeStamp());
     }
     hasMasks_ = window && unmasked_ == 0;
     if (!masksMoved_) return;
@@ -237,20 +323,9 @@ void SearchGrid::Read(const TileManager& board, bool wholeBoard) {
 }
 
 // The masks follow the cells whose facts were worked out again; the others keep their bits.
-[[gnu::always_inline]] inline void SearchGrid::Remask(int i, const Cell& c) {
-    std::uint8_t now = kNoColour;
-    if (c.normal && c.popAble && !c.normalFalls) {  // Standing
-        const auto colour = static_cast<std::uint32_t>(c.colour);
-        now = colour < masks_.size() ? static_cast<std::uint8_t>(colour) : kUnmasked;
-    }
-    if (c.normalFalls) now |= kFalls;
-    if (masksSwaps_) {
-        if (c.swapSides) now |= kSwapSides;
-        // A cell that swaps holds a NORMAL-layer block.
-        if (c.swapAble) now |= IsSpecial(c.normal->id) ? kSwapper | kSpecial : kSwapper;
-    }
+// Cell i's bits are now `now`, which differs from what they were.
+void SearchGrid::Remask(int i, std::uint8_t now) {
     std::uint8_t& was = maskBits_[static_cast<std::size_t>(i)];
-    if (was == now) return;
     const Mask bit = Bit(i);
     const std::uint8_t wasColour = was & kColourBits, nowColour = now & kColourBits;
     if (wasColour != nowColour) {
@@ -283,6 +358,11 @@ void SearchGrid::Clear() {
     cells_.clear();
     places_.clear();
     seen_.clear();
+    kinds_.clear();
+    leaves_.clear();
+    order_.clear();
+    ordered_ = false;
+    pad_ = 0;
     layout_ = Layout{};
     columns_ = rows_ = size_ = 0;
     ForgetMasks();

@@ -16,6 +16,11 @@
 // the wall on the way) is worked out from the board's shape and kept while that shape stands:
 // Layout holds what it was read from. A cell's stack is read again only when its change stamp
 // has moved (see Read).
+//
+// For the match search's flood the grid also keeps one byte per entry (Kind), with a border of
+// entries around the area so that a straight step from any entry of the area reads one, and
+// for each entry the straight sides on which a step leaves the grid to a cell the search may
+// still use (Leaves).
 
 #include <array>
 #include <cstdint>
@@ -52,6 +57,8 @@ public:
         bool handsOn = false;         // IsDropAble(DropDirection())
         bool normalFalls = false;     // handsOn and normal->IsDropAble(): the block is about to fall
         bool plain = false;           // normal is neither in a combination (IsCombine) nor a COLOR_BOMB
+        bool own = false;             // normal's cell field names this cell
+        std::uint8_t kind = 0x80;     // Kinds() as the stack alone tells it (kNone, kSlow or a colour)
         std::int8_t willFall = -1;    // normal->IsDropAbleMaybe(), asked once; -1 not yet
         EColor colour = EColor::NONE;  // normal's colour
     };
@@ -101,6 +108,8 @@ public:
         return static_cast<unsigned>(j) < static_cast<unsigned>(size_) && cells_[static_cast<std::size_t>(j)].tile;
     }
     Cell& operator[](int i) { return cells_[static_cast<std::size_t>(i)]; }
+    // Entry 0, so that a search may index the entries from a pointer of its own.
+    Cell* Entries() { return cells_.data(); }
     const Cell& operator[](int i) const { return cells_[static_cast<std::size_t>(i)]; }
     int Size() const { return size_; }
     // Entries from one row to the next, and the board place of entry 0.
@@ -146,6 +155,14 @@ public:
             default: return 0;
         }
     }
+    // Has(Beside(colour), i), for i from 0 on.
+    bool HasBeside(EColor colour, int i) const {
+        const auto c = static_cast<std::size_t>(colour);
+        if (c >= beside_.size() || i >= kMaskBits) return true;
+        const Mask m = beside_[c];
+        const auto word = static_cast<std::uint64_t>(i < 64 ? m : m >> 64);
+        return ((word >> (i & 63)) & 1u) != 0;
+    }
     // A cell past the mask's width (a whole board larger than the window) reads as set: the
     // masks only rule cells out, and the full test still follows for every cell they keep.
     static bool Has(Mask m, int i) {
@@ -153,6 +170,23 @@ public:
         if (i >= kMaskBits) return true;
         return ((m >> i) & 1u) != 0;
     }
+
+    // What a flood finds at an entry, in one byte:
+    //   below kSlow: the colour of a block a flood of that colour takes in, unless it is marked:
+    //       the cell is usable, and its NORMAL-layer block plain, not about to fall, in this cell
+    //       (own) and of a colour below kSlow;
+    //   kNone: a flood takes nothing here and goes on (not usable, no block, or a block in a
+    //       combination or a colour bomb that is not about to fall);
+    //   kSlow: the cell's facts must be asked in full (a block about to fall, one whose cell
+    //       field names another cell, a colour from kSlow on);
+    //   kOff: no cell of the area here (the border included): the step takes the cell's link.
+    static constexpr std::uint8_t kSlow = 0x40, kOff = 0x41, kNone = 0x80;
+    // Kinds()[j] for j from one row and one entry before the area to as far after it.
+    const std::uint8_t* Kinds() const { return kinds_.data() + pad_; }
+    // Bit k: the step from entry i along kStraightDirections[k] leaves the grid (lands on kOff),
+    // and cell i's link on that side leads to a cell the search may use: one in the window
+    // unless the whole board was read. Where the bit is clear such a step finds nothing.
+    std::uint8_t Leaves(int i) const { return leaves_[static_cast<std::size_t>(i)]; }
 
 private:
     // How a cell's block leaves it: whenever its stack lets it (no drop direction), into its
@@ -182,12 +216,13 @@ private:
     };
     // Works out the places unless the board's shape and the area are those they were worked out for.
     void Lay(const TileManager& board, bool wholeBoard);
-    void Fall(Cell& c, const Place& p) const;
+    bool Fall(Cell& c, const Place& p, const Cell* cells) const;
     static void Fill(Cell& c, GameTile* cell);
     // The window's masks: cell i's bits, after its facts were worked out again.
-    void Remask(int i, const Cell& c);
+    void Remask(int i, std::uint8_t now);
     void ForgetMasks();
     static void FillFall(Cell& c, const TileManager* board);
+    static std::uint8_t KindOf(const Cell& c);
 
     const TileManager* board_ = nullptr;
     std::vector<Cell> cells_;
@@ -199,6 +234,8 @@ private:
         std::uint64_t to = 0;
     };
     std::vector<Seen> seen_;  // forgotten whenever the places are worked out again
+    std::vector<int> order_;  // the cells' entries, each after its target's (when ordered_)
+    bool ordered_ = false;
     Vector2Int origin_{0, 0};
     int columns_ = 0;
     int rows_ = 0;
@@ -218,6 +255,9 @@ private:
     static constexpr std::uint8_t kColourBits = 0x0f, kNoColour = 0x0f, kUnmasked = 0x0e;
     static constexpr std::uint8_t kFalls = 1 << 4, kSwapSides = 1 << 5, kSwapper = 1 << 6, kSpecial = 1 << 7;
     std::vector<std::uint8_t> maskBits_;
+    std::vector<std::uint8_t> kinds_;   // Kinds(), from pad_ entries before entry 0
+    std::vector<std::uint8_t> leaves_;  // Leaves()
+    int pad_ = 0;
     int unmasked_ = 0;         // cells whose standing block has a colour outside EColor
     bool masksMoved_ = true;   // a colour's mask changed since beside_ was worked out
 };

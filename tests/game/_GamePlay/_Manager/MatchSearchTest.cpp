@@ -40,6 +40,15 @@ TEST_F(MatchTest, GroupsNeedARunOfThreeOrASquare) {
     }
 }
 
+// A step that leaves the window's grid follows the cell's own link, wherever it leads: here the
+// left side of the first cell is linked to a cell of the same row.
+TEST_F(MatchTest, AStepOffTheGridFollowsTheCellsOwnLink) {
+    Build(Picture({"r . . r r r", "r . . . . ."}));
+    Cell(0, 0)->ConnectTile(Cell(3, 0), EDirection::LEFT);
+    EXPECT_TRUE(Search());
+    EXPECT_EQ(Groups(), std::vector<std::string>{"0,0 3,0 0,1 4,0 5,0"});
+}
+
 TEST_F(MatchTest, RejectedGroupStaysMarkedForTheRestOfTheSearch) {
     Build(Picture({"r r . .", ". r r .", ". . . ."}));
     EXPECT_FALSE(Search());

@@ -299,7 +299,7 @@ TEST_F(SearchGridTest, SearchesAnswerAsTheCellsThemselvesOnSeededBoards) {
 TEST_F(SearchGridTest, KeptMatchAnswersFollowEveryKindOfChange) {
     enum Change {
         COLOUR, KIND, MOVING, DROP_MOVING, COMBINE, MARK, DROPPED, SWAP_CELLS, REGISTRY, CELL_KIND,
-        BEHAVIOUR, TUNNEL, WINDOW, CLEAR_MARKS, SET_AGAIN, DESTROY, NOTHING, KINDS
+        BEHAVIOUR, TUNNEL, WINDOW, CLEAR_MARKS, SET_AGAIN, DESTROY, STRAY, STRAY_BACK, NOTHING, KINDS
     };
     int replayedGroups = 0, changedAnswers = 0;
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
@@ -315,6 +315,7 @@ TEST_F(SearchGridTest, KeptMatchAnswersFollowEveryKindOfChange) {
         const int side = 9 * board->map99Matrix.x;
         const auto anyCell = [&] { return Cell(rng.Range(0, side), rng.Range(0, side)); };
         std::string last;
+        std::vector<std::pair<engine::Handle<GameBlock>, engine::Handle<GameTile>>> strays;  // and the cells they left
         for (int step = 0; step < 3 * KINDS; ++step) {
             const auto change = static_cast<Change>(step % KINDS);
             SCOPED_TRACE("step " + std::to_string(step) + ", change " + std::to_string(change));
@@ -387,6 +388,21 @@ TEST_F(SearchGridTest, KeptMatchAnswersFollowEveryKindOfChange) {
                     engine::Runtime::Get().Step();
                     break;
                 }
+                case STRAY:
+                    // Its cell field names another cell, while the stack of its old cell still
+                    // holds it; the last search found it in its old cell.
+                    if (GameTile* cell = anyCell()) {
+                        strays.emplace_back(b, b->Tile());
+                        b->SetTile(cell);
+                    }
+                    break;
+                case STRAY_BACK:
+                    // Back in the cell whose stack holds it, where it was found before.
+                    if (!strays.empty()) {
+                        if (GameBlock* stray = strays.back().first.get()) stray->SetTile(strays.back().second.get());
+                        strays.pop_back();
+                    }
+                    break;
                 case NOTHING:
                 case KINDS: break;
             }
