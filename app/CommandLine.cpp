@@ -42,6 +42,7 @@ const char* UsageText() {
            "  --help                                          print this text\n"
            "In the window: drag a piece onto a neighbour to swap them; in a stage Escape pauses, and the\n"
            "pause popup's and the results' map buttons go back to the map (with --stage N they end it);\n"
+           "while the board waits for a move, G places a great bomb and S an asterisk bomb on a plain piece;\n"
            "closing the window leaves.\n";
 }
 

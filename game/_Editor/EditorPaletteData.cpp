@@ -1,10 +1,7 @@
 #include "_Editor/EditorPaletteData.h"
 
-#include <memory>
-
 #include <nlohmann/json.hpp>
 
-#include "_GamePlay/SpecialTileItemList.h"
 #include "_Module/EnumNames.h"
 #include "_Module/SpriteContainer.h"
 #include "engine/Assets.h"
@@ -111,35 +108,6 @@ std::optional<EditorPaletteData> EditorPaletteData::Parse(std::string_view text,
         }
         d.groups.push_back(std::move(group));
     }
-    if (root.contains("specialTiles")) {
-        if (!root["specialTiles"].is_array()) {
-            error = "specialTiles: expected a list of tables";
-            return std::nullopt;
-        }
-        for (std::size_t t = 0; t < root["specialTiles"].size(); ++t) {
-            const json& tj = root["specialTiles"][t];
-            const std::string tw = "specialTiles[" + std::to_string(t) + "]";
-            if (!tj.is_array()) {
-                error = tw + ": expected a list of rows";
-                return std::nullopt;
-            }
-            std::vector<SpecialRow> rows;
-            for (std::size_t r = 0; r < tj.size(); ++r) {
-                const json& rj = tj[r];
-                const std::string rw = tw + "[" + std::to_string(r) + "]";
-                SpecialRow row{BlockInfo(EID::NORMAL, EColor::NONE, 1, 0), 0};
-                if (!rj.is_object() || !rj.contains("id") || !NameTo(rj["id"], rw + ".id", row.blockInfo.ID, error) ||
-                    (rj.contains("color") && !NameTo(rj["color"], rw + ".color", row.blockInfo.color, error)) ||
-                    (rj.contains("hp") && !IntIn(rj["hp"], rw + ".hp", 1, 99, row.blockInfo.HP, error)) ||
-                    (rj.contains("percent") && !IntIn(rj["percent"], rw + ".percent", 0, 100, row.percent, error))) {
-                    if (error.empty()) error = rw + ": expected {id, color, hp, percent}";
-                    return std::nullopt;
-                }
-                rows.push_back(row);
-            }
-            d.specialTiles.push_back(std::move(rows));
-        }
-    }
     return d;
 }
 
@@ -220,16 +188,6 @@ void EditorPaletteData::FillCatalogue(SpriteContainer& c) const {
     ExceptionSpriteInfo gravity{ExceptionList::IDGRAVITY, {}};
     for (int i = 0; i < 4; ++i) gravity.colors.push_back({EColor::NONE, {engine::Sprite::Make("gravity:DOWN")}});
     c.exceptions.push_back(std::move(gravity));
-}
-
-void EditorPaletteData::FillSpecialTiles(SpecialTileItemList& lists) const {
-    lists.specialItemLists.clear();
-    for (const auto& table : specialTiles) {
-        SpecialItemList list;
-        for (const auto& row : table)
-            list.specialItemStatuses.push_back(std::make_shared<SpecialItemStatus>(SpecialItemStatus{row.blockInfo, row.percent}));
-        lists.specialItemLists.push_back(std::move(list));
-    }
 }
 
 }  // namespace game

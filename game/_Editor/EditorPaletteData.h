@@ -1,16 +1,16 @@
 #pragma once
 // The editor scene's palette data (assets/Editor/EditorPalette.json): the object groups, and per
-// kind the colours and the number of hit-point pictures its lists offer; the special cells'
-// spawn tables. The tablet shapes are the board's own (TabletContainer::StandardSizes). A
-// missing or broken file is logged and the built-in palette (every kind in one group, one
-// colour and one hit point, except where a kind's brush needs more) is used instead.
+// kind the colours and the number of hit-point pictures its lists offer. The special cells'
+// spawn tables (SpecialTileItemData) and the tablet shapes (TabletContainer::StandardSizes) are
+// the board's own. A missing or broken file is logged and the built-in palette (every kind in
+// one group, one colour and one hit point, except where a kind's brush needs more) is used
+// instead.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "_GamePlay/BlockInfo.h"
 #include "_Module/EColor.h"
 #include "_Module/EDirection.h"
 #include "_Module/EID.h"
@@ -19,7 +19,6 @@
 namespace game {
 
 class SpriteContainer;
-class SpecialTileItemList;
 
 class EditorPaletteData {
 public:
@@ -37,13 +36,7 @@ public:
         std::vector<Entry> entries;
         bool fixed = false;  // always shown (the cell kinds and drop directions), not opened by a button
     };
-    struct SpecialRow {
-        BlockInfo blockInfo;
-        int percent = 0;
-    };
-
     std::vector<Group> groups;
-    std::vector<std::vector<SpecialRow>> specialTiles;
 
     static constexpr const char* kAsset = "Editor/EditorPalette";
     // The asset, or the built-in palette (with the reason in *why) when it cannot be read.
@@ -55,7 +48,6 @@ public:
     // board's pictures), the cell kinds (one entry per kind) and the four drop directions
     // (DOWN, LEFT, RIGHT, UP).
     void FillCatalogue(SpriteContainer& catalogue) const;
-    void FillSpecialTiles(SpecialTileItemList& lists) const;
 };
 
 }  // namespace game

@@ -35,8 +35,8 @@ void Build(engine::Scene&) {
 
     auto* tablets = managers->AddComponent<TabletContainer>();
     tablets->FillStandard();  // the shapes the stage scene plays
-    auto* specials = managers->AddComponent<SpecialTileItemList>();
-    palette.FillSpecialTiles(*specials);
+    // The special cells' tables are the board's (the stage scene's data); the panel edits them.
+    auto* specials = managers->GetComponent<SpecialTileItemList>();
 
     GameObject* editorObject = GameObject::Create("MapEditor");
     auto* editor = editorObject->AddComponent<MapEditor>();

@@ -9,6 +9,8 @@
 #include "_GamePlay/EffectTemplates.h"
 #include "_GamePlay/GameUI.h"
 #include "_GamePlay/MissionCollectContainer.h"
+#include "_GamePlay/SpecialTileItemData.h"
+#include "_GamePlay/SpecialTileItemList.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/TabletContainer.h"
 #include "_GamePlay/_Manager/LogicManager.h"
@@ -91,6 +93,8 @@ GameScene::Board GameScene::BuildBoard() {
     board->tabletContainer = tablets;
     for (const auto& kind : game::EnumNames::Entries<game::ETileKind>())
         board->tileSprites.push_back(engine::Sprite::Make("tile:" + std::string(kind.name)));
+    // The special cells' spawn tables, shared with the editor's test play.
+    game::SpecialTileItemData::Load().Fill(*managers->AddComponent<game::SpecialTileItemList>());
     auto* blocks = managers->AddComponent<game::BlockManager>();
     // The parts of a coloured big object, one picture per colour.
     for (const auto& colour : game::EnumNames::Entries<game::EColor>())

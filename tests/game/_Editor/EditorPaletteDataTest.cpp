@@ -15,7 +15,6 @@ TEST(EditorPaletteData, TheShippedPaletteReadsAndFillsTheCatalogue) {
     const auto d = EditorPaletteData::Parse(*text, error);
     ASSERT_TRUE(d) << error;
     EXPECT_FALSE(d->groups.empty());
-    EXPECT_FALSE(d->specialTiles.empty());
     SpriteContainer c;
     d->FillCatalogue(c);
     // The normal block in six colours of one hit point; cell kinds one entry each; four drops.
@@ -39,7 +38,6 @@ TEST(EditorPaletteData, BadPaletteTextIsRefusedNamingTheField) {
         {R"({"groups":[{"kinds":[{"id":"BOX","colors":["PINK"]}]}]})", "groups[0].kinds[0].colors[0]"},
         {R"({"groups":[{"kinds":[{"id":"BOX","colors":["NONE"],"hp":0}]}]})", "groups[0].kinds[0].hp"},
         {R"({"groups":[{"kinds":[{"id":"BOX"}]}]})", "groups[0].kinds[0].colors"},
-        {R"({"groups":[],"specialTiles":[[{"id":"BOX","percent":101}]]})", "specialTiles[0][0].percent"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -11,6 +11,8 @@
 #include <sstream>
 
 #include "_GamePlay/ProcessWide.h"
+#include "_GamePlay/SpecialTileItemData.h"
+#include "_GamePlay/SpecialTileItemList.h"
 #include "_GamePlay/StageManager.h"
 #include "_GamePlay/_GameBlock/_Editor/EditorAutoLog.h"
 #include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
@@ -200,6 +202,21 @@ TEST_F(EditorSceneTest, OpeningWithAutoPlayOffWritesRecordsStillHeld) {
     EXPECT_TRUE(EditorAutoModeControll::_isChallengeInfo.empty());
     rt().RunFrames(2 * kOneSecond);
     EXPECT_FALSE(Editor()->isTestStart);
+}
+
+// The editor's special-cell panel shows and edits the board's own tables, the ones the stage
+// scene reads, so a share changed there is the one its test play rolls.
+TEST_F(EditorSceneTest, TheSpecialCellPanelShowsTheTablesTheBoardRolls) {
+    Open(1);
+    ASSERT_TRUE(Hub());
+    const SpecialTileItemList* board = SpecialTileItemList::GetInstance();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(Hub()->SpecialTiles(), board);
+    SpecialTileItemList shipped;
+    SpecialTileItemData::Load().Fill(shipped);
+    ASSERT_EQ(board->specialItemLists.size(), shipped.specialItemLists.size());
+    for (std::size_t t = 0; t < shipped.specialItemLists.size(); ++t)
+        EXPECT_EQ(board->specialItemLists[t].specialItemStatuses.size(), shipped.specialItemLists[t].specialItemStatuses.size()) << t;
 }
 
 }  // namespace game::test

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "_GamePlay/MissionKind.h"
 #include "_GamePlay/ProcessWide.h"
 #include "_GamePlay/StageManager.h"
+#include "_GamePlay/SpecialTileItemData.h"
+#include "_GamePlay/SpecialTileItemList.h"
 #include "_GamePlay/StageSession.h"
 #include "_GamePlay/_GameBlock/Tablet.h"
 #include "_GamePlay/_Manager/LogicManager.h"
@@ -153,4 +156,70 @@ TEST_F(GameSceneTest, AfterTheGlideToTheNextSectionTheLoopSettlesAndFindsNoMove)
     ASSERT_TRUE(popups);
     EXPECT_EQ(popups->failResults, 1) << "the stage never ended";
     EXPECT_EQ(StageManager::GetInstance()->GetMissions().at(0)->count, 1);
+}
+
+namespace {
+
+// The shipped assets (stage records: the base one and stage 166 only) with one file replaced.
+class ShippedAssetsWith {
+public:
+    ShippedAssetsWith(const std::string& relative, const std::string& text) {
+        const std::filesystem::path shipped = previous_;
+        for (const auto& e : std::filesystem::directory_iterator(shipped))
+            if (e.path().filename() != "MapData")
+                std::filesystem::copy(e.path(), root_.dir() / e.path().filename(),
+                                      std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(root_.dir() / "MapData");
+        for (const char* record : {"Base_Mapdata.json", "0166.json"})
+            std::filesystem::copy(shipped / "MapData" / record, root_.dir() / "MapData" / record);
+        root_.Write(relative, text);
+    }
+
+private:
+    std::filesystem::path previous_ = engine::Assets::Root();
+    TempAssetRoot root_;
+};
+
+std::vector<std::string> Rows(const SpecialTileItemList& lists) {
+    std::vector<std::string> rows;
+    for (std::size_t t = 0; t < lists.specialItemLists.size(); ++t)
+        for (const auto& row : lists.specialItemLists[t].specialItemStatuses)
+            rows.push_back(std::to_string(t) + ":" + std::to_string(static_cast<int>(row->blockInfo.ID)) + ":" +
+                           std::to_string(row->persent));
+    return rows;
+}
+
+}  // namespace
+
+// Stage 166 has special START cells: the stage scene holds the shipped spawn tables for them
+// (the relic cells' tables with their third relic), and with a broken tables file it holds none
+// and the stage plays on with plain picks.
+TEST_F(GameSceneTest, TheStageSceneHoldsTheSpecialCellsSpawnTables) {
+    StageSession::Begin(166, 1, false);
+    ASSERT_TRUE(RunToRest());
+    const TileManager* board = TileManager::GetInstance();
+    ASSERT_TRUE(board);
+    int special = 0;
+    for (const auto& cell : board->startTiles) special += cell && cell->IsSpecialTile ? 1 : 0;
+    EXPECT_GT(special, 0);
+    const SpecialTileItemList* lists = SpecialTileItemList::GetInstance();
+    ASSERT_NE(lists, nullptr);
+    SpecialTileItemList shipped;
+    SpecialTileItemData::Load().Fill(shipped);
+    EXPECT_EQ(Rows(*lists), Rows(shipped));
+    for (int relicCell : {1, 2}) {
+        const auto rows = lists->GetSpecialItems(relicCell);
+        ASSERT_TRUE(rows);
+        EXPECT_TRUE(std::any_of(rows->begin(), rows->end(),
+                                [](const auto& r) { return r->blockInfo.ID == EID::DROP_RELIC3; }))
+            << relicCell;
+    }
+    engine::Runtime::Reset();
+    ProcessWide::Reset();
+
+    ShippedAssetsWith broken(std::string(SpecialTileItemData::kAsset) + ".json", "{\"specialItemLists\": [");
+    StageSession::Begin(166, 1, false);
+    ASSERT_TRUE(RunToRest());
+    ASSERT_NE(SpecialTileItemList::GetInstance(), nullptr);
+    EXPECT_TRUE(SpecialTileItemList::GetInstance()->specialItemLists.empty());
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The editor scene's hub wired as the scene wires it (palette data from the shipped assets,
-// the palette's catalogue, the special cells' tables), over an editor opened on a record.
+// the palette's catalogue, the special cells' shipped tables), over an editor opened on a record.
 
 #include <optional>
 
 #include "_Editor/EditorPaletteData.h"
+#include "_GamePlay/SpecialTileItemData.h"
 #include "_GamePlay/SpecialTileItemList.h"
 #include "_GamePlay/_GameBlock/_Editor/EditorToggleManager.h"
 #include "_Module/SpriteContainer.h"
@@ -24,7 +25,7 @@ protected:
         catalogue_ = catalogueObject->AddComponent<SpriteContainer>();
         palette.FillCatalogue(*catalogue_);
         specials_ = engine::GameObject::Create("specials")->AddComponent<SpecialTileItemList>();
-        palette.FillSpecialTiles(*specials_);
+        SpecialTileItemData::Load().Fill(*specials_);
         editor_ = engine::GameObject::Create("editor")->AddComponent<MapEditor>();
         editor_->tabletContainer = tablets_;
         hub_ = engine::GameObject::Create("hub")->AddComponent<EditorToggleManager>();
