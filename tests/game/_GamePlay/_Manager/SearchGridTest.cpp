@@ -331,24 +331,8 @@ TEST_F(SearchGridTest, KeptMatchAnswersFollowEveryKindOfChange) {
                 case COMBINE: b->IsCombine = !b->IsCombine; break;
                 case MARK: b->IsMatchMark = !b->IsMatchMark; break;
                 case DROPPED: b->IsDropped = !b->IsDropped; break;
-                case SWAP_CELLS: {
-                    GameTile* from = b->Tile();
-                    GameTile* to = anyCell();
-                    GameBlock* other = to ? to->NormalBlock() : nullptr;
-                    if (!from || !other || other == b || b->property.depth != EDepth::NORMAL) break;
-                    from->RemoveBlock(b);
-                    to->RemoveBlock(other);
-                    from->AddBlock(other);
-                    to->AddBlock(b);
-                    b->SetTile(to);
-                    other->SetTile(from);
-                    break;
-                }
-                case REGISTRY:
-                    // Out of the registry, or to its end (a new order).
-                    blocks->RemoveBlockFromList(b);
-                    if (rng.Range(0, 2)) blocks->AddBlock(b);
-                    break;
+                case SWAP_CELLS: seededboard::SwapCells(b, anyCell()); break;
+                case REGISTRY: seededboard::Reregister(*blocks, b, rng); break;
                 case CELL_KIND:
                     if (GameTile* cell = anyCell())
                         cell->Setting(cell->Matrix(), rng.Range(0, 3) ? ETileKind::NORMAL : ETileKind::VOID,

@@ -39,6 +39,26 @@ inline void Settle(game::TileManager& board, game::BlockManager& blocks) {
     game::BoardRevision::Bump();
 }
 
+// The plain block `b` and the plain block of `to` change cells, as a swap leaves them; nothing
+// when either is missing, they are one, or `b` is not on the plain layer.
+inline void SwapCells(game::GameBlock* b, game::GameTile* to) {
+    game::GameTile* from = b->Tile();
+    game::GameBlock* other = to ? to->NormalBlock() : nullptr;
+    if (!from || !other || other == b || b->property.depth != game::EDepth::NORMAL) return;
+    from->RemoveBlock(b);
+    to->RemoveBlock(other);
+    from->AddBlock(other);
+    to->AddBlock(b);
+    b->SetTile(to);
+    other->SetTile(from);
+}
+
+// `b` out of the registry, or to its end (a new order), drawn from `rng`.
+inline void Reregister(game::BlockManager& blocks, game::GameBlock* b, engine::SeededRandom& rng) {
+    blocks.RemoveBlockFromList(b);
+    if (rng.Range(0, 2)) blocks.AddBlock(b);
+}
+
 // One change between two searches of a board, of each kind the game makes, drawn from `rng`:
 // the kinds the searches' kept grids and masks must see.
 enum class Change {
@@ -65,24 +85,8 @@ inline void Make(Change change, game::TileManager& board, game::BlockManager& bl
         case Change::DROP_MOVING: b->isDropMoving = !b->isDropMoving; break;
         case Change::COMBINE: b->IsCombine = !b->IsCombine; break;
         case Change::DROPPED: b->IsDropped = !b->IsDropped; break;
-        case Change::SWAP_CELLS: {
-            GameTile* from = b->Tile();
-            GameTile* to = anyCell();
-            GameBlock* other = to ? to->NormalBlock() : nullptr;
-            if (!from || !other || other == b || b->property.depth != EDepth::NORMAL) break;
-            from->RemoveBlock(b);
-            to->RemoveBlock(other);
-            from->AddBlock(other);
-            to->AddBlock(b);
-            b->SetTile(to);
-            other->SetTile(from);
-            break;
-        }
-        case Change::REGISTRY:
-            // Out of the registry, or to its end (a new order).
-            blocks.RemoveBlockFromList(b);
-            if (rng.Range(0, 2)) blocks.AddBlock(b);
-            break;
+        case Change::SWAP_CELLS: SwapCells(b, anyCell()); break;
+        case Change::REGISTRY: Reregister(blocks, b, rng); break;
         case Change::CELL_KIND:
             if (GameTile* cell = anyCell())
                 cell->Setting(cell->Matrix(), rng.Range(0, 3) ? ETileKind::NORMAL : ETileKind::VOID,
