@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/_GamePlay/StageSceneFixture.h"
+
 #include "_GamePlay/ProcessWide.h"
 #include "_GamePlay/StageSession.h"
 #include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
@@ -16,18 +18,8 @@ using namespace game;
 
 namespace {
 
-class BoardBoosterKeysTest : public ::testing::Test {
+class BoardBoosterKeysTest : public StageSceneTest {
 protected:
-    void SetUp() override {
-        engine::Runtime::Reset();
-        engine::PlayerPrefs::Open(dir.path());
-    }
-    void TearDown() override {
-        engine::Runtime::Reset();
-        ProcessWide::Reset();
-        EditorAutoModeControll::Reset();
-        engine::PlayerPrefs::Close();
-    }
     static bool RunUntilTheBoardIsThePlayers(long maxFrames = 6000) {
         return engine::Runtime::Get().RunUntil(
             [] {
@@ -42,7 +34,6 @@ protected:
         engine::Input::InjectKeyDown(key);
         engine::Runtime::Get().Step();
     }
-    TempDir dir;
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/_GamePlay/StageSceneFixture.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -29,18 +31,8 @@ using namespace game;
 
 namespace {
 
-class GameSceneTest : public ::testing::Test {
+class GameSceneTest : public StageSceneTest {
 protected:
-    void SetUp() override {
-        engine::Runtime::Reset();
-        engine::PlayerPrefs::Open(dir.path());
-    }
-    void TearDown() override {
-        engine::Runtime::Reset();
-        ProcessWide::Reset();
-        EditorAutoModeControll::Reset();  // a session begun with the automatic player sets it
-        engine::PlayerPrefs::Close();
-    }
     static bool RunToRest(long maxFrames = 6000) {
         return engine::Runtime::Get().RunUntil(
             [] {
@@ -49,7 +41,6 @@ protected:
             },
             maxFrames);
     }
-    TempDir dir;
 };
 
 }  // namespace

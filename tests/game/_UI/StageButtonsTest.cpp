@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/_GamePlay/StageSceneFixture.h"
+
 #include "_GamePlay/ProcessWide.h"
 #include "_GamePlay/StageSession.h"
 #include "_GamePlay/_GameBlock/_Editor/EditorAutoModeControll.h"
@@ -13,20 +15,7 @@
 
 namespace {
 
-class StageButtonsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Runtime::Reset();
-        engine::PlayerPrefs::Open(dir.path());
-    }
-    void TearDown() override {
-        engine::Runtime::Reset();
-        game::ProcessWide::Reset();
-        game::EditorAutoModeControll::Reset();
-        engine::PlayerPrefs::Close();
-    }
-    TempDir dir;
-};
+using StageButtonsTest = StageSceneTest;
 
 }  // namespace
 
